@@ -1,0 +1,466 @@
+#include "app/StartUnit.h"
+
+#include "sections/UPytanie.h"
+#include "settings/Wlasciwosci.h"
+#include "store/Daneogolne.h"
+#include "store/Komunikaty.h"
+#include "store/Powloka.h"
+#include "store/Ustawienia.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QToolButton>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+TFormMainStart *FormMainStart = nullptr;
+const char *const DomyslnyAdresAktualizacji = "https://www.brovex.pl/velmora/";
+
+namespace {
+
+QString ZUkosnikiem(const QString &katalog)
+{
+    return katalog.endsWith(QLatin1Char('/')) ? katalog : katalog + QLatin1Char('/');
+}
+
+// The header band: a soft vertical gradient behind the family name.
+class PasekNaglowka : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
+
+}  // namespace
+
+#include <QLinearGradient>
+#include <QPainter>
+
+void PasekNaglowka::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
+    g.setColorAt(1, QColor(0xC8, 0xD6, 0xEA));
+    p.fillRect(rect(), g);
+}
+
+TFormMainStart::TFormMainStart(const QStringList &argumenty, QWidget *parent)
+    : QMainWindow(parent), FArgumenty(argumenty)
+{
+    // 1. The window from its design.
+    setObjectName(QStringLiteral("FormMainStart"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint);
+
+    auto *srodek = new QWidget(this);
+    srodek->setFixedSize(611, 443);
+    setCentralWidget(srodek);
+    auto *uklad = new QVBoxLayout(srodek);
+    uklad->setContentsMargins(0, 0, 0, 8);
+
+    auto *pasek = new PasekNaglowka(srodek);
+    pasek->setFixedHeight(44);
+    auto *ukladPaska = new QHBoxLayout(pasek);
+    LabelRodzina = new QLabel(pasek);
+    LabelRodzina->setObjectName(QStringLiteral("LabelRodzina"));
+    LabelRodzina->setAlignment(Qt::AlignCenter);
+    QFont gruba = LabelRodzina->font();
+    gruba.setBold(true);
+    gruba.setPointSize(gruba.pointSize() + 4);
+    LabelRodzina->setFont(gruba);
+    ukladPaska->addWidget(LabelRodzina);
+    uklad->addWidget(pasek);
+
+    // Two rows of four section buttons, in screen order.
+    struct Przycisk { int numer; const char *podpis; QStyle::StandardPixmap ikona; };
+    const Przycisk przyciski[8] = {
+        {1, "&Aktualności", QStyle::SP_FileDialogInfoView},
+        {2, "&Historia rodziny", QStyle::SP_FileDialogDetailedView},
+        {8, "Kalen&darium", QStyle::SP_FileDialogContentsView},
+        {3, "&Biogramy", QStyle::SP_DirHomeIcon},
+        {7, "&Ciekawostki", QStyle::SP_MessageBoxQuestion},
+        {6, "&Fotogalerie", QStyle::SP_DesktopIcon},
+        {4, "&Odsyłacze", QStyle::SP_DirLinkIcon},
+        {5, "&Kontakt", QStyle::SP_DialogHelpButton},
+    };
+    for (int wiersz = 0; wiersz < 2; ++wiersz) {
+        auto *rzad = new QHBoxLayout;
+        rzad->addStretch();
+        for (int i = 0; i < 4; ++i) {
+            const Przycisk &p = przyciski[wiersz * 4 + i];
+            rzad->addWidget(UtworzPrzycisk(p.numer, QString::fromUtf8(p.podpis), p.ikona));
+        }
+        rzad->addStretch();
+        uklad->addLayout(rzad);
+    }
+
+    PanelFunkcje = new QWidget(srodek);
+    PanelFunkcje->setObjectName(QStringLiteral("PanelFunkcje"));
+    auto *ukladPanelu = new QHBoxLayout(PanelFunkcje);
+    auto *etykieta = new QLabel(QStringLiteral("Plik danych :  "), PanelFunkcje);
+    LabelFolder = new QLabel(QStringLiteral("Brak danych"), PanelFunkcje);
+    LabelFolder->setObjectName(QStringLiteral("LabelFolder"));
+    ukladPanelu->addWidget(etykieta);
+    ukladPanelu->addWidget(LabelFolder, 1);
+    uklad->addWidget(PanelFunkcje);
+
+    SpeedButton1 = new QPushButton(QStringLiteral("Utwórz nowy plik z danymi lub zmień jego lokalizację ..."), srodek);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    QFont f = SpeedButton1->font();
+    f.setBold(true);
+    SpeedButton1->setFont(f);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TFormMainStart::SpeedButton1Click);
+    auto *rzadPrzycisku = new QHBoxLayout;
+    rzadPrzycisku->setContentsMargins(8, 0, 8, 0);
+    rzadPrzycisku->addWidget(SpeedButton1);
+    uklad->addLayout(rzadPrzycisku);
+
+    MemoPom = new QPlainTextEdit(srodek);
+    MemoPom->setObjectName(QStringLiteral("MemoPom"));
+    MemoPom->hide();
+
+    OpenDialog1 = new QFileDialog(this, QStringLiteral("Wskaż plik z danymi"));
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->setNameFilter(QStringLiteral("Dokumenty Velmora (*.velmora)"));
+    OpenDialog1->setDefaultSuffix(QStringLiteral("vmr"));
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setFileMode(QFileDialog::AnyFile);
+    OpenDialog1->setOption(QFileDialog::ReadOnly, false);
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog, true);
+    OpenDialog1->setSizeGripEnabled(true);
+
+    UtworzMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // 2. Digit grouping: the Polish locale groups digits with a space.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+
+    // 3. The program folder and its temporary folder.
+    KatalogProgramu = ZUkosnikiem(QCoreApplication::applicationDirPath());
+    KatalogTemp = KatalogProgramu + QStringLiteral("temp/");
+    if (!QDir().mkpath(KatalogTemp)) {
+        // The program may lie in a folder the user cannot write to.
+        const QString tymczasowy = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+        KatalogTemp = ZUkosnikiem(tymczasowy) + QStringLiteral("velmora-") + qEnvironmentVariable("USER")
+            + QStringLiteral("/");
+        QDir().mkpath(KatalogTemp);
+    }
+
+    // 4. Version and caption.
+    WersjaProgramu = QStringLiteral(VELMORA_WERSJA);
+    setWindowTitle(QStringLiteral("Velmora v. ") + WersjaProgramu);
+
+    // 5. and 6. The user's folders and the settings file.
+    KatalogAppData = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    KatalogDokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(KatalogAppData + QStringLiteral("/brovex/velmora"));
+    PlikUstawien = KatalogAppData + QStringLiteral("/brovex/velmora/velmora.ini");
+
+    // 7. and 8.
+    UstawDostepnosc(false);
+    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+}
+
+QToolButton *TFormMainStart::UtworzPrzycisk(int numer, const QString &podpis, int ikona)
+{
+    auto *b = new QToolButton(centralWidget());
+    b->setObjectName(QStringLiteral("AdvToolButton%1").arg(numer));
+    b->setText(podpis);
+    b->setIcon(style()->standardIcon(QStyle::StandardPixmap(ikona)));
+    b->setIconSize(QSize(64, 64));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setFixedSize(105, 140);
+    b->setAutoRaise(false);
+    connect(b, &QToolButton::clicked, this, [this, numer] { AdvToolButtonClick(numer); });
+    AdvToolButton[numer] = b;
+    return b;
+}
+
+void TFormMainStart::UtworzMenu()
+{
+    auto akcja = [this](QMenu *menu, const char *nazwa, const QString &podpis, const QKeySequence &skrot,
+                        void (TFormMainStart::*obsluga)()) {
+        auto *a = new QAction(podpis, this);
+        a->setObjectName(QString::fromLatin1(nazwa));
+        if (!skrot.isEmpty())
+            a->setShortcut(skrot);
+        connect(a, &QAction::triggered, this, obsluga);
+        menu->addAction(a);
+        return a;
+    };
+
+    QMenu *plik = menuBar()->addMenu(QStringLiteral("Plik"));
+    plik->setObjectName(QStringLiteral("Plik1"));
+    akcja(plik, "Nowy1", QStringLiteral("Nowy ..."), QKeySequence(Qt::CTRL | Qt::Key_N),
+          &TFormMainStart::SpeedButton1Click);
+    akcja(plik, "Otworz1", QStringLiteral("Otwórz ..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+          &TFormMainStart::SpeedButton1Click);
+    plik->addSeparator();
+    akcja(plik, "Pokadaneprzykadowe1", QStringLiteral("Pokaż dane przykładowe"), QKeySequence(),
+          &TFormMainStart::PokazDanePrzykladowe)
+        ->setVisible(false);
+    plik->addSeparator();
+    Ustawieniaplikudanych1 = akcja(plik, "Ustawieniaplikudanych1", QStringLiteral("Ustawienia pliku danych ..."),
+                                   QKeySequence(), &TFormMainStart::WlasciwosciPlikuDanych);
+    akcja(plik, "Rozmiarkatalogudanych1", QStringLiteral("Oblicz rozmiar katalogu danych ..."), QKeySequence(),
+          &TFormMainStart::Rozmiarkatalogudanych1Click);
+    plik->addSeparator();
+    // Hidden, yet Ctrl+U reaches it: Qt ignores the shortcut of a hidden
+    // action, so the window carries the shortcut itself.
+    QAction *ustawienia = akcja(plik, "Ustawieniaprogramu1", QStringLiteral("Ustawienia programu ..."),
+                                QKeySequence(), &TFormMainStart::UstawieniaProgramu);
+    ustawienia->setVisible(false);
+    auto *ctrlU = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_U), this);
+    ctrlU->setObjectName(QStringLiteral("SkrotUstawieniaProgramu"));
+    connect(ctrlU, &QShortcut::activated, this, &TFormMainStart::UstawieniaProgramu);
+    plik->addSeparator();
+    akcja(plik, "Zamknij1", QStringLiteral("Zamknij"), QKeySequence(Qt::Key_F10), &TFormMainStart::ZamknijProgram);
+
+    QMenu *publikuj = menuBar()->addMenu(QStringLiteral("Publikuj"));
+    publikuj->setObjectName(QStringLiteral("Publikuj1"));
+    Dofolderunadysku1 = akcja(publikuj, "Dofolderunadysku1", QStringLiteral("Do folder na dysku lokalnym komputera ..."),
+                              QKeySequence(Qt::CTRL | Qt::Key_P), &TFormMainStart::PodgladSerwisu);
+    publikuj->addSeparator();
+    Publikujdanenaserwerze1 = akcja(publikuj, "Publikujdanenaserwerze1",
+                                    QStringLiteral("Publikuj dane na serwerze WWW ..."),
+                                    QKeySequence(Qt::CTRL | Qt::Key_I), &TFormMainStart::PublikacjaSerwisu);
+    Publikujdanenaserwerze1->setVisible(false);
+
+    QMenu *pomoc = menuBar()->addMenu(QStringLiteral("Pomoc"));
+    pomoc->setObjectName(QStringLiteral("Pomoc1"));
+    akcja(pomoc, "Pomocdoprogramu1", QStringLiteral("Pomoc"), QKeySequence(Qt::Key_F1),
+          &TFormMainStart::Pomocdoprogramu1Click);
+    pomoc->addSeparator();
+    akcja(pomoc, "Sprawdczyjestnowawersjaprogramu1", QStringLiteral("Sprawdź czy jest nowa wersja programu"),
+          QKeySequence(), &TFormMainStart::Sprawdczyjestnowawersjaprogramu1Click);
+    pomoc->addSeparator();
+    akcja(pomoc, "Oprogramie1", QStringLiteral("O programie ..."), QKeySequence(), &TFormMainStart::Oprogramie1Click);
+}
+
+bool TFormMainStart::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate && FPierwszaAktywacja)
+        FormActivate();
+    return QMainWindow::event(e);
+}
+
+void TFormMainStart::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    // Some platforms never activate a window; the first showing then counts.
+    if (FPierwszaAktywacja)
+        QMetaObject::invokeMethod(this, [this] {
+            if (FPierwszaAktywacja)
+                FormActivate();
+        }, Qt::QueuedConnection);
+}
+
+void TFormMainStart::FormActivate()
+{
+    if (!FPierwszaAktywacja)
+        return;
+    FPierwszaAktywacja = false;
+    const BX_Ustawienia ustawienia = CzytajUstawienia(PlikUstawien);
+    FAdresAktualizacji = ustawienia.AdresAktualizacji;
+
+    if (!FArgumenty.isEmpty()) {
+        const QString argument = FArgumenty.first();
+        const QFileInfo info(argument);
+        if (QStringLiteral(".") + info.suffix().toUpper() == QLatin1String(".VELMORA") && info.isFile())
+            // A relative path is made absolute, so Baza names the same file next time.
+            OtworzPlikDanych(info.absoluteFilePath());
+        else
+            PokazKomunikat(QStringLiteral("Nie można otworzyć pliku z danymi! [") + argument + QStringLiteral("]"));
+    } else if (!ustawienia.Baza.isEmpty()) {
+        if (QFileInfo(ustawienia.Baza).isFile())
+            OtworzPlikDanych(ustawienia.Baza);
+        else
+            PokazKomunikat(QStringLiteral("Nie można otworzyć pliku z danymi! [") + ustawienia.Baza
+                           + QStringLiteral("]"));
+    }
+
+    OstatnieSpr = ustawienia.OstatnieSpr;
+    Aktualizacja = ustawienia.Aktualizacja;
+    OpcjeSerwisu = ustawienia.Serwis;
+}
+
+void TFormMainStart::closeEvent(QCloseEvent *e)
+{
+    FormClose();
+    QMainWindow::closeEvent(e);
+}
+
+void TFormMainStart::FormClose()
+{
+    BX_Ustawienia u;
+    u.Baza = PlikDanych;
+    u.OstatnieSpr = OstatnieSpr;
+    u.Aktualizacja = Aktualizacja;
+    u.Serwis = OpcjeSerwisu;
+    ZapiszUstawienia(PlikUstawien, u);  // a failure here is not reported; the program ends all the same
+}
+
+void TFormMainStart::OtworzPlikDanych(const QString &sciezka)
+{
+    PlikDanych = sciezka;
+    LabelFolder->setText(sciezka);
+    const QFileInfo info(sciezka);
+    QString katalog = info.path();
+    KatalogDanych = ZUkosnikiem(katalog) + QStringLiteral("velmora/");
+    if (katalog == QLatin1String("."))
+        KatalogDanych = QStringLiteral("velmora/");
+    QDir d;
+    d.mkpath(KatalogDanych);
+    for (const char *podkatalog : {"biogramy", "galerie", "historia"})
+        d.mkpath(KatalogDanych + QLatin1String(podkatalog));
+    KatalogTemp = KatalogDanych + QStringLiteral("temp/");
+    d.mkpath(KatalogTemp);
+    WczytajOgolne(sciezka);
+    UstawDostepnosc(true);
+}
+
+void TFormMainStart::WczytajOgolne(const QString &sciezka)
+{
+    BX_Ogolne ogolne;
+    if (CzytajOgolne(sciezka, &ogolne))
+        UstawDaneOgolne(ogolne);
+    else
+        PokazKomunikat(QStringLiteral("Nie można odczytać danych z pliku! [") + sciezka + QStringLiteral("]"));
+    LabelRodzina->setText(NazwaRodziny);
+}
+
+void TFormMainStart::UstawDostepnosc(bool wlacz)
+{
+    for (QToolButton *b : AdvToolButton)
+        if (b)
+            b->setEnabled(wlacz);
+    PanelFunkcje->setEnabled(wlacz);
+    Ustawieniaplikudanych1->setEnabled(wlacz);
+    Dofolderunadysku1->setEnabled(wlacz);
+    Publikujdanenaserwerze1->setEnabled(wlacz);
+    if (!wlacz)
+        LabelRodzina->clear();
+}
+
+void TFormMainStart::SpeedButton1Click()
+{
+    OpenDialog1->selectFile(QString());
+    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
+        return;
+    const QString sciezka = OpenDialog1->selectedFiles().first();
+    if (!QFileInfo::exists(sciezka)) {
+        const Odpowiedz utworz = komunikaty().Pytanie(
+            OpenDialog1->windowTitle(),
+            sciezka + QStringLiteral("\nPlik nie istnieje. Czy utworzyć ten plik?"), false);
+        if (utworz != Odpowiedz::Tak)
+            return;
+        MemoPom->clear();
+        QFile plik(sciezka);
+        if (!plik.open(QIODevice::WriteOnly)) {
+            PokazKomunikat(QStringLiteral("Nie można zapisać do pliku [") + sciezka + QStringLiteral("]"));
+            return;
+        }
+        plik.close();
+    }
+    OtworzPlikDanych(sciezka);
+}
+
+void TFormMainStart::PokazDanePrzykladowe() {}
+
+void TFormMainStart::WlasciwosciPlikuDanych()
+{
+    if (FormWlasciwosci) {
+        FormWlasciwosci->UstawDane();
+        FormWlasciwosci->exec();
+    }
+    LabelRodzina->setText(NazwaRodziny);
+}
+
+void TFormMainStart::Rozmiarkatalogudanych1Click()
+{
+    // The data-folder size report joins here once it is built.
+}
+
+void TFormMainStart::UstawieniaProgramu()
+{
+    // The program settings window joins here once it is built.
+}
+
+void TFormMainStart::ZamknijProgram()
+{
+    close();
+}
+
+void TFormMainStart::PodgladSerwisu()
+{
+    if (!Dofolderunadysku1->isEnabled())
+        return;
+    // The site builder window joins here once it is built.
+}
+
+void TFormMainStart::PublikacjaSerwisu() {}
+
+void TFormMainStart::Pomocdoprogramu1Click()
+{
+    const QString pomoc = KatalogProgramu + QStringLiteral("kx.chm");
+    if (!QFileInfo::exists(pomoc) || !OtworzPlik(pomoc))
+        PokazKomunikat(QStringLiteral("Nie można otworzyć pliku pomocy! [") + pomoc + QStringLiteral("]"));
+}
+
+QString TFormMainStart::AdresAktualizacji() const
+{
+    QString baza = FAdresAktualizacji.isEmpty() ? QString::fromLatin1(DomyslnyAdresAktualizacji) : FAdresAktualizacji;
+    return ZUkosnikiem(baza) + QStringLiteral("update.php?id=KX&ver=") + WersjaProgramu;
+}
+
+void TFormMainStart::Sprawdczyjestnowawersjaprogramu1Click()
+{
+    powloka().Otworz(QUrl(AdresAktualizacji()));
+}
+
+void TFormMainStart::Oprogramie1Click()
+{
+    // The about box joins here once it is built.
+}
+
+void TFormMainStart::AdvToolButtonClick(int numer)
+{
+    if (!AdvToolButton[numer] || !AdvToolButton[numer]->isEnabled())
+        return;
+    switch (numer) {
+    case 5:
+        EdytujDokument(this, 2, KatalogDanych, QStringLiteral("Kontakt"), QStringLiteral("kontakt.rvf"));
+        break;
+    default:
+        // Each section's list window joins here once it is built.
+        break;
+    }
+}
+
+QString TFormMainStart::EdytujDokument(QWidget *wlasciciel, int tryb, const QString &katalog, const QString &tytul,
+                                       const QString &plik)
+{
+    EdytorPlik = plik;
+    EdytorKatalog = katalog;
+    EdytorTytul = tytul;
+    EdytorTryb = tryb;
+    Q_UNUSED(wlasciciel);
+    // The rich-text editor window joins here once it is built.
+    return QString();
+}

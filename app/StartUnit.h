@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QFileDialog;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+// The main window: fixes the program's folders, opens a data file, and is the
+// switchboard from which every section window and command is reached.
+class TFormMainStart : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // `argumenty`: the command line without the program's name.
+    explicit TFormMainStart(const QStringList &argumenty, QWidget *parent = nullptr);
+
+    void FormActivate();
+    void OtworzPlikDanych(const QString &sciezka);
+    void WczytajOgolne(const QString &sciezka);
+    void UstawDostepnosc(bool wlacz);
+    QString EdytujDokument(QWidget *wlasciciel, int tryb, const QString &katalog, const QString &tytul,
+                           const QString &plik);
+
+    // Handlers of the buttons and menu entries.
+    void SpeedButton1Click();
+    void PokazDanePrzykladowe();
+    void WlasciwosciPlikuDanych();
+    void Rozmiarkatalogudanych1Click();
+    void UstawieniaProgramu();
+    void ZamknijProgram();
+    void PodgladSerwisu();
+    void PublikacjaSerwisu();
+    void Pomocdoprogramu1Click();
+    void Sprawdczyjestnowawersjaprogramu1Click();
+    void Oprogramie1Click();
+    void AdvToolButtonClick(int numer);
+
+    // The update page of the maker's server (a setting with a default).
+    QString AdresAktualizacji() const;
+
+    QFileDialog *OpenDialog1 = nullptr;
+
+protected:
+    bool event(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void UtworzMenu();
+    QToolButton *UtworzPrzycisk(int numer, const QString &podpis, int ikona);
+    void FormClose();
+
+    QStringList FArgumenty;
+    bool FPierwszaAktywacja = true;
+    QString FAdresAktualizacji;
+
+    QLabel *LabelRodzina = nullptr;
+    QWidget *PanelFunkcje = nullptr;
+    QLabel *LabelFolder = nullptr;
+    QPushButton *SpeedButton1 = nullptr;
+    QPlainTextEdit *MemoPom = nullptr;
+    QToolButton *AdvToolButton[9] = {};
+
+    QAction *Ustawieniaplikudanych1 = nullptr;
+    QAction *Dofolderunadysku1 = nullptr;
+    QAction *Publikujdanenaserwerze1 = nullptr;
+};
+
+extern TFormMainStart *FormMainStart;
+
+// Used when the settings file names no update address.
+extern const char *const DomyslnyAdresAktualizacji;

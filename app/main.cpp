@@ -1,0 +1,91 @@
+// Entry point: creates every window once, in the program's fixed order, and
+// runs the event loop. An exception never crosses the event loop: it is shown
+// as a message, the way the application's exception display did.
+
+#include "app/StartUnit.h"
+#include "sections/KomunikatyOkienne.h"
+#include "sections/UPytanie.h"
+#include "settings/Wlasciwosci.h"
+#include "store/Daneogolne.h"
+#include "store/Komunikaty.h"
+#include "store/XMLModule.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+class TAplikacja final : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *odbiorca, QEvent *zdarzenie) override
+    {
+        try {
+            return QApplication::notify(odbiorca, zdarzenie);
+        } catch (const std::exception &e) {
+            PokazKomunikat(QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            PokazKomunikat(QString());
+        }
+        return false;
+    }
+};
+
+// F1 in any window opens the help file, whatever window asks.
+class PomocF1 final : public QObject
+{
+public:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
+    {
+        if (zdarzenie->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(zdarzenie)->key() == Qt::Key_F1
+            && obiekt->isWidgetType() && FormMainStart && static_cast<QWidget *>(obiekt)->window() != FormMainStart) {
+            FormMainStart->Pomocdoprogramu1Click();
+            return true;
+        }
+        return QObject::eventFilter(obiekt, zdarzenie);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    TAplikacja app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("brovex"));
+    QCoreApplication::setApplicationName(QStringLiteral("velmora"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_WERSJA));
+
+    KomunikatyOkienne okienne;
+    UstawKomunikaty(&okienne);
+    PomocF1 pomoc;
+    app.installEventFilter(&pomoc);
+
+    int wynik = 1;
+    try {
+        // The windows, each once, in their fixed order; the main window first.
+        auto glowne = std::make_unique<TFormMainStart>(app.arguments().mid(1));
+        FormMainStart = glowne.get();
+        FormPytanie = new TFormPytanie(FormMainStart);
+        FormXML = new TFormXML;
+        FormWlasciwosci = new TFormWlasciwosci(FormMainStart);
+
+        FormMainStart->show();
+        wynik = app.exec();
+
+        delete FormXML;
+        FormXML = nullptr;
+        glowne.reset();
+        FormMainStart = nullptr;
+    } catch (const std::exception &e) {
+        PokazKomunikat(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        PokazKomunikat(QString());
+    }
+    UstawKomunikaty(nullptr);
+    return wynik;
+}

@@ -1,0 +1,43 @@
+#include "sections/KomunikatyOkienne.h"
+
+#include "sections/UPytanie.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+void KomunikatyOkienne::Komunikat(const QString &tekst)
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), tekst, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+Odpowiedz KomunikatyOkienne::Pytanie(const QString &tytul, const QString &tekst, bool zAnuluj)
+{
+    QMessageBox::StandardButtons przyciski = QMessageBox::Yes | QMessageBox::No;
+    if (zAnuluj)
+        przyciski |= QMessageBox::Cancel;
+    QMessageBox box(QMessageBox::Question, tytul, tekst, przyciski, QApplication::activeWindow());
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Tak"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
+    if (zAnuluj)
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Anuluj"));
+    box.setEscapeButton(zAnuluj ? QMessageBox::Cancel : QMessageBox::No);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Odpowiedz::Tak;
+    case QMessageBox::No:
+        return Odpowiedz::Nie;
+    default:
+        return zAnuluj ? Odpowiedz::Anuluj : Odpowiedz::Nie;
+    }
+}
+
+bool KomunikatyOkienne::PytanieOkno(const QString &pytanie, const QString &szczegoly)
+{
+    if (FormPytanie)
+        return FormPytanie->Pytanie(pytanie, szczegoly);
+    TFormPytanie okno(QApplication::activeWindow());
+    return okno.Pytanie(pytanie, szczegoly);
+}

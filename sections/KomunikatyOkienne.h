@@ -1,0 +1,12 @@
+#pragma once
+
+#include "store/Komunikaty.h"
+
+// Message boxes and questions shown as real windows.
+class KomunikatyOkienne final : public Komunikaty
+{
+public:
+    void Komunikat(const QString &tekst) override;
+    Odpowiedz Pytanie(const QString &tytul, const QString &tekst, bool zAnuluj) override;
+    bool PytanieOkno(const QString &pytanie, const QString &szczegoly) override;
+};

@@ -1,0 +1,108 @@
+#include "settings/Wlasciwosci.h"
+
+#include "store/Daneogolne.h"
+#include "store/Komunikaty.h"
+#include "store/Ustawienia.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFormWlasciwosci *FormWlasciwosci = nullptr;
+
+TFormWlasciwosci::TFormWlasciwosci(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormWlasciwosci"));
+    setWindowTitle(QStringLiteral("Ustawienia pliku danych"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(514, 306);
+
+    auto pole = [this](const char *nazwa) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(nazwa));
+        e->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFFE1; }"));
+        e->installEventFilter(this);
+        return e;
+    };
+    NazwaRodu = pole("NazwaRodu");
+    AdvEditNazwaKanalu = pole("AdvEditNazwaKanalu");
+    AdvEditOpisKanalu = pole("AdvEditOpisKanalu");
+    AdvEditWWWSlowa = pole("AdvEditWWWSlowa");
+    AdvEditWWWOpis = pole("AdvEditWWWOpis");
+    AdvEditWWWAutor = pole("AdvEditWWWAutor");
+
+    auto grupa = [this](const QString &podpis, std::initializer_list<std::pair<QString, QLineEdit *>> pola) {
+        auto *g = new QGroupBox(podpis, this);
+        auto *f = new QFormLayout(g);
+        for (const auto &[etykieta, edycja] : pola)
+            f->addRow(etykieta, edycja);
+        return g;
+    };
+
+    auto *uklad = new QVBoxLayout(this);
+    uklad->addWidget(grupa(QStringLiteral(" Ogólne "), {{QStringLiteral("Nazwa rodziny"), NazwaRodu}}));
+    uklad->addWidget(grupa(QStringLiteral(" Czytnik RSS "), {{QStringLiteral("Tytuł kanału"), AdvEditNazwaKanalu},
+                                                             {QStringLiteral("Opis kanału"), AdvEditOpisKanalu}}));
+    uklad->addWidget(grupa(QStringLiteral(" Ustawienia serwisu WWW "),
+                           {{QStringLiteral("Słowa kluczowe"), AdvEditWWWSlowa},
+                            {QStringLiteral("Opis"), AdvEditWWWOpis},
+                            {QStringLiteral("Autor"), AdvEditWWWAutor}}));
+
+    auto *zapisz = new QPushButton(QStringLiteral("Zapisz"), this);
+    zapisz->setObjectName(QStringLiteral("Button2"));
+    zapisz->setDefault(true);
+    auto *zamknij = new QPushButton(QStringLiteral("Zamknij"), this);
+    zamknij->setObjectName(QStringLiteral("Button1"));
+    auto *przyciski = new QHBoxLayout;
+    przyciski->addStretch();
+    przyciski->addWidget(zapisz);
+    przyciski->addWidget(zamknij);
+    uklad->addLayout(przyciski);
+
+    connect(zapisz, &QPushButton::clicked, this, &TFormWlasciwosci::Button2Click);
+    connect(zamknij, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TFormWlasciwosci::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    // Enter in a field moves to the next one; in the last it saves.
+    if (zdarzenie->type() == QEvent::KeyPress) {
+        const int klawisz = static_cast<QKeyEvent *>(zdarzenie)->key();
+        if ((klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) && obiekt != AdvEditWWWAutor) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(obiekt, zdarzenie);
+}
+
+void TFormWlasciwosci::UstawDane()
+{
+    NazwaRodu->setText(NazwaRodziny);
+    AdvEditNazwaKanalu->setText(RSSNazwa);
+    AdvEditOpisKanalu->setText(RSSOpis);
+    AdvEditWWWOpis->setText(WWWOpis);
+    AdvEditWWWSlowa->setText(WWWSlowaKluczow);
+    AdvEditWWWAutor->setText(WWWAutor);
+}
+
+void TFormWlasciwosci::Button2Click()
+{
+    BX_Ogolne o;
+    o.NazwaRodziny = NazwaRodu->text();
+    o.RSSNazwa = AdvEditNazwaKanalu->text();
+    o.RSSOpis = AdvEditOpisKanalu->text();
+    o.WWWOpis = AdvEditWWWOpis->text();
+    o.WWWSlowaKluczow = AdvEditWWWSlowa->text();
+    o.WWWAutor = AdvEditWWWAutor->text();
+    if (!ZapiszOgolne(PlikDanych, o)) {
+        PokazKomunikat(QStringLiteral("Nie można zmodyfikować pliku danych! [") + PlikDanych + QStringLiteral("]"));
+        return;
+    }
+    UstawDaneOgolne(o);
+    accept();
+}

@@ -1,0 +1,90 @@
+#include "store/Funkcjegeo.h"
+
+#include "store/Daneogolne.h"
+
+#include <QFileInfo>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+bool ZapiszPlikAtomowo(const QString &sciezka, const QByteArray &bajty, QString *blad)
+{
+    const QFileInfo info(sciezka);
+    // A file without its write bits counts as read-only even for root, as a
+    // read-only file did on Windows.
+    if (info.exists() && (!info.isFile() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))) {
+        if (blad)
+            *blad = QStringLiteral("plik tylko do odczytu");
+        return false;
+    }
+    QSaveFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly)) {
+        if (blad)
+            *blad = plik.errorString();
+        return false;
+    }
+    if (plik.write(bajty) != bajty.size()) {
+        if (blad)
+            *blad = plik.errorString();
+        plik.cancelWriting();
+        return false;
+    }
+    if (!plik.commit()) {
+        if (blad)
+            *blad = plik.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool ZapiszTekstDoPliku(const QByteArray &tekst, const QString &sciezka)
+{
+    return ZapiszPlikAtomowo(sciezka, tekst);
+}
+
+QString KodujHTML(const QString &tekst)
+{
+    QString wynik = tekst;
+    wynik.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    wynik.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    wynik.replace(QLatin1String("\r\n"), QLatin1String("<BR>"));
+    wynik.replace(QLatin1Char('\n'), QLatin1String("<BR>"));
+    return wynik;
+}
+
+double RozmiarPlikuKB(const QString &sciezka)
+{
+    const QFileInfo info(sciezka);
+    if (!info.exists())
+        return 0.0;
+    return double(info.size()) * 0.0009765625;
+}
+
+QString SciezkaZdjecia(const BX_PozycjaGalerii &zdjecie)
+{
+    QString sciezka = KatalogDanych + QStringLiteral("galerie/") + zdjecie.Serwer;
+    sciezka.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return sciezka;
+}
+
+bool JestNazwaPliku(const QString &nazwa)
+{
+    if (nazwa.isEmpty() || nazwa == QLatin1String(".") || nazwa == QLatin1String(".."))
+        return false;
+    return !nazwa.contains(QLatin1Char('/')) && !nazwa.contains(QLatin1Char('\\'))
+        && !nazwa.contains(QChar(0));
+}
+
+TWaitCursorKX::TWaitCursorKX()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        FZalozony = true;
+    }
+}
+
+TWaitCursorKX::~TWaitCursorKX()
+{
+    if (FZalozony)
+        QGuiApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Small helpers shared by many windows and by the site builder.
+
+#include <QByteArray>
+#include <QString>
+
+struct BX_PozycjaGalerii;
+
+// Writes `bajty` whole to a temporary file beside `sciezka` and renames it into
+// place, so a crash or a full disk never leaves half a file. A file that exists
+// but may not be written (read-only) is left as it is and false is returned.
+// `blad`, when given, receives the system's reason.
+bool ZapiszPlikAtomowo(const QString &sciezka, const QByteArray &bajty, QString *blad = nullptr);
+
+// Replaces the file at `sciezka` by the text's bytes exactly as they are (no
+// byte-order mark, no change of line ends or code page). True when written.
+bool ZapiszTekstDoPliku(const QByteArray &tekst, const QString &sciezka);
+
+// The HTML-safe form of a plain text: "<" and ">" escaped, line breaks as "<BR>".
+// Ampersands and quotation marks are left as they are.
+QString KodujHTML(const QString &tekst);
+
+// The file's size in kilobytes (bytes / 1024, fraction kept); 0 when missing.
+double RozmiarPlikuKB(const QString &sciezka);
+
+// KatalogDanych + "galerie/" + the photo's Serwer, with forward slashes only.
+QString SciezkaZdjecia(const BX_PozycjaGalerii &zdjecie);
+
+// True for a bare file name taken from list data: not empty, no "/" or "\",
+// not "." or "..". Any other name must never reach the disk.
+bool JestNazwaPliku(const QString &nazwa);
+
+// Shows the hourglass cursor for its lifetime; guards nest.
+class TWaitCursorKX
+{
+public:
+    TWaitCursorKX();
+    ~TWaitCursorKX();
+    TWaitCursorKX(const TWaitCursorKX &) = delete;
+    TWaitCursorKX &operator=(const TWaitCursorKX &) = delete;
+
+private:
+    bool FZalozony = false;
+};

@@ -1,0 +1,34 @@
+#include "store/Komunikaty.h"
+
+#include <cstdio>
+
+namespace {
+
+class KomunikatyDomyslne final : public Komunikaty
+{
+public:
+    void Komunikat(const QString &tekst) override
+    {
+        std::fprintf(stderr, "%s\n", tekst.toLocal8Bit().constData());
+    }
+    Odpowiedz Pytanie(const QString &, const QString &tekst, bool zAnuluj) override
+    {
+        std::fprintf(stderr, "%s\n", tekst.toLocal8Bit().constData());
+        return zAnuluj ? Odpowiedz::Anuluj : Odpowiedz::Nie;
+    }
+    bool PytanieOkno(const QString &, const QString &) override { return false; }
+};
+
+KomunikatyDomyslne domyslne;
+Komunikaty *biezace = &domyslne;
+
+}  // namespace
+
+Komunikaty &komunikaty() { return *biezace; }
+
+Komunikaty *UstawKomunikaty(Komunikaty *k)
+{
+    Komunikaty *poprzednie = biezace;
+    biezace = k ? k : &domyslne;
+    return poprzednie;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The one seam for message boxes and questions. The program installs the
+// windowed implementation at start; tests install one that records messages
+// and answers from a script, so no modal box ever blocks them.
+
+#include <QString>
+
+enum class Odpowiedz { Tak, Nie, Anuluj };
+
+class Komunikaty
+{
+public:
+    virtual ~Komunikaty() = default;
+
+    // A simple message box: the application's title, one line, one OK button.
+    virtual void Komunikat(const QString &tekst) = 0;
+
+    // A message box question with Yes/No, or Yes/No/Cancel when `zAnuluj`.
+    // Closing the box without a button answers Nie (or Anuluj with cancel).
+    virtual Odpowiedz Pytanie(const QString &tytul, const QString &tekst, bool zAnuluj) = 0;
+
+    // The question window of the delete commands ("Czy usunąć?" + detail).
+    // Only its "&TAK" button answers yes.
+    virtual bool PytanieOkno(const QString &pytanie, const QString &szczegoly) = 0;
+};
+
+// The installed implementation (never null: before any is installed, one that
+// writes to the error stream and answers no).
+Komunikaty &komunikaty();
+
+// Installs `k` (not owned) and returns the previous one; null restores the default.
+Komunikaty *UstawKomunikaty(Komunikaty *k);
+
+// Shortcuts through the seam.
+inline void PokazKomunikat(const QString &tekst) { komunikaty().Komunikat(tekst); }
+inline bool Pytanie(const QString &pytanie, const QString &szczegoly)
+{
+    return komunikaty().PytanieOkno(pytanie, szczegoly);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The data file's site texts and the per-user settings file.
+
+#include <QString>
+
+// The data file's section "Ogolne": the six descriptive texts of the site.
+struct BX_Ogolne
+{
+    QString NazwaRodziny = QStringLiteral("Velmora ...");
+    QString RSSNazwa = QStringLiteral("Wiadomość rodziny ...");
+    QString RSSOpis = QStringLiteral("Najnowsze wiadomości rodziny ...");
+    QString WWWOpis = QStringLiteral("Opis strony ...");
+    QString WWWSlowaKluczow = QStringLiteral("Słowa kluczowe ...");
+    QString WWWAutor = QStringLiteral("Autor strony ...");
+
+    bool operator==(const BX_Ogolne &) const = default;
+};
+
+// Reads the six texts (absent keys give the defaults above). False when the
+// file cannot be read; `wynik` is then left as it was.
+bool CzytajOgolne(const QString &plikDanych, BX_Ogolne *wynik);
+// Writes the six texts into the data file, keeping whatever else it holds.
+bool ZapiszOgolne(const QString &plikDanych, const BX_Ogolne &ogolne);
+
+// The program-wide values of the data file, as the program uses them.
+BX_Ogolne OgolneZDanych();
+void UstawDaneOgolne(const BX_Ogolne &ogolne);
+
+// The site builder's options kept in the settings file, under their key names.
+struct BX_OpcjeSerwisu
+{
+    QString SerwisKatalog;   // target folder
+    QString Top;             // header picture
+    int SerwisTlo = -1;      // background colour 0x00BBGGRR; -1 keeps white
+    bool CheckBoxPokazNazwyZdjec = false;
+    bool CheckBoxPokazOpisZdjec = false;
+    int AdvComboBoxAktualnosci = 0;
+    int AdvComboBoxBiogramy = 0;
+    int AdvComboBoxCiekawostki = 0;
+    int AdvComboBoxGaleriePubliczne = 0;
+    int AdvComboBoxKalendariumPubliczne = 0;
+    int AdvComboBoxOdsylacze = 0;
+
+    bool operator==(const BX_OpcjeSerwisu &) const = default;
+};
+
+// The builder's options between the main window's first activation and its
+// close; the site builder window shows and edits them.
+extern BX_OpcjeSerwisu OpcjeSerwisu;
+
+// Everything the settings file keeps.
+struct BX_Ustawienia
+{
+    QString Baza;            // the data file used last
+    int OstatnieSpr = 0;
+    bool Aktualizacja = true;
+    BX_OpcjeSerwisu Serwis;
+    // Base address of the maker's update page; only read (key
+    // "AdresAktualizacji" of section "Ustawienia"), empty when absent.
+    QString AdresAktualizacji;
+
+    bool operator==(const BX_Ustawienia &) const = default;
+};
+
+// Reads the settings file; missing keys, or a text where a number belongs, give
+// the defaults. A missing or unreadable file gives all defaults.
+BX_Ustawienia CzytajUstawienia(const QString &plikUstawien);
+// Writes all fourteen keys, in the program's order, keeping other content.
+bool ZapiszUstawienia(const QString &plikUstawien, const BX_Ustawienia &ustawienia);

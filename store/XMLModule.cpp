@@ -1,0 +1,3 @@
+#include "store/XMLModule.h"
+
+TFormXML *FormXML = nullptr;

@@ -1,0 +1,270 @@
+// Shared helpers: code page 1250, the INI file class, GUID names, HTML
+// escaping, file sizes, whole-file writes and the question window.
+
+#include "sections/UPytanie.h"
+#include "store/Daneogolne.h"
+#include "store/Funkcjegeo.h"
+#include "store/Guid.h"
+#include "store/Kodowanie.h"
+#include "store/PlikIni.h"
+#include "wspolne/Srodowisko.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class TestPomocnicze : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cp1250_data();
+    void cp1250();
+    void cp1250ZOdnosnikami();
+    void ini_wielkoscLiterIDomyslne();
+    void ini_kodowanie_data();
+    void ini_kodowanie();
+    void ini_zachowujeInneKlucze();
+    void guid();
+    void kodujHtml_data();
+    void kodujHtml();
+    void rozmiarPlikuKB();
+    void zapiszTekst_tylkoDoOdczytu();
+    void sciezkaZdjecia();
+    void nazwaPliku_data();
+    void nazwaPliku();
+    void pytanie_zamkniecieToNie();
+    void pytanie_tak();
+
+private:
+    SrodowiskoTestowe FSrodowisko;
+};
+
+void TestPomocnicze::cp1250_data()
+{
+    QTest::addColumn<QByteArray>("bajty");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("ascii") << QByteArray("Velmora") << QStringLiteral("Velmora");
+    QTest::newRow("polskie male") << QByteArray("\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF")
+                                  << QStringLiteral("ąćęłńóśźż");
+    QTest::newRow("polskie wielkie") << QByteArray("\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF")
+                                     << QStringLiteral("ĄĆĘŁŃÓŚŹŻ");
+}
+
+void TestPomocnicze::cp1250()
+{
+    QFETCH(QByteArray, bajty);
+    QFETCH(QString, tekst);
+    QCOMPARE(Kodowanie::ZCp1250(bajty), tekst);
+    QByteArray zakodowane;
+    QVERIFY(Kodowanie::DoCp1250(tekst, &zakodowane));
+    QCOMPARE(zakodowane, bajty);
+}
+
+void TestPomocnicze::cp1250ZOdnosnikami()
+{
+    QVERIFY(!Kodowanie::MiesciSieWCp1250(QStringLiteral("Иван")));
+    QCOMPARE(Kodowanie::DoCp1250ZOdnosnikami(QStringLiteral("Łza Иa😀")),
+             QByteArray("\xA3za &#1048;a&#128512;"));
+}
+
+void TestPomocnicze::ini_wielkoscLiterIDomyslne()
+{
+    const QString sciezka = FSrodowisko.katalog() + QStringLiteral("/a.ini");
+    QFile f(sciezka);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[Dane]\r\nbaza=C:\\rodzina.velmora\r\nLiczba=12x\r\nHex=0x10\r\n[ustawienia]\r\nAktualizacja=0\r\n");
+    f.close();
+    PlikIni ini(sciezka);
+    QVERIFY(ini.Wczytaj());
+    QCOMPARE(ini.CzytajTekst(QStringLiteral("DANE"), QStringLiteral("Baza"), QString()),
+             QStringLiteral("C:\\rodzina.velmora"));
+    QCOMPARE(ini.CzytajLiczbe(QStringLiteral("Dane"), QStringLiteral("Liczba"), 7), 7);
+    QCOMPARE(ini.CzytajLiczbe(QStringLiteral("Dane"), QStringLiteral("Hex"), 7), 16);
+    QCOMPARE(ini.CzytajLogiczna(QStringLiteral("Ustawienia"), QStringLiteral("AKTUALIZACJA"), true), false);
+    QCOMPARE(ini.CzytajTekst(QStringLiteral("Brak"), QStringLiteral("x"), QStringLiteral("d")), QStringLiteral("d"));
+    // Writing a key in another letter case replaces the value, keeping the stored spelling.
+    ini.ZapiszTekst(QStringLiteral("dane"), QStringLiteral("BAZA"), QStringLiteral("x"));
+    QVERIFY(ini.Zawartosc().startsWith("[Dane]\r\nbaza=x\r\n"));
+}
+
+void TestPomocnicze::ini_kodowanie_data()
+{
+    QTest::addColumn<QString>("wartosc");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("polska nazwa w cp1250") << QStringLiteral("Rodzina Żółkiewskich") << false;
+    QTest::newRow("cyrylica w UTF-8 z BOM") << QStringLiteral("Семья Иванов") << true;
+}
+
+void TestPomocnicze::ini_kodowanie()
+{
+    QFETCH(QString, wartosc);
+    QFETCH(bool, utf8);
+    const QString sciezka = FSrodowisko.katalog() + QStringLiteral("/k.ini");
+    {
+        PlikIni ini(sciezka);
+        ini.ZapiszTekst(QStringLiteral("Ogolne"), QStringLiteral("NazwaRodziny"), wartosc);
+        QVERIFY(ini.Zapisz());
+    }
+    QFile f(sciezka);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bajty = f.readAll();
+    QCOMPARE(bajty.startsWith("\xEF\xBB\xBF"), utf8);
+    if (!utf8) {
+        QByteArray cp;
+        QVERIFY(Kodowanie::DoCp1250(wartosc, &cp));
+        QVERIFY(bajty.contains(cp));
+    }
+    PlikIni ini(sciezka);
+    QVERIFY(ini.Wczytaj());
+    QCOMPARE(ini.CzytajTekst(QStringLiteral("ogolne"), QStringLiteral("nazwarodziny"), QString()), wartosc);
+}
+
+void TestPomocnicze::ini_zachowujeInneKlucze()
+{
+    const QString sciezka = FSrodowisko.katalog() + QStringLiteral("/z.ini");
+    QFile f(sciezka);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("; komentarz\r\n[Inna]\r\nKlucz = \"warto\x9C\xE6 z cudzys\xB3owem\"\r\n");
+    f.close();
+    PlikIni ini(sciezka);
+    QVERIFY(ini.Wczytaj());
+    ini.ZapiszTekst(QStringLiteral("Ogolne"), QStringLiteral("A"), QStringLiteral("wiersz1\r\nwiersz2"));
+    QVERIFY(ini.Zapisz());
+    PlikIni znow(sciezka);
+    QVERIFY(znow.Wczytaj());
+    QCOMPARE(znow.CzytajTekst(QStringLiteral("Inna"), QStringLiteral("Klucz"), QString()),
+             QStringLiteral("wartość z cudzysłowem"));
+    QCOMPARE(znow.CzytajTekst(QStringLiteral("Ogolne"), QStringLiteral("A"), QString()),
+             QStringLiteral("wiersz1 wiersz2"));
+    QVERIFY(znow.Zawartosc().startsWith("; komentarz\r\n\r\n[Inna]\r\n"));
+}
+
+void TestPomocnicze::guid()
+{
+    const QString a = NowyGuid();
+    QCOMPARE(a.size(), 36);
+    QVERIFY(JestGuidem(a));
+    QVERIFY(a != NowyGuid());
+    QVERIFY(!JestGuidem(a.toLower()));
+    QVERIFY(!JestGuidem(QLatin1Char('{') + a + QLatin1Char('}')));
+}
+
+void TestPomocnicze::kodujHtml_data()
+{
+    QTest::addColumn<QString>("wejscie");
+    QTest::addColumn<QString>("wynik");
+    QTest::newRow("znacznik") << QStringLiteral("<b>") << QStringLiteral("&lt;b&gt;");
+    QTest::newRow("CR LF") << QStringLiteral("raz\r\ndwa") << QStringLiteral("raz<BR>dwa");
+    QTest::newRow("sam LF") << QStringLiteral("raz\ndwa") << QStringLiteral("raz<BR>dwa");
+    QTest::newRow("LF CR") << QStringLiteral("a\n\rb") << QStringLiteral("a<BR>\rb");
+    QTest::newRow("ampersand zostaje") << QStringLiteral("&amp; \"x\"") << QStringLiteral("&amp; \"x\"");
+}
+
+void TestPomocnicze::kodujHtml()
+{
+    QFETCH(QString, wejscie);
+    QFETCH(QString, wynik);
+    QCOMPARE(KodujHTML(wejscie), wynik);
+}
+
+void TestPomocnicze::rozmiarPlikuKB()
+{
+    const QString sciezka = FSrodowisko.katalog() + QStringLiteral("/r.bin");
+    QVERIFY(ZapiszTekstDoPliku(QByteArray(1536, 'x'), sciezka));
+    QCOMPARE(RozmiarPlikuKB(sciezka), 1.5);
+    QCOMPARE(RozmiarPlikuKB(sciezka + QStringLiteral(".brak")), 0.0);
+    QFile duzy(FSrodowisko.katalog() + QStringLiteral("/4g.bin"));
+    QVERIFY(duzy.open(QIODevice::WriteOnly));
+    QVERIFY(duzy.resize(qint64(1) << 32));  // sparse: takes no disk
+    duzy.close();
+    QCOMPARE(RozmiarPlikuKB(duzy.fileName()), double(1 << 22));
+    duzy.remove();
+}
+
+void TestPomocnicze::zapiszTekst_tylkoDoOdczytu()
+{
+    const QString sciezka = FSrodowisko.katalog() + QStringLiteral("/ro.txt");
+    QVERIFY(ZapiszTekstDoPliku("stare", sciezka));
+    QVERIFY(ZapiszTekstDoPliku("", sciezka));
+    QCOMPARE(QFileInfo(sciezka).size(), 0);
+    QVERIFY(ZapiszTekstDoPliku("stare", sciezka));
+    QFile::setPermissions(sciezka, QFileDevice::ReadOwner);
+    const bool zapisane = ZapiszTekstDoPliku("nowe", sciezka);
+    QFile::setPermissions(sciezka, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY(!zapisane);
+    QFile f(sciezka);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("stare"));
+    QVERIFY(!ZapiszTekstDoPliku("x", FSrodowisko.katalog() + QStringLiteral("/brak/x.txt")));
+}
+
+void TestPomocnicze::sciezkaZdjecia()
+{
+    KatalogDanych = QStringLiteral("C:\\Rodzina\\velmora\\");
+    QCOMPARE(SciezkaZdjecia(BX_PozycjaGalerii(QString(), QString(), QString(), QStringLiteral("A.jpg"))),
+             QStringLiteral("C:/Rodzina/velmora/galerie/A.jpg"));
+    KatalogDanych.clear();
+}
+
+void TestPomocnicze::nazwaPliku_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<bool>("dobra");
+    QTest::newRow("guid") << QStringLiteral("0A1B2C3D-0000-0000-0000-000000000000.jpg") << true;
+    QTest::newRow("kropka w nazwie") << QStringLiteral("a.b.c") << true;
+    QTest::newRow("pusta") << QString() << false;
+    QTest::newRow(".") << QStringLiteral(".") << false;
+    QTest::newRow("..") << QStringLiteral("..") << false;
+    QTest::newRow("ukosnik") << QStringLiteral("../etc/passwd") << false;
+    QTest::newRow("odwrotny") << QStringLiteral("..\\x.jpg") << false;
+    QTest::newRow("bezwzgledna") << QStringLiteral("/etc/passwd") << false;
+}
+
+void TestPomocnicze::nazwaPliku()
+{
+    QFETCH(QString, nazwa);
+    QFETCH(bool, dobra);
+    QCOMPARE(JestNazwaPliku(nazwa), dobra);
+}
+
+void TestPomocnicze::pytanie_zamkniecieToNie()
+{
+    TFormPytanie okno;
+    QWidget *fokus = nullptr;
+    QTimer::singleShot(0, &okno, [&] {
+        // The focus waits on "&NIE"; then the window is closed by its close box.
+        fokus = okno.focusWidget();
+        okno.close();
+    });
+    QVERIFY(!okno.Pytanie(QStringLiteral("Czy usunąć?"), QStringLiteral("[x]")));
+    QCOMPARE(fokus, okno.findChild<QPushButton *>(QStringLiteral("ButtonNie")));
+}
+
+void TestPomocnicze::pytanie_tak()
+{
+    TFormPytanie okno;
+    auto *nie = okno.findChild<QPushButton *>(QStringLiteral("ButtonNie"));
+    for (int runda = 0; runda < 2; ++runda) {
+        QWidget *fokus = nullptr;
+        QTimer::singleShot(0, &okno, [&] {
+            fokus = okno.focusWidget();
+            QTest::mouseClick(okno.findChild<QPushButton *>(QStringLiteral("ButtonTak")), Qt::LeftButton);
+            if (okno.isVisible())
+                okno.close();
+        });
+        QVERIFY(okno.Pytanie(QStringLiteral("Czy usunąć?"), QStringLiteral("[x]")));
+        QCOMPARE(fokus, nie);
+    }
+    // Enter with the focus where it starts answers no.
+    QTimer::singleShot(0, &okno, [&] {
+        QTest::keyClick(okno.focusWidget(), Qt::Key_Return);
+        if (okno.isVisible())
+            okno.close();
+    });
+    QVERIFY(!okno.Pytanie(QStringLiteral("Czy usunąć?"), QStringLiteral("[x]")));
+}
+
+QTEST_MAIN(TestPomocnicze)
+#include "test_pomocnicze.moc"

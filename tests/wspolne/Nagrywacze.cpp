@@ -1,0 +1,29 @@
+#include "wspolne/Nagrywacze.h"
+
+NagrywaczKomunikatow::NagrywaczKomunikatow() : FPoprzednie(UstawKomunikaty(this)) {}
+NagrywaczKomunikatow::~NagrywaczKomunikatow() { UstawKomunikaty(FPoprzednie); }
+
+void NagrywaczKomunikatow::Komunikat(const QString &tekst) { komunikaty.append(tekst); }
+
+Odpowiedz NagrywaczKomunikatow::Pytanie(const QString &, const QString &tekst, bool zAnuluj)
+{
+    pytania.append(tekst);
+    if (!odpowiedzi.isEmpty())
+        return odpowiedzi.takeFirst();
+    return zAnuluj ? Odpowiedz::Anuluj : Odpowiedz::Nie;
+}
+
+bool NagrywaczKomunikatow::PytanieOkno(const QString &pytanie, const QString &szczegoly)
+{
+    pytania.append(pytanie + QLatin1Char(' ') + szczegoly);
+    return odpowiedziOkna.isEmpty() ? false : odpowiedziOkna.takeFirst();
+}
+
+NagrywaczPowloki::NagrywaczPowloki() : FPoprzednia(UstawPowloke(this)) {}
+NagrywaczPowloki::~NagrywaczPowloki() { UstawPowloke(FPoprzednia); }
+
+bool NagrywaczPowloki::Otworz(const QUrl &adres)
+{
+    otwarte.append(adres);
+    return true;
+}

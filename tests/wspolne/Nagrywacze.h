@@ -1,0 +1,42 @@
+#pragma once
+// Recording stand-ins for the two seams, for tests: messages are kept, answers
+// come from a script, opened addresses are kept and nothing is really opened.
+
+#include "store/Komunikaty.h"
+#include "store/Powloka.h"
+
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+class NagrywaczKomunikatow final : public Komunikaty
+{
+public:
+    NagrywaczKomunikatow();
+    ~NagrywaczKomunikatow() override;
+
+    void Komunikat(const QString &tekst) override;
+    Odpowiedz Pytanie(const QString &tytul, const QString &tekst, bool zAnuluj) override;
+    bool PytanieOkno(const QString &pytanie, const QString &szczegoly) override;
+
+    QStringList komunikaty;          // every simple message, in order
+    QStringList pytania;             // every question's text (both kinds), in order
+    QList<Odpowiedz> odpowiedzi;     // scripted answers to Pytanie, taken from the front
+    QList<bool> odpowiedziOkna;      // scripted answers to PytanieOkno, taken from the front
+
+private:
+    Komunikaty *FPoprzednie;
+};
+
+class NagrywaczPowloki final : public Powloka
+{
+public:
+    NagrywaczPowloki();
+    ~NagrywaczPowloki() override;
+    bool Otworz(const QUrl &adres) override;
+
+    QList<QUrl> otwarte;
+
+private:
+    Powloka *FPoprzednia;
+};
