@@ -1,0 +1,354 @@
+// The main window: start-up folders, opening a data file from the command line
+// or the settings file, New/Open, the data-file settings window and the
+// settings file kept from one start to the next.
+
+#include "app/StartUnit.h"
+#include "settings/Wlasciwosci.h"
+#include "store/Daneogolne.h"
+#include "store/PlikIni.h"
+#include "store/Ustawienia.h"
+#include "wspolne/Nagrywacze.h"
+#include "wspolne/Srodowisko.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+class TestStart : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void konstruktor_katalogi();
+    void otwarcie_data();
+    void otwarcie();
+    void sciezkaWzgledna();
+    void ustawienia_czternascieKluczy();
+    void ustawienia_tekstZamiastLiczby();
+    void pustyPlikDanych_wlasciwosci();
+    void nowyPlik_zeroBajtow();
+    void f10_zamykaIZapisuje();
+    void aktualizacja_adres();
+    void pomoc_brakPliku();
+
+private:
+    std::unique_ptr<TFormMainStart> nowe(const QStringList &argumenty);
+    QString plik(const QString &nazwa, const QByteArray &tresc = QByteArray());
+
+    std::unique_ptr<SrodowiskoTestowe> FSrodowisko;
+    std::unique_ptr<NagrywaczKomunikatow> FKomunikaty;
+    std::unique_ptr<NagrywaczPowloki> FPowloka;
+};
+
+void TestStart::init()
+{
+    FSrodowisko = std::make_unique<SrodowiskoTestowe>();
+    FKomunikaty = std::make_unique<NagrywaczKomunikatow>();
+    FPowloka = std::make_unique<NagrywaczPowloki>();
+    WyczyscDaneOgolne();
+    OpcjeSerwisu = BX_OpcjeSerwisu();
+}
+
+void TestStart::cleanup()
+{
+    delete FormWlasciwosci;
+    FormWlasciwosci = nullptr;
+    FPowloka.reset();
+    FKomunikaty.reset();
+    FSrodowisko.reset();
+}
+
+std::unique_ptr<TFormMainStart> TestStart::nowe(const QStringList &argumenty)
+{
+    auto okno = std::make_unique<TFormMainStart>(argumenty);
+    FormMainStart = okno.get();
+    return okno;
+}
+
+QString TestStart::plik(const QString &nazwa, const QByteArray &tresc)
+{
+    const QString sciezka = FSrodowisko->katalog() + QLatin1Char('/') + nazwa;
+    QDir().mkpath(QFileInfo(sciezka).path());
+    QFile f(sciezka);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(tresc);
+    return sciezka;
+}
+
+void TestStart::konstruktor_katalogi()
+{
+    auto okno = nowe({});
+    QCOMPARE(okno->windowTitle(), QStringLiteral("Velmora v. 3.0.0.0"));
+    QCOMPARE(PlikUstawien, FSrodowisko->konfiguracja() + QStringLiteral("/brovex/velmora/velmora.ini"));
+    QVERIFY(QFileInfo(FSrodowisko->konfiguracja() + QStringLiteral("/brovex/velmora")).isDir());
+    QVERIFY(KatalogProgramu.endsWith(QLatin1Char('/')));
+    QVERIFY(KatalogTemp.endsWith(QStringLiteral("/")));
+    QVERIFY(QFileInfo(KatalogTemp).isDir());
+    // No data file: the section buttons and the data-file entries wait.
+    QVERIFY(!okno->findChild<QToolButton *>(QStringLiteral("AdvToolButton1"))->isEnabled());
+    QVERIFY(!okno->findChild<QAction *>(QStringLiteral("Ustawieniaplikudanych1"))->isEnabled());
+    QVERIFY(!okno->findChild<QAction *>(QStringLiteral("Dofolderunadysku1"))->isEnabled());
+    QVERIFY(okno->findChild<QAction *>(QStringLiteral("Rozmiarkatalogudanych1"))->isEnabled());
+    QCOMPARE(okno->findChild<QLabel *>(QStringLiteral("LabelFolder"))->text(), QStringLiteral("Brak danych"));
+}
+
+void TestStart::otwarcie_data()
+{
+    QTest::addColumn<QString>("argument");  // "" = none; "@" stands for the temp folder
+    QTest::addColumn<QString>("baza");
+    QTest::addColumn<QString>("otwarty");   // expected PlikDanych ("" = none)
+    QTest::addColumn<QString>("komunikat"); // expected message ("" = none)
+
+    const QString blad = QStringLiteral("Nie można otworzyć pliku z danymi! [%1]");
+    QTest::newRow("argument .velmora") << "@/a/rodzina.velmora" << "" << "@/a/rodzina.velmora" << "";
+    QTest::newRow("argument .VELMORA") << "@/a/DUZE.VELMORA" << "" << "@/a/DUZE.VELMORA" << "";
+    QTest::newRow("argument .vmr") << "@/a/plik.vmr" << "" << "" << blad.arg("@/a/plik.vmr");
+    QTest::newRow("argument brak pliku") << "@/a/brak.velmora" << "" << "" << blad.arg("@/a/brak.velmora");
+    QTest::newRow("argument wygrywa z Baza") << "@/a/rodzina.velmora" << "@/a/DUZE.VELMORA"
+                                            << "@/a/rodzina.velmora" << "";
+    QTest::newRow("Baza istnieje") << "" << "@/a/plik.vmr" << "@/a/plik.vmr" << "";
+    QTest::newRow("Baza nie istnieje") << "" << "@/b/stara.velmora" << "" << blad.arg("@/b/stara.velmora");
+    QTest::newRow("pusta Baza") << "" << "" << "" << "";
+}
+
+void TestStart::otwarcie()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, baza);
+    QFETCH(QString, otwarty);
+    QFETCH(QString, komunikat);
+    const QString t = FSrodowisko->katalog();
+    for (QString *s : {&argument, &baza, &otwarty, &komunikat})
+        s->replace(QLatin1Char('@'), t);
+    plik(QStringLiteral("a/rodzina.velmora"));
+    plik(QStringLiteral("a/DUZE.VELMORA"));
+    plik(QStringLiteral("a/plik.vmr"));
+
+    auto okno = nowe(argument.isEmpty() ? QStringList() : QStringList{argument});
+    BX_Ustawienia u;
+    u.Baza = baza;
+    QVERIFY(ZapiszUstawienia(PlikUstawien, u));
+    okno->FormActivate();
+    okno->FormActivate();  // later activations do nothing
+
+    QCOMPARE(PlikDanych, otwarty);
+    QCOMPARE(FKomunikaty->komunikaty, komunikat.isEmpty() ? QStringList() : QStringList{komunikat});
+    QCOMPARE(okno->findChild<QToolButton *>(QStringLiteral("AdvToolButton1"))->isEnabled(), !otwarty.isEmpty());
+    if (!otwarty.isEmpty()) {
+        QCOMPARE(KatalogDanych, QFileInfo(otwarty).path() + QStringLiteral("/velmora/"));
+        for (const char *podkatalog : {"biogramy", "galerie", "historia", "temp"})
+            QVERIFY2(QFileInfo(KatalogDanych + QLatin1String(podkatalog)).isDir(), podkatalog);
+        QCOMPARE(KatalogTemp, KatalogDanych + QStringLiteral("temp/"));
+        QCOMPARE(okno->findChild<QLabel *>(QStringLiteral("LabelFolder"))->text(), otwarty);
+        QCOMPARE(okno->findChild<QLabel *>(QStringLiteral("LabelRodzina"))->text(), QStringLiteral("Velmora ..."));
+    }
+}
+
+void TestStart::sciezkaWzgledna()
+{
+    plik(QStringLiteral("w/rodzina.velmora"));
+    const QString poprzedni = QDir::currentPath();
+    QDir::setCurrent(FSrodowisko->katalog());
+    {
+        auto okno = nowe({QStringLiteral("w/rodzina.velmora")});
+        okno->FormActivate();
+        okno->close();
+    }
+    QDir::setCurrent(poprzedni);
+    // The stored Baza names the same file whatever the next start's folder.
+    const QString pelna = FSrodowisko->katalog() + QStringLiteral("/w/rodzina.velmora");
+    QCOMPARE(PlikDanych, pelna);
+    QCOMPARE(CzytajUstawienia(PlikUstawien).Baza, pelna);
+}
+
+void TestStart::ustawienia_czternascieKluczy()
+{
+    const QString dane = plik(QStringLiteral("r/rodzina.velmora"));
+    BX_Ustawienia zapisane;
+    zapisane.Baza = dane;
+    zapisane.OstatnieSpr = 12345;
+    zapisane.Aktualizacja = false;
+    zapisane.Serwis = {QStringLiteral("/tmp/strona/"), QStringLiteral("/tmp/góra.jpg"), 0x00336699, true, true,
+                       1, 2, 1, 2, 1, 2};
+    {
+        auto okno = nowe({});
+        QVERIFY(ZapiszUstawienia(PlikUstawien, zapisane));
+        okno->FormActivate();
+        QCOMPARE(PlikDanych, dane);
+        QCOMPARE(OstatnieSpr, 12345);
+        QCOMPARE(Aktualizacja, false);
+        QCOMPARE(OpcjeSerwisu, zapisane.Serwis);
+        QFile::remove(PlikUstawien);
+        okno->close();
+    }
+    // All fourteen keys, in their sections, written back at close.
+    PlikIni ini(PlikUstawien);
+    QVERIFY(ini.Wczytaj());
+    const QStringList dane3 = {"Baza", "SerwisKatalog", "SerwisTlo"};
+    const QStringList ustawienia = {"Aktualizacja", "Top", "CheckBoxPokazNazwyZdjec", "CheckBoxPokazOpisZdjec",
+                                    "AdvComboBoxAktualnosci", "AdvComboBoxBiogramy", "AdvComboBoxCiekawostki",
+                                    "AdvComboBoxGaleriePubliczne", "AdvComboBoxKalendariumPubliczne",
+                                    "AdvComboBoxOdsylacze"};
+    for (const QString &k : dane3)
+        QVERIFY2(ini.MaKlucz(QStringLiteral("Dane"), k), qPrintable(k));
+    for (const QString &k : ustawienia)
+        QVERIFY2(ini.MaKlucz(QStringLiteral("Ustawienia"), k), qPrintable(k));
+    QVERIFY(ini.MaKlucz(QStringLiteral("Ogolne"), QStringLiteral("OstatnieSpr")));
+    QCOMPARE(ini.CzytajTekst(QStringLiteral("Ustawienia"), QStringLiteral("Aktualizacja"), QString()),
+             QStringLiteral("0"));
+    QCOMPARE(ini.CzytajTekst(QStringLiteral("Dane"), QStringLiteral("SerwisTlo"), QString()),
+             QString::number(0x00336699));
+    QCOMPARE(CzytajUstawienia(PlikUstawien), zapisane);
+}
+
+void TestStart::ustawienia_tekstZamiastLiczby()
+{
+    auto okno = nowe({});
+    QFile f(PlikUstawien);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[Ogolne]\r\nOstatnieSpr=wczoraj\r\n[Dane]\r\nSerwisTlo=biały\r\n[Ustawienia]\r\n"
+            "Aktualizacja=nie\r\nAdvComboBoxAktualnosci=drugi\r\nCheckBoxPokazNazwyZdjec=7\r\n");
+    f.close();
+    okno->FormActivate();
+    QCOMPARE(OstatnieSpr, 0);
+    QCOMPARE(Aktualizacja, true);
+    QCOMPARE(OpcjeSerwisu.SerwisTlo, -1);
+    QCOMPARE(OpcjeSerwisu.AdvComboBoxAktualnosci, 0);
+    QCOMPARE(OpcjeSerwisu.CheckBoxPokazNazwyZdjec, true);
+    QVERIFY(FKomunikaty->komunikaty.isEmpty());
+}
+
+void TestStart::pustyPlikDanych_wlasciwosci()
+{
+    const QString dane = plik(QStringLiteral("p/rodzina.velmora"));
+    auto okno = nowe({dane});
+    FormWlasciwosci = new TFormWlasciwosci;
+    okno->FormActivate();
+    const BX_Ogolne domyslne;
+    QCOMPARE(OgolneZDanych(), domyslne);
+
+    auto pole = [](const char *nazwa) { return FormWlasciwosci->findChild<QLineEdit *>(QLatin1String(nazwa)); };
+    auto *menu = okno->findChild<QAction *>(QStringLiteral("Ustawieniaplikudanych1"));
+
+    // "Zamknij" after editing changes nothing.
+    QTimer::singleShot(0, FormWlasciwosci, [&] {
+        pole("NazwaRodu")->setText(QStringLiteral("Inna"));
+        FormWlasciwosci->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    });
+    menu->trigger();
+    QCOMPARE(QFileInfo(dane).size(), 0);
+    QCOMPARE(NazwaRodziny, domyslne.NazwaRodziny);
+    QCOMPARE(okno->findChild<QLabel *>(QStringLiteral("LabelRodzina"))->text(), domyslne.NazwaRodziny);
+
+    // "Zapisz" writes all six keys; the label shows the new name.
+    QTimer::singleShot(0, FormWlasciwosci, [&] {
+        pole("NazwaRodu")->setText(QStringLiteral("Rodzina Kowalskich"));
+        pole("AdvEditWWWAutor")->clear();
+        FormWlasciwosci->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+        if (FormWlasciwosci->isVisible())
+            FormWlasciwosci->reject();
+    });
+    menu->trigger();
+    QCOMPARE(NazwaRodziny, QStringLiteral("Rodzina Kowalskich"));
+    QCOMPARE(okno->findChild<QLabel *>(QStringLiteral("LabelRodzina"))->text(), QStringLiteral("Rodzina Kowalskich"));
+    PlikIni ini(dane);
+    QVERIFY(ini.Wczytaj());
+    for (const char *k : {"NazwaRodziny", "RSSNazwa", "RSSOpis", "WWWOpis", "WWWSlowaKluczow", "WWWAutor"})
+        QVERIFY2(ini.MaKlucz(QStringLiteral("Ogolne"), QLatin1String(k)), k);
+    // An empty value reads back as empty, not as the default.
+    BX_Ogolne wczytane;
+    QVERIFY(CzytajOgolne(dane, &wczytane));
+    QCOMPARE(wczytane.WWWAutor, QString());
+    QCOMPARE(wczytane.RSSNazwa, domyslne.RSSNazwa);
+
+    // A data file that cannot be written: the message, the window stays, values unchanged.
+    QFile::setPermissions(dane, QFileDevice::ReadOwner);
+    bool otwarte = false;
+    QTimer::singleShot(0, FormWlasciwosci, [&] {
+        pole("NazwaRodu")->setText(QStringLiteral("Nie zapisze się"));
+        FormWlasciwosci->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+        otwarte = FormWlasciwosci->isVisible();
+        FormWlasciwosci->reject();
+    });
+    menu->trigger();
+    QFile::setPermissions(dane, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY(otwarte);
+    QCOMPARE(FKomunikaty->komunikaty,
+             QStringList{QStringLiteral("Nie można zmodyfikować pliku danych! [") + dane + QStringLiteral("]")});
+    QCOMPARE(NazwaRodziny, QStringLiteral("Rodzina Kowalskich"));
+}
+
+void TestStart::nowyPlik_zeroBajtow()
+{
+    auto okno = nowe({});
+    okno->FormActivate();
+    const QString nowy = FSrodowisko->katalog() + QStringLiteral("/nowy/dom.velmora");
+    QDir().mkpath(QFileInfo(nowy).path());
+    FKomunikaty->odpowiedzi = {Odpowiedz::Tak};
+    QTimer::singleShot(0, okno->OpenDialog1, [&] {
+        okno->OpenDialog1->selectFile(nowy);
+        QMetaObject::invokeMethod(okno->OpenDialog1, "accept");
+    });
+    okno->findChild<QPushButton *>(QStringLiteral("SpeedButton1"))->click();
+    QVERIFY(QFileInfo(nowy).isFile());
+    QCOMPARE(QFileInfo(nowy).size(), 0);
+    QCOMPARE(PlikDanych, nowy);
+    QCOMPARE(NazwaRodziny, QStringLiteral("Velmora ..."));
+    QVERIFY(QFileInfo(QFileInfo(nowy).path() + QStringLiteral("/velmora/galerie")).isDir());
+
+    // Cancelling the dialog changes nothing.
+    QTimer::singleShot(0, okno->OpenDialog1, [&] { okno->OpenDialog1->reject(); });
+    okno->findChild<QAction *>(QStringLiteral("Otworz1"))->trigger();
+    QCOMPARE(PlikDanych, nowy);
+}
+
+void TestStart::f10_zamykaIZapisuje()
+{
+    auto okno = nowe({});
+    okno->show();
+    QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+    QApplication::setActiveWindow(okno.get());
+    QTest::keyClick(okno.get(), Qt::Key_F10);
+    QTRY_VERIFY(!okno->isVisible());
+    // Closed with no data file open: Baza is written empty.
+    PlikIni ini(PlikUstawien);
+    QVERIFY(ini.Wczytaj());
+    QVERIFY(ini.MaKlucz(QStringLiteral("Dane"), QStringLiteral("Baza")));
+    QCOMPARE(ini.CzytajTekst(QStringLiteral("Dane"), QStringLiteral("Baza"), QStringLiteral("x")), QString());
+}
+
+void TestStart::aktualizacja_adres()
+{
+    auto okno = nowe({});
+    okno->FormActivate();
+    okno->findChild<QAction *>(QStringLiteral("Sprawdczyjestnowawersjaprogramu1"))->trigger();
+    QCOMPARE(FPowloka->otwarte.size(), 1);
+    QVERIFY(FPowloka->otwarte.first().toString().endsWith(QStringLiteral("update.php?id=KX&ver=3.0.0.0")));
+}
+
+void TestStart::pomoc_brakPliku()
+{
+    auto okno = nowe({});
+    const QString pomoc = KatalogProgramu + QStringLiteral("kx.chm");
+    okno->findChild<QAction *>(QStringLiteral("Pomocdoprogramu1"))->trigger();
+    if (QFileInfo::exists(pomoc)) {
+        QCOMPARE(FPowloka->otwarte, QList<QUrl>{QUrl::fromLocalFile(pomoc)});
+    } else {
+        QCOMPARE(FKomunikaty->komunikaty.size(), 1);
+        QVERIFY(FKomunikaty->komunikaty.first().contains(pomoc));
+    }
+}
+
+QTEST_MAIN(TestStart)
+#include "test_start.moc"
