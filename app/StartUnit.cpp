@@ -1,7 +1,13 @@
 #include "app/StartUnit.h"
 
+#include "editor/EdytorHTML2.h"
+#include "sections/AktualnosciForm.h"
+#include "sections/CiekawostkiForm.h"
+#include "sections/KalendariumForm.h"
+#include "sections/LinkiForm.h"
 #include "sections/UPytanie.h"
 #include "settings/Wlasciwosci.h"
+#include "site/SerwisPodglad.h"
 #include "store/Daneogolne.h"
 #include "store/Komunikaty.h"
 #include "store/Powloka.h"
@@ -25,6 +31,8 @@
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QVBoxLayout>
+
+#include <memory>
 
 TFormMainStart *FormMainStart = nullptr;
 const char *const DomyslnyAdresAktualizacji = "https://www.brovex.pl/velmora/";
@@ -298,6 +306,8 @@ void TFormMainStart::FormActivate()
     OstatnieSpr = ustawienia.OstatnieSpr;
     Aktualizacja = ustawienia.Aktualizacja;
     OpcjeSerwisu = ustawienia.Serwis;
+    if (FormPodgladSerwisu)
+        FormPodgladSerwisu->UstawOpcje(OpcjeSerwisu);
 }
 
 void TFormMainStart::closeEvent(QCloseEvent *e)
@@ -308,6 +318,8 @@ void TFormMainStart::closeEvent(QCloseEvent *e)
 
 void TFormMainStart::FormClose()
 {
+    if (FormPodgladSerwisu)
+        OpcjeSerwisu = FormPodgladSerwisu->Opcje();
     BX_Ustawienia u;
     u.Baza = PlikDanych;
     u.OstatnieSpr = OstatnieSpr;
@@ -411,7 +423,8 @@ void TFormMainStart::PodgladSerwisu()
 {
     if (!Dofolderunadysku1->isEnabled())
         return;
-    // The site builder window joins here once it is built.
+    if (FormPodgladSerwisu)
+        FormPodgladSerwisu->exec();
 }
 
 void TFormMainStart::PublikacjaSerwisu() {}
@@ -439,13 +452,41 @@ void TFormMainStart::Oprogramie1Click()
     // The about box joins here once it is built.
 }
 
+namespace {
+
+// A section's list window: the data folder, then the modal showing.
+void PokazListe(TFormListy *okno)
+{
+    if (!okno)
+        return;
+    okno->UstawKatalog(KatalogDanych);
+    okno->exec();
+}
+
+}  // namespace
+
 void TFormMainStart::AdvToolButtonClick(int numer)
 {
     if (!AdvToolButton[numer] || !AdvToolButton[numer]->isEnabled())
         return;
     switch (numer) {
+    case 1:
+        if (FormAktualnosci) {
+            FormAktualnosci->UstawKatalog(KatalogDanych);
+            FormAktualnosci->exec();
+        }
+        break;
+    case 4:
+        PokazListe(FormLinki);
+        break;
     case 5:
         EdytujDokument(this, 2, KatalogDanych, QStringLiteral("Kontakt"), QStringLiteral("kontakt.rvf"));
+        break;
+    case 7:
+        PokazListe(FormCiekawostki);
+        break;
+    case 8:
+        PokazListe(FormKalendarium);
         break;
     default:
         // Each section's list window joins here once it is built.
@@ -460,7 +501,13 @@ QString TFormMainStart::EdytujDokument(QWidget *wlasciciel, int tryb, const QStr
     EdytorKatalog = katalog;
     EdytorTytul = tytul;
     EdytorTryb = tryb;
-    Q_UNUSED(wlasciciel);
-    // The rich-text editor window joins here once it is built.
-    return QString();
+    // A fresh editor window for every document, destroyed when it closes.
+    TFormEdytorHTML2 *poprzednie = FormEdytorHTML2;
+    auto okno = std::make_unique<TFormEdytorHTML2>(wlasciciel);
+    FormEdytorHTML2 = okno.get();
+    okno->exec();
+    const QString wynik = okno->NazwaDokumentu;
+    okno.reset();
+    FormEdytorHTML2 = poprzednie;
+    return wynik;
 }

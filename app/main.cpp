@@ -3,9 +3,19 @@
 // as a message, the way the application's exception display did.
 
 #include "app/StartUnit.h"
+#include "editor/EdytorHTML2.h"
+#include "sections/AktualnoscEdycja.h"
+#include "sections/AktualnosciForm.h"
+#include "sections/CiekawostaEdycja.h"
+#include "sections/CiekawostkiForm.h"
+#include "sections/KalendariumEdycja.h"
+#include "sections/KalendariumForm.h"
 #include "sections/KomunikatyOkienne.h"
+#include "sections/LinkiEdycja.h"
+#include "sections/LinkiForm.h"
 #include "sections/UPytanie.h"
 #include "settings/Wlasciwosci.h"
+#include "site/SerwisPodglad.h"
 #include "store/Daneogolne.h"
 #include "store/Komunikaty.h"
 #include "store/XMLModule.h"
@@ -71,8 +81,18 @@ int main(int argc, char *argv[])
         auto glowne = std::make_unique<TFormMainStart>(app.arguments().mid(1));
         FormMainStart = glowne.get();
         FormPytanie = new TFormPytanie(FormMainStart);
+        FormLinki = new TFormLinki(FormMainStart);
+        FormEdycjaLinki = new TFormEdycjaLinki(FormMainStart);
         FormXML = new TFormXML;
+        FormPodgladSerwisu = new TFormPodgladSerwisu(FormMainStart);
+        FormAktualnosci = new TFormAktualnosci(FormMainStart);
+        FormEdycjaKalendarium = new TFormEdycjaKalendarium(FormMainStart);
+        FormEdytorHTML2 = new TFormEdytorHTML2(FormMainStart);
+        FormEdycjaAktualnosci = new TFormEdycjaAktualnosci(FormMainStart);
         FormWlasciwosci = new TFormWlasciwosci(FormMainStart);
+        FormCiekawostki = new TFormCiekawostki(FormMainStart);
+        FormKalendarium = new TFormKalendarium(FormMainStart);
+        FormEdycjaCiekawostki = new TFormEdycjaCiekawostki(FormMainStart);
 
         FormMainStart->show();
         wynik = app.exec();

@@ -3,9 +3,22 @@
 // "historia/", biographies in "biogramy/"). One class loads, saves and exports
 // them; the editor window, the site builder, the publisher and the printed
 // report all go through it.
+//
+// The file: a first line that names the format and its version, then the
+// document as QTextDocument writes it in HTML, UTF-8. Every picture is kept
+// inside the file as a base64 "data:" address with its display width and
+// height. In memory a picture is a resource of the QTextDocument
+// (QTextDocument::ImageResource) named in its QTextImageFormat; the loader
+// turns the embedded pictures back into resources, and the saver embeds
+// every picture it can find, so a load and a save give the same bytes.
 
+#include <QByteArray>
+#include <QImage>
+#include <QList>
 #include <QString>
+#include <QTextFormat>
 
+class QTextCursor;
 class QTextDocument;
 
 class DokumentRVF
@@ -26,4 +39,40 @@ public:
 
     // The bytes Zapisz writes.
     static QByteArray Zawartosc(const QTextDocument &dokument);
+
+    // Reads bytes that Zawartosc made (or that Wczytaj would read from a
+    // file) into `dokument`; Ok or Nieczytelny.
+    static Wynik WczytajZawartosc(const QByteArray &bajty, QTextDocument *dokument, QString *blad = nullptr);
+
+    // Registers the bytes of a picture file (JPEG, PNG, GIF, BMP, ...) as an
+    // image resource of the document and returns the name to set in a
+    // QTextImageFormat; the bytes are kept as they are. Empty when the bytes
+    // are no picture.
+    static QString DodajObraz(QTextDocument *dokument, const QByteArray &bajty);
+
+    // The picture behind an image name of the document (a resource, a
+    // "data:" address or a file the document can load); null when none.
+    static QImage Obraz(const QTextDocument &dokument, const QString &nazwa);
+
+    // Inserts the whole of `zrodlo` at the cursor, its pictures included
+    // (their resources are copied into the cursor's document).
+    static void Wstaw(QTextCursor &kursor, const QTextDocument &zrodlo);
+
+    // One picture of a document: its character position and its format (the
+    // name of its picture, its display width and height).
+    struct MiejsceObrazu
+    {
+        int Pozycja;
+        QTextImageFormat Format;
+    };
+
+    // Every picture of the document in document order (tables included); a
+    // picture that stands several times in a row is listed each time.
+    static QList<MiejsceObrazu> Obrazy(const QTextDocument &dokument);
+
+    // Gives the picture at `pozycja` the format `format`.
+    static void UstawObraz(QTextDocument *dokument, int pozycja, const QTextImageFormat &format);
+
+    // The first line of every document file.
+    static QByteArray Naglowek();
 };

@@ -4,6 +4,11 @@
 // It knows no window. One program-wide instance, FormXML.
 
 #include <QString>
+#include <QStringList>
+
+class QImage;
+class ListaSekcji;
+struct OpisSekcji;
 
 class TFormXML
 {
@@ -13,8 +18,89 @@ public:
     TFormXML &operator=(const TFormXML &) = delete;
 
     // --- Section list files ---
+    // (model and section constants: store/ListaSekcji.h)
+
+    // Appends the rows of the list file to `lista` (never clears it) and sets
+    // its column list to `kolumny`. A missing file is first created empty.
+    // False, with no row added, when the file cannot be created, cannot be
+    // parsed or has another root element than `rodzaj`; the list then
+    // remembers the file as unreadable (ListaSekcji::NieczytelnyPlik).
+    bool WczytajListe(const QString &rodzaj, const QString &sciezka, ListaSekcji &lista,
+                      const QStringList &kolumny);
+    // The same for a section of the data folder `katalog` (ends in "/").
+    bool WczytajListe(const OpisSekcji &sekcja, const QString &katalog, ListaSekcji &lista);
+
+    // Replaces the list file by the rows of `lista`, written atomically. On any
+    // failure shows "Nie można zapisać danych do pliku: " + path, leaves the
+    // file as it was and returns false; never throws. A list that could not
+    // be read from `sciezka` is never written over it.
+    bool ZapiszListe(const QString &rodzaj, const QString &sciezka, const ListaSekcji &lista,
+                     const QStringList &kolumny);
+    bool ZapiszListe(const OpisSekcji &sekcja, const QString &katalog, const ListaSekcji &lista);
+
+    // Writes the two-line empty list file ("<kind>" and "</kind>", CR LF).
+    // False after the message "Nie można utworzyć pliku: " + path.
+    bool UtworzPustaListe(const QString &sciezka, const QString &rodzaj);
+
+    // The row to select after deleting the row at `pozycja`: the first row
+    // for 0, the last one at or past the end, otherwise the row above;
+    // -1 when the list is empty.
+    int ZaznaczPozycje(const ListaSekcji &lista, int pozycja) const;
+
+    // Writes the ordinal numbers 1..n into the column `kolumna` of every row.
+    void NumerujPozycje(ListaSekcji &lista, int kolumna) const;
 
     // --- Page templates, built-in pictures, pictures, document export ---
+
+    // The fixed page templates. Each line of a template ends in CR LF (the
+    // last one too); tags read "<#" + name + ">" and are filled by the page
+    // producer (store/ProducentStron.h). The site writes them in UTF-8.
+    static QString PobierzSerwisSzablon();   // site page and detail pages
+    static QString PobierzSerwisGaleria();   // site gallery page with the photo viewer
+    static QString PobierzSzablonGaleria();  // stand-alone gallery preview page
+    static QString PobierzRSS();             // RSS 2.0 feed "nowosci.xml"
+    static QString PobierzCSS();             // "style.css"
+    static QString PobierzStylLokalny();     // menu tab style block (tag STYL_LOKALNY)
+
+    // Writes a built-in picture byte for byte to `sciezka`, replacing the
+    // file: selector "RSS" the RSS badge (36 x 14 JPEG), "TOP" the default
+    // page header (750 x 120 JPEG); selectors are compared exactly and any
+    // other one writes nothing. False (reason in `blad`) when a file could not
+    // be written; the caller decides whether that ends its work.
+    static bool ZapiszObrazek(const QString &selektor, const QString &sciezka, QString *blad = nullptr);
+
+    // The stored bytes of a built-in picture ("RSS" or "TOP"); empty for any
+    // other selector.
+    static QByteArray Obrazek(const QString &selektor);
+
+    // Converts the picture file `zrodlo` into a baseline colour JPEG (quality
+    // 90) at most `szerokosc` pixels wide at `cel`, and when
+    // `szerokoscMiniatury` > 0 a second one at most that wide at `miniatura`.
+    // Never enlarges; the height follows the width's ratio; a phone's EXIF
+    // orientation is applied. False when the source is no picture or a file
+    // could not be written; a source that is no picture writes nothing, and
+    // no target is ever left half written.
+    static bool PrzygotujZdjecie(const QString &zrodlo, const QString &cel, const QString &miniatura,
+                                 int szerokosc, int szerokoscMiniatury);
+
+    // Writes `obraz` stretched to exactly `szerokosc` x `wysokosc` as a
+    // baseline colour JPEG (quality 90). False when it cannot be made or written.
+    static bool ZapiszJPEG(const QImage &obraz, const QString &sciezka, int szerokosc, int wysokosc);
+
+    // Turns the document file into an HTML fragment (body content only,
+    // formatting inline, code page 1250 with numeric references for what it
+    // cannot hold) at `katalog` + `nazwaFragmentu`. Every picture becomes a
+    // JPEG named by a new GUID at its display size: for the local site
+    // (`lokalny`) in `katalog` + "odsylacze/" and referred to as
+    // "odsylacze/" + name, for the hosting service in `katalog` itself and
+    // referred to as "index.php?show=zdj&name=" + name. `katalog` ends in "/".
+    // A missing or unreadable document gives an empty fragment. A fragment
+    // name that is not a bare file name writes nothing. Reports nothing.
+    void EksportujRVF(bool lokalny, const QString &plikDokumentu, const QString &katalog,
+                      const QString &nazwaFragmentu);
+
+    // Full paths of the picture files of the last export, in document order.
+    QStringList ListaObrazow;
 };
 
 extern TFormXML *FormXML;

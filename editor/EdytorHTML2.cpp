@@ -1,0 +1,456 @@
+#include "editor/EdytorHTML2.h"
+
+#include "editor/AkcjeEdytora.h"
+#include "editor/Linijka.h"
+#include "editor/RichViewEdit.h"
+#include "editor/SiatkaTabeli.h"
+#include "store/Daneogolne.h"
+#include "store/DokumentRVF.h"
+#include "store/Funkcjegeo.h"
+#include "store/Guid.h"
+#include "store/Komunikaty.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFormEdytorHTML2 *FormEdytorHTML2 = nullptr;
+
+const QList<std::pair<QString, QStringList>> &TFormEdytorHTML2::UkladMenu()
+{
+    static const QList<std::pair<QString, QStringList>> menu{
+        {QStringLiteral("&Edycja"),
+         {"rvActionUndo1", "rvActionRedo1", "|", "rvActionCut1", "rvActionCopy1", "rvActionPaste1",
+          "rvActionPasteSpecial1", "|", "rvActionFind1", "rvActionFindNext1", "rvActionReplace1", "|",
+          "rvActionCharCase1", "|", "rvActionSelectAll1"}},
+        {QStringLiteral("&Czcionka"),
+         {"rvActionFonts1", "rvActionFontEx1", "|", "[&Styl czcionki", "rvActionFontBold1", "rvActionFontItalic1",
+          "rvActionFontUnderline1", "rvActionFontStrikeout1", "|", "rvActionFontAllCaps1", "rvActionFontOverline1", "]",
+          "[&Rozmiar", "rvActionFontShrink1", "rvActionFontGrow1", "|", "rvActionFontShrinkOnePoint1",
+          "rvActionFontGrowOnePoint1", "]", "rvActionFontColor1", "rvActionFontBackColor1"}},
+        {QStringLiteral("&Akapit"),
+         {"rvActionParagraph1", "rvActionParaBorder1", "|", "rvActionAlignLeft1", "rvActionAlignCenter1",
+          "rvActionAlignRight1", "rvActionAlignJustify1", "|", "rvActionParaList1", "rvActionParaBullets1",
+          "rvActionParaNumbering1", "|", "rvActionWordWrap1", "|", "rvActionIndentDec1", "rvActionIndentInc1", "|",
+          "rvActionLineSpacing1001", "rvActionLineSpacing1501", "rvActionLineSpacing2001", "|",
+          "rvActionParaColor1"}},
+        {QStringLiteral("F&ormat"), {"rvActionColor1", "rvActionItemProperties1"}},
+        {QStringLiteral("W&staw"),
+         {"rvActionInsertPicture1", "rvActionInsertHLine1", "rvActionInsertHyperlink1", "rvActionInsertSymbol1"}},
+        {QStringLiteral("&Tabela"),
+         {"rvActionInsertTable1", "|", "rvActionTableInsertColLeft1", "rvActionTableInsertColRight1", "|",
+          "rvActionTableInsertRowsAbove1", "rvActionTableInsertRowsBelow1", "|", "rvActionTableDeleteRows1",
+          "rvActionTableDeleteCols1", "rvActionTableDeleteTable1", "|", "[&Zaznacz", "rvActionTableSelectTable1",
+          "rvActionTableSelectCols1", "rvActionTableSelectRows1", "rvActionTableSelectCell1", "]", "|",
+          "[Wyrów&naj komórki", "rvActionTableCellVAlignTop1", "rvActionTableCellVAlignMiddle1",
+          "rvActionTableCellVAlignBottom1", "rvActionTableCellVAlignDefault1", "]", "[Obra&mowanie komórek",
+          "rvActionTableCellLeftBorder1", "rvActionTableCellTopBorder1", "rvActionTableCellRightBorder1",
+          "rvActionTableCellBottomBorder1", "rvActionTableCellAllBorders1", "rvActionTableCellNoBorders1", "]", "|",
+          "rvActionTableSplitCells1", "rvActionTableMergeCells1", "|", "rvActionTableGrid1", "|",
+          "rvActionTableProperties1"}},
+    };
+    return menu;
+}
+
+const QList<TFormEdytorHTML2::Pasek> &TFormEdytorHTML2::UkladPaskow()
+{
+    static const QList<Pasek> paski{
+        {"ToolBarMain", 0,
+         {"rvActionFind1", "rvActionReplace1", "|", "rvActionCut1", "rvActionCopy1", "rvActionPaste1", "|",
+          "rvActionUndo1", "rvActionRedo1", "|", "rvActionInsertPicture1", "rvActionInsertTable1",
+          "rvActionInsertHyperlink1", "|", "rvActionShowSpecialCharacters1"}},
+        {"ToolBarCellBorders", 0,
+         {"rvActionTableCellLeftBorder1", "rvActionTableCellRightBorder1", "rvActionTableCellTopBorder1",
+          "rvActionTableCellBottomBorder1", "rvActionTableCellAllBorders1", "rvActionTableCellNoBorders1"}},
+        {"ToolBarTable", 0,
+         {"rvActionTableInsertColLeft1", "rvActionTableInsertColRight1", "rvActionTableInsertRowsAbove1",
+          "rvActionTableInsertRowsBelow1", "|", "rvActionTableDeleteRows1", "rvActionTableDeleteCols1",
+          "rvActionTableDeleteTable1", "|", "rvActionTableMergeCells1", "rvActionTableSplitCells1"}},
+        {"ToolBarFormatting", 1,
+         {"rvActionFontBold1", "rvActionFontItalic1", "rvActionFontUnderline1", "rvActionFontStrikeout1",
+          "rvActionFontOverline1", "rvActionFontGrowOnePoint1", "rvActionFontShrinkOnePoint1", "rvActionFontColor1",
+          "rvActionFontBackColor1", "rvActionAlignLeft1", "rvActionAlignCenter1", "rvActionAlignRight1",
+          "rvActionAlignJustify1", "rvActionParaBullets1", "rvActionParaNumbering1", "|", "rvActionIndentDec1",
+          "rvActionIndentInc1", "|", "rvActionParaColor1"}},
+        {"ToolBarFont", 2, {}},
+    };
+    return paski;
+}
+
+TFormEdytorHTML2::TFormEdytorHTML2(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormEdytorHTML2"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setWindowFlag(Qt::WindowMinimizeButtonHint);
+    setSizeGripEnabled(true);
+
+    auto *uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+
+    RichViewEdit1 = new TRichViewEdit(this);
+    rvActionsResource = new TrvActionsResource(this);
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    uklad->setMenuBar(MainMenu1);
+    UtworzMenu();
+    UtworzPaski(uklad);
+
+    RVRuler1 = new TRVRuler(RichViewEdit1, this);
+    uklad->addWidget(RVRuler1);
+    uklad->addWidget(RichViewEdit1, 1);
+
+    auto *panel = new QHBoxLayout;
+    panel->setContentsMargins(6, 6, 6, 6);
+    panel->addStretch();
+    ButtonZapisz = new QPushButton(QIcon::fromTheme(QStringLiteral("document-save")), QStringLiteral("Zapisz"), this);
+    ButtonZapisz->setObjectName(QStringLiteral("ButtonZapisz"));
+    ButtonZapisz->setDefault(true);
+    ButtonZamknij =
+        new QPushButton(QIcon::fromTheme(QStringLiteral("window-close")), QStringLiteral("Zamknij (F10)"), this);
+    ButtonZamknij->setObjectName(QStringLiteral("ButtonZamknij"));
+    ButtonZamknij->setAutoDefault(false);
+    panel->addWidget(ButtonZapisz);
+    panel->addWidget(ButtonZamknij);
+    uklad->addLayout(panel);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    uklad->addWidget(StatusBar1);
+
+    connect(ButtonZapisz, &QPushButton::clicked, this, &TFormEdytorHTML2::ButtonZapiszClick);
+    connect(ButtonZamknij, &QPushButton::clicked, this, &TFormEdytorHTML2::reject);
+    // F10 closes the window (through the question about unsaved changes).
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setObjectName(QStringLiteral("FormShortCut"));
+    f10->setContext(Qt::WindowShortcut);
+    connect(f10, &QShortcut::activated, this, &TFormEdytorHTML2::reject);
+
+    connect(RichViewEdit1->document(), &QTextDocument::modificationChanged, this,
+            &TFormEdytorHTML2::RichViewEdit1Change);
+    connect(RichViewEdit1, &QTextEdit::currentCharFormatChanged, this,
+            &TFormEdytorHTML2::RichViewEdit1CurTextStyleChanged);
+    connect(RichViewEdit1, &QTextEdit::cursorPositionChanged, this,
+            &TFormEdytorHTML2::RichViewEdit1CurTextStyleChanged);
+    connect(RichViewEdit1, &TRichViewEdit::Pobieranie, this, &TFormEdytorHTML2::RVAControlPanel1Download);
+    connect(RichViewEdit1, &TRichViewEdit::Podpowiedz, this, [this](const QString &tekst) {
+        tekst.isEmpty() ? StatusBar1->clearMessage() : StatusBar1->showMessage(tekst);
+    });
+
+    resize(653, 438);
+    if (const QScreen *ekran = screen())
+        move(ekran->availableGeometry().center() - rect().center());
+
+    FormCreate();
+}
+
+void TFormEdytorHTML2::UtworzMenu()
+{
+    for (const auto &[podpis, pozycje] : UkladMenu()) {
+        QMenu *menu = MainMenu1->addMenu(podpis);
+        QMenu *biezace = menu;
+        for (const QString &pozycja : pozycje) {
+            if (pozycja == QLatin1String("|"))
+                biezace->addSeparator();
+            else if (pozycja.startsWith(u'['))
+                biezace = menu->addMenu(pozycja.mid(1));
+            else if (pozycja == QLatin1String("]"))
+                biezace = menu;
+            else
+                biezace->addAction(rvActionsResource->Akcja(pozycja));
+        }
+    }
+    // Every command also answers to its shortcut while the editor has the focus.
+    addActions(rvActionsResource->Akcje());
+
+    RVAPopupMenu1 = new QMenu(this);
+    RVAPopupMenu1->setObjectName(QStringLiteral("RVAPopupMenu1"));
+    for (const char *nazwa : {"rvActionCut1", "rvActionCopy1", "rvActionPaste1", "|", "rvActionFonts1",
+                              "rvActionParagraph1", "rvActionParaList1", "|", "rvActionInsertHyperlink1",
+                              "rvActionItemProperties1", "rvActionTableProperties1"}) {
+        if (qstrcmp(nazwa, "|") == 0)
+            RVAPopupMenu1->addSeparator();
+        else
+            RVAPopupMenu1->addAction(rvActionsResource->Akcja(QLatin1String(nazwa)));
+    }
+    RichViewEdit1->RVAPopupMenu1 = RVAPopupMenu1;
+}
+
+void TFormEdytorHTML2::UtworzPaski(QVBoxLayout *uklad)
+{
+    pmFakeDropDown = TSiatkaTabeli::Menu(this, [this](int wiersze, int kolumny) {
+        rvActionsResource->WstawTabele(wiersze, kolumny);
+    });
+    QHBoxLayout *wiersze[3];
+    for (QHBoxLayout *&wiersz : wiersze) {
+        wiersz = new QHBoxLayout;
+        wiersz->setSpacing(2);
+        uklad->addLayout(wiersz);
+    }
+    for (const Pasek &opis : UkladPaskow()) {
+        auto *pasek = new QToolBar(this);
+        pasek->setObjectName(QLatin1String(opis.Nazwa));
+        pasek->setIconSize(QSize(16, 16));
+        for (const QString &nazwa : opis.Akcje) {
+            if (nazwa == QLatin1String("|")) {
+                pasek->addSeparator();
+                continue;
+            }
+            QAction *akcja = rvActionsResource->Akcja(nazwa);
+            pasek->addAction(akcja);
+            auto *przycisk = qobject_cast<QToolButton *>(pasek->widgetForAction(akcja));
+            if (!przycisk)
+                continue;
+            przycisk->setObjectName(QStringLiteral("Przycisk_") + nazwa);
+            static const QStringList zRozwinieciem{
+                QStringLiteral("rvActionInsertTable1"), QStringLiteral("rvActionFontColor1"),
+                QStringLiteral("rvActionFontBackColor1"), QStringLiteral("rvActionParaColor1")};
+            if (zRozwinieciem.contains(nazwa))
+                rvActionsResource->PodlaczPrzycisk(przycisk);
+            if (nazwa == QLatin1String("rvActionInsertTable1")) {
+                przycisk->setPopupMode(QToolButton::MenuButtonPopup);
+                przycisk->setMenu(pmFakeDropDown);
+            }
+        }
+        if (qstrcmp(opis.Nazwa, "ToolBarFont") == 0) {
+            cmbFont = new QFontComboBox(pasek);
+            cmbFont->setObjectName(QStringLiteral("cmbFont"));
+            cmbFontSize = new QComboBox(pasek);
+            cmbFontSize->setObjectName(QStringLiteral("cmbFontSize"));
+            cmbFontSize->setEditable(true);
+            cmbFontSize->setMinimumContentsLength(4);
+            for (QComboBox *pole : {static_cast<QComboBox *>(cmbFont), cmbFontSize}) {
+                pole->setCompleter(nullptr);
+                pole->setInsertPolicy(QComboBox::NoInsert);
+                pole->setMaxVisibleItems(20);
+                pole->lineEdit()->installEventFilter(this);
+                pasek->addWidget(pole);
+            }
+            cmbFont->setToolTip(QStringLiteral("Czcionka"));
+            cmbFont->setStatusTip(QStringLiteral("Zmienia czcionkę zaznaczonego tekstu"));
+            cmbFontSize->setToolTip(QStringLiteral("Rozmiar czcionki"));
+            cmbFontSize->setStatusTip(QStringLiteral("Zmienia rozmiar czcionki zaznaczonego tekstu"));
+            connect(cmbFont, &QComboBox::activated, this, &TFormEdytorHTML2::cmbFontClick);
+            connect(cmbFontSize, &QComboBox::activated, this, &TFormEdytorHTML2::cmbFontSizeClick);
+        }
+        wiersze[opis.Wiersz]->addWidget(pasek);
+    }
+    for (QHBoxLayout *wiersz : wiersze)
+        wiersz->addStretch();
+}
+
+void TFormEdytorHTML2::FormCreate()
+{
+    UstawTryb();
+    if (!SciezkaDokumentu.isEmpty()) {
+        QString blad;
+        if (DokumentRVF::Wczytaj(SciezkaDokumentu, RichViewEdit1->document(), &blad)
+            == DokumentRVF::Wynik::Nieczytelny) {
+            FNieczytelny = true;
+            PokazKomunikat(QStringLiteral("Nie można odczytać pliku: ") + SciezkaDokumentu);
+        }
+    }
+    RichViewEdit1->document()->clearUndoRedoStacks();
+    RichViewEdit1->document()->setModified(false);
+    RichViewEdit1->setFocus();
+    RichViewEdit1CurTextStyleChanged();
+    rvActionsResource->UstawEdytor(RichViewEdit1);
+    RichViewEdit1Change();
+}
+
+void TFormEdytorHTML2::UstawTryb()
+{
+    const int tryb = EdytorTryb;
+    if (tryb == 2) {
+        setWindowTitle(QStringLiteral("Velmora [Edycja danych kontaktowych]"));
+        if (JestNazwaPliku(EdytorPlik))
+            SciezkaDokumentu = EdytorKatalog + EdytorPlik;
+        return;
+    }
+    if (tryb != 3 && tryb != 33) {
+        setWindowTitle(QStringLiteral("Velmora"));
+        return;
+    }
+    const QString folder = EdytorKatalog + (tryb == 3 ? QStringLiteral("biogramy/") : QStringLiteral("historia/"));
+    setWindowTitle((tryb == 3 ? QStringLiteral("Velmora [Edycja biogramu - ") : QStringLiteral("Velmora [Historia Rodziny - "))
+                   + EdytorTytul + QStringLiteral("] "));
+    // A document whose file is gone (or that never had one) gets a new name;
+    // nothing is written before the user saves.
+    if (!JestNazwaPliku(EdytorPlik) || !QFileInfo(folder + EdytorPlik).isFile())
+        EdytorPlik = NowyGuid() + QStringLiteral(".rvf");
+    SciezkaDokumentu = folder + EdytorPlik;
+    NazwaDokumentu = EdytorPlik;
+}
+
+bool TFormEdytorHTML2::ButtonZapiszClick()
+{
+    if (SciezkaDokumentu.isEmpty()) {
+        PokazKomunikat(QStringLiteral("Nie można zapisać pliku: ") + SciezkaDokumentu);
+        return false;
+    }
+    if (FNieczytelny
+        && komunikaty().Pytanie(QStringLiteral("Uwaga"),
+                                QStringLiteral("Pliku ") + SciezkaDokumentu
+                                    + QStringLiteral(" nie udało się odczytać. Czy zastąpić go bieżącą treścią "
+                                                     "(dotychczasowa zawartość pliku zostanie utracona)?"),
+                                false)
+            != Odpowiedz::Tak)
+        return false;
+    if (!DokumentRVF::Zapisz(*RichViewEdit1->document(), SciezkaDokumentu)) {
+        PokazKomunikat(QStringLiteral("Nie można zapisać pliku: ") + SciezkaDokumentu);
+        return false;
+    }
+    FNieczytelny = false;
+    RichViewEdit1->document()->setModified(false);
+    RichViewEdit1Change();
+    return true;
+}
+
+bool TFormEdytorHTML2::FormCloseQuery()
+{
+    if (!RichViewEdit1->document()->isModified())
+        return true;
+    switch (komunikaty().Pytanie(QStringLiteral("Uwaga"),
+                                 QStringLiteral("Dane nie zostały zapisane. Czy zapisać zmiany?"), true)) {
+    case Odpowiedz::Tak:
+        return ButtonZapiszClick();
+    case Odpowiedz::Nie:
+        return true;
+    case Odpowiedz::Anuluj:
+        break;
+    }
+    return false;
+}
+
+void TFormEdytorHTML2::reject()
+{
+    if (FormCloseQuery())
+        QDialog::reject();
+}
+
+void TFormEdytorHTML2::RichViewEdit1Change()
+{
+    ButtonZapisz->setEnabled(RichViewEdit1->document()->isModified());
+}
+
+void TFormEdytorHTML2::RichViewEdit1CurTextStyleChanged()
+{
+    FOdswiezanie = true;
+    const QFont czcionka = RichViewEdit1->currentCharFormat().font().resolve(RichViewEdit1->document()->defaultFont());
+    const QString nazwa = czcionka.family();
+    const int pozycja = cmbFont->findText(nazwa, Qt::MatchFixedString);
+    if (pozycja >= 0)
+        cmbFont->setCurrentIndex(pozycja);
+    cmbFont->setEditText(nazwa);
+    QList<int> rozmiary = QFontDatabase::pointSizes(nazwa);
+    if (rozmiary.isEmpty())
+        rozmiary = QFontDatabase::standardSizes();
+    cmbFontSize->clear();
+    for (int rozmiar : rozmiary)
+        cmbFontSize->addItem(QString::number(rozmiar));
+    cmbFontSize->setEditText(QString::number(qRound(czcionka.pointSizeF())));
+    FWypelnionaNazwa = cmbFont->currentText();
+    FWypelnionyRozmiar = cmbFontSize->currentText();
+    FOdswiezanie = false;
+}
+
+void TFormEdytorHTML2::Pisk()
+{
+    QApplication::beep();
+    Q_EMIT Sygnal();
+}
+
+void TFormEdytorHTML2::cmbFontClick()
+{
+    if (FOdswiezanie)
+        return;
+    const QString nazwa = cmbFont->currentText().trimmed();
+    const int pozycja = cmbFont->findText(nazwa, Qt::MatchFixedString);
+    if (pozycja < 0) {
+        Pisk();
+        RichViewEdit1CurTextStyleChanged();
+    } else {
+        FOdswiezanie = true;
+        cmbFont->setCurrentIndex(pozycja);
+        FOdswiezanie = false;
+        QTextCharFormat wlasciwosci;
+        wlasciwosci.setFontFamilies(QStringList{cmbFont->itemText(pozycja)});
+        rvActionsResource->ZastosujCzcionke(wlasciwosci);
+        RichViewEdit1CurTextStyleChanged();
+    }
+    RichViewEdit1->setFocus();
+}
+
+void TFormEdytorHTML2::cmbFontSizeClick()
+{
+    if (FOdswiezanie)
+        return;
+    bool liczba = false;
+    const int rozmiar = cmbFontSize->currentText().trimmed().toInt(&liczba);
+    if (!liczba || rozmiar < 1 || rozmiar > 1638) {
+        Pisk();
+    } else {
+        QTextCharFormat wlasciwosci;
+        wlasciwosci.setFontPointSize(rozmiar);
+        rvActionsResource->ZastosujCzcionke(wlasciwosci);
+    }
+    RichViewEdit1CurTextStyleChanged();
+    RichViewEdit1->setFocus();
+}
+
+bool TFormEdytorHTML2::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    const bool nazwa = obiekt == cmbFont->lineEdit();
+    if (nazwa || obiekt == cmbFontSize->lineEdit()) {
+        const auto obsluz = [this, nazwa] { nazwa ? cmbFontClick() : cmbFontSizeClick(); };
+        if (zdarzenie->type() == QEvent::KeyPress) {
+            const int klawisz = static_cast<QKeyEvent *>(zdarzenie)->key();
+            // Enter runs the box's choice and goes no further.
+            if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+                obsluz();
+                return true;
+            }
+        } else if (zdarzenie->type() == QEvent::FocusOut
+                   && static_cast<QFocusEvent *>(zdarzenie)->reason() != Qt::PopupFocusReason) {
+            // Leaving the box applies a name or size the user typed, never one
+            // that was only shown (that would flatten a mixed selection).
+            const QString teraz = nazwa ? cmbFont->currentText() : cmbFontSize->currentText();
+            if (teraz != (nazwa ? FWypelnionaNazwa : FWypelnionyRozmiar))
+                obsluz();
+        }
+    }
+    return QDialog::eventFilter(obiekt, zdarzenie);
+}
+
+void TFormEdytorHTML2::RVAControlPanel1Download(const QString &adres)
+{
+    if (adres.isEmpty())
+        StatusBar1->clearMessage();
+    else
+        StatusBar1->showMessage(QStringLiteral("Downloading ") + adres + QStringLiteral("..."));
+    StatusBar1->repaint();
+}
+
+bool TFormEdytorHTML2::event(QEvent *e)
+{
+    if (e->type() == QEvent::StatusTip) {
+        StatusBar1->showMessage(static_cast<QStatusTipEvent *>(e)->tip());
+        return true;
+    }
+    return QDialog::event(e);
+}

@@ -1,0 +1,207 @@
+#include "editor/Linijka.h"
+
+#include "editor/RichViewEdit.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTextTable>
+
+#include <cmath>
+
+namespace {
+constexpr int kWysokosc = 22;
+constexpr qreal kChwyt = 5;
+
+void Trojkat(QPainter &p, qreal x, qreal y, bool wDol)
+{
+    const qreal d = wDol ? 5 : -5;
+    const QPointF punkty[] = {{x - 5, y}, {x + 5, y}, {x, y + d}};
+    p.drawPolygon(punkty, 3);
+}
+}  // namespace
+
+TRVRuler::TRVRuler(TRichViewEdit *edytor, QWidget *parent) : QWidget(parent), FEdytor(edytor)
+{
+    setObjectName(QStringLiteral("RVRuler1"));
+    setMouseTracking(false);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setToolTip(QStringLiteral("Przeciągnij znaczniki, aby zmienić wcięcia; kliknij, aby dodać tabulator"));
+    const auto odswiez = [this] { update(); };
+    connect(edytor, &QTextEdit::cursorPositionChanged, this, odswiez);
+    connect(edytor, &QTextEdit::textChanged, this, odswiez);
+    connect(edytor->horizontalScrollBar(), &QScrollBar::valueChanged, this, odswiez);
+    edytor->viewport()->installEventFilter(this);
+}
+
+QSize TRVRuler::sizeHint() const
+{
+    return QSize(200, kWysokosc);
+}
+
+bool TRVRuler::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    if (zdarzenie->type() == QEvent::Resize)
+        update();
+    return QWidget::eventFilter(obiekt, zdarzenie);
+}
+
+TRVRuler::Uklad TRVRuler::Oblicz() const
+{
+    Uklad u;
+    const QTextBlock blok = FEdytor->textCursor().block();
+    const QTextBlockFormat format = blok.blockFormat();
+    auto *uklad = FEdytor->document()->documentLayout();
+    const qreal przesuniecie = FEdytor->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x()
+        - FEdytor->horizontalScrollBar()->value();
+    const QRectF obszar = uklad->blockBoundingRect(blok);
+    u.Lewa = obszar.left() + przesuniecie;
+    const QTextLayout *linie = blok.layout();
+    if (linie && linie->lineCount() > 0) {
+        const QTextLine pierwsza = linie->lineAt(0);
+        u.Prawa = u.Lewa + pierwsza.x() + pierwsza.width() + format.rightMargin();
+    } else {
+        u.Prawa = FEdytor->viewport()->width() - FEdytor->document()->documentMargin() + przesuniecie;
+    }
+    u.Wciecie = u.Lewa + format.leftMargin();
+    u.Pierwszy = u.Wciecie + format.textIndent();
+    u.WciecieP = u.Prawa - format.rightMargin();
+    for (const QTextOption::Tab &tab : format.tabPositions())
+        u.Tabulatory.append(u.Lewa + tab.position);
+
+    if (QTextTable *tabela = FEdytor->Tabela()) {
+        for (int k = 1; k < tabela->columns(); ++k) {
+            const QTextTableCell komorka = tabela->cellAt(0, k);
+            if (komorka.column() == k)
+                u.Kolumny.append(uklad->blockBoundingRect(komorka.firstCursorPosition().block()).left()
+                                 - tabela->format().cellPadding() + przesuniecie);
+        }
+    }
+    return u;
+}
+
+void TRVRuler::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    const Uklad u = Oblicz();
+    p.fillRect(QRectF(u.Lewa, 3, u.Prawa - u.Lewa, height() - 6), palette().base());
+
+    // A tick every quarter of a centimetre, the number at every centimetre.
+    const qreal cm = logicalDpiX() / 2.54;
+    QFont male = font();
+    male.setPointSizeF(std::max(6.0, male.pointSizeF() - 2));
+    p.setFont(male);
+    p.setPen(palette().text().color());
+    for (int i = 1; u.Lewa + i * cm / 4 < u.Prawa; ++i) {
+        const qreal x = u.Lewa + i * cm / 4;
+        if (i % 4 == 0)
+            p.drawText(QRectF(x - 10, 3, 20, height() - 6), Qt::AlignCenter, QString::number(i / 4));
+        else
+            p.drawLine(QPointF(x, height() / 2.0 - (i % 2 ? 1 : 3)), QPointF(x, height() / 2.0 + (i % 2 ? 1 : 3)));
+    }
+
+    p.setPen(palette().dark().color());
+    p.setBrush(palette().mid());
+    for (qreal x : u.Kolumny)
+        p.drawRect(QRectF(x - 3, 3, 6, height() - 6));
+
+    p.setBrush(palette().button());
+    const auto pozycja = [this](Znacznik z, qreal x) { return FPrzeciagany == z ? FX : x; };
+    Trojkat(p, pozycja(Znacznik::Pierwszy, u.Pierwszy), 0, true);
+    Trojkat(p, pozycja(Znacznik::Lewy, u.Wciecie), height() - 1, false);
+    Trojkat(p, pozycja(Znacznik::Prawy, u.WciecieP), height() - 1, false);
+    p.setPen(QPen(palette().text().color(), 2));
+    for (int i = 0; i < u.Tabulatory.size(); ++i) {
+        const qreal x = FPrzeciagany == Znacznik::Tabulator && FTabulator == i ? FX : u.Tabulatory.at(i);
+        p.drawLine(QPointF(x, height() - 8), QPointF(x, height() - 3));
+        p.drawLine(QPointF(x, height() - 3), QPointF(x + 5, height() - 3));
+    }
+}
+
+void TRVRuler::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton)
+        return;
+    const QPointF punkt = e->position();
+    const Uklad u = Oblicz();
+    FX = punkt.x();
+    FTabulator = -1;
+    const bool gora = punkt.y() < height() / 2.0;
+    if (gora && std::abs(punkt.x() - u.Pierwszy) <= kChwyt)
+        FPrzeciagany = Znacznik::Pierwszy;
+    else if (!gora && std::abs(punkt.x() - u.Wciecie) <= kChwyt)
+        FPrzeciagany = Znacznik::Lewy;
+    else if (!gora && std::abs(punkt.x() - u.WciecieP) <= kChwyt)
+        FPrzeciagany = Znacznik::Prawy;
+    else {
+        for (int i = 0; i < u.Tabulatory.size(); ++i) {
+            if (std::abs(punkt.x() - u.Tabulatory.at(i)) <= kChwyt)
+                FTabulator = i;
+        }
+        FPrzeciagany = Znacznik::Tabulator;
+    }
+    update();
+}
+
+void TRVRuler::mouseMoveEvent(QMouseEvent *e)
+{
+    if (FPrzeciagany == Znacznik::Brak)
+        return;
+    FX = e->position().x();
+    update();
+}
+
+void TRVRuler::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (FPrzeciagany == Znacznik::Brak)
+        return;
+    const bool pozaLinijka = e->position().y() < -10 || e->position().y() > height() + 10;
+    Zastosuj(e->position().x(), pozaLinijka);
+    FPrzeciagany = Znacznik::Brak;
+    FTabulator = -1;
+    update();
+}
+
+void TRVRuler::Zastosuj(qreal x, bool usunTabulator)
+{
+    const Uklad u = Oblicz();
+    const Znacznik znacznik = FPrzeciagany;
+    const int tabulator = FTabulator;
+    if (znacznik == Znacznik::Tabulator && tabulator < 0 && (usunTabulator || x <= u.Lewa || x >= u.Prawa))
+        return;
+    const qreal staryLewy = u.Wciecie - u.Lewa;
+    FEdytor->ZmienAkapity([&](QTextBlockFormat &format) {
+        switch (znacznik) {
+        case Znacznik::Pierwszy:
+            format.setTextIndent(std::max(x, u.Lewa) - u.Wciecie);
+            break;
+        case Znacznik::Lewy: {
+            const qreal lewy = std::max<qreal>(0, x - u.Lewa);
+            format.setLeftMargin(lewy);
+            // The first line stays where it was.
+            format.setTextIndent(format.textIndent() + staryLewy - lewy);
+            break;
+        }
+        case Znacznik::Prawy:
+            format.setRightMargin(std::max<qreal>(0, u.Prawa - x));
+            break;
+        case Znacznik::Tabulator: {
+            QList<QTextOption::Tab> taby = format.tabPositions();
+            if (tabulator >= 0 && tabulator < taby.size())
+                taby.removeAt(tabulator);
+            if (!usunTabulator)
+                taby.append(QTextOption::Tab(std::max<qreal>(0, x - u.Lewa), QTextOption::LeftTab));
+            std::sort(taby.begin(), taby.end(),
+                      [](const QTextOption::Tab &a, const QTextOption::Tab &b) { return a.position < b.position; });
+            format.setTabPositions(taby);
+            break;
+        }
+        case Znacznik::Brak:
+            break;
+        }
+    });
+}

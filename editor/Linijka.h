@@ -1,0 +1,44 @@
+#pragma once
+// The ruler above the editor: the text area of the caret's paragraph, its
+// first-line, left and right indents and its tab stops (drag them; click to
+// add a tab stop, drag it off the ruler to remove it), and the column edges
+// of the table the caret is in.
+
+#include <QWidget>
+
+class TRichViewEdit;
+
+class TRVRuler : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TRVRuler(TRichViewEdit *edytor, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+
+    // Where the caret's paragraph lies, in the ruler's own x: the text area's
+    // edges and the three indents; the tab stops follow.
+    struct Uklad
+    {
+        qreal Lewa = 0, Prawa = 0;
+        qreal Pierwszy = 0, Wciecie = 0, WciecieP = 0;
+        QList<qreal> Tabulatory;
+        QList<qreal> Kolumny;
+    };
+    Uklad Oblicz() const;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+
+private:
+    enum class Znacznik { Brak, Pierwszy, Lewy, Prawy, Tabulator };
+    void Zastosuj(qreal x, bool usunTabulator);
+
+    TRichViewEdit *FEdytor;
+    Znacznik FPrzeciagany = Znacznik::Brak;
+    int FTabulator = -1;
+    qreal FX = 0;
+};

@@ -1,0 +1,729 @@
+#include "editor/RichViewEdit.h"
+
+#include "editor/PobieranieObrazu.h"
+#include "store/DokumentRVF.h"
+#include "store/Funkcjegeo.h"
+#include "store/Kodowanie.h"
+#include "store/Komunikaty.h"
+#include "store/Powloka.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QBuffer>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+bool JestAdresem(const QString &slowo)
+{
+    static const QRegularExpression adres(
+        QStringLiteral("^(?:(?:https?|ftp)://|www\\.|ftp\\.|mailto:)\\S+$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression poczta(QStringLiteral("^[^@\\s:/]+@[^@\\s:/]+\\.[^@\\s:/]+$"));
+    return adres.match(slowo).hasMatch() || poczta.match(slowo).hasMatch();
+}
+
+// Every table of the frame and of the frames inside it.
+void ZbierzTabele(QTextFrame *ramka, QList<QTextTable *> *tabele)
+{
+    for (QTextFrame *dziecko : ramka->childFrames()) {
+        if (auto *tabela = qobject_cast<QTextTable *>(dziecko))
+            tabele->append(tabela);
+        ZbierzTabele(dziecko, tabele);
+    }
+}
+
+// The bytes of a "data:" address; empty for anything else.
+QByteArray BajtyAdresuDanych(const QString &adres)
+{
+    const qsizetype przecinek = adres.indexOf(u',');
+    if (!adres.startsWith(QLatin1String("data:")) || przecinek < 0)
+        return {};
+    const QByteArray dane = adres.mid(przecinek + 1).toLatin1();
+    if (!adres.left(przecinek).endsWith(QLatin1String(";base64")))
+        return QByteArray::fromPercentEncoding(dane);
+    const auto wynik = QByteArray::fromBase64Encoding(dane, QByteArray::AbortOnBase64DecodingErrors);
+    return wynik ? *wynik : QByteArray();
+}
+
+// A text file's contents: UTF-8 when it is valid UTF-8, else code page 1250.
+QString TekstPliku(const QByteArray &bajty)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString tekst = utf8.decode(bajty);
+    return utf8.hasError() ? Kodowanie::ZCp1250(bajty) : tekst;
+}
+
+}  // namespace
+
+TRichViewEdit::TRichViewEdit(QWidget *parent) : QTextEdit(parent)
+{
+    setObjectName(QStringLiteral("RichViewEdit1"));
+    setMouseTracking(true);
+    setAcceptRichText(true);
+    setTabChangesFocus(false);
+    document()->setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+}
+
+// ---------------------------------------------------------------- pictures
+
+bool TRichViewEdit::WstawObraz(const QByteArray &bajty)
+{
+    const QString nazwa = DokumentRVF::DodajObraz(document(), bajty);
+    if (nazwa.isEmpty())
+        return false;
+    QTextImageFormat format;
+    format.setName(nazwa);
+    textCursor().insertImage(format);
+    return true;
+}
+
+bool TRichViewEdit::WstawObraz(const QString &plik)
+{
+    QFile zrodlo(plik);
+    if (zrodlo.open(QIODevice::ReadOnly) && WstawObraz(zrodlo.readAll()))
+        return true;
+    PokazKomunikat(QStringLiteral("Nie można wczytać obrazu: ") + plik);
+    return false;
+}
+
+QTextImageFormat TRichViewEdit::ObrazPrzyKursorze(QTextCursor *zaznaczenie) const
+{
+    const QTextCursor kursor = textCursor();
+    const int poczatek = kursor.hasSelection() ? kursor.selectionStart() : kursor.position();
+    for (int pozycja : {poczatek, poczatek - 1}) {
+        if (pozycja < 0 || pozycja + 1 >= document()->characterCount())
+            continue;
+        QTextCursor znak(document());
+        znak.setPosition(pozycja);
+        znak.setPosition(pozycja + 1, QTextCursor::KeepAnchor);
+        if (znak.selectedText() != QString(QChar::ObjectReplacementCharacter))
+            continue;
+        const QTextCharFormat format = znak.charFormat();
+        if (format.isImageFormat()) {
+            if (zaznaczenie)
+                *zaznaczenie = znak;
+            return format.toImageFormat();
+        }
+    }
+    return {};
+}
+
+// Gives every picture of `dokument` a picture of its own: pictures held as
+// "data:" addresses or found on the web become resources of the document;
+// any other reference (local files, relative names) is removed, since text
+// from outside must not make us read files. True when nothing was lost.
+bool TRichViewEdit::ZamienObrazy(QTextDocument *dokument)
+{
+    bool wszystkie = true;
+    QHash<QString, QString> nazwy;
+    const QList<DokumentRVF::MiejsceObrazu> obrazy = DokumentRVF::Obrazy(*dokument);
+    for (auto it = obrazy.crbegin(); it != obrazy.crend(); ++it) {
+        const QString zrodlo = it->Format.name();
+        if (!nazwy.contains(zrodlo)) {
+            QByteArray bajty = BajtyAdresuDanych(zrodlo);
+            const QUrl adres(zrodlo);
+            if (bajty.isEmpty() && (adres.scheme() == QLatin1String("http") || adres.scheme() == QLatin1String("https"))) {
+                Q_EMIT Pobieranie(zrodlo);
+                TWaitCursorKX klepsydra;
+                QString blad;
+                bajty = TPobieranieObrazu::Pobierz(adres, LimitPobierania, &blad);
+                Q_EMIT Pobieranie(QString());
+            }
+            nazwy.insert(zrodlo, DokumentRVF::DodajObraz(dokument, bajty));
+        }
+        const QString nazwa = nazwy.value(zrodlo);
+        if (nazwa.isEmpty()) {
+            wszystkie = false;
+            QTextCursor znak(dokument);
+            znak.setPosition(it->Pozycja);
+            znak.setPosition(it->Pozycja + 1, QTextCursor::KeepAnchor);
+            znak.removeSelectedText();
+            continue;
+        }
+        QTextImageFormat format = it->Format;
+        format.setName(nazwa);
+        DokumentRVF::UstawObraz(dokument, it->Pozycja, format);
+    }
+    return wszystkie;
+}
+
+// ---------------------------------------------------------------- clipboard and drops
+
+QList<TRichViewEdit::Rodzaj> TRichViewEdit::DostepneRodzaje(const QMimeData *dane)
+{
+    QList<Rodzaj> rodzaje;
+    if (!dane)
+        return rodzaje;
+    const QList<QUrl> adresy = dane->urls();
+    const bool saPliki = !adresy.isEmpty()
+        && std::all_of(adresy.cbegin(), adresy.cend(), [](const QUrl &u) { return u.isLocalFile(); });
+    if (saPliki)
+        rodzaje.append(Rodzaj::Pliki);
+    if (dane->hasHtml())
+        rodzaje.append(Rodzaj::HTML);
+    if (dane->hasImage())
+        rodzaje.append(Rodzaj::Obraz);
+    if (!adresy.isEmpty() && !saPliki)
+        rodzaje.append(Rodzaj::Adresy);
+    if (dane->hasText())
+        rodzaje.append(Rodzaj::Tekst);
+    return rodzaje;
+}
+
+QString TRichViewEdit::NazwaRodzaju(Rodzaj rodzaj)
+{
+    switch (rodzaj) {
+    case Rodzaj::Pliki:
+        return QStringLiteral("Pliki");
+    case Rodzaj::HTML:
+        return QStringLiteral("Tekst sformatowany (HTML)");
+    case Rodzaj::Obraz:
+        return QStringLiteral("Obraz");
+    case Rodzaj::Adresy:
+        return QStringLiteral("Odsyłacz");
+    case Rodzaj::Tekst:
+        return QStringLiteral("Tekst niesformatowany");
+    case Rodzaj::Automatycznie:
+        break;
+    }
+    return QString();
+}
+
+bool TRichViewEdit::WstawDane(const QMimeData *dane, Rodzaj rodzaj)
+{
+    const QList<Rodzaj> rodzaje = DostepneRodzaje(dane);
+    if (rodzaj == Rodzaj::Automatycznie && !rodzaje.isEmpty())
+        rodzaj = rodzaje.first();
+    if (!rodzaje.contains(rodzaj))
+        return false;
+    switch (rodzaj) {
+    case Rodzaj::Pliki:
+        return WstawPliki(dane->urls());
+    case Rodzaj::HTML:
+        return WstawHTML(dane->html());
+    case Rodzaj::Obraz:
+        for (const char *typ : {"image/png", "image/jpeg", "image/gif"}) {
+            const QByteArray bajty = dane->data(QString::fromLatin1(typ));
+            if (!bajty.isEmpty() && WstawObraz(bajty))
+                return true;
+        }
+        {
+            QByteArray bajty;
+            QBuffer bufor(&bajty);
+            bufor.open(QIODevice::WriteOnly);
+            return qvariant_cast<QImage>(dane->imageData()).save(&bufor, "png") && WstawObraz(bajty);
+        }
+    case Rodzaj::Adresy:
+        return WstawAdresy(dane->urls());
+    case Rodzaj::Tekst:
+        textCursor().insertText(dane->text());
+        return true;
+    case Rodzaj::Automatycznie:
+        break;
+    }
+    return false;
+}
+
+bool TRichViewEdit::WstawHTML(const QString &html)
+{
+    QTextDocument wstawka;
+    wstawka.setHtml(html);
+    const bool wszystkie = ZamienObrazy(&wstawka);
+    // Link targets in the form we store them.
+    for (QTextBlock blok = wstawka.begin(); blok.isValid(); blok = blok.next()) {
+        for (auto it = blok.begin(); !it.atEnd(); ++it) {
+            const QTextFragment kawalek = it.fragment();
+            const QTextCharFormat format = kawalek.charFormat();
+            if (!format.isAnchor() || format.anchorHref().isEmpty()
+                || KodujAdres(format.anchorHref()) == format.anchorHref())
+                continue;
+            QTextCharFormat nowy;
+            nowy.setAnchorHref(KodujAdres(format.anchorHref()));
+            QTextCursor zakres(&wstawka);
+            zakres.setPosition(kawalek.position());
+            zakres.setPosition(kawalek.position() + kawalek.length(), QTextCursor::KeepAnchor);
+            zakres.mergeCharFormat(nowy);
+        }
+    }
+    QTextCursor kursor = textCursor();
+    DokumentRVF::Wstaw(kursor, wstawka);
+    setTextCursor(kursor);
+    if (!wszystkie)
+        PokazKomunikat(QStringLiteral("Nie można pobrać niektórych obrazów; wstawiono tekst bez nich."));
+    return true;
+}
+
+bool TRichViewEdit::WstawPliki(const QList<QUrl> &adresy)
+{
+    bool cos = false;
+    for (const QUrl &adres : adresy) {
+        const QString plik = adres.toLocalFile();
+        const QString rozszerzenie = QFileInfo(plik).suffix().toLower();
+        QFile zrodlo(plik);
+        if (!zrodlo.open(QIODevice::ReadOnly)) {
+            PokazKomunikat(QStringLiteral("Nie można wczytać pliku: ") + plik);
+            continue;
+        }
+        const QByteArray bajty = zrodlo.readAll();
+        if (!QImageReader::imageFormat(plik).isEmpty() && WstawObraz(bajty)) {
+            cos = true;
+        } else if (rozszerzenie == QLatin1String("rvf")) {
+            QTextDocument dokument;
+            if (DokumentRVF::Wczytaj(plik, &dokument) != DokumentRVF::Wynik::Ok) {
+                PokazKomunikat(QStringLiteral("Nie można wczytać pliku: ") + plik);
+                continue;
+            }
+            QTextCursor kursor = textCursor();
+            DokumentRVF::Wstaw(kursor, dokument);
+            cos = true;
+        } else if (rozszerzenie == QLatin1String("htm") || rozszerzenie == QLatin1String("html")) {
+            cos = WstawHTML(TekstPliku(bajty)) || cos;
+        } else if (rozszerzenie == QLatin1String("txt")) {
+            textCursor().insertText(TekstPliku(bajty));
+            cos = true;
+        } else {
+            PokazKomunikat(QStringLiteral("Nie można wstawić pliku: ") + plik);
+        }
+    }
+    return cos;
+}
+
+bool TRichViewEdit::WstawAdresy(const QList<QUrl> &adresy)
+{
+    QTextCursor kursor = textCursor();
+    kursor.beginEditBlock();
+    const QTextCharFormat zwykly = kursor.charFormat();
+    for (int i = 0; i < adresy.size(); ++i) {
+        if (i > 0)
+            kursor.insertText(QStringLiteral(" "), zwykly);
+        const QString tekst = adresy.at(i).toString();
+        kursor.insertText(tekst, FormatOdsylacza(KodujAdres(tekst)));
+    }
+    kursor.endEditBlock();
+    setTextCursor(kursor);
+    ZakonczOdsylacz(&zwykly);
+    return !adresy.isEmpty();
+}
+
+bool TRichViewEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return !isReadOnly() && !DostepneRodzaje(source).isEmpty();
+}
+
+void TRichViewEdit::insertFromMimeData(const QMimeData *source)
+{
+    if (!isReadOnly())
+        WstawDane(source);
+}
+
+// Copies carry their pictures inside them, so they paste whole into any
+// document, also after this window has closed.
+QMimeData *TRichViewEdit::createMimeDataFromSelection() const
+{
+    QMimeData *dane = QTextEdit::createMimeDataFromSelection();
+    QTextDocument kopia;
+    QTextCursor(&kopia).insertFragment(textCursor().selection());
+    for (const DokumentRVF::MiejsceObrazu &obraz : DokumentRVF::Obrazy(kopia)) {
+        const QUrl nazwa(obraz.Format.name());
+        kopia.addResource(QTextDocument::ImageResource, nazwa, document()->resource(QTextDocument::ImageResource, nazwa));
+    }
+    dane->setHtml(QString::fromUtf8(DokumentRVF::Zawartosc(kopia).mid(DokumentRVF::Naglowek().size())));
+    return dane;
+}
+
+// ---------------------------------------------------------------- hyperlinks
+
+QString TRichViewEdit::KodujAdres(const QString &cel)
+{
+    const QString adres = cel.trimmed();
+    static const QRegularExpression schemat(QStringLiteral("^[a-zA-Z][a-zA-Z0-9+.-]*:"));
+    if (schemat.match(adres).hasMatch())
+        return adres;
+    if (adres.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+        return QStringLiteral("http://") + adres;
+    if (adres.startsWith(QLatin1String("ftp."), Qt::CaseInsensitive))
+        return QStringLiteral("ftp://") + adres;
+    if (JestAdresem(adres) && adres.contains(u'@'))
+        return QStringLiteral("mailto:") + adres;
+    return adres;
+}
+
+QTextCharFormat TRichViewEdit::FormatOdsylacza(const QString &cel)
+{
+    QTextCharFormat format;
+    format.setAnchor(true);
+    format.setAnchorHref(cel);
+    format.setForeground(QColor(0, 0, 255));
+    format.setFontUnderline(true);
+    return format;
+}
+
+bool TRichViewEdit::WykryjAdres(QTextCharFormat *przed)
+{
+    const QTextCursor kursor = textCursor();
+    if (kursor.hasSelection())
+        return false;
+    const QTextBlock blok = kursor.block();
+    const QString tekst = blok.text().left(kursor.position() - blok.position());
+    qsizetype poczatek = tekst.size();
+    while (poczatek > 0 && !tekst.at(poczatek - 1).isSpace()
+           && tekst.at(poczatek - 1) != QChar::ObjectReplacementCharacter)
+        --poczatek;
+    QString slowo = tekst.mid(poczatek);
+    while (!slowo.isEmpty() && QStringLiteral(".:!?").contains(slowo.back()))
+        slowo.chop(1);
+    if (!JestAdresem(slowo))
+        return false;
+
+    const int od = blok.position() + int(poczatek);
+    QTextCursor zakres(document());
+    zakres.setPosition(od + 1);
+    if (przed)
+        *przed = zakres.charFormat();
+    const QString cel = KodujAdres(slowo);
+    if (zakres.charFormat().anchorHref() == cel && ZaznaczOdsylacz(od).selectionEnd() >= od + slowo.size())
+        return false;
+    zakres.setPosition(od);
+    zakres.setPosition(od + int(slowo.size()), QTextCursor::KeepAnchor);
+    zakres.mergeCharFormat(FormatOdsylacza(cel));
+    return true;
+}
+
+void TRichViewEdit::ZakonczOdsylacz(const QTextCharFormat *zwykly)
+{
+    const QTextCharFormat teraz = textCursor().charFormat();
+    if (!teraz.isAnchor() && teraz.anchorHref().isEmpty())
+        return;
+    QTextCharFormat nowy = zwykly ? *zwykly : teraz;
+    if (!zwykly) {
+        nowy.clearForeground();
+        nowy.setFontUnderline(false);
+    }
+    nowy.setAnchor(false);
+    nowy.clearProperty(QTextFormat::AnchorHref);
+    nowy.clearProperty(QTextFormat::AnchorName);
+    setCurrentCharFormat(nowy);
+}
+
+void TRichViewEdit::IdzDoOdsylacza(const QString &cel)
+{
+    const QString adres = KodujAdres(cel);
+    const QString schemat = QUrl(adres).scheme().toLower();
+    // Only web and mail addresses: a document's link must never start a
+    // program or open a local file.
+    static const QStringList dozwolone{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("ftp"),
+                                       QStringLiteral("mailto")};
+    if (dozwolone.contains(schemat))
+        OtworzAdres(adres);
+    else
+        PokazKomunikat(QStringLiteral("Nie można otworzyć odsyłacza: ") + cel);
+}
+
+QTextCursor TRichViewEdit::ZaznaczOdsylacz(int pozycja) const
+{
+    QTextCursor wynik(document());
+    wynik.setPosition(std::clamp(pozycja, 0, document()->characterCount() - 1));
+    QString cel;
+    int od = -1;
+    for (int p : {pozycja, pozycja - 1}) {
+        if (p < 0 || p >= document()->characterCount() - 1)
+            continue;
+        QTextCursor znak(document());
+        znak.setPosition(p + 1);
+        if (znak.charFormat().isAnchor() && !znak.charFormat().anchorHref().isEmpty()) {
+            cel = znak.charFormat().anchorHref();
+            od = p;
+            break;
+        }
+    }
+    if (od < 0)
+        return wynik;
+    // The link's pieces that touch each other around `od`, within its paragraph.
+    QList<QTextFragment> kawalki;
+    const QTextBlock blok = document()->findBlock(od);
+    for (auto it = blok.begin(); !it.atEnd(); ++it)
+        kawalki.append(it.fragment());
+    qsizetype i = 0;
+    while (i < kawalki.size() && kawalki.at(i).position() + kawalki.at(i).length() <= od)
+        ++i;
+    qsizetype pierwszy = i;
+    qsizetype ostatni = i;
+    auto tenSam = [&](qsizetype k) { return kawalki.at(k).charFormat().anchorHref() == cel; };
+    while (pierwszy > 0 && tenSam(pierwszy - 1))
+        --pierwszy;
+    while (ostatni + 1 < kawalki.size() && tenSam(ostatni + 1))
+        ++ostatni;
+    wynik.setPosition(kawalki.at(pierwszy).position());
+    wynik.setPosition(kawalki.at(ostatni).position() + kawalki.at(ostatni).length(), QTextCursor::KeepAnchor);
+    return wynik;
+}
+
+void TRichViewEdit::UstawPodswietlenie(const QString &cel, const QPoint &miejsce)
+{
+    if (cel == FPodswietlony)
+        return;
+    FPodswietlony = cel;
+    QList<ExtraSelection> wyroznienia;
+    if (!cel.isEmpty()) {
+        ExtraSelection wyroznienie;
+        wyroznienie.cursor = ZaznaczOdsylacz(cursorForPosition(miejsce).position());
+        wyroznienie.format.setForeground(Qt::red);
+        wyroznienia.append(wyroznienie);
+        viewport()->setCursor(Qt::PointingHandCursor);
+        Q_EMIT Podpowiedz(QStringLiteral("Ctrl+kliknięcie otwiera odsyłacz: ") + cel);
+    } else {
+        viewport()->setCursor(Qt::IBeamCursor);
+        Q_EMIT Podpowiedz(QString());
+    }
+    setExtraSelections(wyroznienia);
+}
+
+// ---------------------------------------------------------------- editing helpers
+
+void TRichViewEdit::ZmienZnaki(const std::function<void(QTextCharFormat &)> &zmiana)
+{
+    QTextCursor kursor = textCursor();
+    if (!kursor.hasSelection()) {
+        QTextCharFormat format = kursor.charFormat();
+        zmiana(format);
+        setCurrentCharFormat(format);
+        return;
+    }
+    kursor.beginEditBlock();
+    const int od = kursor.selectionStart();
+    const int doKonca = kursor.selectionEnd();
+    for (QTextBlock blok = document()->findBlock(od); blok.isValid() && blok.position() < doKonca; blok = blok.next()) {
+        for (auto it = blok.begin(); !it.atEnd(); ++it) {
+            const QTextFragment kawalek = it.fragment();
+            const int a = std::max(od, kawalek.position());
+            const int b = std::min(doKonca, kawalek.position() + kawalek.length());
+            if (a >= b)
+                continue;
+            QTextCharFormat format = kawalek.charFormat();
+            zmiana(format);
+            QTextCursor zakres(document());
+            zakres.setPosition(a);
+            zakres.setPosition(b, QTextCursor::KeepAnchor);
+            zakres.setCharFormat(format);
+        }
+    }
+    kursor.endEditBlock();
+}
+
+void TRichViewEdit::ZmienAkapity(const std::function<void(QTextBlockFormat &)> &zmiana)
+{
+    QTextCursor kursor = textCursor();
+    kursor.beginEditBlock();
+    const QTextBlock ostatni = document()->findBlock(kursor.selectionEnd());
+    for (QTextBlock blok = document()->findBlock(kursor.selectionStart()); blok.isValid(); blok = blok.next()) {
+        QTextBlockFormat format = blok.blockFormat();
+        zmiana(format);
+        QTextCursor(blok).setBlockFormat(format);
+        if (blok == ostatni)
+            break;
+    }
+    kursor.endEditBlock();
+}
+
+void TRichViewEdit::ZmienTekst(const std::function<QString(const QString &)> &zamiana)
+{
+    QTextCursor kursor = textCursor();
+    if (!kursor.hasSelection())
+        return;
+    const int od = kursor.selectionStart();
+    const QString stary = kursor.selectedText();
+    const QString nowy = zamiana(stary);
+    if (nowy.size() != stary.size() || nowy == stary)
+        return;
+    kursor.beginEditBlock();
+    // Piece by piece, so every piece keeps its own format; objects and
+    // paragraph ends are left alone.
+    for (int i = 0; i < stary.size();) {
+        int j = i;
+        QTextCursor zakres(document());
+        zakres.setPosition(od + i + 1);
+        const QTextCharFormat format = zakres.charFormat();
+        while (j < stary.size() && stary.at(j) != nowy.at(j) && stary.at(j) != QChar::ParagraphSeparator
+               && stary.at(j) != QChar::ObjectReplacementCharacter) {
+            QTextCursor nastepny(document());
+            nastepny.setPosition(od + j + 1);
+            if (nastepny.charFormat() != format)
+                break;
+            ++j;
+        }
+        if (j == i) {
+            ++i;
+            continue;
+        }
+        zakres.setPosition(od + i);
+        zakres.setPosition(od + j, QTextCursor::KeepAnchor);
+        zakres.insertText(nowy.mid(i, j - i), format);
+        i = j;
+    }
+    kursor.endEditBlock();
+}
+
+// ---------------------------------------------------------------- view
+
+bool TRichViewEdit::ZnakiSpecjalne() const
+{
+    return document()->defaultTextOption().flags() & QTextOption::ShowTabsAndSpaces;
+}
+
+void TRichViewEdit::UstawZnakiSpecjalne(bool pokaz)
+{
+    QTextOption opcje = document()->defaultTextOption();
+    const QTextOption::Flags znaki = QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators;
+    opcje.setFlags(pokaz ? (opcje.flags() | znaki) : (opcje.flags() & ~znaki));
+    document()->setDefaultTextOption(opcje);
+}
+
+void TRichViewEdit::UstawSiatke(bool pokaz)
+{
+    FSiatka = pokaz;
+    viewport()->update();
+}
+
+// Dotted lines around the cells of a table without borders, so its layout
+// stays visible while editing; they are not part of the document.
+void TRichViewEdit::RysujSiatke(QPainter &p, QTextTable *tabela)
+{
+    const QTextTableFormat format = tabela->format();
+    if (format.border() > 0)
+        return;
+    auto *uklad = document()->documentLayout();
+    const qreal margines = format.cellPadding();
+    const qreal odstep = format.cellSpacing();
+    const int wiersze = tabela->rows();
+    const int kolumny = tabela->columns();
+    const qreal brak = std::numeric_limits<qreal>::max();
+    QList<qreal> x(kolumny + 1, brak);
+    QList<qreal> y(wiersze + 1, brak);
+    for (int w = 0; w < wiersze; ++w) {
+        for (int k = 0; k < kolumny; ++k) {
+            const QTextTableCell komorka = tabela->cellAt(w, k);
+            const QRectF tresc = uklad->blockBoundingRect(komorka.firstCursorPosition().block());
+            x[komorka.column()] = std::min(x[komorka.column()], tresc.left() - margines);
+            y[komorka.row()] = std::min(y[komorka.row()], tresc.top() - margines);
+        }
+    }
+    const QRectF calosc = uklad->frameBoundingRect(tabela);
+    x[kolumny] = calosc.right();
+    y[wiersze] = calosc.bottom();
+    p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
+    for (int w = 0; w < wiersze; ++w) {
+        for (int k = 0; k < kolumny; ++k) {
+            const QTextTableCell komorka = tabela->cellAt(w, k);
+            if (komorka.row() != w || komorka.column() != k)
+                continue;
+            const qreal prawa = x[k + komorka.columnSpan()] - odstep;
+            const qreal dol = y[w + komorka.rowSpan()] - odstep;
+            if (x[k] < prawa && y[w] < dol)
+                p.drawRect(QRectF(QPointF(x[k], y[w]), QPointF(prawa, dol)));
+        }
+    }
+}
+
+void TRichViewEdit::paintEvent(QPaintEvent *e)
+{
+    QTextEdit::paintEvent(e);
+    if (!FSiatka)
+        return;
+    QList<QTextTable *> tabele;
+    ZbierzTabele(document()->rootFrame(), &tabele);
+    if (tabele.isEmpty())
+        return;
+    QPainter p(viewport());
+    p.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    for (QTextTable *tabela : tabele)
+        RysujSiatke(p, tabela);
+}
+
+// ---------------------------------------------------------------- events
+
+bool TRichViewEdit::event(QEvent *e)
+{
+    // The window's commands win over the control's own key bindings (Ctrl+K
+    // is a hyperlink here, not "delete to the end of the line").
+    if (e->type() == QEvent::ShortcutOverride) {
+        const auto *klawisz = static_cast<QKeyEvent *>(e);
+        const QKeySequence skrot(klawisz->keyCombination());
+        for (const QAction *akcja : window()->findChildren<QAction *>()) {
+            if (akcja->isEnabled() && akcja->shortcuts().contains(skrot)) {
+                e->ignore();
+                return true;
+            }
+        }
+    }
+    return QTextEdit::event(e);
+}
+
+void TRichViewEdit::keyPressEvent(QKeyEvent *e)
+{
+    const QString znak = e->text();
+    const bool konczy = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Tab
+        || znak == QLatin1String(" ") || znak == QLatin1String(",") || znak == QLatin1String(";");
+    if (konczy && !isReadOnly() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        QTextCharFormat przed;
+        const bool wykryty = WykryjAdres(&przed);
+        ZakonczOdsylacz(wykryty ? &przed : nullptr);
+    }
+    QTextEdit::keyPressEvent(e);
+}
+
+void TRichViewEdit::mouseMoveEvent(QMouseEvent *e)
+{
+    QTextEdit::mouseMoveEvent(e);
+    if (e->buttons() == Qt::NoButton)
+        UstawPodswietlenie(anchorAt(e->pos()), e->pos());
+}
+
+void TRichViewEdit::mouseReleaseEvent(QMouseEvent *e)
+{
+    const QString cel = anchorAt(e->pos());
+    const bool skok = e->button() == Qt::LeftButton && (e->modifiers() & Qt::ControlModifier)
+        && !textCursor().hasSelection() && !cel.isEmpty();
+    QTextEdit::mouseReleaseEvent(e);
+    if (skok)
+        IdzDoOdsylacza(cel);
+}
+
+void TRichViewEdit::leaveEvent(QEvent *e)
+{
+    UstawPodswietlenie(QString(), QPoint());
+    QTextEdit::leaveEvent(e);
+}
+
+void TRichViewEdit::contextMenuEvent(QContextMenuEvent *e)
+{
+    if (!RVAPopupMenu1) {
+        QTextEdit::contextMenuEvent(e);
+        return;
+    }
+    // A right click outside the selection drops it and moves the caret there.
+    if (e->reason() == QContextMenuEvent::Mouse) {
+        const QTextCursor tutaj = cursorForPosition(e->pos());
+        const QTextCursor kursor = textCursor();
+        if (!kursor.hasSelection() || tutaj.position() < kursor.selectionStart()
+            || tutaj.position() > kursor.selectionEnd())
+            setTextCursor(tutaj);
+    }
+    RVAPopupMenu1->exec(e->globalPos());
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The rich-text editor control of the document window: a QTextEdit that knows
+// our document rules. Pictures are resources of the document (DokumentRVF
+// names and stores them), a hyperlink's target sits on its characters'
+// anchor, addresses typed by the user become hyperlinks, and everything
+// pasted or dropped is made self-contained before it enters the document.
+
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <functional>
+
+class QMenu;
+class QMimeData;
+class QTextTable;
+
+class TRichViewEdit : public QTextEdit
+{
+    Q_OBJECT
+public:
+    explicit TRichViewEdit(QWidget *parent = nullptr);
+
+    // Clipboard and drop formats this control reads, in the order it prefers them.
+    enum class Rodzaj { Automatycznie, Pliki, HTML, Obraz, Adresy, Tekst };
+    static QList<Rodzaj> DostepneRodzaje(const QMimeData *dane);
+    static QString NazwaRodzaju(Rodzaj rodzaj);
+    // Inserts `dane` at the caret in the given form; false when nothing was inserted.
+    bool WstawDane(const QMimeData *dane, Rodzaj rodzaj = Rodzaj::Automatycznie);
+
+    // Pictures: the file's picture at the caret; false (and a message) when unreadable.
+    bool WstawObraz(const QString &plik);
+    bool WstawObraz(const QByteArray &bajty);
+    // The picture just after (or just before) the caret; `zaznaczenie` selects it.
+    QTextImageFormat ObrazPrzyKursorze(QTextCursor *zaznaczenie = nullptr) const;
+
+    // Hyperlinks.
+    static QString KodujAdres(const QString &cel);          // "www.x.pl" -> "http://www.x.pl"
+    static QTextCharFormat FormatOdsylacza(const QString &cel);
+    // Makes an address typed just before the caret a hyperlink; `przed`
+    // receives the format its characters had.
+    bool WykryjAdres(QTextCharFormat *przed = nullptr);
+    // Text typed next is no longer part of a hyperlink; it takes `zwykly`
+    // when given, else the link's format without the link.
+    void ZakonczOdsylacz(const QTextCharFormat *zwykly = nullptr);
+    void IdzDoOdsylacza(const QString &cel);
+    // A cursor selecting the whole hyperlink at `pozycja` (the character after
+    // or before it); a cursor without selection when there is none.
+    QTextCursor ZaznaczOdsylacz(int pozycja) const;
+
+    // Applies `zmiana` to the character format of every piece of the selection
+    // (or to the typing format when nothing is selected), as one undo step.
+    void ZmienZnaki(const std::function<void(QTextCharFormat &)> &zmiana);
+    // Applies `zmiana` to every paragraph touched by the selection, as one undo step.
+    void ZmienAkapity(const std::function<void(QTextBlockFormat &)> &zmiana);
+    // Replaces the selected text by `zamiana` of each piece, keeping formats.
+    void ZmienTekst(const std::function<QString(const QString &)> &zamiana);
+
+    QTextTable *Tabela() const { return textCursor().currentTable(); }
+
+    bool PokazSiatke() const { return FSiatka; }
+    void UstawSiatke(bool pokaz);
+    bool ZnakiSpecjalne() const;
+    void UstawZnakiSpecjalne(bool pokaz);
+
+    int LimitPobierania = 20000;  // milliseconds for one picture fetched from the web
+    QMenu *RVAPopupMenu1 = nullptr;  // the context menu (not owned); none: Qt's own
+
+Q_SIGNALS:
+    void Pobieranie(const QString &adres);  // a picture download starts; empty when it ends
+    void Podpowiedz(const QString &tekst);  // a hint for the status line
+
+protected:
+    bool event(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    void paintEvent(QPaintEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    bool WstawHTML(const QString &html);
+    bool WstawPliki(const QList<QUrl> &adresy);
+    bool WstawAdresy(const QList<QUrl> &adresy);
+    void UstawPodswietlenie(const QString &cel, const QPoint &miejsce);
+    bool ZamienObrazy(QTextDocument *dokument);
+    void RysujSiatke(QPainter &p, QTextTable *tabela);
+
+    bool FSiatka = true;
+    QString FPodswietlony;
+};

@@ -1,0 +1,101 @@
+#include "sections/AktualnosciForm.h"
+
+#include "sections/AktualnoscEdycja.h"
+
+#include <QAction>
+#include <QToolButton>
+
+#include <limits>
+
+TFormAktualnosci *FormAktualnosci = nullptr;
+
+namespace {
+
+constexpr int KluczData = 1;
+
+UkladListy UkladAktualnosci()
+{
+    UkladListy u;
+    u.Sekcja = &SekcjaAktualnosci();
+    u.Tytul = QStringLiteral("Aktualności");
+    u.Rozmiar = QSize(696, 480);
+    u.Kolumny = {
+        {QString(), -1, 0, Qt::AlignLeft, 0},
+        {QStringLiteral("LP"), 0, 40, Qt::AlignRight, 0},
+        {QStringLiteral("Data"), 1, 80, Qt::AlignRight, KluczData},
+        {QStringLiteral("Archiwum"), 2, 120, Qt::AlignHCenter, 2},
+        {QStringLiteral("Temat"), 3, -1, Qt::AlignLeft, 3},
+    };
+    u.WieleZaznaczen = true;
+    u.Sortowanie = true;
+    u.KolumnaNazwy = QStringLiteral("Temat");
+    u.PodpisDodaj = QStringLiteral("Dodaj ...");
+    u.NazwaPrzelacznika = QStringLiteral("MPrzenies");
+    u.PodpisPrzelacznika = QStringLiteral("Przenieś do archiwum");
+    return u;
+}
+
+}  // namespace
+
+TFormAktualnosci::TFormAktualnosci(QWidget *parent, TFormEdycjaAktualnosci *dialog)
+    : TFormListy(UkladAktualnosci(), parent), FDialog(dialog)
+{
+    setObjectName(QStringLiteral("FormAktualnosci"));
+    MPrzenies = MPrzelacznik;
+    SpeedButtonArch = DodajPrzycisk(QStringLiteral("SpeedButtonArch"), QStringLiteral("Przenieś do &archiwum"), 160);
+    // The pop-up item runs the toggle through the base; the button joins it.
+    connect(SpeedButtonArch, &QToolButton::clicked, this, &TFormAktualnosci::MPrzeniesClick);
+    OdswiezMenu();
+}
+
+TFormEdycjaAktualnosci *TFormAktualnosci::Dialog() const
+{
+    return FDialog ? FDialog : FormEdycjaAktualnosci;
+}
+
+bool TFormAktualnosci::EdytujWpis(QStringList &wartosci, bool)
+{
+    TFormEdycjaAktualnosci *d = Dialog();
+    if (!d)
+        return false;
+    // Columns: LP, Data, Archiwum, Temat, Tresc.
+    d->UstawDane(wartosci.value(3), wartosci.value(1), wartosci.value(4), wartosci.value(2));
+    if (d->exec() != QDialog::Accepted)
+        return false;
+    wartosci[1] = d->Data();
+    wartosci[2] = d->Archiwum();
+    wartosci[3] = d->Temat();
+    wartosci[4] = d->Tresc();
+    return true;
+}
+
+QString TFormAktualnosci::PodpisPrzelacznikaDla(bool zaznaczony) const
+{
+    return zaznaczony ? QStringLiteral("Usuń z archiwum") : QStringLiteral("Przenieś do archiwum");
+}
+
+void TFormAktualnosci::MPrzeniesClick()
+{
+    PrzelaczPublikacje();
+}
+
+void TFormAktualnosci::OdswiezMenu()
+{
+    TFormListy::OdswiezMenu();
+    if (!SpeedButtonArch)
+        return;
+    // The button follows the pop-up item; without a selected row its
+    // caption stays as it was.
+    SpeedButtonArch->setEnabled(MPrzenies->isEnabled());
+    if (ZaznaczonyWiersz() >= 0)
+        SpeedButtonArch->setText(MPrzenies->text());
+}
+
+QVariant TFormAktualnosci::WartoscSortowania(int klucz, int wiersz) const
+{
+    if (klucz != KluczData)
+        return TFormListy::WartoscSortowania(klucz, wiersz);
+    // A text that is no date sorts before every real date.
+    const QDate data = CzytajDateAktualnosci(Lista().Tekst(wiersz, 1));
+    return QVariant::fromValue<qint64>(data.isValid() ? data.toJulianDay() : std::numeric_limits<qint64>::min());
+}

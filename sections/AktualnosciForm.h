@@ -1,0 +1,33 @@
+#pragma once
+
+#include "sections/FormListy.h"
+
+class TFormEdycjaAktualnosci;
+
+// The news window: dated entries with a topic and a text; an archive mark in
+// place of the publication mark; sorting by date, archive mark and topic.
+class TFormAktualnosci : public TFormListy
+{
+    Q_OBJECT
+public:
+    // `dialog`: the news entry dialog; null means the program-wide one.
+    explicit TFormAktualnosci(QWidget *parent = nullptr, TFormEdycjaAktualnosci *dialog = nullptr);
+
+    // The archive toggle of the pop-up item and of the archive button.
+    void MPrzeniesClick();
+    void OdswiezMenu() override;
+
+    QToolButton *SpeedButtonArch = nullptr;
+    QAction *MPrzenies = nullptr;
+
+protected:
+    bool EdytujWpis(QStringList &wartosci, bool nowy) override;
+    QString PodpisPrzelacznikaDla(bool zaznaczony) const override;
+    QVariant WartoscSortowania(int klucz, int wiersz) const override;
+
+private:
+    TFormEdycjaAktualnosci *Dialog() const;
+    TFormEdycjaAktualnosci *FDialog;
+};
+
+extern TFormAktualnosci *FormAktualnosci;

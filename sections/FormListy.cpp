@@ -1,0 +1,534 @@
+#include "sections/FormListy.h"
+
+#include "sections/PasekSekcji.h"
+#include "store/Komunikaty.h"
+#include "store/XMLModule.h"
+
+#include <QAction>
+#include <QCollator>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+TFormXML &Modul()
+{
+    // The list operations keep no state, so a window works even before the
+    // program-wide module exists (as in a test of one window).
+    static TFormXML zapasowy;
+    return FormXML ? *FormXML : zapasowy;
+}
+
+// A small triangle for the sort marks of the header.
+QIcon Trojkat(bool wGore)
+{
+    QPixmap obraz(16, 16);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(64, 64, 64));
+    const QPolygonF trojkat = wGore ? QPolygonF({QPointF(4, 11), QPointF(12, 11), QPointF(8, 5)})
+                                    : QPolygonF({QPointF(4, 5), QPointF(12, 5), QPointF(8, 11)});
+    p.drawPolygon(trojkat);
+    return QIcon(obraz);
+}
+
+QToolButton *Przycisk(QWidget *rodzic, const QString &nazwa, const QString &podpis)
+{
+    auto *b = new QToolButton(rodzic);
+    b->setObjectName(nazwa);
+    b->setText(podpis);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+}  // namespace
+
+TFormListy::TFormListy(const UkladListy &uklad, QWidget *parent)
+    : QDialog(parent), ListaKolumn(uklad.Sekcja->Kolumny), FUklad(uklad), FLista(uklad.Sekcja->Kolumny)
+{
+    setWindowTitle(QStringLiteral("Velmora [ ") + uklad.Tytul + QStringLiteral(" ]"));
+    resize(uklad.Rozmiar);
+    setSizeGripEnabled(false);
+
+    auto *uklGlowny = new QVBoxLayout(this);
+    uklGlowny->setContentsMargins(0, 0, 0, 0);
+    uklGlowny->setSpacing(0);
+
+    auto *pasek = new TPasekSekcji(uklad.Tytul, this);
+    pasek->setObjectName(QStringLiteral("PanelNaglowek"));
+    uklGlowny->addWidget(pasek);
+
+    auto *panelPrzyciskow = new QWidget(this);
+    FPrzyciski = new QHBoxLayout(panelPrzyciskow);
+    FPrzyciski->setContentsMargins(4, 2, 4, 2);
+    FPrzyciski->setSpacing(2);
+    uklGlowny->addWidget(panelPrzyciskow);
+
+    SpeedButton1 = Przycisk(this, QStringLiteral("SpeedButton1"), QStringLiteral("&Nowy"));
+    SpeedButtonEdytuj = Przycisk(this, QStringLiteral("SpeedButtonEdytuj"), QStringLiteral("&Edytuj"));
+    SpeedButtonUsun = Przycisk(this, QStringLiteral("SpeedButtonUsun"), QStringLiteral("&Usuń"));
+    FPrzyciski->addWidget(SpeedButton1);
+    FPrzyciski->addWidget(SpeedButtonEdytuj);
+    FPrzyciski->addWidget(SpeedButtonUsun);
+    FMiejsceDodatkowych = FPrzyciski->count();
+    if (uklad.Przesuwanie) {
+        SpeedButtonGora = Przycisk(this, QStringLiteral("SpeedButtonGora"), QStringLiteral("Przesuń do &góry"));
+        SpeedButtonGora->setToolTip(QStringLiteral("Przesuń pozycję na liście w górę"));
+        SpeedButtonDol = Przycisk(this, QStringLiteral("SpeedButtonDol"), QStringLiteral("Przesuń w &dół"));
+        SpeedButtonDol->setToolTip(QStringLiteral("Przesuń pozycję na liście w dół"));
+        FPrzyciski->addWidget(SpeedButtonGora);
+        FPrzyciski->addWidget(SpeedButtonDol);
+        connect(SpeedButtonGora, &QToolButton::clicked, this, &TFormListy::SpeedButtonGoraClick);
+        connect(SpeedButtonDol, &QToolButton::clicked, this, &TFormListy::SpeedButtonDolClick);
+    }
+    FPrzyciski->addStretch();
+    SpeedButton2 = Przycisk(this, QStringLiteral("SpeedButton2"), QStringLiteral("&Zamknij (F10)"));
+    FPrzyciski->addWidget(SpeedButton2);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { MDodajClick(); });
+    connect(SpeedButtonEdytuj, &QToolButton::clicked, this, [this] { MEdytujClick(); });
+    connect(SpeedButtonUsun, &QToolButton::clicked, this, [this] { MUsunClick(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, &TFormListy::SpeedButton5Click);
+
+    // The list view.
+    FModel = new TModelListy(FLista, uklad.Kolumny, this);
+    QHash<int, QIcon> obrazki;
+    obrazki.insert(12, Trojkat(false));
+    obrazki.insert(13, Trojkat(true));
+    obrazki.insert(IkonaSzczegoly, style()->standardIcon(QStyle::SP_FileIcon));
+    FModel->UstawObrazki(obrazki);
+
+    ListViewAktualnosci = new QTableView(this);
+    ListViewAktualnosci->setObjectName(QStringLiteral("ListViewAktualnosci"));
+    ListViewAktualnosci->setModel(FModel);
+    ListViewAktualnosci->setShowGrid(true);
+    ListViewAktualnosci->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListViewAktualnosci->setSelectionMode(uklad.WieleZaznaczen ? QAbstractItemView::ExtendedSelection
+                                                               : QAbstractItemView::SingleSelection);
+    ListViewAktualnosci->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListViewAktualnosci->setWordWrap(false);
+    ListViewAktualnosci->setTabKeyNavigation(false);
+    ListViewAktualnosci->setContextMenuPolicy(Qt::CustomContextMenu);
+    QFont czcionka(QStringLiteral("Tahoma"));
+    czcionka.setPixelSize(13);
+    ListViewAktualnosci->setFont(czcionka);
+    QPalette paleta = ListViewAktualnosci->palette();
+    paleta.setColor(QPalette::Base, paleta.color(QPalette::ToolTipBase));
+    paleta.setColor(QPalette::HighlightedText, Qt::white);
+    // The selection stays visible while the list has no focus.
+    paleta.setColor(QPalette::Inactive, QPalette::Highlight, paleta.color(QPalette::Active, QPalette::Highlight));
+    paleta.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::white);
+    ListViewAktualnosci->setPalette(paleta);
+
+    QHeaderView *wiersze = ListViewAktualnosci->verticalHeader();
+    wiersze->hide();
+    wiersze->setSectionResizeMode(QHeaderView::Fixed);
+    wiersze->setDefaultSectionSize(QFontMetrics(czcionka).height() + 6);
+    QHeaderView *naglowek = ListViewAktualnosci->horizontalHeader();
+    naglowek->setSectionsClickable(true);
+    naglowek->setHighlightSections(false);
+    naglowek->setStretchLastSection(false);
+    naglowek->setMinimumSectionSize(0);
+    for (int k = 0; k < uklad.Kolumny.size(); ++k) {
+        const KolumnaWidoku &kol = uklad.Kolumny.at(k);
+        if (kol.Szerokosc < 0) {
+            naglowek->setSectionResizeMode(k, QHeaderView::Stretch);
+        } else if (kol.Kolumna < 0) {
+            naglowek->setSectionResizeMode(k, QHeaderView::Fixed);
+            naglowek->resizeSection(k, kol.Szerokosc);
+            ListViewAktualnosci->setColumnHidden(k, kol.Szerokosc == 0);
+        } else {
+            naglowek->resizeSection(k, kol.Szerokosc);
+        }
+    }
+    uklGlowny->addWidget(ListViewAktualnosci, 1);
+
+    connect(naglowek, &QHeaderView::sectionClicked, this, &TFormListy::ListViewAktualnosciColumnClick);
+    connect(ListViewAktualnosci->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { OdswiezMenu(); });
+    connect(ListViewAktualnosci, &QTableView::doubleClicked, this, [this](const QModelIndex &indeks) {
+        if (indeks.isValid())
+            KomendaPodwojna();
+    });
+    connect(ListViewAktualnosci, &QTableView::customContextMenuRequested, this, &TFormListy::PopupMenu1Popup);
+    ListViewAktualnosci->installEventFilter(this);
+
+    // The pop-up menu; each window orders it with UlozMenu.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto akcja = [this](const char *nazwa, const QString &podpis) {
+        auto *a = new QAction(podpis, this);
+        a->setObjectName(QString::fromLatin1(nazwa));
+        return a;
+    };
+    MDodaj = akcja("MDodaj", uklad.PodpisDodaj);
+    MEdytuj = akcja("MEdytuj", QStringLiteral("Edytuj ..."));
+    MUsun = akcja("MUsun", QStringLiteral("Usuń"));
+    MPrzelacznik = akcja("", uklad.PodpisPrzelacznika);
+    MPrzelacznik->setObjectName(uklad.NazwaPrzelacznika);
+    connect(MDodaj, &QAction::triggered, this, [this] { MDodajClick(); });
+    connect(MEdytuj, &QAction::triggered, this, [this] { MEdytujClick(); });
+    connect(MUsun, &QAction::triggered, this, [this] { MUsunClick(); });
+    connect(MPrzelacznik, &QAction::triggered, this, [this] { PrzelaczPublikacje(); });
+    UlozMenu({MDodaj, MEdytuj, nullptr, MPrzelacznik, nullptr, MUsun});
+
+    OdswiezMenu();
+}
+
+TFormListy::~TFormListy() = default;
+
+QToolButton *TFormListy::DodajPrzycisk(const QString &nazwa, const QString &podpis, int szerokosc)
+{
+    QToolButton *b = Przycisk(this, nazwa, podpis);
+    if (szerokosc > 0)
+        b->setFixedWidth(szerokosc);
+    FPrzyciski->insertWidget(FMiejsceDodatkowych++, b);
+    return b;
+}
+
+void TFormListy::UlozMenu(const QList<QAction *> &pozycje)
+{
+    PopupMenu1->clear();
+    for (QAction *a : pozycje) {
+        if (a)
+            PopupMenu1->addAction(a);
+        else
+            PopupMenu1->addSeparator();
+    }
+}
+
+void TFormListy::UstawKatalog(const QString &katalog)
+{
+    Katalog = katalog;
+    PlikListy = katalog + FUklad.Sekcja->NazwaPliku;
+    DoWczytania = true;
+}
+
+// --- Loading and saving ---
+
+void TFormListy::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (DoWczytania)
+        FormActivate();
+}
+
+void TFormListy::FormActivate()
+{
+    DoWczytania = false;
+    FModel->Zmien([this](ListaSekcji &lista) {
+        lista.Wyczysc();
+        if (!PlikListy.isEmpty())
+            Modul().WczytajListe(FUklad.Sekcja->Rodzaj, PlikListy, lista, ListaKolumn);
+        if (FUklad.NumerujPoWczytaniu)
+            Modul().NumerujPozycje(lista, 0);
+    });
+    ListViewAktualnosci->setFocus();
+    OdswiezMenu();
+}
+
+bool TFormListy::FormClose()
+{
+    if (PlikListy.isEmpty())
+        return true;
+    if (Modul().ZapiszListe(FUklad.Sekcja->Rodzaj, PlikListy, FLista, ListaKolumn))
+        return true;
+    return komunikaty().Pytanie(QStringLiteral("Uwaga"),
+                                QStringLiteral("Dane nie zostały zapisane. Czy zamknąć formularz?"), true)
+        == Odpowiedz::Tak;
+}
+
+void TFormListy::done(int wynik)
+{
+    if (!FormClose())
+        return;
+    // Whatever happens next, a later showing starts from the file.
+    DoWczytania = true;
+    QDialog::done(wynik);
+}
+
+void TFormListy::SpeedButton5Click()
+{
+    close();
+}
+
+// --- Keys ---
+
+bool TFormListy::ObsluzKlawisz(QKeyEvent *event)
+{
+    // Modifiers are not looked at: Shift+Insert adds like Insert.
+    switch (event->key()) {
+    case Qt::Key_Insert:
+        MDodajClick();
+        return true;
+    case Qt::Key_Delete:
+        MUsunClick();
+        return true;
+    case Qt::Key_F10:
+        SpeedButton5Click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFormListy::keyPressEvent(QKeyEvent *event)
+{
+    if (ObsluzKlawisz(event))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+bool TFormListy::eventFilter(QObject *obiekt, QEvent *event)
+{
+    if (obiekt == ListViewAktualnosci && event->type() == QEvent::KeyPress) {
+        auto *klawisz = static_cast<QKeyEvent *>(event);
+        if (ObsluzKlawisz(klawisz))
+            return true;
+        if (klawisz->key() == Qt::Key_Return || klawisz->key() == Qt::Key_Enter) {
+            KomendaEnter();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(obiekt, event);
+}
+
+void TFormListy::KomendaEnter()
+{
+    MEdytujClick();
+}
+
+void TFormListy::KomendaPodwojna()
+{
+    MEdytujClick();
+}
+
+// --- Selection ---
+
+QList<int> TFormListy::ZaznaczoneWiersze() const
+{
+    QList<int> wiersze;
+    for (const QModelIndex &i : ListViewAktualnosci->selectionModel()->selectedRows())
+        wiersze.append(i.row());
+    std::sort(wiersze.begin(), wiersze.end());
+    return wiersze;
+}
+
+int TFormListy::ZaznaczonyWiersz() const
+{
+    const QList<int> wiersze = ZaznaczoneWiersze();
+    return wiersze.isEmpty() ? -1 : wiersze.first();
+}
+
+void TFormListy::ZaznaczWiersz(int wiersz)
+{
+    QItemSelectionModel *zaznaczenie = ListViewAktualnosci->selectionModel();
+    if (wiersz < 0 || wiersz >= FLista.LiczbaWierszy()) {
+        zaznaczenie->clearSelection();
+        return;
+    }
+    const QModelIndex indeks = FModel->index(wiersz, 1);
+    zaznaczenie->setCurrentIndex(indeks, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ListViewAktualnosci->scrollTo(indeks, QAbstractItemView::EnsureVisible);
+}
+
+// --- Commands ---
+
+void TFormListy::DodajWiersz(int pozycja, const WierszListy &wiersz)
+{
+    FModel->WstawWiersz(pozycja, wiersz);
+    ZaznaczWiersz(pozycja);
+    FModel->Numeruj(0);
+}
+
+void TFormListy::MDodajClick()
+{
+    QStringList wartosci;
+    for (int k = 0; k < ListaKolumn.size(); ++k)
+        wartosci.append(QString());
+    if (!EdytujWpis(wartosci, true))
+        return;
+    const int zaznaczony = ZaznaczonyWiersz();
+    const int pozycja = zaznaczony >= 0 ? zaznaczony : FLista.LiczbaWierszy();
+    WierszListy wiersz;
+    wartosci[0] = QString::number(FLista.LiczbaWierszy() + 1);
+    wiersz.Teksty = wartosci;
+    DodajWiersz(pozycja, wiersz);
+}
+
+void TFormListy::MEdytujClick()
+{
+    const int w = ZaznaczonyWiersz();
+    if (w < 0)
+        return;
+    QStringList wartosci;
+    for (int k = 0; k < ListaKolumn.size(); ++k)
+        wartosci.append(FLista.Tekst(w, k));
+    if (!EdytujWpis(wartosci, false))
+        return;
+    FModel->UstawTeksty(w, wartosci, 1);
+}
+
+void TFormListy::UsunPlikiWpisu(int)
+{
+}
+
+void TFormListy::MUsunClick()
+{
+    const int w = ZaznaczonyWiersz();
+    if (w < 0)
+        return;
+    if (!Pytanie(QStringLiteral("Czy usunąć?"),
+                 QLatin1Char('[') + FLista.Tekst(w, FUklad.KolumnaNazwy) + QLatin1Char(']')))
+        return;
+    UsunPlikiWpisu(w);
+    FModel->UsunWiersz(w);
+    FModel->Numeruj(0);
+    ZaznaczWiersz(Modul().ZaznaczPozycje(FLista, w));
+    OdswiezMenu();
+}
+
+QString TFormListy::PodpisPrzelacznikaDla(bool zaznaczony) const
+{
+    return zaznaczony ? QStringLiteral("Usuń z publikacji") : QStringLiteral("Dodaj do publikacji");
+}
+
+void TFormListy::PrzelaczPublikacje()
+{
+    const int w = ZaznaczonyWiersz();
+    const int k = FLista.IndeksKolumny(FUklad.Sekcja->KolumnaPublikacji);
+    if (w < 0 || k < 0)
+        return;
+    FModel->UstawTekst(w, k, FLista.Tekst(w, k) == Tak() ? QString() : Tak());
+    OdswiezMenu();
+}
+
+void TFormListy::SpeedButtonGoraClick()
+{
+    PrzesunZaznaczony(-1);
+}
+
+void TFormListy::SpeedButtonDolClick()
+{
+    PrzesunZaznaczony(1);
+}
+
+void TFormListy::PrzesunZaznaczony(int oIle)
+{
+    const int w = ZaznaczonyWiersz();
+    const int cel = w + oIle;
+    if (w < 0 || cel < 0 || cel >= FLista.LiczbaWierszy())
+        return;
+    // The row keeps its texts, its icon and its object.
+    FModel->PrzesunWiersz(w, cel);
+    ZaznaczWiersz(cel);
+    FModel->Numeruj(0);
+    OdswiezMenu();
+}
+
+void TFormListy::OdswiezMenu()
+{
+    const QList<int> zaznaczone = ZaznaczoneWiersze();
+    const bool s = !zaznaczone.isEmpty();
+    SpeedButtonEdytuj->setEnabled(s);
+    MEdytuj->setEnabled(s);
+    SpeedButtonUsun->setEnabled(s);
+    MUsun->setEnabled(s);
+    MPrzelacznik->setEnabled(s);
+    if (s) {
+        const QString znak = FLista.Tekst(zaznaczone.first(), FUklad.Sekcja->KolumnaPublikacji);
+        MPrzelacznik->setText(PodpisPrzelacznikaDla(znak == Tak()));
+    }
+    if (SpeedButtonGora) {
+        const bool jeden = zaznaczone.size() == 1;
+        SpeedButtonGora->setEnabled(jeden && zaznaczone.first() > 0);
+        SpeedButtonDol->setEnabled(jeden && zaznaczone.first() < FLista.LiczbaWierszy() - 1);
+    }
+}
+
+void TFormListy::PopupMenu1Popup(const QPoint &miejsce)
+{
+    OdswiezMenu();
+    PopupMenu1->popup(ListViewAktualnosci->viewport()->mapToGlobal(miejsce));
+}
+
+// --- Column sort ---
+
+QVariant TFormListy::WartoscSortowania(int klucz, int wiersz) const
+{
+    for (const KolumnaWidoku &k : FUklad.Kolumny)
+        if (k.KluczSortowania == klucz)
+            return FLista.Tekst(wiersz, k.Kolumna);
+    return QString();
+}
+
+void TFormListy::ListViewAktualnosciColumnClick(int kolumnaWidoku)
+{
+    if (!FUklad.Sortowanie || kolumnaWidoku < 0 || kolumnaWidoku >= FUklad.Kolumny.size())
+        return;
+    const int klucz = FUklad.Kolumny.at(kolumnaWidoku).KluczSortowania;
+    const int oznaczona = FModel->KolumnaZnaku();
+    const bool powtorka = klucz != 0 && oznaczona >= 2 && FUklad.Kolumny.at(oznaczona).KluczSortowania == klucz;
+    FModel->UstawZnakSortowania(-1, true);
+    SortRosnaco = powtorka ? !SortRosnaco : true;
+    if (klucz == 0)
+        return;
+
+    const int n = FLista.LiczbaWierszy();
+    QList<QVariant> wartosci;
+    wartosci.reserve(n);
+    for (int w = 0; w < n; ++w)
+        wartosci.append(WartoscSortowania(klucz, w));
+    QCollator kolacja;
+    kolacja.setCaseSensitivity(Qt::CaseSensitive);
+    auto porownaj = [&](int a, int b) {
+        const QVariant &x = wartosci.at(a);
+        const QVariant &y = wartosci.at(b);
+        if (x.typeId() == QMetaType::LongLong && y.typeId() == QMetaType::LongLong) {
+            const qint64 p = x.toLongLong(), q = y.toLongLong();
+            return p < q ? -1 : (p > q ? 1 : 0);
+        }
+        return kolacja.compare(x.toString(), y.toString());
+    };
+    QList<int> kolejnosc(n);
+    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
+    // Rows with equal keys keep their order.
+    std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
+        const int c = porownaj(a, b);
+        return SortRosnaco ? c < 0 : c > 0;
+    });
+
+    // The selected rows stay selected where they land.
+    const QList<int> zaznaczone = ZaznaczoneWiersze();
+    const int biezacy = ListViewAktualnosci->currentIndex().row();
+    QList<int> nowaPozycja(n);
+    for (int i = 0; i < n; ++i)
+        nowaPozycja[kolejnosc.at(i)] = i;
+    FModel->Zmien([&](ListaSekcji &lista) {
+        lista.UlozWgKolejnosci(kolejnosc);
+        Modul().NumerujPozycje(lista, 0);
+    });
+    QItemSelection nowe;
+    for (int w : zaznaczone)
+        nowe.select(FModel->index(nowaPozycja.at(w), 0), FModel->index(nowaPozycja.at(w), FModel->columnCount() - 1));
+    if (biezacy >= 0 && biezacy < n)
+        ListViewAktualnosci->selectionModel()->setCurrentIndex(FModel->index(nowaPozycja.at(biezacy), 1),
+                                                               QItemSelectionModel::NoUpdate);
+    ListViewAktualnosci->selectionModel()->select(nowe, QItemSelectionModel::ClearAndSelect);
+    FModel->UstawZnakSortowania(kolumnaWidoku, SortRosnaco);
+    OdswiezMenu();
+}

@@ -1,0 +1,125 @@
+#include "sections/LinkiEdycja.h"
+
+#include "store/GrupyOdsylaczy.h"
+#include "store/ListaSekcji.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+TFormEdycjaLinki *FormEdycjaLinki = nullptr;
+
+TFormEdycjaLinki::TFormEdycjaLinki(QWidget *parent) : TFormEdycjaWpisu(QStringLiteral("Odsyłacze"), parent)
+{
+    setObjectName(QStringLiteral("FormEdycjaLinki"));
+    setFixedSize(587, 370);
+
+    AdvEditNazwa = NowePole(QStringLiteral("AdvEditNazwa"));
+    AdvComboBoxGrupa = new QComboBox(this);
+    AdvComboBoxGrupa->setObjectName(QStringLiteral("AdvComboBoxGrupa"));
+    AdvComboBoxGrupa->setEditable(true);
+    AdvComboBoxGrupa->setInsertPolicy(QComboBox::NoInsert);
+    UstawTloPola(AdvComboBoxGrupa->lineEdit());
+    RadioButtonWWW = new QRadioButton(QStringLiteral("Odnośnik do strony w sieci Internet"), this);
+    RadioButtonWWW->setObjectName(QStringLiteral("RadioButtonWWW"));
+    AdvEditURL = NowePole(QStringLiteral("AdvEditURL"));
+    RadioButtonLokal = new QRadioButton(QStringLiteral("Odnośnik do pliku na lokalnym komputerze"), this);
+    RadioButtonLokal->setObjectName(QStringLiteral("RadioButtonLokal"));
+    AdvFileNameEditPlik = NowePole(QStringLiteral("AdvFileNameEditPlik"));
+    PrzyciskPliku = new QToolButton(this);
+    PrzyciskPliku->setObjectName(QStringLiteral("PrzyciskPliku"));
+    PrzyciskPliku->setText(QStringLiteral("..."));
+    PrzyciskPliku->setToolTip(QStringLiteral("Wskaż plik"));
+    MemoTresc = NowyOpis(QStringLiteral("MemoTresc"));
+    CheckBoxPublikuj = NowyZnak(QStringLiteral("CheckBoxPublikuj"), QStringLiteral("Informacja przeznaczona do publikacji"));
+
+    auto *wierszPliku = new QHBoxLayout;
+    wierszPliku->setContentsMargins(0, 0, 0, 0);
+    wierszPliku->addWidget(AdvFileNameEditPlik, 1);
+    wierszPliku->addWidget(PrzyciskPliku);
+
+    auto *pola = new QFormLayout;
+    pola->addRow(QStringLiteral("Nazwa"), AdvEditNazwa);
+    pola->addRow(QStringLiteral("Grupa"), AdvComboBoxGrupa);
+    pola->addRow(RadioButtonWWW);
+    pola->addRow(QStringLiteral("URL / Link"), AdvEditURL);
+    pola->addRow(RadioButtonLokal);
+    pola->addRow(QStringLiteral("Nazwa pliku"), wierszPliku);
+    pola->addRow(QStringLiteral("Opis"), MemoTresc);
+    pola->addRow(QString(), CheckBoxPublikuj);
+    UlozOkno(pola);
+    UstawPierwszePole(AdvEditNazwa, QStringLiteral("Nazwa"));
+
+    connect(RadioButtonWWW, &QRadioButton::toggled, this, &TFormEdycjaLinki::RadioButtonWWWClick);
+    connect(RadioButtonLokal, &QRadioButton::toggled, this, &TFormEdycjaLinki::RadioButtonWWWClick);
+    connect(PrzyciskPliku, &QToolButton::clicked, this, &TFormEdycjaLinki::WybierzPlik);
+    RadioButtonWWW->setChecked(true);
+    RadioButtonWWWClick();
+}
+
+bool TFormEdycjaLinki::JestAdresemSieci(const QString &url)
+{
+    if (url.size() <= 3)
+        return false;
+    const QString poczatek = url.left(3).toUpper();
+    return poczatek == QLatin1String("HTT") || poczatek == QLatin1String("FTP");
+}
+
+void TFormEdycjaLinki::UstawDane(const QString &nazwa, const QString &grupa, const QString &url,
+                                 const QString &tresc, const BX_ListaGrup *grupy, const QString &publikacja)
+{
+    AdvEditNazwa->setText(nazwa);
+    const bool wSieci = nazwa.isEmpty() || JestAdresemSieci(url);
+    UstawTytulDla(nazwa);
+
+    MemoTresc->setPlainText(TekstDoPola(tresc));
+    if (grupy) {
+        AdvComboBoxGrupa->clear();
+        AdvComboBoxGrupa->addItems(grupy->Posortowane());
+    }
+    AdvComboBoxGrupa->setEditText(grupa);
+
+    AdvEditURL->clear();
+    AdvFileNameEditPlik->clear();
+    if (wSieci) {
+        RadioButtonWWW->setChecked(true);
+        AdvEditURL->setText(url);
+    } else {
+        RadioButtonLokal->setChecked(true);
+        AdvFileNameEditPlik->setText(url);
+    }
+    RadioButtonWWWClick();
+    CheckBoxPublikuj->setChecked(publikacja == Tak());
+}
+
+void TFormEdycjaLinki::RadioButtonWWWClick()
+{
+    AdvEditURL->setEnabled(RadioButtonWWW->isChecked());
+    const bool lokalny = RadioButtonLokal->isChecked();
+    AdvFileNameEditPlik->setEnabled(lokalny);
+    PrzyciskPliku->setEnabled(lokalny);
+}
+
+void TFormEdycjaLinki::WybierzPlik()
+{
+    const QString plik = QFileDialog::getOpenFileName(this, QStringLiteral("Wskaż plik"),
+                                                      QFileInfo(AdvFileNameEditPlik->text()).absolutePath());
+    if (!plik.isEmpty())
+        AdvFileNameEditPlik->setText(plik);
+}
+
+void TFormEdycjaLinki::Zachowaj()
+{
+    FNazwa = AdvEditNazwa->text();
+    FTresc = TekstZPola(MemoTresc->toPlainText());
+    FGrupa = AdvComboBoxGrupa->currentText();
+    FURL = RadioButtonWWW->isChecked() ? AdvEditURL->text() : AdvFileNameEditPlik->text();
+    FPublikacja = Znak(CheckBoxPublikuj);
+}

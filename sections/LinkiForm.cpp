@@ -1,0 +1,123 @@
+#include "sections/LinkiForm.h"
+
+#include "sections/LinkiEdycja.h"
+#include "store/Guid.h"
+#include "store/Powloka.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+TFormLinki *FormLinki = nullptr;
+
+namespace {
+
+// Columns: LP 0, Nazwa 1, Grupa 2, Publikacja 3, URL 4, Tresc 5, SerwerPlik 6.
+constexpr int KolNazwa = 1;
+constexpr int KolGrupa = 2;
+constexpr int KolPublikacja = 3;
+constexpr int KolURL = 4;
+constexpr int KolTresc = 5;
+constexpr int KolSerwerPlik = 6;
+
+UkladListy UkladLinkow()
+{
+    UkladListy u;
+    u.Sekcja = &SekcjaOdsylacze();
+    u.Tytul = QStringLiteral("Odsyłacze");
+    u.Rozmiar = QSize(696, 480);
+    u.Kolumny = {
+        {QString(), -1, 0, Qt::AlignLeft, 0},
+        {QStringLiteral("LP"), 0, 40, Qt::AlignRight, 0},
+        {QStringLiteral("Nazwa"), KolNazwa, 250, Qt::AlignLeft, 1},
+        {QStringLiteral("Grupa"), KolGrupa, 130, Qt::AlignLeft, 2},
+        {QStringLiteral("Publikacja"), KolPublikacja, 100, Qt::AlignHCenter, 0},
+        {QStringLiteral("Nazwa pliku / URL"), KolURL, -1, Qt::AlignLeft, 3},
+    };
+    u.WieleZaznaczen = true;
+    u.Sortowanie = true;
+    u.NazwaPrzelacznika = QStringLiteral("MPrzenies");
+    return u;
+}
+
+}  // namespace
+
+TFormLinki::TFormLinki(QWidget *parent, TFormEdycjaLinki *dialog)
+    : TFormListy(UkladLinkow(), parent), FDialog(dialog)
+{
+    setObjectName(QStringLiteral("FormLinki"));
+    MPrzenies = MPrzelacznik;
+    Otwrz1 = new QAction(QStringLiteral("Otwórz"), this);
+    Otwrz1->setObjectName(QStringLiteral("Otwrz1"));
+    connect(Otwrz1, &QAction::triggered, this, &TFormLinki::Otwrz1Click);
+    UlozMenu({MDodaj, MEdytuj, nullptr, Otwrz1, nullptr, MPrzelacznik, nullptr, MUsun});
+    OdswiezMenu();
+}
+
+void TFormLinki::ZbierzGrupy()
+{
+    ListaGrup.Wyczysc();
+    for (int w = 0; w < Lista().LiczbaWierszy(); ++w)
+        ListaGrup.Dodaj(Lista().Tekst(w, KolGrupa));
+}
+
+QString TFormLinki::Rozszerzenie(const QString &url)
+{
+    const qsizetype kropka = url.lastIndexOf(QLatin1Char('.'));
+    if (kropka < 0)
+        return QString();
+    for (qsizetype i = kropka + 1; i < url.size(); ++i) {
+        const QChar z = url.at(i);
+        if (z == QLatin1Char('\\') || z == QLatin1Char(':') || z == QLatin1Char('/'))
+            return QString();
+    }
+    return url.mid(kropka);
+}
+
+QString TFormLinki::NowaNazwaSerwerowa(const QString &url)
+{
+    return NowyGuid() + Rozszerzenie(url);
+}
+
+bool TFormLinki::EdytujWpis(QStringList &wartosci, bool)
+{
+    TFormEdycjaLinki *d = FDialog ? FDialog : FormEdycjaLinki;
+    if (!d)
+        return false;
+    ZbierzGrupy();
+    d->UstawDane(wartosci.value(KolNazwa), wartosci.value(KolGrupa), wartosci.value(KolURL),
+                 wartosci.value(KolTresc), &ListaGrup, wartosci.value(KolPublikacja));
+    if (d->exec() != QDialog::Accepted)
+        return false;
+    wartosci[KolNazwa] = d->Nazwa();
+    wartosci[KolGrupa] = d->Grupa();
+    wartosci[KolPublikacja] = d->Publikacja();
+    wartosci[KolURL] = d->URL();
+    wartosci[KolTresc] = d->Tresc();
+    // Made anew at every save, also when nothing was changed.
+    wartosci[KolSerwerPlik] = NowaNazwaSerwerowa(d->URL());
+    return true;
+}
+
+void TFormLinki::Otwrz1Click()
+{
+    const int w = ZaznaczonyWiersz();
+    if (w < 0)
+        return;
+    const QString url = Lista().Tekst(w, KolURL);
+    // An empty address has nothing to open. A file of this computer opens
+    // as a file, whatever its name looks like; whatever the shell makes of
+    // the rest is its own to show.
+    if (url.isEmpty())
+        return;
+    if (QFileInfo(url).isFile())
+        OtworzPlik(url);
+    else
+        OtworzAdres(url);
+}
+
+void TFormLinki::OdswiezMenu()
+{
+    TFormListy::OdswiezMenu();
+    if (Otwrz1)
+        Otwrz1->setEnabled(ZaznaczonyWiersz() >= 0);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "sections/FormListy.h"
+#include "store/GrupyOdsylaczy.h"
+
+class TFormEdycjaLinki;
+
+// The links window: named links in groups, each to a web address or to a
+// file on this computer; every link gets a new server file name whenever
+// its dialog is saved.
+class TFormLinki : public TFormListy
+{
+    Q_OBJECT
+public:
+    // `dialog`: the link entry dialog; null means the program-wide one.
+    explicit TFormLinki(QWidget *parent = nullptr, TFormEdycjaLinki *dialog = nullptr);
+
+    // The groups of all rows, top to bottom, each once.
+    void ZbierzGrupy();
+    // Opens the selected link with its default application.
+    void Otwrz1Click();
+    // The publication toggle of the pop-up item.
+    void MPrzeniesClick() { PrzelaczPublikacje(); }
+    void OdswiezMenu() override;
+
+    // The name a link's file has on the site: a new GUID followed by the
+    // extension of `url` (Rozszerzenie).
+    static QString NowaNazwaSerwerowa(const QString &url);
+    // From the last dot to the end, unless a "\", ":" or "/" follows that
+    // dot; otherwise empty.
+    static QString Rozszerzenie(const QString &url);
+
+    BX_ListaGrup ListaGrup;
+    QAction *Otwrz1 = nullptr;
+    QAction *MPrzenies = nullptr;
+
+protected:
+    bool EdytujWpis(QStringList &wartosci, bool nowy) override;
+
+private:
+    TFormEdycjaLinki *FDialog;
+};
+
+extern TFormLinki *FormLinki;

@@ -1,0 +1,264 @@
+#include "site/BudowaSerwisu.h"
+
+#include "store/Funkcjegeo.h"
+#include "store/Powloka.h"
+#include "store/ProducentStron.h"
+#include "store/XMLModule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString kAktualnosci = QStringLiteral("aktualnosci.html");
+const QString kFragmentKontaktu = QStringLiteral("kontakt.inc");
+
+// How many failures the final message names one by one.
+constexpr int kNajwiecejBledow = 12;
+
+}  // namespace
+
+int BX_OpcjeBudowy::Zakres(int kod) const
+{
+    switch (kod) {
+    case KodAktualnosci: return Serwis.AdvComboBoxAktualnosci;
+    case KodHistoriaRodziny: return AdvComboBoxHistoria;
+    case KodKalendarium: return Serwis.AdvComboBoxKalendariumPubliczne;
+    case KodBiogramy: return Serwis.AdvComboBoxBiogramy;
+    case KodCiekawostki: return Serwis.AdvComboBoxCiekawostki;
+    case KodFotogalerie: return Serwis.AdvComboBoxGaleriePubliczne;
+    case KodOdsylacze: return Serwis.AdvComboBoxOdsylacze;
+    default: return -1;
+    }
+}
+
+const QList<StronaSekcji> &StronySekcji()
+{
+    static const QList<StronaSekcji> strony{
+        {KodAktualnosci, {kAktualnosci, QStringLiteral("index.html")}, QStringLiteral("Aktualności")},
+        {KodCiekawostki, {QStringLiteral("ciekawostki.html")}, QStringLiteral("Ciekawostki")},
+        {KodKalendarium, {QStringLiteral("kalendarium.html")}, QStringLiteral("Kalendarium")},
+        {KodBiogramy, {QStringLiteral("biogramy.html")}, QStringLiteral("Biogramy")},
+        {KodHistoriaRodziny, {QStringLiteral("historia.html")}, QStringLiteral("Historia rodziny")},
+        {KodFotogalerie, {QStringLiteral("galerie.html")}, QStringLiteral("Fotogalerie")},
+        {KodOdsylacze, {QStringLiteral("linki.html")}, QStringLiteral("Odsyłacze")},
+        {KodKontakt, {QStringLiteral("kontakt.html")}, QStringLiteral("Kontakt")},
+    };
+    return strony;
+}
+
+const StronaSekcji *StronaOKodzie(int kod)
+{
+    for (const StronaSekcji &s : StronySekcji())
+        if (s.Kod == kod)
+            return &s;
+    return nullptr;
+}
+
+TBudowaSerwisu::TBudowaSerwisu(const BX_OpcjeBudowy &opcje, FunkcjaPostepu postep)
+    : Opcje(opcje), FPostep(std::move(postep))
+{
+}
+
+QString TBudowaSerwisu::KatalogDocelowy(const QString &katalog, QString *blad)
+{
+    // On this system "" + "/" would be the root folder and a relative name
+    // would land wherever the program happens to run.
+    if (katalog.trimmed().isEmpty() || !QDir::isAbsolutePath(katalog)) {
+        if (blad)
+            *blad = QStringLiteral("Podaj pełną ścieżkę folderu serwisu! [") + katalog + QStringLiteral("]");
+        return QString();
+    }
+    QString wynik = QDir::cleanPath(katalog);
+    if (!wynik.endsWith(QLatin1Char('/')))
+        wynik += QLatin1Char('/');
+    return wynik;
+}
+
+QString TBudowaSerwisu::TekstBledow(const QStringList &bledy)
+{
+    QString tekst = QStringLiteral("Nie wszystko udało się zapisać w folderze serwisu:");
+    for (int i = 0; i < bledy.size() && i < kNajwiecejBledow; ++i)
+        tekst += QLatin1Char('\n') + bledy.at(i);
+    if (bledy.size() > kNajwiecejBledow)
+        tekst += QStringLiteral("\n... i jeszcze %1").arg(bledy.size() - kNajwiecejBledow);
+    return tekst;
+}
+
+void TBudowaSerwisu::UstawPostep(const QString &temat, const QString &element) const
+{
+    if (FPostep)
+        FPostep(temat, element);
+}
+
+bool TBudowaSerwisu::NazwaPlikuDozwolona(const QString &nazwa)
+{
+    if (nazwa.isEmpty())
+        return false;
+    if (JestNazwaPliku(nazwa))
+        return true;
+    ZglosBlad(QStringLiteral("Pominięto plik o niedozwolonej nazwie: [") + nazwa + QStringLiteral("]"));
+    return false;
+}
+
+bool TBudowaSerwisu::KopiujPlik(const QString &zrodlo, const QString &cel)
+{
+    const QFileInfo zInfo(zrodlo);
+    const QFileInfo cInfo(cel);
+    // The site's own header picture picked as the header: nothing to do, and
+    // above all nothing to lose.
+    if (zInfo.exists() && cInfo.exists() && zInfo.canonicalFilePath() == cInfo.canonicalFilePath())
+        return true;
+
+    QString powod;
+    QFile wejscie(zrodlo);
+    if (!zInfo.isFile() || !wejscie.open(QIODevice::ReadOnly)) {
+        powod = zInfo.exists() ? wejscie.errorString() : QStringLiteral("brak pliku");
+    } else if (cInfo.exists() && !(cInfo.isFile() && (cInfo.permissions() & QFileDevice::WriteOwner))) {
+        powod = QStringLiteral("plik docelowy tylko do odczytu");
+    } else {
+        // Written beside the target under a temporary name and renamed over it
+        // only when whole.
+        QSaveFile wyjscie(cel);
+        if (wyjscie.open(QIODevice::WriteOnly)) {
+            QByteArray kawalek;
+            bool dobrze = true;
+            while (dobrze && !(kawalek = wejscie.read(1 << 20)).isEmpty())
+                dobrze = wyjscie.write(kawalek) == kawalek.size();
+            if (dobrze && wejscie.error() == QFileDevice::NoError && wyjscie.commit())
+                return true;
+            powod = wejscie.error() != QFileDevice::NoError ? wejscie.errorString() : wyjscie.errorString();
+            wyjscie.cancelWriting();
+        } else {
+            powod = wyjscie.errorString();
+        }
+    }
+    ZglosBlad(QStringLiteral("Nie można skopiować pliku: ") + zrodlo + QStringLiteral(" do ") + cel
+              + QStringLiteral(" (") + powod + QStringLiteral(")"));
+    return false;
+}
+
+bool TBudowaSerwisu::ZapiszStrone(const QString &tekst, const QString &sciezka)
+{
+    return ZapiszStrone(tekst.toUtf8(), sciezka);
+}
+
+bool TBudowaSerwisu::ZapiszStrone(const QByteArray &utf8, const QString &sciezka)
+{
+    QString powod;
+    if (ZapiszPlikAtomowo(sciezka, utf8, &powod))
+        return true;
+    ZglosBlad(QStringLiteral("Nie można zapisać pliku: ") + sciezka + QStringLiteral(" (") + powod
+              + QStringLiteral(")"));
+    return false;
+}
+
+QString TBudowaSerwisu::TekstWierszami(const QString &tekst)
+{
+    QString wynik;
+    wynik.reserve(tekst.size() + tekst.size() / 16);
+    const qsizetype n = tekst.size();
+    qsizetype poczatek = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar z = tekst.at(i);
+        if (z != QLatin1Char('\r') && z != QLatin1Char('\n'))
+            continue;
+        wynik.append(QStringView(tekst).mid(poczatek, i - poczatek));
+        wynik.append(QLatin1String("\r\n"));
+        if (z == QLatin1Char('\r') && i + 1 < n && tekst.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        poczatek = i + 1;
+    }
+    if (poczatek < n) {
+        wynik.append(QStringView(tekst).mid(poczatek));
+        wynik.append(QLatin1String("\r\n"));
+    }
+    return wynik;
+}
+
+bool TBudowaSerwisu::ZapiszPlikiStale()
+{
+    // The site folder and its "odsylacze" folder: without them no page can
+    // stand, so the run ends here before anything is written.
+    for (const QString &katalog : {KatalogSerwisu, KatalogSerwisu + QStringLiteral("odsylacze/")}) {
+        if (!QDir().mkpath(katalog) || !QFileInfo(katalog).isDir()) {
+            ZglosBlad(QStringLiteral("Nie można utworzyć folderu: ") + katalog);
+            return false;
+        }
+    }
+
+    for (const QString &zakladka : {QStringLiteral("tabdefault.gif"), QStringLiteral("tabselected.gif")})
+        KopiujPlik(KatalogProgramu + zakladka, KatalogSerwisu + zakladka);
+
+    QString powod;
+    if (!TFormXML::ZapiszObrazek(QStringLiteral("RSS"), KatalogSerwisu + QStringLiteral("rss.jpg"), &powod))
+        ZglosBlad(QStringLiteral("Nie można zapisać pliku: ") + KatalogSerwisu + QStringLiteral("rss.jpg (") + powod
+                  + QStringLiteral(")"));
+
+    const QString naglowek = KatalogSerwisu + QStringLiteral("velmora.jpg");
+    if (!Opcje.Serwis.Top.isEmpty() && QFileInfo(Opcje.Serwis.Top).isFile()) {
+        KopiujPlik(Opcje.Serwis.Top, naglowek);
+    } else if (!TFormXML::ZapiszObrazek(QStringLiteral("TOP"), naglowek, &powod)) {
+        ZglosBlad(QStringLiteral("Nie można zapisać pliku: ") + naglowek + QStringLiteral(" (") + powod
+                  + QStringLiteral(")"));
+    }
+
+    ZapiszStrone(TekstWierszami(TFormXML::PobierzCSS()), KatalogSerwisu + QStringLiteral("style.css"));
+    return true;
+}
+
+void TBudowaSerwisu::ZbudujStrone(int kod, bool *zapisanoAktualnosci)
+{
+    const StronaSekcji *strona = StronaOKodzie(kod);
+    BiezacaSekcja = kod;
+    UstawPostep(strona->Nazwa, QString());
+
+    const QString fragment = KatalogSerwisu + kFragmentKontaktu;
+    if (kod == KodKontakt) {
+        // A fragment left by an earlier run must not stand in for this one.
+        QFile::remove(fragment);
+        const QString dokument = KatalogDanych + QStringLiteral("kontakt.rvf");
+        if (FormXML)
+            FormXML->EksportujRVF(true, dokument, KatalogSerwisu, kFragmentKontaktu);
+        if (QFileInfo::exists(dokument) && !QFileInfo::exists(fragment))
+            ZglosBlad(QStringLiteral("Nie można przygotować treści strony kontaktowej: ") + dokument);
+    }
+
+    const QByteArray tekst =
+        RozwinSzablon(TFormXML::PobierzSerwisSzablon(), [this](const QString &tag) {
+            return PageProducerSerwisHTMLTag(tag);
+        }).toUtf8();
+
+    for (const QString &plik : strona->Pliki) {
+        const bool zapisano = ZapiszStrone(tekst, KatalogSerwisu + plik);
+        if (plik == kAktualnosci)
+            *zapisanoAktualnosci = zapisano;
+    }
+
+    if (kod == KodKontakt)
+        QFile::remove(fragment);
+}
+
+bool TBudowaSerwisu::Buduj()
+{
+    FBledy.clear();
+    QString blad;
+    KatalogSerwisu = KatalogDocelowy(Opcje.Serwis.SerwisKatalog, &blad);
+    if (KatalogSerwisu.isEmpty()) {
+        ZglosBlad(blad);
+        return false;
+    }
+    if (!ZapiszPlikiStale())
+        return false;
+
+    bool zapisanoAktualnosci = false;
+    for (const StronaSekcji &strona : StronySekcji())
+        ZbudujStrone(strona.Kod, &zapisanoAktualnosci);
+
+    // An older news page must not pass for the result of this run.
+    if (zapisanoAktualnosci)
+        OtworzPlik(KatalogSerwisu + kAktualnosci);
+    return FBledy.isEmpty();
+}

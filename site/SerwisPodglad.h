@@ -1,0 +1,74 @@
+#pragma once
+
+#include "site/BudowaSerwisu.h"
+#include "store/Ustawienia.h"
+
+#include <QColor>
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// The site builder window: the build options (target folder, one range per
+// section, background colour, header picture, gallery options) and the
+// button that builds the site and opens it in the browser.
+class TFormPodgladSerwisu : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFormPodgladSerwisu(QWidget *parent = nullptr);
+
+    // The options kept in the settings file: into the controls and back.
+    void UstawOpcje(const BX_OpcjeSerwisu &opcje);
+    BX_OpcjeSerwisu Opcje() const;
+
+    // Everything the build run needs of the controls.
+    BX_OpcjeBudowy OpcjeBudowy() const;
+
+    void FormActivate();
+    void PanelKolorTlaClick();
+    void Button2Click();
+    void UstawPostep(const QString &temat, const QString &element);
+
+    QColor KolorTla() const { return FKolorTla; }
+    void UstawKolorTla(const QColor &kolor);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QComboBox *UtworzZakres(const char *nazwa, bool aktualnosci);
+    void WybierzKatalog();
+    void WybierzNaglowek();
+
+    QLineEdit *AdvDirectoryEditKatalog;
+    QToolButton *PrzyciskKatalogu;
+    QComboBox *AdvComboBoxAktualnosci;
+    QComboBox *AdvComboBoxHistoria;
+    QComboBox *AdvComboBoxKalendariumPubliczne;
+    QComboBox *AdvComboBoxBiogramy;
+    QComboBox *AdvComboBoxCiekawostki;
+    QComboBox *AdvComboBoxGaleriePubliczne;
+    QComboBox *AdvComboBoxOdsylacze;
+    QPushButton *PanelKolorTla;
+    QLineEdit *AdvFileNameEditPlik;
+    QToolButton *PrzyciskNaglowka;
+    QCheckBox *CheckBoxPokazNazwyZdjec;
+    QCheckBox *CheckBoxPokazOpisZdjec;
+    QCheckBox *CheckBoxGrupujOdsylacze;
+    QGroupBox *GroupBoxPostep;
+    QLabel *LabelTemat;
+    QLabel *LabelElement;
+    QPushButton *Button1;
+    QPushButton *Button2;
+    QPushButton *Button3;
+
+    QColor FKolorTla = Qt::white;
+};
+
+extern TFormPodgladSerwisu *FormPodgladSerwisu;

@@ -1,0 +1,245 @@
+// The tags of the section pages: the frame every page shares and the bodies
+// of the news, calendar, curiosities and contact sections.
+
+#include "site/BudowaSerwisu.h"
+
+#include "store/Funkcjegeo.h"
+#include "store/Kodowanie.h"
+#include "store/XMLModule.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The menu tabs, left to right (not the order in which pages are written).
+constexpr int kKolejnoscMenu[] = {KodAktualnosci, KodHistoriaRodziny, KodKalendarium, KodBiogramy,
+                                  KodCiekawostki, KodFotogalerie,     KodOdsylacze,   KodKontakt};
+
+const QString kOdnosnikRSS = QStringLiteral("<a href=\"nowosci.xml\"><img border=\"0\" src=\"rss.jpg\"></a> ");
+
+QString NazwaSekcji(int kod)
+{
+    const StronaSekcji *s = StronaOKodzie(kod);
+    return s ? s->Nazwa : QString();
+}
+
+// Two hexadecimal digits, upper case.
+QString Hex2(int wartosc)
+{
+    return QStringLiteral("%1").arg(wartosc & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+}  // namespace
+
+QString TBudowaSerwisu::MenuSerwisu(int kod)
+{
+    QString menu = QStringLiteral("<div class=\"ddoverlap\"><ul>");
+    for (int pozycja : kKolejnoscMenu) {
+        const StronaSekcji *s = StronaOKodzie(pozycja);
+        menu += QStringLiteral("<li");
+        if (pozycja == kod)
+            menu += QStringLiteral(" class=\"selected\" ");
+        menu += QStringLiteral("><a href=\"") + s->Pliki.first() + QStringLiteral("\"><span>") + s->Nazwa
+            + QStringLiteral("</span></a></li>");
+    }
+    menu += QStringLiteral("</ul><br style=\"clear: left\" /></div>");
+    return menu;
+}
+
+bool TBudowaSerwisu::ZnacznikRamki(const QString &tag, QString *odpowiedz) const
+{
+    if (tag == QLatin1String("TLO")) {
+        const int k = Opcje.KolorTla();  // 0x00BBGGRR
+        *odpowiedz = QStringLiteral(" style=\" background-color:#") + Hex2(k) + Hex2(k >> 8) + Hex2(k >> 16)
+            + QLatin1Char('"');
+    } else if (tag == QLatin1String("STYL_LOKALNY")) {
+        *odpowiedz = TFormXML::PobierzStylLokalny();
+    } else if (tag == QLatin1String("MENU")) {
+        *odpowiedz = MenuSerwisu();
+    } else if (tag == QLatin1String("LINIA_ODSTEP")) {
+        *odpowiedz = QStringLiteral("<tr height=\"10\"><td>&nbsp;</td></tr>");
+    } else if (tag == QLatin1String("KEYWORDS")) {
+        *odpowiedz = WWWSlowaKluczow;
+    } else if (tag == QLatin1String("DESCRIPTION")) {
+        *odpowiedz = WWWOpis;
+    } else if (tag == QLatin1String("AUTHOR")) {
+        *odpowiedz = WWWAutor;
+    } else if (tag == QLatin1String("TYTUL_STRONY")) {
+        *odpowiedz = NazwaRodziny + QStringLiteral(" [") + NazwaSekcji(BiezacaSekcja) + QLatin1Char(']');
+    } else if (tag == QLatin1String("TYTUL_SERWISU")) {
+        *odpowiedz = NazwaRodziny;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+QString TBudowaSerwisu::PageProducerSerwisHTMLTag(const QString &tag)
+{
+    QString odpowiedz;
+    if (ZnacznikRamki(tag, &odpowiedz))
+        return odpowiedz;
+    if (tag == QLatin1String("BIEZACY_TEMAT"))
+        return BiezacaSekcja == KodAktualnosci ? kOdnosnikRSS + NazwaSekcji(KodAktualnosci)
+                                               : NazwaSekcji(BiezacaSekcja);
+    if (tag == QLatin1String("TRESC_STRONY"))
+        return TrescStrony();
+    return QString();
+}
+
+QString TBudowaSerwisu::TrescStrony()
+{
+    switch (BiezacaSekcja) {
+    case KodAktualnosci: return TrescAktualnosci();
+    case KodKalendarium: return TrescKalendarium();
+    case KodCiekawostki: return TrescCiekawostki();
+    case KodBiogramy: return TrescBiogramy();
+    case KodHistoriaRodziny: return TrescHistoria();
+    case KodFotogalerie: return TrescGalerie();
+    case KodOdsylacze: return TrescOdsylacze();
+    case KodKontakt: return TrescKontakt();
+    default: return QString();
+    }
+}
+
+bool TBudowaSerwisu::WczytajSekcje(int kod)
+{
+    ListViewDane.Wyczysc();
+    const OpisSekcji *sekcja = SekcjaOKodzie(kod);
+    if (!sekcja || !FormXML)
+        return false;
+    if (!FormXML->WczytajListe(*sekcja, KatalogDanych, ListViewDane)) {
+        ListViewDane.Wyczysc();
+        ZglosBlad(QStringLiteral("Nie można odczytać listy: ") + KatalogDanych + sekcja->NazwaPliku);
+        return false;
+    }
+    if (kod == KodAktualnosci) {
+        // Newest first. A text that is no date counts as the oldest day, and
+        // equal days keep the order of the file.
+        const int n = ListViewDane.LiczbaWierszy();
+        QList<qint64> dni(n);
+        QList<int> kolejnosc(n);
+        for (int w = 0; w < n; ++w) {
+            const QDate data = CzytajDateAktualnosci(ListViewDane.Tekst(w, 1));
+            dni[w] = data.isValid() ? data.toJulianDay() : std::numeric_limits<qint64>::min();
+            kolejnosc[w] = w;
+        }
+        std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&dni](int a, int b) { return dni[a] > dni[b]; });
+        ListViewDane.UlozWgKolejnosci(kolejnosc);
+    }
+    // The links are put in name order by their body.
+    return true;
+}
+
+bool TBudowaSerwisu::Dopuszczony(int kod, int wiersz) const
+{
+    const int zakres = Opcje.Zakres(kod);
+    if (zakres == 1)
+        return true;
+    if (zakres != 0)
+        return false;
+    const OpisSekcji *sekcja = SekcjaOKodzie(kod);
+    if (!sekcja)
+        return false;
+    const QString znak = ListViewDane.Tekst(wiersz, sekcja->KolumnaPublikacji);
+    // News count while they are not archived; every other entry when marked.
+    return kod == KodAktualnosci ? znak.isEmpty() : znak == Tak();
+}
+
+QString TBudowaSerwisu::PoczatekTabeli()
+{
+    return QStringLiteral("<table width=\"100%\" border=0 class=\"TabelaWierszy\" cellspacing=\"0\" cellpadding=\"0\">");
+}
+
+QString TBudowaSerwisu::KoniecTabeli()
+{
+    return QStringLiteral(" </table>");
+}
+
+QString TBudowaSerwisu::WierszTresci(const QString &tresc, bool wciecie)
+{
+    QString wiersz = wciecie ? QStringLiteral("<tr><td style=\"padding-left:60\" class=\"wiersz_tresc\">")
+                             : QStringLiteral("<tr><td class=\"wiersz_tresc\">");
+    if (!tresc.isEmpty())
+        wiersz += KodujHTML(tresc) + QStringLiteral("<BR><BR>");
+    return wiersz + QStringLiteral("</td></tr>");
+}
+
+QString TBudowaSerwisu::TabelaWierszy(int kod, const std::function<void(QString &, int)> &wiersz) const
+{
+    QString tresc = PoczatekTabeli();
+    for (int w = 0; w < ListViewDane.LiczbaWierszy(); ++w)
+        if (Dopuszczony(kod, w))
+            wiersz(tresc, w);
+    return tresc + KoniecTabeli();
+}
+
+namespace {
+
+// A dated entry: the date cell spans the topic row and the text row.
+void WierszZData(QString &tresc, const QString &data, const QString &temat, const QString &tekst)
+{
+    tresc += QStringLiteral("<tr class=\"Naglowek\"><td width=\"150\" rowspan=\"2\" class=\"wiersz_data\">");
+    tresc += data;
+    tresc += QStringLiteral("</td><td class=\"wiersz_temat\">");
+    tresc += temat;
+    tresc += QStringLiteral("</td></tr>");
+    tresc += TBudowaSerwisu::WierszTresci(tekst);
+}
+
+}  // namespace
+
+QString TBudowaSerwisu::TrescAktualnosci()
+{
+    // Columns: LP 0, Data 1, Archiwum 2, Temat 3, Tresc 4.
+    const bool wczytano = WczytajSekcje(KodAktualnosci);
+    QString tresc = TabelaWierszy(KodAktualnosci, [this](QString &t, int w) {
+        WierszZData(t, ListViewDane.Tekst(w, 1) + QStringLiteral(" r."), ListViewDane.Tekst(w, 3),
+                    ListViewDane.Tekst(w, 4));
+    });
+    tresc += QStringLiteral("<br><br>") + kOdnosnikRSS;
+
+    // The feed goes with the news page. A list that could not be read leaves
+    // the feed of the last good run in place.
+    if (wczytano)
+        ZapiszStrone(GenerujRSS(ListViewDane, true), KatalogSerwisu + QStringLiteral("nowosci.xml"));
+    return tresc;
+}
+
+QString TBudowaSerwisu::TrescKalendarium()
+{
+    // Columns: LP 0, Nazwa 1, Data 2, Publikacja 3, Tresc 4.
+    WczytajSekcje(KodKalendarium);
+    return TabelaWierszy(KodKalendarium, [this](QString &t, int w) {
+        WierszZData(t, ListViewDane.Tekst(w, 2), ListViewDane.Tekst(w, 1), ListViewDane.Tekst(w, 4));
+    });
+}
+
+QString TBudowaSerwisu::TrescCiekawostki()
+{
+    // Columns: LP 0, Nazwa 1, Publikuj 2, Tresc 3.
+    WczytajSekcje(KodCiekawostki);
+    return TabelaWierszy(KodCiekawostki, [this](QString &t, int w) {
+        t += QStringLiteral("<tr class=\"Naglowek\"><td class=\"wiersz_temat\">");
+        t += ListViewDane.Tekst(w, 1);
+        t += QStringLiteral("</td></tr>");
+        t += WierszTresci(ListViewDane.Tekst(w, 3), true);
+    });
+}
+
+QString TBudowaSerwisu::TrescKontakt()
+{
+    // The run has just exported the contact document into this fragment
+    // (code page 1250, as every exported fragment).
+    QFile plik(KatalogSerwisu + QStringLiteral("kontakt.inc"));
+    if (!plik.exists())
+        return QString();
+    if (!plik.open(QIODevice::ReadOnly)) {
+        ZglosBlad(QStringLiteral("Nie można odczytać pliku: ") + plik.fileName());
+        return QString();
+    }
+    return TekstWierszami(Kodowanie::ZCp1250(plik.readAll()));
+}

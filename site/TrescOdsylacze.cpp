@@ -1,0 +1,115 @@
+// The body of the links page: the links by group, in name order; a link to a
+// file of this computer points to its copy in the site's "odsylacze" folder.
+
+#include "site/BudowaSerwisu.h"
+
+#include "store/Funkcjegeo.h"
+#include "store/GrupyOdsylaczy.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// Columns: LP 0, Nazwa 1, Grupa 2, Publikacja 3, URL 4, Tresc 5, SerwerPlik 6.
+constexpr int KolNazwa = 1;
+constexpr int KolGrupa = 2;
+constexpr int KolURL = 4;
+constexpr int KolTresc = 5;
+constexpr int KolSerwerPlik = 6;
+
+QString Odnosnik(const QString &adres, const QString &nazwa)
+{
+    return QStringLiteral("<a href=\"") + adres + QStringLiteral("\">") + nazwa + QStringLiteral("</a>");
+}
+
+// Puts the work list in name order (the user's locale, case-sensitive).
+void UlozWgNazwy(ListaSekcji &lista)
+{
+    const int n = lista.LiczbaWierszy();
+    QCollator kolacja;
+    kolacja.setCaseSensitivity(Qt::CaseSensitive);
+    QList<int> kolejnosc(n);
+    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
+    // Equal names keep the order of the file.
+    std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
+        return kolacja.compare(lista.Tekst(a, KolNazwa), lista.Tekst(b, KolNazwa)) < 0;
+    });
+    lista.UlozWgKolejnosci(kolejnosc);
+}
+
+// The link of a row; a file of this computer is copied into the site.
+QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz)
+{
+    const ListaSekcji &lista = budowa.ListViewDane;
+    const QString nazwa = lista.Tekst(wiersz, KolNazwa);
+    const QString adres = lista.Tekst(wiersz, KolURL);
+    // Only a full path names a file of this computer: a relative one would
+    // depend on the folder the program happens to run in.
+    if (!QDir::isAbsolutePath(adres) || !QFileInfo(adres).isFile())
+        return Odnosnik(adres, nazwa);
+
+    const QString serwer = lista.Tekst(wiersz, KolSerwerPlik);
+    if (serwer.isEmpty()) {
+        budowa.ZglosBlad(QStringLiteral("Odsyłacz bez nazwy pliku w serwisie (zapisz go ponownie): [") + nazwa
+                         + QStringLiteral("]"));
+        return Odnosnik(adres, nazwa);
+    }
+    if (!budowa.NazwaPlikuDozwolona(serwer))
+        return Odnosnik(adres, nazwa);
+    // The copy replaces an earlier one only when whole; a failure is noted
+    // and the build goes on.
+    budowa.KopiujPlik(adres, budowa.KatalogSerwisu + QStringLiteral("odsylacze/") + serwer);
+    return Odnosnik(QStringLiteral("odsylacze/") + serwer, nazwa);
+}
+
+}  // namespace
+
+QString TBudowaSerwisu::TrescOdsylacze()
+{
+    WczytajSekcje(KodOdsylacze);
+    UlozWgNazwy(ListViewDane);
+    const bool grupuj = Opcje.GrupujOdsylacze;
+    const QString wciecie = grupuj ? QStringLiteral("style=\"padding-left:60\"") : QString();
+
+    // One pass over the rows: every admitted link joins the group of its key,
+    // in name order; the group keeps the spelling met first.
+    BX_ListaGrup grupy;
+    QList<QList<int>> wiersze;
+    const int n = ListViewDane.LiczbaWierszy();
+    for (int w = 0; w < n; ++w) {
+        if (!Dopuszczony(KodOdsylacze, w))
+            continue;
+        const int numer = grupy.Dodaj(grupuj ? ListViewDane.Tekst(w, KolGrupa) : QString());
+        if (numer == wiersze.size())
+            wiersze.append(QList<int>());
+        wiersze[numer].append(w);
+    }
+
+    QString tresc = PoczatekTabeli();
+    int k = 1;
+    const QList<int> kolejnosc = grupy.Kolejnosc();
+    for (int gi = 0; gi < kolejnosc.size(); ++gi) {
+        const int numer = kolejnosc.at(gi);
+        if (grupuj) {
+            tresc += QStringLiteral("<tr class=\"Naglowek\"><td class=\"wiersz_grupa\">");
+            if (gi > 0)
+                tresc += QStringLiteral("<BR>");
+            tresc += grupy.Nazwa(numer) + QStringLiteral("</td></tr>");
+        }
+        for (int w : wiersze.at(numer)) {
+            tresc += QStringLiteral("<tr class=\"wiersz_odsylacz\">");
+            tresc += QStringLiteral("<td class=\"wiersz_dane_odsylacz\" ") + wciecie + QStringLiteral(">")
+                + OdnosnikOdsylacza(*this, w) + QStringLiteral("</td></tr>");
+            tresc += QStringLiteral("<tr><td class=\"wiersz_tresc\"  ") + wciecie + QStringLiteral(">")
+                + KodujHTML(ListViewDane.Tekst(w, KolTresc)) + QStringLiteral("</td></tr>");
+            UstawPostep(QStringLiteral("Odsyłacze"), QStringLiteral("Odsyłacz %1 z %2").arg(k).arg(n));
+            ++k;
+        }
+    }
+    return tresc + KoniecTabeli();
+}

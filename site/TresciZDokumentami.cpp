@@ -1,0 +1,20 @@
+// The bodies of the biographies, family-history and gallery pages. They also
+// write the detail pages, the gallery pages and the photo copies of their
+// entries; until those are made the pages stand with an empty table.
+
+#include "site/BudowaSerwisu.h"
+
+QString TBudowaSerwisu::TrescBiogramy()
+{
+    return PoczatekTabeli() + KoniecTabeli();
+}
+
+QString TBudowaSerwisu::TrescHistoria()
+{
+    return PoczatekTabeli() + KoniecTabeli();
+}
+
+QString TBudowaSerwisu::TrescGalerie()
+{
+    return PoczatekTabeli() + KoniecTabeli();
+}

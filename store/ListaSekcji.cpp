@@ -1,0 +1,138 @@
+#include "store/ListaSekcji.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// The seven sections, in the order of WszystkieSekcje.
+const QList<OpisSekcji> &Sekcje()
+{
+    static const QList<OpisSekcji> sekcje{
+        {KodAktualnosci, "Aktualnosci", "aktualnosci.xml", {"LP", "Data", "Archiwum", "Temat", "Tresc"}, "Archiwum"},
+        {KodHistoriaRodziny, "HistoriaRodziny", "historiarodziny.xml",
+         {"LP", "Nazwa", "Publikuj", "Tresc", "NazwaPliku"}, "Publikuj"},
+        {KodKalendarium, "Kalendarium", "kalendarium.xml", {"LP", "Nazwa", "Data", "Publikacja", "Tresc"},
+         "Publikacja"},
+        {KodBiogramy, "Biogramy", "biogramy.xml",
+         {"LP", "Nazwa", "UrodzinyZgon", "Publikacja", "Tresc", "NazwaPliku", "FotoPliku"}, "Publikacja"},
+        {KodCiekawostki, "Ciekawostki", "ciekawostki.xml", {"LP", "Nazwa", "Publikuj", "Tresc"}, "Publikuj"},
+        {KodFotogalerie, "Fotogalerie", "fotogalerie.xml", {"LP", "Nazwa", "LiczbaZdjec", "Publikacja", "Tresc"},
+         "Publikacja"},
+        {KodOdsylacze, "Odsylacze", "odsylacze.xml",
+         {"LP", "Nazwa", "Grupa", "Publikacja", "URL", "Tresc", "SerwerPlik"}, "Publikacja"},
+    };
+    return sekcje;
+}
+
+}  // namespace
+
+const OpisSekcji &SekcjaAktualnosci() { return Sekcje().at(0); }
+const OpisSekcji &SekcjaHistoriaRodziny() { return Sekcje().at(1); }
+const OpisSekcji &SekcjaKalendarium() { return Sekcje().at(2); }
+const OpisSekcji &SekcjaBiogramy() { return Sekcje().at(3); }
+const OpisSekcji &SekcjaCiekawostki() { return Sekcje().at(4); }
+const OpisSekcji &SekcjaFotogalerie() { return Sekcje().at(5); }
+const OpisSekcji &SekcjaOdsylacze() { return Sekcje().at(6); }
+
+const QList<const OpisSekcji *> &WszystkieSekcje()
+{
+    static const QList<const OpisSekcji *> sekcje = [] {
+        QList<const OpisSekcji *> w;
+        for (const OpisSekcji &s : Sekcje())
+            w.append(&s);
+        return w;
+    }();
+    return sekcje;
+}
+
+const OpisSekcji *SekcjaOKodzie(int kod)
+{
+    for (const OpisSekcji &s : Sekcje())
+        if (s.Kod == kod)
+            return &s;
+    return nullptr;
+}
+
+QDate CzytajDateAktualnosci(const QString &tekst)
+{
+    static const QRegularExpression wzor(QStringLiteral("^([0-9]{1,2})-([0-9]{1,2})-([0-9]{4})$"));
+    const QRegularExpressionMatch m = wzor.match(tekst);
+    if (!m.hasMatch())
+        return QDate();
+    return QDate(m.capturedView(3).toInt(), m.capturedView(2).toInt(), m.capturedView(1).toInt());
+}
+
+QString TekstDatyAktualnosci(const QDate &data)
+{
+    if (!data.isValid())
+        return QString();
+    return QStringLiteral("%1-%2-%3")
+        .arg(data.day(), 2, 10, QLatin1Char('0'))
+        .arg(data.month(), 2, 10, QLatin1Char('0'))
+        .arg(data.year(), 4, 10, QLatin1Char('0'));
+}
+
+QString ListaSekcji::Tekst(int wiersz, int kolumna) const
+{
+    if (wiersz < 0 || wiersz >= FWiersze.size())
+        return QString();
+    return FWiersze.at(wiersz).Teksty.value(kolumna);
+}
+
+QString ListaSekcji::Tekst(int wiersz, const QString &kolumna) const
+{
+    const int k = IndeksKolumny(kolumna);
+    return k < 0 ? QString() : Tekst(wiersz, k);
+}
+
+void ListaSekcji::UstawTekst(int wiersz, int kolumna, const QString &tekst)
+{
+    if (wiersz < 0 || wiersz >= FWiersze.size() || kolumna < 0)
+        return;
+    QStringList &teksty = FWiersze[wiersz].Teksty;
+    while (teksty.size() <= kolumna)
+        teksty.append(QString());
+    teksty[kolumna] = tekst;
+}
+
+void ListaSekcji::UstawTekst(int wiersz, const QString &kolumna, const QString &tekst)
+{
+    const int k = IndeksKolumny(kolumna);
+    if (k >= 0)
+        UstawTekst(wiersz, k, tekst);
+}
+
+BX_Galeria *ListaSekcji::Galeria(int wiersz)
+{
+    std::optional<BX_Galeria> &g = FWiersze[wiersz].Galeria;
+    return g ? &*g : nullptr;
+}
+
+const BX_Galeria *ListaSekcji::Galeria(int wiersz) const
+{
+    const std::optional<BX_Galeria> &g = FWiersze.at(wiersz).Galeria;
+    return g ? &*g : nullptr;
+}
+
+void ListaSekcji::UlozWgKolejnosci(const QList<int> &kolejnosc)
+{
+    if (kolejnosc.size() != FWiersze.size())
+        return;
+    QList<WierszListy> nowe;
+    nowe.reserve(FWiersze.size());
+    for (int z : kolejnosc)
+        nowe.append(std::move(FWiersze[z]));
+    FWiersze = std::move(nowe);
+}
+
+void ListaSekcji::Wyczysc()
+{
+    FWiersze.clear();
+    FNieczytelnyPlik.clear();
+}
+
+void ListaSekcji::Numeruj(int kolumna)
+{
+    for (int w = 0; w < FWiersze.size(); ++w)
+        UstawTekst(w, kolumna, QString::number(w + 1));
+}

@@ -1,0 +1,136 @@
+#pragma once
+// A section list in memory: an ordered sequence of rows, each holding the
+// texts of the section's columns (in column order, "LP" first), an icon mark
+// and the row's BX_Galeria. The list windows show it; the site builder, the
+// publisher, the size report and the printed report read it. It knows no
+// widget.
+//
+// Reading and writing go through the data module (store/XMLModule.h, included
+// here):
+//     ListaSekcji lista;
+//     FormXML->WczytajListe(SekcjaAktualnosci(), KatalogDanych, lista);
+//     for (int w = 0; w < lista.LiczbaWierszy(); ++w)
+//         lista.Tekst(w, "Temat");
+
+#include "store/Daneogolne.h"
+#include "store/XMLModule.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Section codes: they mark the current entry of the site menu and select the
+// printed report's section layout.
+constexpr int KodAktualnosci = 1;
+constexpr int KodBiogramy = 3;
+constexpr int KodFotogalerie = 4;
+constexpr int KodOdsylacze = 5;
+constexpr int KodKontakt = 6;
+constexpr int KodCiekawostki = 7;
+constexpr int KodKalendarium = 8;
+constexpr int KodHistoriaRodziny = 33;
+
+// The small-image mark of a biography or family-history row that has a
+// detail document; every other row has none (-1).
+constexpr int IkonaBrak = -1;
+constexpr int IkonaSzczegoly = 19;
+
+// The mark of a published (or, for news, archived) entry.
+inline QString Tak() { return QStringLiteral("Tak"); }
+
+// One list section: its file, its root element, its columns.
+struct OpisSekcji
+{
+    int Kod;
+    QString Rodzaj;              // section kind = the file's root element, e.g. "Aktualnosci"
+    QString NazwaPliku;          // the list file in the data folder, e.g. "aktualnosci.xml"
+    QStringList Kolumny;         // the column list, "LP" first; also the attribute names of Item
+    QString KolumnaPublikacji;   // "Publikuj" / "Publikacja"; for news "Archiwum"
+};
+
+// The seven list sections (one place for the whole program).
+const OpisSekcji &SekcjaAktualnosci();      // LP Data Archiwum Temat Tresc
+const OpisSekcji &SekcjaHistoriaRodziny();  // LP Nazwa Publikuj Tresc NazwaPliku
+const OpisSekcji &SekcjaKalendarium();      // LP Nazwa Data Publikacja Tresc
+const OpisSekcji &SekcjaBiogramy();         // LP Nazwa UrodzinyZgon Publikacja Tresc NazwaPliku FotoPliku
+const OpisSekcji &SekcjaCiekawostki();      // LP Nazwa Publikuj Tresc
+const OpisSekcji &SekcjaFotogalerie();      // LP Nazwa LiczbaZdjec Publikacja Tresc
+const OpisSekcji &SekcjaOdsylacze();        // LP Nazwa Grupa Publikacja URL Tresc SerwerPlik
+
+// All seven, in the order of the table above; and the one of a code (null for
+// the contact page and unknown codes).
+const QList<const OpisSekcji *> &WszystkieSekcje();
+const OpisSekcji *SekcjaOKodzie(int kod);
+
+// News dates are stored as "dd-mm-yyyy" whatever the user's regional
+// settings. A text that gives no valid calendar date that way is no date
+// (an invalid QDate).
+QDate CzytajDateAktualnosci(const QString &tekst);
+QString TekstDatyAktualnosci(const QDate &data);
+
+// One row of a section list.
+struct WierszListy
+{
+    QStringList Teksty;                  // one text per column, in column order
+    int Ikona = IkonaBrak;               // -1, or 19 for a row with a detail document
+    std::optional<BX_Galeria> Galeria;   // rows read from the file carry one; new rows none
+};
+
+class ListaSekcji
+{
+public:
+    ListaSekcji() = default;
+    explicit ListaSekcji(const QStringList &kolumny) : FKolumny(kolumny) {}
+
+    const QStringList &Kolumny() const { return FKolumny; }
+    void UstawKolumny(const QStringList &kolumny) { FKolumny = kolumny; }
+    int IndeksKolumny(const QString &nazwa) const { return int(FKolumny.indexOf(nazwa)); }
+
+    int LiczbaWierszy() const { return int(FWiersze.size()); }
+    bool Pusta() const { return FWiersze.isEmpty(); }
+    const QList<WierszListy> &Wiersze() const { return FWiersze; }
+    const WierszListy &Wiersz(int w) const { return FWiersze.at(w); }
+    WierszListy &Wiersz(int w) { return FWiersze[w]; }
+
+    // The text of a column (empty when the row holds no text there).
+    QString Tekst(int wiersz, int kolumna) const;
+    QString Tekst(int wiersz, const QString &kolumna) const;
+    // Sets a column's text; the row grows to hold it. An unknown column name
+    // changes nothing.
+    void UstawTekst(int wiersz, int kolumna, const QString &tekst);
+    void UstawTekst(int wiersz, const QString &kolumna, const QString &tekst);
+
+    int Ikona(int wiersz) const { return FWiersze.at(wiersz).Ikona; }
+    // The row's object, or null when it carries none.
+    BX_Galeria *Galeria(int wiersz);
+    const BX_Galeria *Galeria(int wiersz) const;
+
+    void Dodaj(const WierszListy &wiersz) { FWiersze.append(wiersz); }
+    void Wstaw(int pozycja, const WierszListy &wiersz) { FWiersze.insert(pozycja, wiersz); }
+    void Usun(int wiersz) { FWiersze.removeAt(wiersz); }
+    // Moves the row at `z` so that it ends at index `na`.
+    void Przesun(int z, int na) { FWiersze.move(z, na); }
+    // Puts the rows in the order given: row i of the result is the old row
+    // `kolejnosc[i]` (a permutation of 0..n-1).
+    void UlozWgKolejnosci(const QList<int> &kolejnosc);
+
+    // Removes every row and forgets a failed read.
+    void Wyczysc();
+
+    // Writes "1", "2", ... into the column of every row, top to bottom.
+    void Numeruj(int kolumna = 0);
+
+    // The file this list failed to be read from (empty after a good read).
+    // The data module never writes such a list back over that file, so a
+    // damaged or foreign file is never replaced by the empty list shown.
+    const QString &NieczytelnyPlik() const { return FNieczytelnyPlik; }
+    void UstawNieczytelnyPlik(const QString &sciezka) { FNieczytelnyPlik = sciezka; }
+
+private:
+    QStringList FKolumny;
+    QList<WierszListy> FWiersze;
+    QString FNieczytelnyPlik;
+};

@@ -1,0 +1,285 @@
+// The data module's section list files: reading, writing, the empty file and
+// the two row operations every list window uses.
+//
+// File format: UTF-8 without a declaration, no indentation. The root element
+// is the section kind; in it one "Items"; in that one "Item" per row, with one
+// attribute per column in column order; each Item that carries a BX_Galeria
+// holds "Pliki" with one "Plik" (Nazwa, Plik, Opis, Serwer) per photo.
+//
+// Line breaks: in memory a break is CR LF. In the file a column value holds
+// a bare LF; the stream writer puts LF, CR and TAB in attributes as character
+// references, so attribute-value normalisation cannot turn them into spaces.
+// Reading turns every break back into exactly one CR LF, however often the
+// list is saved. Photo texts are stored exactly as they are.
+
+#include "store/Funkcjegeo.h"
+#include "store/Kodowanie.h"
+#include "store/Komunikaty.h"
+#include "store/ListaSekcji.h"
+#include "store/XMLModule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QString kItems = QStringLiteral("Items");
+const QString kItem = QStringLiteral("Item");
+const QString kPliki = QStringLiteral("Pliki");
+const QString kPlik = QStringLiteral("Plik");
+const QString kNazwa = QStringLiteral("Nazwa");
+const QString kOpis = QStringLiteral("Opis");
+const QString kSerwer = QStringLiteral("Serwer");
+const QString kTresc = QStringLiteral("Tresc");
+const QString kNazwaPliku = QStringLiteral("NazwaPliku");
+
+// A break as read from the file (LF, or CR LF from files of other writers)
+// becomes one CR LF.
+QString ZPliku(QStringView wartosc)
+{
+    QString tekst = wartosc.toString();
+    if (tekst.contains(QLatin1Char('\n'))) {
+        tekst.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        tekst.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    }
+    return tekst;
+}
+
+bool DozwolonyWXml(char32_t z)
+{
+    return z == 0x9 || z == 0xA || z == 0xD || (z >= 0x20 && z <= 0xD7FF) || (z >= 0xE000 && z <= 0xFFFD)
+        || (z >= 0x10000 && z <= 0x10FFFF);
+}
+
+// Characters that XML cannot hold (control characters pasted from elsewhere)
+// are left out and a broken surrogate becomes U+FFFD: written as they are,
+// they would make the whole file unreadable.
+QString BezZakazanych(const QString &tekst)
+{
+    bool czysty = true;
+    for (QChar z : tekst) {
+        const char16_t u = z.unicode();
+        if ((u < 0x20 && u != 0x9 && u != 0xA && u != 0xD) || u >= 0xD800) {
+            czysty = false;
+            break;
+        }
+    }
+    if (czysty)
+        return tekst;
+    QString wynik;
+    wynik.reserve(tekst.size());
+    for (char32_t z : tekst.toUcs4())
+        if (DozwolonyWXml(z)) {
+            if (QChar::requiresSurrogates(z)) {
+                wynik.append(QChar(QChar::highSurrogate(z)));
+                wynik.append(QChar(QChar::lowSurrogate(z)));
+            } else {
+                wynik.append(QChar(char16_t(z)));
+            }
+        }
+    return wynik;
+}
+
+// A column value as it goes into the file: every break a bare LF.
+QString DoPliku(const QString &tekst)
+{
+    QString wynik = BezZakazanych(tekst);
+    if (wynik.contains(QLatin1Char('\r'))) {
+        wynik.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    }
+    return wynik;
+}
+
+bool TenSamPlik(const QString &a, const QString &b)
+{
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+void CzytajZdjecia(QXmlStreamReader &r, BX_Galeria &galeria)
+{
+    while (r.readNextStartElement()) {
+        const QXmlStreamAttributes a = r.attributes();
+        galeria.Dodaj(a.value(kNazwa).toString(), a.value(kPlik).toString(), a.value(kOpis).toString(),
+                      a.value(kSerwer).toString());
+        r.skipCurrentElement();
+    }
+}
+
+void CzytajItem(QXmlStreamReader &r, const QString &rodzaj, const QStringList &kolumny, WierszListy &wiersz)
+{
+    const bool zIkona = rodzaj == QLatin1String("Biogramy") || rodzaj == QLatin1String("HistoriaRodziny");
+    wiersz.Ikona = IkonaBrak;
+    wiersz.Galeria.emplace();
+    BX_Galeria &galeria = *wiersz.Galeria;
+    const QXmlStreamAttributes atrybuty = r.attributes();
+    wiersz.Teksty.reserve(kolumny.size());
+    for (const QString &kolumna : kolumny) {
+        QString tekst;
+        bool jest = false;
+        for (const QXmlStreamAttribute &a : atrybuty) {
+            if (a.qualifiedName() == kolumna) {
+                tekst = ZPliku(a.value());
+                jest = true;
+                break;
+            }
+        }
+        if (jest && kolumna == kNazwa)
+            galeria.Nazwa = tekst;
+        else if (jest && kolumna == kTresc)
+            galeria.Tresc = tekst;
+        if (zIkona && kolumna == kNazwaPliku && !tekst.isEmpty())
+            wiersz.Ikona = IkonaSzczegoly;
+        wiersz.Teksty.append(tekst);
+    }
+    bool plikiWczytane = false;
+    while (r.readNextStartElement()) {
+        if (!plikiWczytane && r.qualifiedName() == kPliki) {
+            plikiWczytane = true;
+            CzytajZdjecia(r, galeria);
+        } else {
+            r.skipCurrentElement();
+        }
+    }
+}
+
+// Parses the whole document. False when it is malformed or its root is not
+// `rodzaj`; `wiersze` then holds nothing of use.
+bool CzytajDokument(const QByteArray &bajty, const QString &rodzaj, const QStringList &kolumny,
+                    QList<WierszListy> &wiersze)
+{
+    QXmlStreamReader r(bajty);
+    if (!r.readNextStartElement() || r.qualifiedName() != rodzaj)
+        return false;
+    bool itemsWczytane = false;
+    while (r.readNextStartElement()) {
+        if (!itemsWczytane && r.qualifiedName() == kItems) {
+            itemsWczytane = true;
+            while (r.readNextStartElement()) {
+                if (r.qualifiedName() == kItem) {
+                    WierszListy wiersz;
+                    CzytajItem(r, rodzaj, kolumny, wiersz);
+                    wiersze.append(std::move(wiersz));
+                } else {
+                    r.skipCurrentElement();
+                }
+            }
+        } else {
+            r.skipCurrentElement();
+        }
+    }
+    // The rest of the file must be well-formed too.
+    while (!r.atEnd() && !r.hasError())
+        r.readNext();
+    return !r.hasError();
+}
+
+}  // namespace
+
+bool TFormXML::WczytajListe(const QString &rodzaj, const QString &sciezka, ListaSekcji &lista,
+                            const QStringList &kolumny)
+{
+    lista.UstawKolumny(kolumny);
+    if (!QFileInfo::exists(sciezka) && !UtworzPustaListe(sciezka, rodzaj)) {
+        lista.UstawNieczytelnyPlik(sciezka);
+        return false;
+    }
+    QFile plik(sciezka);
+    QList<WierszListy> wiersze;
+    if (!plik.open(QIODevice::ReadOnly) || !CzytajDokument(plik.readAll(), rodzaj, kolumny, wiersze)) {
+        lista.UstawNieczytelnyPlik(sciezka);
+        return false;
+    }
+    for (WierszListy &w : wiersze)
+        lista.Dodaj(std::move(w));
+    lista.UstawNieczytelnyPlik(QString());
+    return true;
+}
+
+bool TFormXML::WczytajListe(const OpisSekcji &sekcja, const QString &katalog, ListaSekcji &lista)
+{
+    return WczytajListe(sekcja.Rodzaj, katalog + sekcja.NazwaPliku, lista, sekcja.Kolumny);
+}
+
+bool TFormXML::ZapiszListe(const QString &rodzaj, const QString &sciezka, const ListaSekcji &lista,
+                           const QStringList &kolumny)
+{
+    const QString komunikat = QStringLiteral("Nie można zapisać danych do pliku: ") + sciezka;
+    if (!lista.NieczytelnyPlik().isEmpty() && TenSamPlik(lista.NieczytelnyPlik(), sciezka)) {
+        PokazKomunikat(komunikat);
+        return false;
+    }
+
+    QByteArray bajty;
+    bajty.reserve(1024 * (lista.LiczbaWierszy() + 1));
+    {
+        QXmlStreamWriter w(&bajty);
+        w.setAutoFormatting(false);
+        w.writeStartElement(rodzaj);
+        w.writeStartElement(kItems);
+        for (const WierszListy &wiersz : lista.Wiersze()) {
+            w.writeStartElement(kItem);
+            for (int k = 0; k < kolumny.size(); ++k)
+                w.writeAttribute(kolumny.at(k), DoPliku(wiersz.Teksty.value(k)));
+            if (wiersz.Galeria) {
+                w.writeStartElement(kPliki);
+                for (const BX_PozycjaGalerii &z : wiersz.Galeria->Pliki) {
+                    w.writeEmptyElement(kPlik);
+                    w.writeAttribute(kNazwa, BezZakazanych(z.Nazwa));
+                    w.writeAttribute(kPlik, BezZakazanych(z.Plik));
+                    w.writeAttribute(kOpis, BezZakazanych(z.Opis));
+                    w.writeAttribute(kSerwer, BezZakazanych(z.Serwer));
+                }
+                w.writeEndElement();
+            }
+            w.writeEndElement();
+        }
+        w.writeEndElement();
+        w.writeEndElement();
+        if (w.hasError()) {
+            PokazKomunikat(komunikat);
+            return false;
+        }
+    }
+    if (!ZapiszPlikAtomowo(sciezka, bajty)) {
+        PokazKomunikat(komunikat);
+        return false;
+    }
+    return true;
+}
+
+bool TFormXML::ZapiszListe(const OpisSekcji &sekcja, const QString &katalog, const ListaSekcji &lista)
+{
+    return ZapiszListe(sekcja.Rodzaj, katalog + sekcja.NazwaPliku, lista, sekcja.Kolumny);
+}
+
+bool TFormXML::UtworzPustaListe(const QString &sciezka, const QString &rodzaj)
+{
+    QByteArray bajty;
+    Kodowanie::DoCp1250(QLatin1Char('<') + rodzaj + QLatin1String(">\r\n</") + rodzaj + QLatin1String(">\r\n"),
+                        &bajty);
+    if (!ZapiszPlikAtomowo(sciezka, bajty)) {
+        PokazKomunikat(QStringLiteral("Nie można utworzyć pliku: ") + sciezka);
+        return false;
+    }
+    return true;
+}
+
+int TFormXML::ZaznaczPozycje(const ListaSekcji &lista, int pozycja) const
+{
+    const int n = lista.LiczbaWierszy();
+    if (n == 0)
+        return -1;
+    if (pozycja <= 0)
+        return 0;
+    if (pozycja >= n)
+        return n - 1;
+    return pozycja - 1;
+}
+
+void TFormXML::NumerujPozycje(ListaSekcji &lista, int kolumna) const
+{
+    lista.Numeruj(kolumna);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Picture conversion: the sizes of converted photos and the JPEG writer
+// behind TFormXML::PrzygotujZdjecie and TFormXML::ZapiszJPEG.
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+class QImage;
+
+// The size of a picture w x h limited to `maxSzerokosc` pixels of width:
+// never enlarged; when narrowed, the width is the limit and the height is h
+// divided by the ratio w / limit (held as a double, divided in extended
+// precision, truncated toward zero), at least 1. A limit of 0 or less leaves
+// the size as it is.
+QSize RozmiarZdjecia(int w, int h, int maxSzerokosc);
+
+// Encodes the picture as a baseline colour (3-component) JPEG at quality 90.
+// Empty when it cannot be encoded.
+QByteArray KodujJPEG(const QImage &obraz);

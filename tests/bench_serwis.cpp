@@ -1,0 +1,86 @@
+// Builds the site of a large family: 10,000 news, 2,000 calendar entries and
+// 2,000 curiosities with 1 KB texts, and prints how long the build takes.
+
+#include "site/BudowaSerwisu.h"
+#include "store/XMLModule.h"
+#include "test_serwis_fikstura.h"
+#include "wspolne/Nagrywacze.h"
+#include "wspolne/Srodowisko.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+// About 1 KB of Polish text with the characters the pages escape.
+QString Tekst(int i)
+{
+    QString t = QStringLiteral("Wpis %1: ").arg(i);
+    while (t.size() < 1000)
+        t += QStringLiteral("Zażółć gęślą jaźń <b>rodziny</b> & przyjaciół.\r\n");
+    return t;
+}
+
+QList<QStringList> Wiersze(int ile, const std::function<QStringList(int)> &wiersz)
+{
+    QList<QStringList> w;
+    w.reserve(ile);
+    for (int i = 0; i < ile; ++i)
+        w.append(wiersz(i));
+    return w;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    SrodowiskoTestowe srodowisko;
+    NagrywaczKomunikatow komunikaty;
+    NagrywaczPowloki powloka;
+    QTemporaryDir baza;
+    FormXML = new TFormXML;
+    const QString tak = QStringLiteral("Tak");
+    const bool gotowe =
+        fikstura::UstawKatalogi(baza.path())
+        && fikstura::ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Wiersze(10000, [&](int i) {
+               return QStringList{TekstDatyAktualnosci(QDate(2000, 1, 1).addDays(i * 7919 % 9000)),
+                                  i % 10 == 0 ? tak : QString(), QStringLiteral("Temat %1").arg(i), Tekst(i)};
+           }))
+        && fikstura::ZapiszListe(SekcjaKalendarium(), KatalogDanych, Wiersze(2000, [&](int i) {
+               return QStringList{QStringLiteral("Wydarzenie %1").arg(i), QString::number(1900 + i % 120), tak,
+                                  Tekst(i)};
+           }))
+        && fikstura::ZapiszListe(SekcjaCiekawostki(), KatalogDanych, Wiersze(2000, [&](int i) {
+               return QStringList{QStringLiteral("Ciekawostka %1").arg(i), tak, Tekst(i)};
+           }));
+    if (!gotowe) {
+        std::fprintf(stderr, "Nie udało się przygotować danych.\n");
+        return 1;
+    }
+
+    BX_OpcjeBudowy opcje;
+    opcje.Serwis.SerwisKatalog = baza.path() + QStringLiteral("/serwis");
+    TBudowaSerwisu budowa(opcje);
+    QElapsedTimer zegar;
+
+    // Of that, reading and ordering the three lists.
+    zegar.start();
+    for (int kod : {KodAktualnosci, KodKalendarium, KodCiekawostki})
+        budowa.WczytajSekcje(kod);
+    std::printf("Odczyt trzech list: %lld ms\n", static_cast<long long>(zegar.elapsed()));
+
+    zegar.start();
+    const bool dobrze = budowa.Buduj();
+    const qint64 ms = zegar.elapsed();
+    const qint64 strona = QFileInfo(opcje.Serwis.SerwisKatalog + QStringLiteral("/aktualnosci.html")).size();
+    std::printf("Budowa serwisu (10000 aktualności, 2000 kalendarium, 2000 ciekawostek): %lld ms, "
+                "aktualnosci.html %lld KB%s\n",
+                static_cast<long long>(ms), static_cast<long long>(strona / 1024), dobrze ? "" : " (BŁĘDY)");
+    delete FormXML;
+    return dobrze ? 0 : 1;
+}

@@ -1,0 +1,132 @@
+// Opens every page of a built site in headless Chromium and checks what a
+// visitor relies on: no script error, Polish text shown, exactly one selected
+// menu tab and it is the page's own, every local link and picture found, the
+// news page's RSS badge linking the feed, and the quirks mode the style sheet
+// was made for.
+//
+//   node sprawdz_serwis.js <site folder>
+//
+// Exit code 0 when every page passes; otherwise every fault is printed.
+
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { pathToFileURL, fileURLToPath } = require('url');
+const { chromium } = require('playwright-core');
+
+const PRZEGLADARKA = process.env.VELMORA_CHROMIUM || '/usr/bin/chromium';
+
+function wlasnaZakladka(plik) {
+  return plik === 'index.html' ? 'aktualnosci.html' : plik;
+}
+
+async function sprawdzStrone(kontekst, folder, plik, bledy) {
+  const strona = await kontekst.newPage();
+  const skrypty = [];
+  strona.on('pageerror', (e) => skrypty.push(`błąd skryptu: ${e}`));
+  strona.on('console', (k) => {
+    if (k.type() === 'error') skrypty.push(`błąd w konsoli: ${k.text()}`);
+  });
+  await strona.goto(pathToFileURL(path.join(folder, plik)).href, { waitUntil: 'load' });
+
+  const stan = await strona.evaluate(() => {
+    const zaznaczone = Array.from(document.querySelectorAll('li.selected a')).map((a) => a.getAttribute('href'));
+    const obrazy = Array.from(document.images).map((i) => ({
+      src: i.getAttribute('src'),
+      url: i.src,
+      widoczny: i.complete && i.naturalWidth > 0,
+    }));
+    const odnosniki = Array.from(document.querySelectorAll('a[href], link[href]')).map((a) => ({
+      href: a.getAttribute('href'),
+      url: a.href,
+    }));
+    const rss = Array.from(document.querySelectorAll('a[href="nowosci.xml"] img[src="rss.jpg"]')).length;
+    return {
+      tryb: document.compatMode,
+      tekst: document.body ? document.body.innerText : '',
+      zaznaczone,
+      obrazy,
+      odnosniki,
+      rss,
+    };
+  });
+  await strona.close();
+
+  const blad = (opis) => bledy.push(`${plik}: ${opis}`);
+  for (const s of skrypty) blad(s);
+  if (stan.tryb !== 'BackCompat') blad(`tryb dokumentu ${stan.tryb}, a ma być BackCompat`);
+  if (!stan.tekst.includes('Aktualności')) blad('brak tekstu "Aktualności" (kodowanie UTF-8?)');
+  if (stan.zaznaczone.length !== 1 || stan.zaznaczone[0] !== wlasnaZakladka(plik))
+    blad(`zaznaczone zakładki: ${JSON.stringify(stan.zaznaczone)}`);
+  for (const o of stan.obrazy) if (!o.widoczny) blad(`obraz się nie wczytał: ${o.src}`);
+  for (const o of stan.odnosniki) {
+    if (!o.url.startsWith('file:')) continue;
+    const cel = fileURLToPath(o.url.split('#')[0]);
+    if (!fs.existsSync(cel)) blad(`odnośnik do brakującego pliku: ${o.href}`);
+  }
+  if (wlasnaZakladka(plik) === 'aktualnosci.html' && stan.rss !== 1)
+    blad('brak odnośnika do "nowosci.xml" przez obraz "rss.jpg"');
+}
+
+async function sprawdzKanal(kontekst, folder, bledy) {
+  const plik = path.join(folder, 'nowosci.xml');
+  if (!fs.existsSync(plik)) {
+    bledy.push('brak pliku nowosci.xml');
+    return;
+  }
+  const strona = await kontekst.newPage();
+  await strona.goto(pathToFileURL(plik).href, { waitUntil: 'load' });
+  const zly = await strona.evaluate(() => document.getElementsByTagName('parsererror').length > 0);
+  await strona.close();
+  if (zly) bledy.push('nowosci.xml: przeglądarka nie umie go przeczytać');
+}
+
+async function main() {
+  const folder = process.argv[2];
+  if (!folder || !fs.statSync(folder, { throwIfNoEntry: false })?.isDirectory()) {
+    console.error('Użycie: node sprawdz_serwis.js <folder serwisu>');
+    return 2;
+  }
+  if (!fs.existsSync(PRZEGLADARKA)) {
+    console.error(`Brak przeglądarki: ${PRZEGLADARKA}`);
+    return 2;
+  }
+  const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
+  const kontekst = await chromium.launchPersistentContext(profil, {
+    executablePath: PRZEGLADARKA,
+    headless: true,
+    args: [
+      '--headless',
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
+  });
+  const bledy = [];
+  try {
+    const strony = fs.readdirSync(folder).filter((p) => p.endsWith('.html')).sort();
+    if (strony.length === 0) bledy.push('w folderze nie ma żadnej strony');
+    for (const plik of strony) await sprawdzStrone(kontekst, folder, plik, bledy);
+    await sprawdzKanal(kontekst, folder, bledy);
+    console.log(`Sprawdzono stron: ${strony.length}`);
+  } finally {
+    await kontekst.close();
+    fs.rmSync(profil, { recursive: true, force: true });
+  }
+  for (const b of bledy) console.error(b);
+  return bledy.length === 0 ? 0 : 1;
+}
+
+main().then(
+  (kod) => process.exit(kod),
+  (e) => {
+    console.error(e && e.stack ? e.stack : String(e));
+    process.exit(3);
+  },
+);

@@ -1,0 +1,421 @@
+// The news window and its entry dialog, driven as a user drives them.
+
+#include "app/StartUnit.h"
+#include "sections/AktualnoscEdycja.h"
+#include "sections/AktualnosciForm.h"
+#include "store/Daneogolne.h"
+#include "store/XMLModule.h"
+#include "wspolne/Nagrywacze.h"
+#include "wspolne/Srodowisko.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+QByteArray Czytaj(const QString &sciezka)
+{
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Zapisz(const QString &sciezka, const QByteArray &bajty)
+{
+    QFile f(sciezka);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bajty);
+}
+
+// Acts on the modal window of type W as soon as it shows, then makes sure it
+// is closed, so a failing check never leaves the test hanging.
+template <class W>
+void NaOknie(std::function<void(W *)> dzialanie, bool *bylo = nullptr)
+{
+    QTimer::singleShot(0, [dzialanie, bylo] {
+        auto *okno = qobject_cast<W *>(QApplication::activeModalWidget());
+        if (bylo)
+            *bylo = okno != nullptr;
+        if (!okno)
+            return;
+        dzialanie(okno);
+        if (okno->isVisible())
+            okno->reject();
+    });
+}
+
+// Fills the news dialog and presses "Zapisz".
+void Wypelnij(const QString &temat, const QString &tresc = QString(), bool archiwum = false)
+{
+    NaOknie<TFormEdycjaAktualnosci>([=](TFormEdycjaAktualnosci *d) {
+        d->AktTemat->setText(temat);
+        d->MemoTresc->setPlainText(tresc);
+        d->CheckBoxArchiwum->setChecked(archiwum);
+        d->Button2->click();
+    });
+}
+
+QStringList Kolumna(const ListaSekcji &lista, const QString &kolumna)
+{
+    QStringList teksty;
+    for (int w = 0; w < lista.LiczbaWierszy(); ++w)
+        teksty.append(lista.Tekst(w, kolumna));
+    return teksty;
+}
+
+}  // namespace
+
+class TestAktualnosci : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void edycjaZamkniecieIPonowneOtwarcie();
+    void zapisNieudany();
+    void plikUszkodzonyZostaje_data();
+    void plikUszkodzonyZostaje();
+    void sortowanie();
+    void dialogNowaPozycja();
+    void dialogDataNiezaleznaOdUstawien();
+    void archiwum();
+    void klawisze();
+    void przyciskOknaGlownego();
+
+private:
+    QString Plik() const { return FKatalog + QStringLiteral("aktualnosci.xml"); }
+    void Otworz();
+
+    SrodowiskoTestowe FSrodowisko;
+    QString FKatalog;
+    TFormEdycjaAktualnosci *FDialog = nullptr;
+    TFormAktualnosci *FOkno = nullptr;
+};
+
+void TestAktualnosci::initTestCase()
+{
+    FormXML = new TFormXML;
+}
+
+void TestAktualnosci::init()
+{
+    static int numer = 0;
+    FKatalog = FSrodowisko.katalog() + QStringLiteral("/dane%1/").arg(++numer);
+    QDir().mkpath(FKatalog);
+    FDialog = new TFormEdycjaAktualnosci;
+    FOkno = new TFormAktualnosci(nullptr, FDialog);
+}
+
+void TestAktualnosci::cleanup()
+{
+    delete FOkno;
+    delete FDialog;
+    FOkno = nullptr;
+    FDialog = nullptr;
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestAktualnosci::Otworz()
+{
+    FOkno->UstawKatalog(FKatalog);
+    FOkno->show();
+}
+
+void TestAktualnosci::edycjaZamkniecieIPonowneOtwarcie()
+{
+    NagrywaczKomunikatow nagrywacz;
+    Otworz();
+    QCOMPARE(Czytaj(Plik()), QByteArray("<Aktualnosci>\r\n</Aktualnosci>\r\n"));
+    QCOMPARE(FOkno->Lista().LiczbaWierszy(), 0);
+
+    Wypelnij(QStringLiteral("Zjazd rodzinny"), QStringLiteral("Pierwsza linia\nDruga"));
+    FOkno->MDodajClick();
+    // The file changes on disk meanwhile: the window must not read it again.
+    Zapisz(Plik(), "<Aktualnosci><Items/></Aktualnosci>");
+    FOkno->ZaznaczWiersz(-1);
+    Wypelnij(QStringLiteral("Ślub"));
+    FOkno->MDodajClick();
+    FOkno->ZaznaczWiersz(-1);
+    Wypelnij(QStringLiteral("Urodziny"));
+    FOkno->MDodajClick();
+    QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), (QStringList{"Zjazd rodzinny", "Ślub", "Urodziny"}));
+
+    FOkno->ZaznaczWiersz(1);
+    NaOknie<TFormEdycjaAktualnosci>([](TFormEdycjaAktualnosci *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Aktualności [Edycja]"));
+        QCOMPARE(d->AktTemat->text(), QStringLiteral("Ślub"));
+        d->AktTemat->setText(QStringLiteral("Ślub Ani"));
+        d->Button2->click();
+    });
+    FOkno->MEdytujClick();
+    FOkno->ZaznaczWiersz(0);
+    FOkno->SpeedButtonArch->click();
+    FOkno->ZaznaczWiersz(2);
+    Wypelnij(QStringLiteral("Na górze"));
+    FOkno->MDodajClick();  // stands above the selected row
+
+    const QStringList tematy{"Zjazd rodzinny", "Ślub Ani", "Na górze", "Urodziny"};
+    QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), tematy);
+    QCOMPARE(Kolumna(FOkno->Lista(), "LP"), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), "Archiwum"), (QStringList{"Tak", "", "", ""}));
+    QCOMPARE(FOkno->Lista().Tekst(0, "Tresc"), QStringLiteral("Pierwsza linia\r\nDruga"));
+
+    QTest::keyClick(FOkno->ListViewAktualnosci, Qt::Key_F10);
+    QVERIFY(!FOkno->isVisible());
+    QVERIFY(nagrywacz.komunikaty.isEmpty());
+    const QByteArray plik = Czytaj(Plik());
+    const QByteArray dzis = TekstDatyAktualnosci(QDate::currentDate()).toLatin1();
+    QVERIFY(plik.startsWith("<Aktualnosci><Items><Item LP=\"1\" Data=\"" + dzis
+                            + "\" Archiwum=\"Tak\" Temat=\"Zjazd rodzinny\" Tresc=\"Pierwsza linia&#10;Druga\"/>"));
+    QVERIFY(plik.endsWith("</Items></Aktualnosci>"));
+
+    Otworz();
+    QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), tematy);
+    QCOMPARE(FOkno->Lista().Tekst(0, "Tresc"), QStringLiteral("Pierwsza linia\r\nDruga"));
+    FOkno->close();
+}
+
+void TestAktualnosci::zapisNieudany()
+{
+    NagrywaczKomunikatow nagrywacz;
+    const QByteArray bylo = "<Aktualnosci><Items><Item LP=\"1\" Temat=\"stary\"/></Items></Aktualnosci>";
+    Zapisz(Plik(), bylo);
+    Otworz();
+    Wypelnij(QStringLiteral("nowy"));
+    FOkno->MDodajClick();
+    QFile::setPermissions(Plik(), QFile::ReadOwner);
+
+    nagrywacz.odpowiedzi = {Odpowiedz::Nie};
+    FOkno->SpeedButton2->click();
+    QVERIFY(FOkno->isVisible());
+    QCOMPARE(nagrywacz.komunikaty, QStringList{QStringLiteral("Nie można zapisać danych do pliku: ") + Plik()});
+    QCOMPARE(nagrywacz.pytania, QStringList{QStringLiteral("Dane nie zostały zapisane. Czy zamknąć formularz?")});
+    QCOMPARE(FOkno->Lista().LiczbaWierszy(), 2);
+
+    nagrywacz.odpowiedzi = {Odpowiedz::Tak};
+    FOkno->close();
+    QVERIFY(!FOkno->isVisible());
+    QCOMPARE(Czytaj(Plik()), bylo);
+
+    QFile::setPermissions(Plik(), QFile::ReadOwner | QFile::WriteOwner);
+    Otworz();
+    QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), QStringList{"stary"});
+    FOkno->close();
+}
+
+void TestAktualnosci::plikUszkodzonyZostaje_data()
+{
+    QTest::addColumn<QByteArray>("tresc");
+    QTest::newRow("urwany") << QByteArray("<Aktualnosci><Items><Item LP=\"1\" Temat=\"a\"/><Item LP=\"2\" Te");
+    QTest::newRow("kalendarium") << QByteArray("<Kalendarium><Items><Item LP=\"1\" Nazwa=\"a\"/></Items></Kalendarium>");
+}
+
+void TestAktualnosci::plikUszkodzonyZostaje()
+{
+    QFETCH(QByteArray, tresc);
+    NagrywaczKomunikatow nagrywacz;
+    Zapisz(Plik(), tresc);
+    Otworz();
+    QCOMPARE(FOkno->Lista().LiczbaWierszy(), 0);
+    Wypelnij(QStringLiteral("dopisany"));
+    FOkno->MDodajClick();
+    nagrywacz.odpowiedzi = {Odpowiedz::Tak};
+    FOkno->close();
+    QVERIFY(!FOkno->isVisible());
+    QCOMPARE(nagrywacz.komunikaty, QStringList{QStringLiteral("Nie można zapisać danych do pliku: ") + Plik()});
+    QCOMPARE(Czytaj(Plik()), tresc);
+}
+
+void TestAktualnosci::sortowanie()
+{
+    NagrywaczKomunikatow nagrywacz;
+    // Topics follow the user's collation: Polish puts "Ł" right after "L".
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    Zapisz(Plik(), "<Aktualnosci><Items>"
+                   "<Item LP=\"1\" Data=\"01-01-2016\" Temat=\"beta\"/>"
+                   "<Item LP=\"2\" Data=\"xx\" Archiwum=\"Tak\" Temat=\"Alfa\"/>"
+                   "<Item LP=\"3\" Data=\"31-12-2015\" Temat=\"Celina\"/>"
+                   "<Item LP=\"4\" Data=\"\" Temat=\"Łódź\"/>"
+                   "<Item LP=\"5\" Data=\"31-12-2015\" Archiwum=\"Tak\" Temat=\"Echo\"/>"
+                   "</Items></Aktualnosci>");
+    Otworz();
+    FOkno->ZaznaczWiersz(0);  // "beta" stays selected wherever it goes
+
+    struct Klik
+    {
+        int kolumna;           // 1 LP, 2 Data, 3 Archiwum, 4 Temat
+        QStringList tematy;
+        int znak;              // the column showing the mark, -1 none
+        int obrazek;           // 13 ascending, 12 descending
+    };
+    const QList<Klik> kliki{
+        {2, {"Alfa", "Łódź", "Celina", "Echo", "beta"}, 2, 13},
+        {2, {"beta", "Celina", "Echo", "Alfa", "Łódź"}, 2, 12},
+        {4, {"Alfa", "beta", "Celina", "Echo", "Łódź"}, 4, 13},
+        {1, {"Alfa", "beta", "Celina", "Echo", "Łódź"}, -1, -1},
+        {4, {"Alfa", "beta", "Celina", "Echo", "Łódź"}, 4, 13},
+        {3, {"beta", "Celina", "Łódź", "Alfa", "Echo"}, 3, 13},
+    };
+    for (const Klik &k : kliki) {
+        Q_EMIT FOkno->ListViewAktualnosci->horizontalHeader()->sectionClicked(k.kolumna);
+        QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), k.tematy);
+        QCOMPARE(Kolumna(FOkno->Lista(), "LP"), (QStringList{"1", "2", "3", "4", "5"}));
+        QCOMPARE(FOkno->Model()->KolumnaZnaku(), k.znak);
+        QCOMPARE(FOkno->Model()->ObrazekZnaku(), k.obrazek);
+        QCOMPARE(FOkno->Lista().Tekst(FOkno->ZaznaczonyWiersz(), "Temat"), QStringLiteral("beta"));
+    }
+    FOkno->close();
+    ListaSekcji zapisana;
+    QVERIFY(FormXML->WczytajListe(SekcjaAktualnosci(), FKatalog, zapisana));
+    QCOMPARE(Kolumna(zapisana, "Temat"), kliki.last().tematy);
+}
+
+void TestAktualnosci::dialogNowaPozycja()
+{
+    NagrywaczKomunikatow nagrywacz;
+    Otworz();
+    bool bylo = false;
+    NaOknie<TFormEdycjaAktualnosci>(
+        [&nagrywacz](TFormEdycjaAktualnosci *d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Aktualności [Nowa pozycja]"));
+            QCOMPARE(d->AktTemat->text(), QString());
+            QCOMPARE(d->MemoTresc->toPlainText(), QString());
+            QCOMPARE(d->AktData->date(), QDate::currentDate());
+            QVERIFY(!d->CheckBoxArchiwum->isChecked());
+            d->Button2->click();
+            QVERIFY(d->isVisible());
+            QCOMPARE(nagrywacz.komunikaty, QStringList{QStringLiteral("Wypełnij pole [Temat]!")});
+            d->AktTemat->setText(QStringLiteral(" "));
+            d->Button2->click();
+            QVERIFY(!d->isVisible());
+        },
+        &bylo);
+    FOkno->MDodajClick();
+    QVERIFY(bylo);
+    QCOMPARE(FOkno->Lista().LiczbaWierszy(), 1);
+    QCOMPARE(FOkno->Lista().Wiersz(0).Teksty,
+             (QStringList{"1", TekstDatyAktualnosci(QDate::currentDate()), "", " ", ""}));
+    QVERIFY(!FOkno->Lista().Galeria(0));
+
+    // "Zamknij" changes nothing.
+    NaOknie<TFormEdycjaAktualnosci>([](TFormEdycjaAktualnosci *d) {
+        d->AktTemat->setText(QStringLiteral("porzucony"));
+        d->Button1->click();
+    });
+    FOkno->MDodajClick();
+    QCOMPARE(FOkno->Lista().LiczbaWierszy(), 1);
+    FOkno->close();
+}
+
+void TestAktualnosci::dialogDataNiezaleznaOdUstawien()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    TFormEdycjaAktualnosci dialog;
+    dialog.UstawDane(QStringLiteral("t"), QStringLiteral("24-12-2015"), QStringLiteral("a\r\nb"), QStringLiteral("Tak"));
+    QCOMPARE(dialog.AktData->date(), QDate(2015, 12, 24));
+    QVERIFY(dialog.CheckBoxArchiwum->isChecked());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Aktualności [Edycja]"));
+    dialog.Button2Click();
+    QCOMPARE(dialog.Data(), QStringLiteral("24-12-2015"));
+    QCOMPARE(dialog.Tresc(), QStringLiteral("a\r\nb"));
+    QCOMPARE(dialog.Archiwum(), QStringLiteral("Tak"));
+
+    dialog.UstawDane(QStringLiteral("t"), QString(), QString(), QStringLiteral("tak"));
+    QCOMPARE(dialog.AktData->date(), QDate::currentDate());
+    QVERIFY(!dialog.CheckBoxArchiwum->isChecked());
+    dialog.Button2Click();
+    QCOMPARE(dialog.Data(), TekstDatyAktualnosci(QDate::currentDate()));
+    QCOMPARE(dialog.Archiwum(), QString());
+}
+
+void TestAktualnosci::archiwum()
+{
+    Zapisz(Plik(), "<Aktualnosci><Items><Item LP=\"1\" Archiwum=\"tak\" Temat=\"t\"/></Items></Aktualnosci>");
+    Otworz();
+    QVERIFY(!FOkno->SpeedButtonArch->isEnabled());
+    QCOMPARE(FOkno->SpeedButtonArch->text(), QStringLiteral("Przenieś do &archiwum"));
+    FOkno->ZaznaczWiersz(0);
+    QCOMPARE(FOkno->MPrzenies->text(), QStringLiteral("Przenieś do archiwum"));
+    FOkno->SpeedButtonArch->click();
+    QCOMPARE(FOkno->Lista().Tekst(0, "Archiwum"), QStringLiteral("Tak"));
+    QCOMPARE(FOkno->SpeedButtonArch->text(), QStringLiteral("Usuń z archiwum"));
+    QCOMPARE(FOkno->MPrzenies->text(), QStringLiteral("Usuń z archiwum"));
+    FOkno->MPrzenies->trigger();
+    QCOMPARE(FOkno->Lista().Tekst(0, "Archiwum"), QString());
+    QCOMPARE(FOkno->SpeedButtonArch->text(), QStringLiteral("Przenieś do archiwum"));
+    FOkno->ZaznaczWiersz(-1);
+    QVERIFY(!FOkno->SpeedButtonArch->isEnabled());
+    QCOMPARE(FOkno->SpeedButtonArch->text(), QStringLiteral("Przenieś do archiwum"));
+    FOkno->close();
+}
+
+void TestAktualnosci::klawisze()
+{
+    NagrywaczKomunikatow nagrywacz;
+    Zapisz(Plik(), "<Aktualnosci><Items><Item LP=\"1\" Temat=\"jeden\"/></Items></Aktualnosci>");
+    Otworz();
+    QWidget *lista = FOkno->ListViewAktualnosci;
+
+    bool bylo = false;
+    NaOknie<TFormEdycjaAktualnosci>([](TFormEdycjaAktualnosci *) {}, &bylo);
+    QTest::keyClick(lista, Qt::Key_Insert, Qt::ShiftModifier);
+    QVERIFY(bylo);
+
+    FOkno->ZaznaczWiersz(0);
+    bylo = false;
+    NaOknie<TFormEdycjaAktualnosci>(
+        [](TFormEdycjaAktualnosci *d) { QCOMPARE(d->windowTitle(), QStringLiteral("Aktualności [Edycja]")); },
+        &bylo);
+    QTest::keyClick(lista, Qt::Key_Return);
+    QVERIFY(bylo);
+
+    nagrywacz.odpowiedziOkna = {false};
+    QTest::keyClick(lista, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(nagrywacz.pytania, QStringList{QStringLiteral("Czy usunąć? [jeden]")});
+    QCOMPARE(FOkno->Lista().LiczbaWierszy(), 1);
+
+    QTest::keyClick(lista, Qt::Key_F10);
+    QVERIFY(!FOkno->isVisible());
+}
+
+void TestAktualnosci::przyciskOknaGlownego()
+{
+    NagrywaczKomunikatow nagrywacz;
+    TFormMainStart glowne(QStringList{});
+    const QString plikDanych = FKatalog + QStringLiteral("rodzina.velmora");
+    Zapisz(plikDanych, "[Ogolne]\r\n");
+    glowne.OtworzPlikDanych(plikDanych);
+    FormAktualnosci = FOkno;
+    FormEdycjaAktualnosci = FDialog;
+    const QString plikListy = KatalogDanych + QStringLiteral("aktualnosci.xml");
+    bool bylo = false;
+    NaOknie<TFormAktualnosci>(
+        [&plikListy](TFormAktualnosci *okno) {
+            QCOMPARE(okno->Lista().LiczbaWierszy(), 0);
+            QCOMPARE(Czytaj(plikListy), QByteArray("<Aktualnosci>\r\n</Aktualnosci>\r\n"));
+            okno->SpeedButton2->click();
+        },
+        &bylo);
+    glowne.AdvToolButtonClick(1);
+    FormAktualnosci = nullptr;
+    FormEdycjaAktualnosci = nullptr;
+    QVERIFY(bylo);
+    QCOMPARE(Czytaj(plikListy), QByteArray("<Aktualnosci><Items/></Aktualnosci>"));
+}
+
+QTEST_MAIN(TestAktualnosci)
+#include "test_aktualnosci.moc"

@@ -1,0 +1,330 @@
+// The document files: round trip, formatting kept, pictures embedded, and
+// files that are not ours.
+
+#include "store/DokumentRVF.h"
+#include "wspolne/Obrazki.h"
+#include "wspolne/Srodowisko.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+
+namespace {
+
+// The fragment whose text begins with `poczatek`, anywhere in the document.
+QTextFragment Fragment(const QTextDocument &dokument, const QString &poczatek)
+{
+    for (QTextBlock blok = dokument.begin(); blok.isValid(); blok = blok.next())
+        for (auto it = blok.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text().startsWith(poczatek))
+                return it.fragment();
+    return {};
+}
+
+QTextBlock Blok(const QTextDocument &dokument, const QString &tekst)
+{
+    for (QTextBlock blok = dokument.begin(); blok.isValid(); blok = blok.next())
+        if (blok.text() == tekst)
+            return blok;
+    return {};
+}
+
+const QByteArray &Jpeg()
+{
+    static const QByteArray bajty = KodujObraz(JednolityObraz(64, 32, QColor(0, 160, 0)), "jpeg");
+    return bajty;
+}
+
+// A document with everything the editor can make.
+void Bogaty(QTextDocument *d)
+{
+    QTextCursor c(d);
+    QTextCharFormat f;
+    f.setFontWeight(QFont::Bold);
+    c.insertText(QStringLiteral("Pogrubiony "), f);
+    f = QTextCharFormat();
+    f.setFontItalic(true);
+    f.setForeground(QColor(0xCC, 0x00, 0x00));
+    f.setBackground(QColor(0xFF, 0xFF, 0x99));
+    c.insertText(QStringLiteral("Zażółć gęślą jaźń "), f);
+    f = QTextCharFormat();
+    f.setFontUnderline(true);
+    f.setFontFamilies({QStringLiteral("DejaVu Serif")});
+    f.setFontPointSize(14);
+    c.insertText(QStringLiteral("podkreślony"), f);
+
+    QTextBlockFormat b;
+    b.setAlignment(Qt::AlignHCenter);
+    b.setIndent(2);
+    c.insertBlock(b, QTextCharFormat());
+    c.insertText(QStringLiteral("Środek"));
+    b = QTextBlockFormat();
+    b.setAlignment(Qt::AlignRight);
+    c.insertBlock(b);
+    c.insertText(QStringLiteral("Do prawej"));
+
+    c.insertBlock(QTextBlockFormat());
+    QTextListFormat lista;
+    lista.setStyle(QTextListFormat::ListDecimal);
+    c.insertList(lista);
+    c.insertText(QStringLiteral("pierwszy"));
+    c.insertBlock();
+    c.insertText(QStringLiteral("drugi"));
+
+    c.insertBlock(QTextBlockFormat());
+    QTextTable *tabela = c.insertTable(3, 3);
+    tabela->mergeCells(0, 0, 1, 2);
+    tabela->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("scalona"));
+    tabela->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("komórka"));
+    c.movePosition(QTextCursor::End);
+
+    c.insertBlock(QTextBlockFormat());
+    // A picture held as pixels, shown at half its size.
+    d->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("obrazek-niebieski")),
+                   JednolityObraz(200, 100, Qt::blue));
+    QTextImageFormat obraz;
+    obraz.setName(QStringLiteral("obrazek-niebieski"));
+    obraz.setWidth(100);
+    obraz.setHeight(50);
+    c.insertImage(obraz);
+    // A JPEG kept as its bytes, at its own size.
+    QTextImageFormat jpeg;
+    jpeg.setName(DokumentRVF::DodajObraz(d, Jpeg()));
+    c.insertImage(jpeg);
+    f = QTextCharFormat();
+    f.setAnchor(true);
+    f.setAnchorHref(QStringLiteral("galerie.html"));
+    f.setForeground(Qt::blue);
+    c.insertText(QStringLiteral("link"), f);
+    c.insertText(QStringLiteral(" koniec"), QTextCharFormat());
+}
+
+}  // namespace
+
+class TestDokument : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void obiegDajeTeSameBajty();
+    void obiegZachowujeFormatowanie();
+    void domyslnyFontZPliku();
+    void obrazyWewnatrzPliku();
+    void pierwszaLiniaNazywaFormat();
+    void wczytaj_data();
+    void wczytaj();
+    void brakPliku();
+    void nieznalezionyObrazZachowujeNazwe();
+    void wstawZObrazami();
+    void zapisBledny();
+
+private:
+    QString Sciezka(const QString &nazwa) const { return FSrodowisko.katalog() + u'/' + nazwa; }
+    SrodowiskoTestowe FSrodowisko;
+};
+
+void TestDokument::obiegDajeTeSameBajty()
+{
+    QTextDocument dokument;
+    Bogaty(&dokument);
+    const QString sciezka = Sciezka(QStringLiteral("obieg.rvf"));
+    QString blad;
+    QVERIFY(DokumentRVF::Zapisz(dokument, sciezka, &blad));
+    const QByteArray pierwszy = CzytajPlik(sciezka);
+    QCOMPARE(pierwszy, DokumentRVF::Zawartosc(dokument));
+
+    QTextDocument wczytany;
+    QCOMPARE(DokumentRVF::Wczytaj(sciezka, &wczytany, &blad), DokumentRVF::Wynik::Ok);
+    QVERIFY(!wczytany.isModified());
+    QVERIFY(!wczytany.isUndoAvailable());
+    QVERIFY(DokumentRVF::Zapisz(wczytany, sciezka));
+    QCOMPARE(CzytajPlik(sciezka), pierwszy);
+
+    QTextDocument trzeci;
+    QCOMPARE(DokumentRVF::Wczytaj(sciezka, &trzeci), DokumentRVF::Wynik::Ok);
+    QCOMPARE(DokumentRVF::Zawartosc(trzeci), pierwszy);
+}
+
+void TestDokument::obiegZachowujeFormatowanie()
+{
+    QTextDocument zrodlo;
+    Bogaty(&zrodlo);
+    QTextDocument d;
+    QCOMPARE(DokumentRVF::WczytajZawartosc(DokumentRVF::Zawartosc(zrodlo), &d), DokumentRVF::Wynik::Ok);
+
+    QVERIFY(d.toPlainText().contains(QStringLiteral("Zażółć gęślą jaźń")));
+    QCOMPARE(Fragment(d, QStringLiteral("Pogrubiony")).charFormat().fontWeight(), int(QFont::Bold));
+    const QTextCharFormat kursywa = Fragment(d, QStringLiteral("Zażółć")).charFormat();
+    QVERIFY(kursywa.fontItalic());
+    QCOMPARE(kursywa.foreground().color(), QColor(0xCC, 0x00, 0x00));
+    QCOMPARE(kursywa.background().color(), QColor(0xFF, 0xFF, 0x99));
+    const QTextCharFormat podkreslony = Fragment(d, QStringLiteral("podkreślony")).charFormat();
+    QVERIFY(podkreslony.fontUnderline());
+    QCOMPARE(podkreslony.fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(podkreslony.fontPointSize(), 14.0);
+
+    QCOMPARE(Blok(d, QStringLiteral("Środek")).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(Blok(d, QStringLiteral("Środek")).blockFormat().indent(), 2);
+    QCOMPARE(Blok(d, QStringLiteral("Do prawej")).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+    QTextList *lista = Blok(d, QStringLiteral("pierwszy")).textList();
+    QVERIFY(lista);
+    QCOMPARE(lista->format().style(), QTextListFormat::ListDecimal);
+    QCOMPARE(lista->count(), 2);
+    QCOMPARE(Blok(d, QStringLiteral("drugi")).textList(), lista);
+
+    QTextCursor wKomorce(Blok(d, QStringLiteral("komórka")));
+    QTextTable *tabela = wKomorce.currentTable();
+    QVERIFY(tabela);
+    QCOMPARE(tabela->rows(), 3);
+    QCOMPARE(tabela->columns(), 3);
+    QCOMPARE(tabela->cellAt(0, 0).columnSpan(), 2);
+    QCOMPARE(tabela->cellAt(1, 1).firstCursorPosition().block().text(), QStringLiteral("komórka"));
+
+    const QList<DokumentRVF::MiejsceObrazu> obrazy = DokumentRVF::Obrazy(d);
+    QCOMPARE(obrazy.size(), 2);
+    QCOMPARE(obrazy.at(0).Format.width(), 100.0);
+    QCOMPARE(obrazy.at(0).Format.height(), 50.0);
+    const QImage niebieski = DokumentRVF::Obraz(d, obrazy.at(0).Format.name());
+    QCOMPARE(niebieski.size(), QSize(200, 100));
+    QCOMPARE(QColor(niebieski.pixel(10, 10)), QColor(Qt::blue));
+    QVERIFY(!obrazy.at(1).Format.hasProperty(QTextFormat::ImageWidth));
+    QCOMPARE(DokumentRVF::Obraz(d, obrazy.at(1).Format.name()).size(), QSize(64, 32));
+    // The loaded document shows its pictures by itself.
+    QCOMPARE(d.resource(QTextDocument::ImageResource, QUrl(obrazy.at(0).Format.name())).isValid(), true);
+
+    const QTextCharFormat odsylacz = Fragment(d, QStringLiteral("link")).charFormat();
+    QVERIFY(odsylacz.isAnchor());
+    QCOMPARE(odsylacz.anchorHref(), QStringLiteral("galerie.html"));
+}
+
+void TestDokument::domyslnyFontZPliku()
+{
+    // Written where the default font is one, read where it is another: the
+    // document keeps its own, and saves to the same bytes.
+    QTextDocument zapisany;
+    zapisany.setDefaultFont(QFont(QStringLiteral("DejaVu Serif"), 12));
+    zapisany.setPlainText(QStringLiteral("Tekst bez własnej czcionki"));
+    const QByteArray bajty = DokumentRVF::Zawartosc(zapisany);
+    QTextDocument wczytany;
+    wczytany.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 7));
+    QCOMPARE(DokumentRVF::WczytajZawartosc(bajty, &wczytany), DokumentRVF::Wynik::Ok);
+    QCOMPARE(wczytany.defaultFont().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(wczytany.defaultFont().pointSizeF(), 12.0);
+    QCOMPARE(DokumentRVF::Zawartosc(wczytany), bajty);
+}
+
+void TestDokument::obrazyWewnatrzPliku()
+{
+    QTextDocument dokument;
+    Bogaty(&dokument);
+    const QByteArray plik = DokumentRVF::Zawartosc(dokument);
+    // The JPEG is kept byte for byte; the pixel picture is stored losslessly.
+    QVERIFY(plik.contains("data:image/jpeg;base64," + Jpeg().toBase64()));
+    QVERIFY(plik.contains("data:image/png;base64,"));
+    QVERIFY(!plik.contains("obrazek-niebieski"));
+    QVERIFY(plik.contains("width=\"100\" height=\"50\""));
+    // Nothing in the file points outside it.
+    QVERIFY(!plik.contains("velmora-obraz:"));
+}
+
+void TestDokument::pierwszaLiniaNazywaFormat()
+{
+    QTextDocument dokument;
+    dokument.setPlainText(QStringLiteral("tekst"));
+    const QByteArray plik = DokumentRVF::Zawartosc(dokument);
+    const QByteArray pierwsza = plik.left(plik.indexOf('\n') + 1);
+    QCOMPARE(pierwsza, DokumentRVF::Naglowek());
+    QVERIFY(pierwsza.contains("Velmora"));
+    QVERIFY(pierwsza.contains("RVF 1"));
+}
+
+void TestDokument::wczytaj_data()
+{
+    QTest::addColumn<QByteArray>("bajty");
+    QTextDocument dokument;
+    dokument.setPlainText(QStringLiteral("Treść dokumentu"));
+    const QByteArray nasz = DokumentRVF::Zawartosc(dokument);
+    QTest::newRow("pusty plik") << QByteArray();
+    QTest::newRow("rvf starego programu") << QByteArray("-8 1 3\r\n0 1 0 0 0 0\r\nTekst\r\n", 26);
+    QTest::newRow("rtf") << QByteArray("{\\rtf1\\ansi\\ansicpg1250 Tekst}");
+    QTest::newRow("html bez naglowka") << dokument.toHtml().toUtf8();
+    QTest::newRow("obciety") << nasz.left(nasz.size() / 2);
+    QTest::newRow("zle utf8") << QByteArray(nasz).replace("Tre\xC5\x9B\xC4\x87", "Tre\xC5\xC4\x87");
+    QTest::newRow("naglowek innej wersji") << QByteArray(nasz).replace("RVF 1", "RVF 9");
+}
+
+void TestDokument::wczytaj()
+{
+    QFETCH(QByteArray, bajty);
+    const QString sciezka = Sciezka(QStringLiteral("obcy.rvf"));
+    QVERIFY(ZapiszPlik(sciezka, bajty));
+    QTextDocument dokument;
+    dokument.setPlainText(QStringLiteral("poprzednia treść"));
+    QString blad;
+    QCOMPARE(DokumentRVF::Wczytaj(sciezka, &dokument, &blad), DokumentRVF::Wynik::Nieczytelny);
+    QVERIFY(dokument.isEmpty());
+    QVERIFY(!blad.isEmpty());
+    // The file is left as it was.
+    QCOMPARE(CzytajPlik(sciezka), bajty);
+}
+
+void TestDokument::brakPliku()
+{
+    QTextDocument dokument;
+    dokument.setPlainText(QStringLiteral("poprzednia treść"));
+    QCOMPARE(DokumentRVF::Wczytaj(Sciezka(QStringLiteral("nie_ma.rvf")), &dokument), DokumentRVF::Wynik::BrakPliku);
+    QVERIFY(dokument.isEmpty());
+}
+
+void TestDokument::nieznalezionyObrazZachowujeNazwe()
+{
+    QTextDocument dokument;
+    QTextCursor c(&dokument);
+    QTextImageFormat obraz;
+    obraz.setName(QStringLiteral("brakujacy_obrazek.png"));
+    obraz.setWidth(30);
+    c.insertImage(obraz);
+    QTextDocument wczytany;
+    QCOMPARE(DokumentRVF::WczytajZawartosc(DokumentRVF::Zawartosc(dokument), &wczytany), DokumentRVF::Wynik::Ok);
+    const auto obrazy = DokumentRVF::Obrazy(wczytany);
+    QCOMPARE(obrazy.size(), 1);
+    QCOMPARE(obrazy.at(0).Format.name(), QStringLiteral("brakujacy_obrazek.png"));
+    QCOMPARE(obrazy.at(0).Format.width(), 30.0);
+}
+
+void TestDokument::wstawZObrazami()
+{
+    QTextDocument zrodlo;
+    Bogaty(&zrodlo);
+    QTextDocument raport;
+    QTextCursor kursor(&raport);
+    kursor.insertText(QStringLiteral("Raport"));
+    kursor.insertBlock();
+    DokumentRVF::Wstaw(kursor, zrodlo);
+    QVERIFY(raport.toPlainText().startsWith(QStringLiteral("Raport\n")));
+    QVERIFY(raport.toPlainText().contains(QStringLiteral("Zażółć gęślą jaźń")));
+    const auto obrazy = DokumentRVF::Obrazy(raport);
+    QCOMPARE(obrazy.size(), 2);
+    QCOMPARE(DokumentRVF::Obraz(raport, obrazy.at(0).Format.name()).size(), QSize(200, 100));
+    QCOMPARE(DokumentRVF::Obraz(raport, obrazy.at(1).Format.name()).size(), QSize(64, 32));
+}
+
+void TestDokument::zapisBledny()
+{
+    const QString plik = Sciezka(QStringLiteral("zwykly_plik"));
+    QVERIFY(ZapiszPlik(plik, "x"));
+    QTextDocument dokument;
+    dokument.setPlainText(QStringLiteral("tekst"));
+    QString blad;
+    QVERIFY(!DokumentRVF::Zapisz(dokument, plik + QStringLiteral("/dok.rvf"), &blad));
+    QVERIFY(!blad.isEmpty());
+}
+
+QTEST_MAIN(TestDokument)
+#include "test_dokument.moc"

@@ -1,0 +1,305 @@
+// The document window's launch and its file rules: the three modes with their
+// captions, paths and handed-back names, loading, saving, the question about
+// unsaved changes on every way of closing, a failed save and a file that
+// cannot be read.
+
+#include "editor/EdytorHTML2.h"
+#include "editor/RichViewEdit.h"
+#include "store/Daneogolne.h"
+#include "store/DokumentRVF.h"
+#include "store/Guid.h"
+#include "wspolne/Nagrywacze.h"
+#include "wspolne/Srodowisko.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace {
+const QString kPytanie = QStringLiteral("Dane nie zostały zapisane. Czy zapisać zmiany?");
+
+// Types the text key by key (Polish letters included).
+void Pisz(QWidget *widget, const QString &tekst)
+{
+    for (const QChar znak : tekst)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+}
+}  // namespace
+
+class TestEdytor : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void tryby_data();
+    void tryby();
+    void zapisIZamkniecie();
+    void zamykanie_data();
+    void zamykanie();
+    void nieudanyZapis();
+    void nieczytelnyPlik();
+
+private:
+    std::unique_ptr<TFormEdytorHTML2> otworz(int tryb, const QString &plik, const QString &tytul = QStringLiteral("T"));
+    QString zapiszDokument(const QString &sciezka, const QString &tekst);
+    QStringList pliki() const;
+    static QString tekst(const QString &sciezka);
+
+    std::unique_ptr<SrodowiskoTestowe> FSrodowisko;
+    std::unique_ptr<NagrywaczKomunikatow> FKomunikaty;
+    QString FDane;
+};
+
+void TestEdytor::init()
+{
+    FSrodowisko = std::make_unique<SrodowiskoTestowe>();
+    FKomunikaty = std::make_unique<NagrywaczKomunikatow>();
+    WyczyscDaneOgolne();
+    FDane = FSrodowisko->katalog() + QStringLiteral("/velmora/");
+    QDir().mkpath(FDane + QStringLiteral("biogramy"));
+    QDir().mkpath(FDane + QStringLiteral("historia"));
+}
+
+void TestEdytor::cleanup()
+{
+    FKomunikaty.reset();
+    FSrodowisko.reset();
+}
+
+std::unique_ptr<TFormEdytorHTML2> TestEdytor::otworz(int tryb, const QString &plik, const QString &tytul)
+{
+    EdytorPlik = plik;
+    EdytorKatalog = FDane;
+    EdytorTytul = tytul;
+    EdytorTryb = tryb;
+    auto okno = std::make_unique<TFormEdytorHTML2>();
+    okno->show();
+    return okno;
+}
+
+QString TestEdytor::zapiszDokument(const QString &sciezka, const QString &tekst)
+{
+    QTextDocument dokument;
+    dokument.setPlainText(tekst);
+    DokumentRVF::Zapisz(dokument, sciezka);
+    return sciezka;
+}
+
+QString TestEdytor::tekst(const QString &sciezka)
+{
+    QTextDocument dokument;
+    if (DokumentRVF::Wczytaj(sciezka, &dokument) != DokumentRVF::Wynik::Ok)
+        return QStringLiteral("<nieczytelny>");
+    return dokument.toPlainText();
+}
+
+QStringList TestEdytor::pliki() const
+{
+    QStringList wynik;
+    for (const QString &folder : {QString(), QStringLiteral("biogramy/"), QStringLiteral("historia/")}) {
+        for (const QFileInfo &info : QDir(FDane + folder).entryInfoList(QDir::Files))
+            wynik << folder + info.fileName() + u'@' + QString::number(info.size())
+                    + info.lastModified().toString(Qt::ISODateWithMs);
+    }
+    return wynik;
+}
+
+void TestEdytor::tryby_data()
+{
+    QTest::addColumn<int>("tryb");
+    QTest::addColumn<QString>("plik");        // EdytorPlik
+    QTest::addColumn<QString>("folder");      // where an existing file is put; "-": none
+    QTest::addColumn<QString>("tytul");
+    QTest::addColumn<QString>("podpis");
+    QTest::addColumn<QString>("oddany");      // the handed-back name; "*": a new GUID name
+
+    const QString kontakt = QStringLiteral("Velmora [Edycja danych kontaktowych]");
+    QTest::newRow("kontakt") << 2 << "kontakt.rvf" << "" << "Kontakt" << kontakt << "";
+    QTest::newRow("kontakt bez pliku") << 2 << "kontakt.rvf" << "-" << "Kontakt" << kontakt << "";
+    QTest::newRow("biogram") << 3 << "A.rvf" << "biogramy/" << "Jan Łoś"
+                             << "Velmora [Edycja biogramu - Jan Łoś] " << "A.rvf";
+    QTest::newRow("biogram bez nazwy") << 3 << "" << "-" << "Anna" << "Velmora [Edycja biogramu - Anna] " << "*";
+    QTest::newRow("rozdział") << 33 << "B.rvf" << "historia/" << "Początki"
+                              << "Velmora [Historia Rodziny - Początki] " << "B.rvf";
+    QTest::newRow("rozdział po usunięciu pliku") << 33 << "C.rvf" << "-" << "Wojna"
+                                                 << "Velmora [Historia Rodziny - Wojna] " << "*";
+    QTest::newRow("plik rozdziału w innym folderze") << 33 << "A.rvf" << "biogramy/" << "X"
+                                                     << "Velmora [Historia Rodziny - X] " << "*";
+    QTest::newRow("nazwa ze ścieżką") << 3 << "../kontakt.rvf" << "" << "Y" << "Velmora [Edycja biogramu - Y] " << "*";
+}
+
+void TestEdytor::tryby()
+{
+    QFETCH(int, tryb);
+    QFETCH(QString, plik);
+    QFETCH(QString, folder);
+    QFETCH(QString, tytul);
+    QFETCH(QString, podpis);
+    QFETCH(QString, oddany);
+
+    const bool istnieje = folder != QLatin1String("-");
+    if (istnieje)
+        zapiszDokument(FDane + folder + QFileInfo(plik).fileName(), QStringLiteral("Zapisana treść"));
+    const QStringList przed = pliki();
+
+    auto okno = otworz(tryb, plik, tytul);
+    QCOMPARE(okno->windowTitle(), podpis);
+    const QString podfolder = tryb == 3 ? QStringLiteral("biogramy/") : tryb == 33 ? QStringLiteral("historia/") : QString();
+    if (oddany == QLatin1String("*")) {
+        QVERIFY(okno->NazwaDokumentu.endsWith(QLatin1String(".rvf")));
+        QVERIFY2(JestGuidem(okno->NazwaDokumentu.chopped(4)), qPrintable(okno->NazwaDokumentu));
+        QCOMPARE(EdytorPlik, okno->NazwaDokumentu);
+        QCOMPARE(okno->RichViewEdit1->toPlainText(), QString());
+    } else {
+        QCOMPARE(okno->NazwaDokumentu, oddany);
+        QCOMPARE(okno->RichViewEdit1->toPlainText(),
+                 istnieje ? QStringLiteral("Zapisana treść") : QString());
+    }
+    QCOMPARE(okno->SciezkaDokumentu, FDane + podfolder + (tryb == 2 ? plik : okno->NazwaDokumentu));
+    QVERIFY(!okno->ButtonZapisz->isEnabled());
+
+    // Opening and closing without a change asks nothing and writes nothing.
+    okno->close();
+    QVERIFY(!okno->isVisible());
+    QCOMPARE(FKomunikaty->pytania, QStringList());
+    QCOMPARE(FKomunikaty->komunikaty, QStringList());
+    QCOMPARE(pliki(), przed);
+}
+
+void TestEdytor::zapisIZamkniecie()
+{
+    auto okno = otworz(3, QString());
+    TRichViewEdit *edytor = okno->RichViewEdit1;
+    Pisz(edytor, QStringLiteral("Żółw"));
+    QVERIFY(okno->ButtonZapisz->isEnabled());
+    // Undone back to the saved state: nothing to save.
+    edytor->undo();
+    QVERIFY(!okno->ButtonZapisz->isEnabled());
+    Pisz(edytor, QStringLiteral("Żółw"));
+    QVERIFY(okno->ButtonZapisz->isEnabled());
+
+    QTest::mouseClick(okno->ButtonZapisz, Qt::LeftButton);
+    QVERIFY(!okno->ButtonZapisz->isEnabled());
+    QCOMPARE(tekst(okno->SciezkaDokumentu), QStringLiteral("Żółw"));
+    QVERIFY(okno->isVisible());
+
+    QTest::mouseClick(okno->ButtonZamknij, Qt::LeftButton);
+    QVERIFY(!okno->isVisible());
+    QCOMPARE(FKomunikaty->pytania, QStringList());
+}
+
+void TestEdytor::zamykanie_data()
+{
+    QTest::addColumn<QString>("sposob");
+    QTest::addColumn<int>("odpowiedz");
+    QTest::addColumn<bool>("zamkniete");
+    QTest::addColumn<bool>("zapisane");
+
+    QTest::newRow("Tak, przycisk Zamknij") << "przycisk" << int(Odpowiedz::Tak) << true << true;
+    QTest::newRow("Nie, F10") << "F10" << int(Odpowiedz::Nie) << true << false;
+    QTest::newRow("Anuluj, pole zamknięcia") << "pole" << int(Odpowiedz::Anuluj) << false << false;
+    QTest::newRow("Anuluj, Esc") << "Esc" << int(Odpowiedz::Anuluj) << false << false;
+    QTest::newRow("Nie, pole zamknięcia") << "pole" << int(Odpowiedz::Nie) << true << false;
+}
+
+void TestEdytor::zamykanie()
+{
+    QFETCH(QString, sposob);
+    QFETCH(int, odpowiedz);
+    QFETCH(bool, zamkniete);
+    QFETCH(bool, zapisane);
+
+    auto okno = otworz(2, QStringLiteral("kontakt.rvf"));
+    Pisz(okno->RichViewEdit1, QStringLiteral("Adres: ul. Leśna 1"));
+    FKomunikaty->odpowiedzi = {Odpowiedz(odpowiedz)};
+    if (sposob == QLatin1String("przycisk"))
+        QTest::mouseClick(okno->ButtonZamknij, Qt::LeftButton);
+    else if (sposob == QLatin1String("F10") || sposob == QLatin1String("Esc")) {
+        okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+        QTest::keyClick(okno->RichViewEdit1, sposob == QLatin1String("F10") ? Qt::Key_F10 : Qt::Key_Escape);
+    } else
+        okno->close();
+
+    QCOMPARE(FKomunikaty->pytania, QStringList{kPytanie});
+    QCOMPARE(!okno->isVisible(), zamkniete);
+    QCOMPARE(QFile::exists(okno->SciezkaDokumentu), zapisane);
+    if (zapisane)
+        QCOMPARE(tekst(okno->SciezkaDokumentu), QStringLiteral("Adres: ul. Leśna 1"));
+    if (!zamkniete) {
+        // Cancel keeps every change, still unsaved.
+        QCOMPARE(okno->RichViewEdit1->toPlainText(), QStringLiteral("Adres: ul. Leśna 1"));
+        QVERIFY(okno->RichViewEdit1->document()->isModified());
+        QVERIFY(okno->ButtonZapisz->isEnabled());
+    }
+}
+
+void TestEdytor::nieudanyZapis()
+{
+    // The data folder's place is taken by a plain file, so nothing can be written under it.
+    QFile zajety(FSrodowisko->katalog() + QStringLiteral("/plik"));
+    QVERIFY(zajety.open(QIODevice::WriteOnly));
+    zajety.close();
+    FDane = zajety.fileName() + u'/';
+
+    auto okno = otworz(2, QStringLiteral("kontakt.rvf"));
+    Pisz(okno->RichViewEdit1, QStringLiteral("Tekst"));
+    QTest::mouseClick(okno->ButtonZapisz, Qt::LeftButton);
+    QCOMPARE(FKomunikaty->komunikaty, QStringList{QStringLiteral("Nie można zapisać pliku: ") + okno->SciezkaDokumentu});
+    QVERIFY(okno->RichViewEdit1->document()->isModified());
+    QVERIFY(okno->ButtonZapisz->isEnabled());
+
+    // "Tak" to the question, the save fails again: the window stays open with the text.
+    FKomunikaty->odpowiedzi = {Odpowiedz::Tak};
+    okno->close();
+    QVERIFY(okno->isVisible());
+    QCOMPARE(FKomunikaty->komunikaty.size(), 2);
+    QCOMPARE(okno->RichViewEdit1->toPlainText(), QStringLiteral("Tekst"));
+
+    FKomunikaty->odpowiedzi = {Odpowiedz::Nie};
+    okno->close();
+    QVERIFY(!okno->isVisible());
+}
+
+void TestEdytor::nieczytelnyPlik()
+{
+    const QString sciezka = FDane + QStringLiteral("kontakt.rvf");
+    const QByteArray obce("{\\rtf1\\ansi To nie jest nasz dokument}");
+    QFile plik(sciezka);
+    QVERIFY(plik.open(QIODevice::WriteOnly));
+    plik.write(obce);
+    plik.close();
+    const auto zawartosc = [&sciezka] {
+        QFile f(sciezka);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    auto okno = otworz(2, QStringLiteral("kontakt.rvf"));
+    QCOMPARE(FKomunikaty->komunikaty, QStringList{QStringLiteral("Nie można odczytać pliku: ") + sciezka});
+    QCOMPARE(okno->RichViewEdit1->toPlainText(), QString());
+
+    // Saving asks first; "Nie" leaves the file as it was and the changes unsaved.
+    Pisz(okno->RichViewEdit1, QStringLiteral("Nowy"));
+    FKomunikaty->odpowiedzi = {Odpowiedz::Tak, Odpowiedz::Nie};
+    okno->close();
+    QVERIFY(okno->isVisible());
+    QCOMPARE(FKomunikaty->pytania.size(), 2);
+    QVERIFY(FKomunikaty->pytania.at(1).contains(sciezka));
+    QCOMPARE(zawartosc(), obce);
+    QVERIFY(okno->ButtonZapisz->isEnabled());
+
+    // Only an explicit "Tak" replaces it.
+    FKomunikaty->odpowiedzi = {Odpowiedz::Tak};
+    QTest::mouseClick(okno->ButtonZapisz, Qt::LeftButton);
+    QCOMPARE(tekst(sciezka), QStringLiteral("Nowy"));
+    QVERIFY(!okno->ButtonZapisz->isEnabled());
+}
+
+QTEST_MAIN(TestEdytor)
+#include "test_edytor.moc"

@@ -1,0 +1,642 @@
+// Editing in the document window: typed addresses becoming hyperlinks and
+// following them, the font boxes, the menus, pasting pictures from the web,
+// copying pictures between windows, the dialogs, and a whole page written
+// from the main window's "Kontakt" button, saved and read back unchanged.
+
+#include "app/StartUnit.h"
+#include "editor/AkcjeEdytora.h"
+#include "editor/EdytorHTML2.h"
+#include "editor/RichViewEdit.h"
+#include "editor/SiatkaTabeli.h"
+#include "store/Daneogolne.h"
+#include "store/DokumentRVF.h"
+#include "wspolne/Nagrywacze.h"
+#include "wspolne/Srodowisko.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextList>
+#include <QTextTable>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+void Pisz(QWidget *widget, const QString &tekst)
+{
+    for (const QChar znak : tekst)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+}
+
+// Runs `dzialanie` on the modal window (or popup) that opens next, and makes
+// sure it closes even when a check inside fails.
+void NaOknie(const std::function<void(QWidget *)> &dzialanie, bool popup = false)
+{
+    QTimer::singleShot(0, [dzialanie, popup] {
+        QWidget *okno = popup ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+        if (!okno)
+            return;
+        QPointer<QWidget> straz(okno);
+        dzialanie(okno);
+        if (straz && straz->isVisible())
+            straz->close();
+    });
+}
+
+// Every hyperlink of the document as text and target, in order.
+QList<std::pair<QString, QString>> Odsylacze(const QTextDocument *dokument)
+{
+    QList<std::pair<QString, QString>> wynik;
+    for (QTextBlock blok = dokument->begin(); blok.isValid(); blok = blok.next()) {
+        for (auto it = blok.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.isAnchor() && !f.anchorHref().isEmpty())
+                wynik.append({it.fragment().text(), f.anchorHref()});
+        }
+    }
+    return wynik;
+}
+
+QTextCharFormat FormatTekstu(const QTextDocument *dokument, const QString &tekst)
+{
+    const QTextCursor znaleziony = dokument->find(tekst);
+    QTextCursor znak(const_cast<QTextDocument *>(dokument));
+    znak.setPosition(znaleziony.selectionStart() + 1);
+    return znak.charFormat();
+}
+
+QByteArray PNG(int szerokosc, int wysokosc, QColor kolor)
+{
+    QImage obraz(szerokosc, wysokosc, QImage::Format_RGB32);
+    obraz.fill(kolor);
+    QByteArray bajty;
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::WriteOnly);
+    obraz.save(&bufor, "PNG");
+    return bajty;
+}
+
+}  // namespace
+
+class TestEdytorEdycja : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void odsylacze_data();
+    void odsylacze();
+    void odsylacz_otwieranie();
+    void czcionki_pisk_data();
+    void czcionki_pisk();
+    void czcionki_kursor();
+    void menu();
+    void wklejanie_obrazowZSieci();
+    void kopiowanie_obrazuMiedzyOknami();
+    void dialog_czcionki_tylkoZmiany();
+    void dialog_zamien_wszystko();
+    void dialog_wielkoscLiter();
+    void dialog_odsylacz();
+    void kontakt_calaStrona();
+    void zrzut();
+
+private:
+    std::unique_ptr<TFormEdytorHTML2> otworz(const QString &html = QString());
+    QAction *akcja(TFormEdytorHTML2 *okno, const char *nazwa)
+    {
+        return okno->rvActionsResource->Akcja(QLatin1String(nazwa));
+    }
+
+    std::unique_ptr<SrodowiskoTestowe> FSrodowisko;
+    std::unique_ptr<NagrywaczKomunikatow> FKomunikaty;
+    std::unique_ptr<NagrywaczPowloki> FPowloka;
+};
+
+void TestEdytorEdycja::init()
+{
+    FSrodowisko = std::make_unique<SrodowiskoTestowe>();
+    FKomunikaty = std::make_unique<NagrywaczKomunikatow>();
+    FPowloka = std::make_unique<NagrywaczPowloki>();
+    WyczyscDaneOgolne();
+    EdytorKatalog = FSrodowisko->katalog() + QStringLiteral("/velmora/");
+    EdytorPlik = QStringLiteral("kontakt.rvf");
+    EdytorTryb = 2;
+}
+
+void TestEdytorEdycja::cleanup()
+{
+    FPowloka.reset();
+    FKomunikaty.reset();
+    FSrodowisko.reset();
+}
+
+std::unique_ptr<TFormEdytorHTML2> TestEdytorEdycja::otworz(const QString &html)
+{
+    auto okno = std::make_unique<TFormEdytorHTML2>();
+    if (!html.isEmpty()) {
+        okno->RichViewEdit1->setHtml(html);
+        okno->RichViewEdit1->document()->setModified(false);
+    }
+    okno->show();
+    return okno;
+}
+
+void TestEdytorEdycja::odsylacze_data()
+{
+    QTest::addColumn<QString>("wpis");
+    QTest::addColumn<int>("klawisz");
+    QTest::addColumn<QString>("znak");       // what the key leaves in the text
+    QTest::addColumn<QString>("odsylacz");   // the link's text; empty: no link
+    QTest::addColumn<QString>("cel");
+
+    QTest::newRow("spacja") << "Zobacz http://x.pl" << int(Qt::Key_Space) << " " << "http://x.pl" << "http://x.pl";
+    QTest::newRow("przecinek") << "Zobacz http://x.pl" << int(Qt::Key_Comma) << "," << "http://x.pl" << "http://x.pl";
+    QTest::newRow("średnik") << "Zobacz http://x.pl" << int(Qt::Key_Semicolon) << ";" << "http://x.pl"
+                             << "http://x.pl";
+    QTest::newRow("Enter") << "Zobacz http://x.pl" << int(Qt::Key_Return) << "\n" << "http://x.pl" << "http://x.pl";
+    QTest::newRow("Tab") << "Zobacz http://x.pl" << int(Qt::Key_Tab) << "\t" << "http://x.pl" << "http://x.pl";
+    QTest::newRow("www") << "Zobacz www.x.pl" << int(Qt::Key_Space) << " " << "www.x.pl" << "http://www.x.pl";
+    QTest::newRow("poczta") << "Pisz: jan@x.pl" << int(Qt::Key_Space) << " " << "jan@x.pl" << "mailto:jan@x.pl";
+    QTest::newRow("kropka po adresie") << "Tu: http://x.pl." << int(Qt::Key_Space) << " " << "http://x.pl"
+                                       << "http://x.pl";
+    QTest::newRow("bez adresu") << "Zobacz x.pl" << int(Qt::Key_Space) << " " << "" << "";
+}
+
+void TestEdytorEdycja::odsylacze()
+{
+    QFETCH(QString, wpis);
+    QFETCH(int, klawisz);
+    QFETCH(QString, znak);
+    QFETCH(QString, odsylacz);
+    QFETCH(QString, cel);
+
+    auto okno = otworz();
+    TRichViewEdit *e = okno->RichViewEdit1;
+    Pisz(e, wpis);
+    QTest::sendKeyEvent(QTest::Click, e, Qt::Key(klawisz), klawisz == Qt::Key_Return ? QStringLiteral("\r") : znak,
+                        Qt::NoModifier);
+    Pisz(e, QStringLiteral("dalej"));
+
+    QCOMPARE(e->toPlainText(), wpis + znak + QStringLiteral("dalej"));
+    QList<std::pair<QString, QString>> oczekiwane;
+    if (!odsylacz.isEmpty())
+        oczekiwane.append({odsylacz, cel});
+    QCOMPARE(Odsylacze(e->document()), oczekiwane);
+}
+
+void TestEdytorEdycja::odsylacz_otwieranie()
+{
+    auto okno = otworz(QStringLiteral("<p><a href=\"http://x.pl\">strona</a> i <a href=\"file:///etc/passwd\">plik</a></p>"));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    const auto kliknij = [e](const QString &tekst, Qt::KeyboardModifiers klawisze) {
+        QTextCursor k = e->document()->find(tekst);
+        k.setPosition(k.selectionStart() + 2);
+        QTest::mouseClick(e->viewport(), Qt::LeftButton, klawisze, e->cursorRect(k).center());
+    };
+    kliknij(QStringLiteral("strona"), Qt::NoModifier);
+    QCOMPARE(FPowloka->otwarte.size(), 0);
+    kliknij(QStringLiteral("strona"), Qt::ControlModifier);
+    kliknij(QStringLiteral("plik"), Qt::ControlModifier);
+    QCOMPARE(FPowloka->otwarte, QList<QUrl>{QUrl(QStringLiteral("http://x.pl"))});
+    QCOMPARE(FKomunikaty->komunikaty, QStringList{QStringLiteral("Nie można otworzyć odsyłacza: file:///etc/passwd")});
+}
+
+void TestEdytorEdycja::czcionki_pisk_data()
+{
+    QTest::addColumn<bool>("nazwa");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("nieznana czcionka") << true << "Czcionka Której Nie Ma";
+    QTest::newRow("rozmiar nie liczba") << false << "duży";
+    QTest::newRow("rozmiar ułamkowy") << false << "10.5";
+    QTest::newRow("rozmiar zero") << false << "0";
+}
+
+void TestEdytorEdycja::czcionki_pisk()
+{
+    QFETCH(bool, nazwa);
+    QFETCH(QString, tekst);
+
+    auto okno = otworz(QStringLiteral("<p>abc</p>"));
+    okno->RichViewEdit1->selectAll();
+    const QString przed = okno->RichViewEdit1->toHtml();
+    QSignalSpy pisk(okno.get(), &TFormEdytorHTML2::Sygnal);
+    QComboBox *pole = nazwa ? static_cast<QComboBox *>(okno->cmbFont) : okno->cmbFontSize;
+    pole->setEditText(tekst);
+    QTest::keyClick(pole->lineEdit(), Qt::Key_Return);
+
+    QCOMPARE(pisk.count(), 1);
+    QCOMPARE(okno->RichViewEdit1->toHtml(), przed);
+    QVERIFY(!okno->RichViewEdit1->document()->isModified());
+}
+
+void TestEdytorEdycja::czcionki_kursor()
+{
+    const QString rodzina = QFontDatabase::families().value(0);
+    QVERIFY(!rodzina.isEmpty());
+    auto okno = otworz(QStringLiteral("<p><span style=\"font-family:'%1'; font-size:20pt\">AAA</span>"
+                                      "<span style=\"font-size:8pt\">bbb</span></p>")
+                           .arg(rodzina));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    QSignalSpy pisk(okno.get(), &TFormEdytorHTML2::Sygnal);
+    QTextCursor k(e->document());
+    k.setPosition(2);
+    e->setTextCursor(k);
+    QCOMPARE(okno->cmbFont->currentText(), rodzina);
+    QCOMPARE(okno->cmbFontSize->currentText(), QStringLiteral("20"));
+    k.setPosition(5);
+    e->setTextCursor(k);
+    QCOMPARE(okno->cmbFontSize->currentText(), QStringLiteral("8"));
+    QVERIFY(!e->document()->isModified());
+    QVERIFY(!okno->ButtonZapisz->isEnabled());
+
+    // A size typed into the box goes to the selection only.
+    k.setPosition(3);
+    k.setPosition(6, QTextCursor::KeepAnchor);
+    e->setTextCursor(k);
+    okno->cmbFontSize->setEditText(QStringLiteral("14"));
+    QTest::keyClick(okno->cmbFontSize->lineEdit(), Qt::Key_Return);
+    QCOMPARE(pisk.count(), 0);
+    QCOMPARE(FormatTekstu(e->document(), QStringLiteral("bbb")).fontPointSize(), 14.0);
+    QCOMPARE(FormatTekstu(e->document(), QStringLiteral("AAA")).fontPointSize(), 20.0);
+    QVERIFY(okno->ButtonZapisz->isEnabled());
+}
+
+void TestEdytorEdycja::menu()
+{
+    // The menus, in order: "|" separator, "[" a submenu with its caption, "]" its end.
+    const QList<std::pair<QString, QStringList>> oczekiwane{
+        {QStringLiteral("&Edycja"),
+         {"rvActionUndo1", "rvActionRedo1", "|", "rvActionCut1", "rvActionCopy1", "rvActionPaste1",
+          "rvActionPasteSpecial1", "|", "rvActionFind1", "rvActionFindNext1", "rvActionReplace1", "|",
+          "rvActionCharCase1", "|", "rvActionSelectAll1"}},
+        {QStringLiteral("&Czcionka"),
+         {"rvActionFonts1", "rvActionFontEx1", "|", "[&Styl czcionki", "rvActionFontBold1", "rvActionFontItalic1",
+          "rvActionFontUnderline1", "rvActionFontStrikeout1", "|", "rvActionFontAllCaps1", "rvActionFontOverline1",
+          "]", "[&Rozmiar", "rvActionFontShrink1", "rvActionFontGrow1", "|", "rvActionFontShrinkOnePoint1",
+          "rvActionFontGrowOnePoint1", "]", "rvActionFontColor1", "rvActionFontBackColor1"}},
+        {QStringLiteral("&Akapit"),
+         {"rvActionParagraph1", "rvActionParaBorder1", "|", "rvActionAlignLeft1", "rvActionAlignCenter1",
+          "rvActionAlignRight1", "rvActionAlignJustify1", "|", "rvActionParaList1", "rvActionParaBullets1",
+          "rvActionParaNumbering1", "|", "rvActionWordWrap1", "|", "rvActionIndentDec1", "rvActionIndentInc1", "|",
+          "rvActionLineSpacing1001", "rvActionLineSpacing1501", "rvActionLineSpacing2001", "|",
+          "rvActionParaColor1"}},
+        {QStringLiteral("F&ormat"), {"rvActionColor1", "rvActionItemProperties1"}},
+        {QStringLiteral("W&staw"),
+         {"rvActionInsertPicture1", "rvActionInsertHLine1", "rvActionInsertHyperlink1", "rvActionInsertSymbol1"}},
+        {QStringLiteral("&Tabela"),
+         {"rvActionInsertTable1", "|", "rvActionTableInsertColLeft1", "rvActionTableInsertColRight1", "|",
+          "rvActionTableInsertRowsAbove1", "rvActionTableInsertRowsBelow1", "|", "rvActionTableDeleteRows1",
+          "rvActionTableDeleteCols1", "rvActionTableDeleteTable1", "|", "[&Zaznacz", "rvActionTableSelectTable1",
+          "rvActionTableSelectCols1", "rvActionTableSelectRows1", "rvActionTableSelectCell1", "]", "|",
+          "[Wyrów&naj komórki", "rvActionTableCellVAlignTop1", "rvActionTableCellVAlignMiddle1",
+          "rvActionTableCellVAlignBottom1", "rvActionTableCellVAlignDefault1", "]", "[Obra&mowanie komórek",
+          "rvActionTableCellLeftBorder1", "rvActionTableCellTopBorder1", "rvActionTableCellRightBorder1",
+          "rvActionTableCellBottomBorder1", "rvActionTableCellAllBorders1", "rvActionTableCellNoBorders1", "]", "|",
+          "rvActionTableSplitCells1", "rvActionTableMergeCells1", "|", "rvActionTableGrid1", "|",
+          "rvActionTableProperties1"}},
+    };
+    auto okno = otworz();
+    QList<std::pair<QString, QStringList>> jest;
+    QSet<QKeySequence> skroty;
+    std::function<void(QMenu *, QStringList *)> opisz = [&](QMenu *menu, QStringList *pozycje) {
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator()) {
+                *pozycje << QStringLiteral("|");
+            } else if (a->menu()) {
+                *pozycje << QLatin1Char('[') + a->text();
+                opisz(a->menu(), pozycje);
+                *pozycje << QStringLiteral("]");
+            } else {
+                *pozycje << a->objectName();
+                // A Polish caption of its own, a hint for the status line, no shortcut twice.
+                QVERIFY2(!a->text().isEmpty() && !a->text().contains(QLatin1String("rvAction")), qPrintable(a->objectName()));
+                QVERIFY2(!a->statusTip().isEmpty(), qPrintable(a->objectName()));
+                if (!a->shortcut().isEmpty()) {
+                    QVERIFY2(!skroty.contains(a->shortcut()), qPrintable(a->shortcut().toString()));
+                    skroty.insert(a->shortcut());
+                }
+            }
+        }
+    };
+    for (QAction *a : okno->MainMenu1->actions()) {
+        QStringList pozycje;
+        opisz(a->menu(), &pozycje);
+        jest.append({a->text(), pozycje});
+    }
+    QCOMPARE(jest, oczekiwane);
+
+    const auto podpis = [&](const char *nazwa) {
+        const QAction *a = akcja(okno.get(), nazwa);
+        return a->text() + u'|' + a->shortcut().toString();
+    };
+    QCOMPARE(podpis("rvActionFontBold1"), QStringLiteral("&Pogrubienie|Ctrl+B"));
+    QCOMPARE(podpis("rvActionUndo1"), QStringLiteral("&Cofnij|Ctrl+Z"));
+    QVERIFY(podpis("rvActionFonts1").contains(QLatin1String(" (Standard)|")));
+    QVERIFY(podpis("rvActionFontEx1").contains(QLatin1String(" (Advanced)|")));
+
+    // Tool bars in three rows: Main, Cell Borders and Table; Formatting; Font.
+    const auto y = [&](const char *nazwa) { return okno->findChild<QToolBar *>(QLatin1String(nazwa))->y(); };
+    QCOMPARE(y("ToolBarCellBorders"), y("ToolBarMain"));
+    QCOMPARE(y("ToolBarTable"), y("ToolBarMain"));
+    QVERIFY(y("ToolBarFormatting") > y("ToolBarMain"));
+    QVERIFY(y("ToolBarFont") > y("ToolBarFormatting"));
+    QCOMPARE(okno->cmbFont->parentWidget()->objectName(), QStringLiteral("ToolBarFont"));
+}
+
+void TestEdytorEdycja::wklejanie_obrazowZSieci()
+{
+    const QByteArray obraz = PNG(30, 20, Qt::green);
+    QTcpServer serwer;
+    QVERIFY(serwer.listen(QHostAddress::LocalHost));
+    connect(&serwer, &QTcpServer::newConnection, this, [&] {
+        QTcpSocket *polaczenie = serwer.nextPendingConnection();
+        connect(polaczenie, &QTcpSocket::readyRead, polaczenie, [polaczenie, obraz] {
+            polaczenie->readAll();
+            polaczenie->write("HTTP/1.0 200 OK\r\nContent-Type: image/png\r\nContent-Length: "
+                              + QByteArray::number(obraz.size()) + "\r\n\r\n" + obraz);
+            polaczenie->disconnectFromHost();
+        });
+    });
+    QTcpServer zamkniety;
+    QVERIFY(zamkniety.listen(QHostAddress::LocalHost));
+    const quint16 martwyPort = zamkniety.serverPort();
+    zamkniety.close();
+
+    auto okno = otworz();
+    TRichViewEdit *e = okno->RichViewEdit1;
+    const QString adres = QStringLiteral("http://127.0.0.1:%1/a.png").arg(serwer.serverPort());
+    QStringList linia;
+    connect(e, &TRichViewEdit::Pobieranie, this, [&] { linia << okno->StatusBar1->currentMessage(); });
+    QMimeData dane;
+    dane.setHtml(QStringLiteral("<p>x<img src=\"%1\">y<img src=\"file:///etc/hostname\">"
+                                "<img src=\"http://127.0.0.1:%2/b.png\">z</p>")
+                     .arg(adres)
+                     .arg(martwyPort));
+    QVERIFY(e->WstawDane(&dane));
+
+    QCOMPARE(e->toPlainText(), QStringLiteral("x") + QChar::ObjectReplacementCharacter + QStringLiteral("yz"));
+    const QList<DokumentRVF::MiejsceObrazu> obrazy = DokumentRVF::Obrazy(*e->document());
+    QCOMPARE(obrazy.size(), 1);
+    QCOMPARE(DokumentRVF::Obraz(*e->document(), obrazy.first().Format.name()).size(), QSize(30, 20));
+    QCOMPARE(linia.first(), QStringLiteral("Downloading ") + adres + QStringLiteral("..."));
+    QCOMPARE(okno->StatusBar1->currentMessage(), QString());
+    QCOMPARE(FKomunikaty->komunikaty.size(), 1);
+}
+
+void TestEdytorEdycja::kopiowanie_obrazuMiedzyOknami()
+{
+    const QString plik = FSrodowisko->katalog() + QStringLiteral("/zdjecie.png");
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(PNG(12, 8, Qt::blue));
+    f.close();
+    {
+        auto okno = otworz();
+        QVERIFY(okno->RichViewEdit1->WstawObraz(plik));
+        okno->RichViewEdit1->selectAll();
+        okno->RichViewEdit1->copy();
+        okno->RichViewEdit1->document()->setModified(false);
+    }
+    auto okno = otworz();
+    okno->RichViewEdit1->paste();
+    const QList<DokumentRVF::MiejsceObrazu> obrazy = DokumentRVF::Obrazy(*okno->RichViewEdit1->document());
+    QCOMPARE(obrazy.size(), 1);
+    QCOMPARE(DokumentRVF::Obraz(*okno->RichViewEdit1->document(), obrazy.first().Format.name()).size(), QSize(12, 8));
+}
+
+void TestEdytorEdycja::dialog_czcionki_tylkoZmiany()
+{
+    auto okno = otworz(QStringLiteral("<p><span style=\"font-size:8pt\">mały</span> "
+                                      "<span style=\"font-size:20pt\">DUŻY</span></p>"));
+    okno->RichViewEdit1->selectAll();
+    NaOknie([](QWidget *dialog) {
+        dialog->findChild<QComboBox *>(QStringLiteral("ComboStyl"))->setCurrentIndex(2);
+        qobject_cast<QDialog *>(dialog)->accept();
+    });
+    akcja(okno.get(), "rvActionFonts1")->trigger();
+
+    const QTextDocument *d = okno->RichViewEdit1->document();
+    QCOMPARE(FormatTekstu(d, QStringLiteral("mały")).fontWeight(), int(QFont::Bold));
+    QCOMPARE(FormatTekstu(d, QStringLiteral("DUŻY")).fontWeight(), int(QFont::Bold));
+    QCOMPARE(FormatTekstu(d, QStringLiteral("mały")).fontPointSize(), 8.0);
+    QCOMPARE(FormatTekstu(d, QStringLiteral("DUŻY")).fontPointSize(), 20.0);
+}
+
+void TestEdytorEdycja::dialog_zamien_wszystko()
+{
+    auto okno = otworz(QStringLiteral("<p>kot i Kot, <b>kot</b></p>"));
+    NaOknie([](QWidget *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("EditZnajdz"))->setText(QStringLiteral("kot"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("EditZamien"))->setText(QStringLiteral("pies"));
+        dialog->findChild<QPushButton *>(QStringLiteral("ButtonZamienWszystko"))->click();
+    });
+    akcja(okno.get(), "rvActionReplace1")->trigger();
+
+    TRichViewEdit *e = okno->RichViewEdit1;
+    QCOMPARE(e->toPlainText(), QStringLiteral("pies i pies, pies"));
+    QCOMPARE(FormatTekstu(e->document(), QStringLiteral(", pies")).fontWeight(), int(QFont::Bold));
+    QCOMPARE(FKomunikaty->komunikaty, QStringList{QStringLiteral("Liczba zamian: 3")});
+    e->undo();
+    QCOMPARE(e->toPlainText(), QStringLiteral("kot i Kot, kot"));
+}
+
+void TestEdytorEdycja::dialog_wielkoscLiter()
+{
+    auto okno = otworz(QStringLiteral("<p>ala MA <b>kota</b>. zażółć</p>"));
+    okno->RichViewEdit1->selectAll();
+    NaOknie([](QWidget *dialog) {
+        dialog->findChild<QRadioButton *>(QStringLiteral("Opcja3"))->setChecked(true);
+        qobject_cast<QDialog *>(dialog)->accept();
+    });
+    akcja(okno.get(), "rvActionCharCase1")->trigger();
+    const QTextDocument *d = okno->RichViewEdit1->document();
+    QCOMPARE(d->toPlainText(), QStringLiteral("Ala Ma Kota. Zażółć"));
+    QCOMPARE(FormatTekstu(d, QStringLiteral("Kota")).fontWeight(), int(QFont::Bold));
+    QCOMPARE(FormatTekstu(d, QStringLiteral("Ma")).fontWeight(), int(QFont::Normal));
+}
+
+void TestEdytorEdycja::dialog_odsylacz()
+{
+    auto okno = otworz(QStringLiteral("<p>Nasza strona tutaj</p>"));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    e->setTextCursor(e->document()->find(QStringLiteral("strona")));
+    const auto adres = [](const QString &tekst) {
+        NaOknie([tekst](QWidget *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("EditAdres"))->setText(tekst);
+            qobject_cast<QDialog *>(dialog)->accept();
+        });
+    };
+    adres(QStringLiteral("www.x.pl"));
+    akcja(okno.get(), "rvActionInsertHyperlink1")->trigger();
+    QCOMPARE(Odsylacze(e->document()), (QList<std::pair<QString, QString>>{{QStringLiteral("strona"),
+                                                                            QStringLiteral("http://www.x.pl")}}));
+    QCOMPARE(e->toPlainText(), QStringLiteral("Nasza strona tutaj"));
+
+    // With the caret inside the link, an empty address removes it.
+    QTextCursor k(e->document());
+    k.setPosition(8);
+    e->setTextCursor(k);
+    adres(QString());
+    akcja(okno.get(), "rvActionInsertHyperlink1")->trigger();
+    QCOMPARE(Odsylacze(e->document()).size(), 0);
+    QCOMPARE(e->toPlainText(), QStringLiteral("Nasza strona tutaj"));
+}
+
+// "Kontakt" in the main window: a page with a heading, bold and coloured
+// text, a bulleted list, a 2 x 3 table, a picture and a link is written,
+// saved, closed, and reads back the same.
+void TestEdytorEdycja::kontakt_calaStrona()
+{
+    const QString danePlik = FSrodowisko->katalog() + QStringLiteral("/rodzina.velmora");
+    QFile(danePlik).open(QIODevice::WriteOnly);
+    const QString obrazPlik = FSrodowisko->katalog() + QStringLiteral("/zdjecie.png");
+    QFile obraz(obrazPlik);
+    QVERIFY(obraz.open(QIODevice::WriteOnly));
+    obraz.write(PNG(40, 30, Qt::yellow));
+    obraz.close();
+
+    auto glowne = std::make_unique<TFormMainStart>(QStringList());
+    FormMainStart = glowne.get();
+    glowne->OtworzPlikDanych(danePlik);
+    QVERIFY(!KatalogDanych.isEmpty());
+
+    QByteArray zapisane;
+    bool gotowe = false;
+    NaOknie([&](QWidget *w) {
+        auto *okno = qobject_cast<TFormEdytorHTML2 *>(w);
+        QVERIFY(okno);
+        QCOMPARE(okno->windowTitle(), QStringLiteral("Velmora [Edycja danych kontaktowych]"));
+        TRichViewEdit *e = okno->RichViewEdit1;
+        const auto wykonaj = [&](const char *nazwa) { akcja(okno, nazwa)->trigger(); };
+
+        Pisz(e, QStringLiteral("Nasza rodzina"));
+        e->selectAll();
+        okno->cmbFontSize->setEditText(QStringLiteral("18"));
+        QTest::keyClick(okno->cmbFontSize->lineEdit(), Qt::Key_Return);
+        wykonaj("rvActionFontBold1");
+        wykonaj("rvActionAlignCenter1");
+        e->moveCursor(QTextCursor::End);
+        QTest::keyClick(e, Qt::Key_Return);
+        wykonaj("rvActionAlignLeft1");
+        wykonaj("rvActionFontBold1");
+        okno->cmbFontSize->setEditText(QStringLiteral("10"));
+        QTest::keyClick(okno->cmbFontSize->lineEdit(), Qt::Key_Return);
+        Pisz(e, QStringLiteral("Ważne"));
+        wykonaj("rvActionFontBold1");
+        Pisz(e, QStringLiteral(" i "));
+        NaOknie([](QWidget *paleta) { paleta->findChild<QToolButton *>(QStringLiteral("KolorFF0000"))->click(); }, true);
+        wykonaj("rvActionFontColor1");
+        Pisz(e, QStringLiteral("czerwone"));
+        QTest::keyClick(e, Qt::Key_Return);
+        wykonaj("rvActionParaBullets1");
+        Pisz(e, QStringLiteral("pierwszy"));
+        QTest::keyClick(e, Qt::Key_Return);
+        Pisz(e, QStringLiteral("drugi"));
+        QTest::keyClick(e, Qt::Key_Return);
+        wykonaj("rvActionParaBullets1");
+
+        // The table through the size grid: two steps right and one down is 2 x 3.
+        NaOknie(
+            [](QWidget *menu) {
+                auto *siatka = menu->findChild<TSiatkaTabeli *>();
+                for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return})
+                    QTest::keyClick(siatka, k);
+            },
+            true);
+        wykonaj("rvActionInsertTable1");
+        Pisz(e, QStringLiteral("A1"));
+        e->moveCursor(QTextCursor::End);
+        QVERIFY(e->WstawObraz(obrazPlik));
+        Pisz(e, QStringLiteral(" Adres: http://x.pl koniec"));
+
+        QTest::mouseClick(okno->ButtonZapisz, Qt::LeftButton);
+        zapisane = DokumentRVF::Zawartosc(*e->document());
+        QTest::mouseClick(okno->ButtonZamknij, Qt::LeftButton);
+        gotowe = !okno->isVisible();
+    });
+    glowne->AdvToolButtonClick(5);
+    QVERIFY(gotowe);
+    QCOMPARE(FKomunikaty->pytania, QStringList());
+
+    NaOknie([&](QWidget *w) {
+        auto *okno = qobject_cast<TFormEdytorHTML2 *>(w);
+        QVERIFY(okno);
+        const QTextDocument *d = okno->RichViewEdit1->document();
+        QCOMPARE(DokumentRVF::Zawartosc(*d), zapisane);
+        QCOMPARE(d->toPlainText(), QStringLiteral("Nasza rodzina\nWażne i czerwone\npierwszy\ndrugi\n\n")
+                                       + QStringLiteral("A1\n\n\n\n\n\n") + QChar::ObjectReplacementCharacter
+                                       + QStringLiteral(" Adres: http://x.pl koniec"));
+        const QTextCharFormat naglowek = FormatTekstu(d, QStringLiteral("Nasza"));
+        QCOMPARE(naglowek.fontPointSize(), 18.0);
+        QCOMPARE(naglowek.fontWeight(), int(QFont::Bold));
+        QCOMPARE(d->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(FormatTekstu(d, QStringLiteral("Ważne")).fontWeight(), int(QFont::Bold));
+        QCOMPARE(FormatTekstu(d, QStringLiteral(" i ")).fontWeight(), int(QFont::Normal));
+        QCOMPARE(FormatTekstu(d, QStringLiteral("czerwone")).foreground().color(), QColor(Qt::red));
+        const QTextBlock pierwszy = d->findBlock(d->find(QStringLiteral("pierwszy")).position());
+        QVERIFY(pierwszy.textList());
+        QCOMPARE(pierwszy.textList()->format().style(), QTextListFormat::ListDisc);
+        QCOMPARE(pierwszy.textList()->count(), 2);
+        QTextCursor wTabeli = d->find(QStringLiteral("A1"));
+        QVERIFY(wTabeli.currentTable());
+        QCOMPARE(wTabeli.currentTable()->rows(), 2);
+        QCOMPARE(wTabeli.currentTable()->columns(), 3);
+        const QList<DokumentRVF::MiejsceObrazu> obrazy = DokumentRVF::Obrazy(*d);
+        QCOMPARE(obrazy.size(), 1);
+        QCOMPARE(DokumentRVF::Obraz(*d, obrazy.first().Format.name()).size(), QSize(40, 30));
+        QCOMPARE(Odsylacze(d), (QList<std::pair<QString, QString>>{{QStringLiteral("http://x.pl"),
+                                                                     QStringLiteral("http://x.pl")}}));
+        QVERIFY(!okno->ButtonZapisz->isEnabled());
+    });
+    glowne->AdvToolButtonClick(5);
+    QCOMPARE(FKomunikaty->pytania, QStringList());
+    QCOMPARE(FKomunikaty->komunikaty, QStringList());
+    FormMainStart = nullptr;
+}
+
+// A picture of the window for the record: VELMORA_ZRZUT names the PNG file.
+void TestEdytorEdycja::zrzut()
+{
+    const QString plik = qEnvironmentVariable("VELMORA_ZRZUT");
+    if (plik.isEmpty())
+        QSKIP("VELMORA_ZRZUT not set");
+    EdytorTryb = 3;
+    EdytorTytul = QStringLiteral("Jan Kowalski");
+    EdytorPlik.clear();
+    auto okno = otworz(QStringLiteral("<h2 align=center>Jan Kowalski (1901–1978)</h2>"
+                                      "<p>Urodził się w <b>Krakowie</b>, "
+                                      "<span style=\"color:#c00000\">zmarł w Gdańsku</span>. Zobacz "
+                                      "<a href=\"http://www.x.pl\">www.x.pl</a>.</p><ul><li>syn Adam</li>"
+                                      "<li>córka Ewa</li></ul><table border=1 width=100% cellspacing=0>"
+                                      "<tr><td>Rok</td><td>Miejsce</td><td>Zdarzenie</td></tr>"
+                                      "<tr><td>1901</td><td>Kraków</td><td>narodziny</td></tr></table>"));
+    okno->resize(820, 560);
+    QTest::qWait(50);
+    QVERIFY(okno->grab().save(plik));
+}
+
+QTEST_MAIN(TestEdytorEdycja)
+#include "test_edytor_edycja.moc"

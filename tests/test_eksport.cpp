@@ -1,0 +1,314 @@
+// Document-to-HTML export: the fragment, the picture files and their names.
+
+#include "store/DokumentRVF.h"
+#include "store/Guid.h"
+#include "store/Kodowanie.h"
+#include "store/XMLModule.h"
+#include "wspolne/Obrazki.h"
+#include "wspolne/Srodowisko.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+void WstawObraz(QTextDocument *d, QTextCursor &c, const QByteArray &bajty, qreal w = 0, qreal h = 0)
+{
+    QTextImageFormat format;
+    format.setName(DokumentRVF::DodajObraz(d, bajty));
+    if (w > 0)
+        format.setWidth(w);
+    if (h > 0)
+        format.setHeight(h);
+    c.insertImage(format);
+}
+
+// The image locations of a fragment, in order.
+QStringList Zrodla(const QString &fragment)
+{
+    QStringList zrodla;
+    const QRegularExpression img(QStringLiteral("<img src=\"([^\"]*)\""));
+    for (auto it = img.globalMatch(fragment); it.hasNext();)
+        zrodla.append(it.next().captured(1));
+    return zrodla;
+}
+
+}  // namespace
+
+class TestEksport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void kontaktDlaSerwisuLokalnego();
+    void dlaSerwisuHostingu();
+    void nowePrzyKazdymEksporcie();
+    void rozmiaryObrazow_data();
+    void rozmiaryObrazow();
+    void odsylaczZCelu();
+    void fragmentWCp1250();
+    void brakDokumentu_data();
+    void brakDokumentu();
+    void obrazNiezapisanyMimoToNaLiscie();
+    void nazwaFragmentuTylkoNazwaPliku_data();
+    void nazwaFragmentuTylkoNazwaPliku();
+
+private:
+    QString ZapiszDokument(const QTextDocument &d, const QString &nazwa);
+    QString FKatalog;   // the data folder, ends in "/"
+    QString FSerwis;    // the site folder, ends in "/"
+    TFormXML FModul;
+    SrodowiskoTestowe FSrodowisko;
+};
+
+void TestEksport::init()
+{
+    static int licznik = 0;
+    ++licznik;
+    FKatalog = FSrodowisko.katalog() + QStringLiteral("/dane%1/").arg(licznik);
+    FSerwis = FSrodowisko.katalog() + QStringLiteral("/serwis%1/").arg(licznik);
+    QVERIFY(QDir().mkpath(FKatalog));
+    QVERIFY(QDir().mkpath(FSerwis + QStringLiteral("odsylacze")));
+}
+
+QString TestEksport::ZapiszDokument(const QTextDocument &d, const QString &nazwa)
+{
+    const QString sciezka = FKatalog + nazwa;
+    return DokumentRVF::Zapisz(d, sciezka) ? sciezka : QString();
+}
+
+void TestEksport::kontaktDlaSerwisuLokalnego()
+{
+    QTextDocument d;
+    QTextCursor c(&d);
+    c.insertText(QStringLiteral("Nasz adres: "));
+    WstawObraz(&d, c, KodujObraz(JednolityObraz(40, 20, Qt::red), "jpeg"));
+    c.insertBlock();
+    WstawObraz(&d, c, KodujObraz(JednolityObraz(30, 60, Qt::blue), "png"));
+    const QString dokument = ZapiszDokument(d, QStringLiteral("kontakt.rvf"));
+    QVERIFY(!dokument.isEmpty());
+
+    FModul.EksportujRVF(true, dokument, FSerwis, QStringLiteral("kontakt.inc"));
+
+    const QString fragment = Kodowanie::ZCp1250(CzytajPlik(FSerwis + QStringLiteral("kontakt.inc")));
+    const QStringList zrodla = Zrodla(fragment);
+    QCOMPARE(zrodla.size(), 2);
+    QCOMPARE(FModul.ListaObrazow.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(zrodla.at(i).startsWith(QLatin1String("odsylacze/")));
+        const QString nazwa = zrodla.at(i).mid(10);
+        QVERIFY(nazwa.endsWith(QLatin1String(".jpg")));
+        QVERIFY(JestGuidem(nazwa.chopped(4)));
+        QCOMPARE(FModul.ListaObrazow.at(i), FSerwis + QStringLiteral("odsylacze/") + nazwa);
+        QVERIFY(QFile::exists(FModul.ListaObrazow.at(i)));
+    }
+    // In document order: the red one first, the blue one (a PNG) second, both JPEG.
+    const QImage pierwszy(FModul.ListaObrazow.at(0));
+    const QImage drugi(FModul.ListaObrazow.at(1));
+    QVERIFY(QColor(pierwszy.pixel(5, 5)).red() > 200);
+    QVERIFY(QColor(drugi.pixel(5, 5)).blue() > 200);
+    QVERIFY(CzytajInfoJPEG(CzytajPlik(FModul.ListaObrazow.at(1))).bazowy);
+    QCOMPARE(CzytajInfoJPEG(CzytajPlik(FModul.ListaObrazow.at(1))).komponenty, 3);
+    // Body content only, formatting inline.
+    QVERIFY(fragment.contains(QStringLiteral("Nasz adres: ")));
+    for (const char *znacznik : {"<html", "<head", "<body", "<style", "<!DOCTYPE", "<meta"})
+        QVERIFY2(!fragment.contains(QLatin1String(znacznik), Qt::CaseInsensitive), znacznik);
+    QVERIFY(fragment.contains(QLatin1String("style=\"")));
+    // No other files in the site folder.
+    QCOMPARE(QDir(FSerwis).entryList(QDir::Files), QStringList{QStringLiteral("kontakt.inc")});
+}
+
+void TestEksport::dlaSerwisuHostingu()
+{
+    QTextDocument d;
+    QTextCursor c(&d);
+    WstawObraz(&d, c, KodujObraz(JednolityObraz(40, 20, Qt::red), "jpeg"));
+    WstawObraz(&d, c, KodujObraz(JednolityObraz(40, 20, Qt::green), "jpeg"));
+    const QString dokument = ZapiszDokument(d, QStringLiteral("historia.rvf"));
+
+    FModul.EksportujRVF(false, dokument, FSerwis, QStringLiteral("historia.html"));
+
+    const QString fragment = Kodowanie::ZCp1250(CzytajPlik(FSerwis + QStringLiteral("historia.html")));
+    const QStringList zrodla = Zrodla(fragment);
+    QCOMPARE(zrodla.size(), 2);
+    QCOMPARE(FModul.ListaObrazow.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(zrodla.at(i).startsWith(QLatin1String("index.php?show=zdj&name=")));
+        const QString nazwa = zrodla.at(i).mid(24);
+        QCOMPARE(FModul.ListaObrazow.at(i), FSerwis + nazwa);
+        QVERIFY(QFile::exists(FSerwis + nazwa));
+    }
+    QVERIFY(QDir(FSerwis + QStringLiteral("odsylacze")).isEmpty());
+}
+
+void TestEksport::nowePrzyKazdymEksporcie()
+{
+    QTextDocument d;
+    QTextCursor c(&d);
+    const QByteArray jpeg = KodujObraz(JednolityObraz(10, 10, Qt::red), "jpeg");
+    // The same picture twice in a row: two pictures, two files.
+    WstawObraz(&d, c, jpeg);
+    WstawObraz(&d, c, jpeg);
+    const QString dokument = ZapiszDokument(d, QStringLiteral("dwa.rvf"));
+    FModul.EksportujRVF(true, dokument, FSerwis, QStringLiteral("dwa.inc"));
+    const QStringList pierwsze = FModul.ListaObrazow;
+    QCOMPARE(pierwsze.size(), 2);
+    QVERIFY(pierwsze.at(0) != pierwsze.at(1));
+    FModul.EksportujRVF(true, dokument, FSerwis, QStringLiteral("dwa.inc"));
+    QCOMPARE(FModul.ListaObrazow.size(), 2);
+    for (const QString &sciezka : FModul.ListaObrazow)
+        QVERIFY(!pierwsze.contains(sciezka));
+    QCOMPARE(QDir(FSerwis + QStringLiteral("odsylacze")).entryList(QDir::Files).size(), 4);
+}
+
+void TestEksport::rozmiaryObrazow_data()
+{
+    QTest::addColumn<QSize>("wlasny");
+    QTest::addColumn<QSizeF>("pokazany");  // 0 = not set
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("plik");
+    QTest::newRow("pomniejszony") << QSize(1600, 800) << QSizeF(200, 100) << QByteArray("jpeg") << QSize(200, 100);
+    QTest::newRow("naturalny") << QSize(120, 90) << QSizeF(0, 0) << QByteArray("jpeg") << QSize(120, 90);
+    QTest::newRow("tylko szerokosc") << QSize(1600, 800) << QSizeF(400, 0) << QByteArray("jpeg") << QSize(400, 200);
+    QTest::newRow("tylko wysokosc") << QSize(1600, 800) << QSizeF(0, 100) << QByteArray("jpeg") << QSize(200, 100);
+    QTest::newRow("bitmapa") << QSize(64, 48) << QSizeF(0, 0) << QByteArray("bmp") << QSize(64, 48);
+    QTest::newRow("png powiekszony") << QSize(16, 16) << QSizeF(32, 32) << QByteArray("png") << QSize(32, 32);
+}
+
+void TestEksport::rozmiaryObrazow()
+{
+    QFETCH(QSize, wlasny);
+    QFETCH(QSizeF, pokazany);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, plik);
+    QTextDocument d;
+    QTextCursor c(&d);
+    WstawObraz(&d, c, KodujObraz(JednolityObraz(wlasny.width(), wlasny.height(), Qt::darkCyan), format), pokazany.width(),
+               pokazany.height());
+    FModul.EksportujRVF(true, ZapiszDokument(d, QStringLiteral("rozmiar.rvf")), FSerwis, QStringLiteral("rozmiar.inc"));
+    QCOMPARE(FModul.ListaObrazow.size(), 1);
+    const InfoJPEG info = CzytajInfoJPEG(CzytajPlik(FModul.ListaObrazow.at(0)));
+    QVERIFY(info.bazowy);
+    QCOMPARE(QSize(info.szerokosc, info.wysokosc), plik);
+}
+
+void TestEksport::odsylaczZCelu()
+{
+    QTextDocument d;
+    QTextCursor c(&d);
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setAnchorHref(QStringLiteral("galerie.html"));
+    c.insertText(QStringLiteral("Zobacz galerie"), link);
+    c.insertText(QStringLiteral(" i "), QTextCharFormat());
+    link.setAnchorHref(QStringLiteral("http://example.com/a?b=1&c=2"));
+    c.insertText(QStringLiteral("stronę"), link);
+    // A picture that is also a link.
+    link.setAnchorHref(QStringLiteral("galeria_1.html"));
+    c.setCharFormat(link);
+    QTextImageFormat obraz;
+    obraz.setName(DokumentRVF::DodajObraz(&d, KodujObraz(JednolityObraz(20, 20, Qt::red), "png")));
+    obraz.setAnchor(true);
+    obraz.setAnchorHref(QStringLiteral("galeria_1.html"));
+    c.insertImage(obraz);
+    FModul.EksportujRVF(true, ZapiszDokument(d, QStringLiteral("linki.rvf")), FSerwis, QStringLiteral("linki.inc"));
+    const QString fragment = Kodowanie::ZCp1250(CzytajPlik(FSerwis + QStringLiteral("linki.inc")));
+    QVERIFY(fragment.contains(QLatin1String("<a href=\"galerie.html\">")));
+    QVERIFY(fragment.contains(QLatin1String("<a href=\"http://example.com/a?b=1&amp;c=2\">")));
+    QVERIFY(QRegularExpression(QStringLiteral("<a href=\"galeria_1.html\"><img src=\"odsylacze/[0-9A-F-]{36}\\.jpg\""))
+                .match(fragment).hasMatch());
+    QCOMPARE(FModul.ListaObrazow.size(), 1);
+}
+
+void TestEksport::fragmentWCp1250()
+{
+    QTextDocument d;
+    d.setPlainText(QStringLiteral("Zażółć gęślą jaźń – Ω €"));
+    FModul.EksportujRVF(true, ZapiszDokument(d, QStringLiteral("znaki.rvf")), FSerwis, QStringLiteral("znaki.inc"));
+    const QByteArray bajty = CzytajPlik(FSerwis + QStringLiteral("znaki.inc"));
+    // Polish letters, the dash and the euro sign in code page 1250; the omega,
+    // which it has no place for, as a character reference.
+    QVERIFY(bajty.contains("Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1 \x96 &#937; \x80"));
+    QVERIFY(!bajty.contains("\xC5"));
+}
+
+void TestEksport::brakDokumentu_data()
+{
+    QTest::addColumn<QByteArray>("zawartosc");  // empty: no file at all
+    QTest::newRow("brak pliku") << QByteArray();
+    QTest::newRow("obcy plik") << QByteArray("-8 1 3\r\nstary format\r\n");
+}
+
+void TestEksport::brakDokumentu()
+{
+    QFETCH(QByteArray, zawartosc);
+    const QString dokument = FKatalog + QStringLiteral("kontakt.rvf");
+    if (!zawartosc.isEmpty()) {
+        QFile plik(dokument);
+        QVERIFY(plik.open(QIODevice::WriteOnly));
+        plik.write(zawartosc);
+    }
+    FModul.ListaObrazow = QStringList{QStringLiteral("stary wpis")};
+    // A fragment of an earlier build is replaced by the empty one.
+    QFile stary(FSerwis + QStringLiteral("kontakt.inc"));
+    QVERIFY(stary.open(QIODevice::WriteOnly));
+    stary.write("stary fragment");
+    stary.close();
+    FModul.EksportujRVF(true, dokument, FSerwis, QStringLiteral("kontakt.inc"));
+    QVERIFY(QFile::exists(FSerwis + QStringLiteral("kontakt.inc")));
+    QCOMPARE(QFileInfo(FSerwis + QStringLiteral("kontakt.inc")).size(), 0);
+    QVERIFY(FModul.ListaObrazow.isEmpty());
+    // The document itself is never touched.
+    if (!zawartosc.isEmpty())
+        QCOMPARE(CzytajPlik(dokument), zawartosc);
+}
+
+void TestEksport::obrazNiezapisanyMimoToNaLiscie()
+{
+    // The site's "odsylacze" folder was not made: the picture cannot be
+    // written, and it is listed and referred to all the same.
+    QTextDocument d;
+    QTextCursor c(&d);
+    WstawObraz(&d, c, KodujObraz(JednolityObraz(10, 10, Qt::red), "png"));
+    QVERIFY(QDir(FSerwis + QStringLiteral("odsylacze")).removeRecursively());
+    FModul.EksportujRVF(true, ZapiszDokument(d, QStringLiteral("bez.rvf")), FSerwis, QStringLiteral("bez.inc"));
+    QCOMPARE(FModul.ListaObrazow.size(), 1);
+    QVERIFY(!QFile::exists(FModul.ListaObrazow.at(0)));
+    const QString fragment = Kodowanie::ZCp1250(CzytajPlik(FSerwis + QStringLiteral("bez.inc")));
+    QCOMPARE(Zrodla(fragment), QStringList{QStringLiteral("odsylacze/") + QFileInfo(FModul.ListaObrazow.at(0)).fileName()});
+}
+
+void TestEksport::nazwaFragmentuTylkoNazwaPliku_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::newRow("w gore") << "../poza.inc";
+    QTest::newRow("podfolder") << "odsylacze/x.inc";
+    QTest::newRow("ukosnik wsteczny") << "..\\poza.inc";
+    QTest::newRow("pusta") << "";
+}
+
+void TestEksport::nazwaFragmentuTylkoNazwaPliku()
+{
+    // A name taken from list data never leads the fragment out of its folder.
+    QFETCH(QString, nazwa);
+    QTextDocument d;
+    QTextCursor c(&d);
+    c.insertText(QStringLiteral("tekst"));
+    WstawObraz(&d, c, KodujObraz(JednolityObraz(10, 10, Qt::red), "png"));
+    const QString dokument = ZapiszDokument(d, QStringLiteral("zly.rvf"));
+    FModul.EksportujRVF(true, dokument, FSerwis, nazwa);
+    QVERIFY(FModul.ListaObrazow.isEmpty());
+    QVERIFY(!QFile::exists(FSerwis + QStringLiteral("../poza.inc")));
+    QCOMPARE(QDir(FSerwis).entryList(QDir::Files), QStringList());
+    QVERIFY(QDir(FSerwis + QStringLiteral("odsylacze")).isEmpty());
+}
+
+QTEST_MAIN(TestEksport)
+#include "test_eksport.moc"

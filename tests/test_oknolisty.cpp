@@ -1,0 +1,209 @@
+// The shared list window: adding, deleting and moving rows, the selection
+// they leave, the numbering, the command states and the publication toggle.
+
+#include "sections/FormListy.h"
+#include "store/XMLModule.h"
+#include "wspolne/Nagrywacze.h"
+#include "wspolne/Srodowisko.h"
+
+#include <QAction>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+UkladListy UkladProby()
+{
+    UkladListy u;
+    u.Sekcja = &SekcjaCiekawostki();
+    u.Tytul = QStringLiteral("Ciekawostki");
+    u.Kolumny = {{QString(), -1, 0}, {"LP", 0, 40}, {"Nazwa", 1, -1}, {"Publikuj", 2, 100, Qt::AlignHCenter}};
+    u.Przesuwanie = true;
+    u.NazwaPrzelacznika = QStringLiteral("Publikuj1");
+    return u;
+}
+
+// A list window whose entry dialog answers with a fixed name.
+class OknoProby : public TFormListy
+{
+public:
+    OknoProby() : TFormListy(UkladProby(), nullptr) {}
+    QString nowaNazwa = QStringLiteral("N");
+
+protected:
+    bool EdytujWpis(QStringList &wartosci, bool) override
+    {
+        wartosci[1] = nowaNazwa;
+        return true;
+    }
+};
+
+}  // namespace
+
+class TestOknoListy : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void operacje_data();
+    void operacje();
+    void przelacznikPublikacji();
+    void edycjaZostawiaLpIObiekt();
+
+private:
+    void Otworz(const QStringList &nazwy);
+    QStringList Nazwy() const;
+
+    SrodowiskoTestowe FSrodowisko;
+    OknoProby *FOkno = nullptr;
+};
+
+void TestOknoListy::init()
+{
+    FOkno = new OknoProby;
+}
+
+void TestOknoListy::cleanup()
+{
+    delete FOkno;
+    FOkno = nullptr;
+}
+
+void TestOknoListy::Otworz(const QStringList &nazwy)
+{
+    QByteArray xml = "<Ciekawostki><Items>";
+    for (int i = 0; i < nazwy.size(); ++i)
+        xml += "<Item LP=\"" + QByteArray::number(i + 1) + "\" Nazwa=\"" + nazwy.at(i).toUtf8() + "\"/>";
+    xml += "</Items></Ciekawostki>";
+    QFile f(FSrodowisko.katalog() + QStringLiteral("/ciekawostki.xml"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(xml);
+    f.close();
+    FOkno->UstawKatalog(FSrodowisko.katalog() + QStringLiteral("/"));
+    FOkno->show();
+    QCOMPARE(FOkno->Lista().LiczbaWierszy(), nazwy.size());
+}
+
+QStringList TestOknoListy::Nazwy() const
+{
+    QStringList nazwy;
+    for (int w = 0; w < FOkno->Lista().LiczbaWierszy(); ++w)
+        nazwy.append(FOkno->Lista().Tekst(w, "Nazwa"));
+    return nazwy;
+}
+
+void TestOknoListy::operacje_data()
+{
+    QTest::addColumn<QStringList>("przed");
+    QTest::addColumn<QList<int>>("zaznaczone");
+    QTest::addColumn<QString>("polecenie");
+    QTest::addColumn<QStringList>("po");
+    QTest::addColumn<int>("zaznaczony");   // the selected row afterwards, -1 none
+    QTest::addColumn<bool>("gora");        // move buttons enabled afterwards
+    QTest::addColumn<bool>("dol");
+
+    const QStringList abc{"a", "b", "c"};
+    QTest::newRow("dodaj bez zaznaczenia") << QStringList{"a", "b"} << QList<int>{} << "dodaj"
+                                           << QStringList{"a", "b", "N"} << 2 << true << false;
+    QTest::newRow("dodaj nad zaznaczonym") << abc << QList<int>{1} << "dodaj" << QStringList{"a", "N", "b", "c"} << 1
+                                           << true << true;
+    QTest::newRow("dodaj nad pierwszym z dwoch") << abc << QList<int>{2, 1} << "dodaj"
+                                                 << QStringList{"a", "N", "b", "c"} << 1 << true << true;
+    QTest::newRow("dodaj do pustej") << QStringList{} << QList<int>{} << "dodaj" << QStringList{"N"} << 0 << false
+                                     << false;
+    QTest::newRow("usun pierwszy") << abc << QList<int>{0} << "usun" << QStringList{"b", "c"} << 0 << false << true;
+    QTest::newRow("usun srodkowy") << abc << QList<int>{1} << "usun" << QStringList{"a", "c"} << 0 << false << true;
+    QTest::newRow("usun ostatni") << abc << QList<int>{2} << "usun" << QStringList{"a", "b"} << 1 << true << false;
+    QTest::newRow("usun jedyny") << QStringList{"a"} << QList<int>{0} << "usun" << QStringList{} << -1 << false
+                                 << false;
+    QTest::newRow("usun gorny z dwoch") << abc << QList<int>{1, 2} << "usun" << QStringList{"a", "c"} << 0 << false
+                                        << true;
+    QTest::newRow("usun bez zaznaczenia") << abc << QList<int>{} << "usun" << abc << -1 << false << false;
+    QTest::newRow("w gore") << abc << QList<int>{1} << "gora" << QStringList{"b", "a", "c"} << 0 << false << true;
+    QTest::newRow("w gore pierwszy") << abc << QList<int>{0} << "gora" << abc << 0 << false << true;
+    QTest::newRow("w dol") << abc << QList<int>{1} << "dol" << QStringList{"a", "c", "b"} << 2 << true << false;
+    QTest::newRow("w dol ostatni") << abc << QList<int>{2} << "dol" << abc << 2 << true << false;
+    QTest::newRow("dwa zaznaczone bez przesuwania") << abc << QList<int>{0, 1} << "dol" << QStringList{"b", "a", "c"}
+                                                    << 1 << true << true;
+}
+
+void TestOknoListy::operacje()
+{
+    QFETCH(QStringList, przed);
+    QFETCH(QList<int>, zaznaczone);
+    QFETCH(QString, polecenie);
+    QFETCH(QStringList, po);
+    QFETCH(int, zaznaczony);
+    QFETCH(bool, gora);
+    QFETCH(bool, dol);
+
+    NagrywaczKomunikatow nagrywacz;
+    nagrywacz.odpowiedziOkna = {true};
+    Otworz(przed);
+    QItemSelectionModel *sel = FOkno->ListViewAktualnosci->selectionModel();
+    for (int w : zaznaczone)
+        sel->select(FOkno->Model()->index(w, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (zaznaczone.size() == 2)
+        QVERIFY(!FOkno->SpeedButtonGora->isEnabled() && !FOkno->SpeedButtonDol->isEnabled());
+
+    if (polecenie == QLatin1String("dodaj"))
+        FOkno->SpeedButton1->click();
+    else if (polecenie == QLatin1String("usun"))
+        FOkno->SpeedButtonUsun->click();
+    else if (polecenie == QLatin1String("gora"))
+        FOkno->SpeedButtonGoraClick();
+    else
+        FOkno->SpeedButtonDolClick();
+
+    QCOMPARE(Nazwy(), po);
+    for (int w = 0; w < FOkno->Lista().LiczbaWierszy(); ++w)
+        QCOMPARE(FOkno->Lista().Tekst(w, 0), QString::number(w + 1));
+    QCOMPARE(FOkno->ZaznaczonyWiersz(), zaznaczony);
+    if (zaznaczony >= 0)
+        QCOMPARE(FOkno->ZaznaczoneWiersze().size(), 1);
+    QCOMPARE(FOkno->SpeedButtonGora->isEnabled(), gora);
+    QCOMPARE(FOkno->SpeedButtonDol->isEnabled(), dol);
+    QCOMPARE(FOkno->SpeedButtonUsun->isEnabled(), zaznaczony >= 0);
+    if (polecenie == QLatin1String("usun") && !zaznaczone.isEmpty())
+        QCOMPARE(nagrywacz.pytania, QStringList{QStringLiteral("Czy usunąć? [") + przed.at(zaznaczone.first()) + "]"});
+    FOkno->close();
+}
+
+void TestOknoListy::przelacznikPublikacji()
+{
+    Otworz({"a"});
+    FOkno->Model()->UstawTekst(0, 2, QStringLiteral("tak"));
+    FOkno->ZaznaczWiersz(0);
+    QCOMPARE(FOkno->MPrzelacznik->text(), QStringLiteral("Dodaj do publikacji"));
+    FOkno->MPrzelacznik->trigger();
+    QCOMPARE(FOkno->Lista().Tekst(0, "Publikuj"), QStringLiteral("Tak"));
+    QCOMPARE(FOkno->MPrzelacznik->text(), QStringLiteral("Usuń z publikacji"));
+    FOkno->MPrzelacznik->trigger();
+    QCOMPARE(FOkno->Lista().Tekst(0, "Publikuj"), QString());
+    FOkno->ZaznaczWiersz(-1);
+    QVERIFY(!FOkno->MPrzelacznik->isEnabled());
+    FOkno->PrzelaczPublikacje();
+    QCOMPARE(FOkno->Lista().Tekst(0, "Publikuj"), QString());
+    FOkno->close();
+}
+
+void TestOknoListy::edycjaZostawiaLpIObiekt()
+{
+    Otworz({"a", "b"});
+    FOkno->Model()->UstawTekst(1, 0, QStringLiteral("7"));
+    FOkno->ZaznaczWiersz(1);
+    FOkno->nowaNazwa = QStringLiteral("B");
+    QTest::keyClick(FOkno->ListViewAktualnosci, Qt::Key_Return);
+    QCOMPARE(Nazwy(), (QStringList{"a", "B"}));
+    QCOMPARE(FOkno->Lista().Tekst(1, 0), QStringLiteral("7"));
+    QVERIFY(FOkno->Lista().Galeria(1));
+    FOkno->close();
+}
+
+QTEST_MAIN(TestOknoListy)
+#include "test_oknolisty.moc"

@@ -1,0 +1,316 @@
+// Picture conversion: sizes, files written, orientation, failures.
+
+#include "store/XMLModule.h"
+#include "store/Zdjecia.h"
+#include "wspolne/Obrazki.h"
+#include "wspolne/Srodowisko.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+// A picture with a smooth gradient and a red top-left corner.
+QImage Wzor(int w, int h)
+{
+    QImage obraz(w, h, QImage::Format_RGB32);
+    QPainter p(&obraz);
+    QLinearGradient g(0, 0, w, h);
+    g.setColorAt(0, QColor(40, 90, 160));
+    g.setColorAt(1, QColor(230, 220, 120));
+    p.fillRect(obraz.rect(), g);
+    p.fillRect(QRect(0, 0, w / 4, h / 4), Qt::red);
+    return obraz;
+}
+
+// The JPEG with an EXIF block that gives its orientation (6: turn 90 degrees
+// clockwise to show, as a phone held upright writes it).
+QByteArray ZOrientacja(const QByteArray &jpeg, int orientacja)
+{
+    QByteArray exif("Exif\0\0", 6);
+    exif += QByteArray("MM\0\x2A\0\0\0\x08", 8);        // big-endian TIFF, first IFD at 8
+    exif += QByteArray("\0\x01", 2);                      // one entry
+    exif += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8);    // Orientation, SHORT, 1 value
+    exif += char(0);
+    exif += char(orientacja);
+    exif += QByteArray("\0\0", 2);
+    exif += QByteArray("\0\0\0\0", 4);                    // no next IFD
+    QByteArray segment("\xFF\xE1", 2);
+    const int dlugosc = int(exif.size()) + 2;
+    segment += char(dlugosc >> 8);
+    segment += char(dlugosc & 0xFF);
+    segment += exif;
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+}  // namespace
+
+class TestZdjecia : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rozmiar_data();
+    void rozmiar();
+    void przygotuj_data();
+    void przygotuj();
+    void orientacjaZTelefonu_data();
+    void orientacjaZTelefonu();
+    void jakoscJakPrzyPelnymDekodowaniu();
+    void nieObrazekNicNiePisze_data();
+    void nieObrazekNicNiePisze();
+    void celNieDoZapisu();
+    void miniaturaNieDoZapisuZostawiaGlowny();
+    void zapiszJPEG_data();
+    void zapiszJPEG();
+
+private:
+    QString Sciezka(const QString &nazwa) const { return FSrodowisko.katalog() + u'/' + nazwa; }
+    SrodowiskoTestowe FSrodowisko;
+};
+
+void TestZdjecia::rozmiar_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QSize>("wynik");
+    QTest::newRow("1600x1200 do 570") << 1600 << 1200 << 570 << QSize(570, 427);
+    QTest::newRow("1600x1200 do 140") << 1600 << 1200 << 140 << QSize(140, 104);
+    QTest::newRow("3000x2000 do 570") << 3000 << 2000 << 570 << QSize(570, 379);
+    QTest::newRow("3000x2000 do 140") << 3000 << 2000 << 140 << QSize(140, 93);
+    QTest::newRow("1024x768 do 570") << 1024 << 768 << 570 << QSize(570, 427);
+    QTest::newRow("1024x768 do 140") << 1024 << 768 << 140 << QSize(140, 105);
+    QTest::newRow("800x600 do 150") << 800 << 600 << 150 << QSize(150, 112);
+    QTest::newRow("pionowe 1200x1600") << 1200 << 1600 << 570 << QSize(570, 760);
+    QTest::newRow("pionowe 3000x4000") << 3000 << 4000 << 570 << QSize(570, 759);
+    QTest::newRow("4000x3000 do 570") << 4000 << 3000 << 570 << QSize(570, 427);
+    QTest::newRow("4000x3000 do 140") << 4000 << 3000 << 140 << QSize(140, 104);
+    QTest::newRow("wezsze nie rosnie") << 400 << 300 << 570 << QSize(400, 300);
+    QTest::newRow("rowne limitowi") << 570 << 10 << 570 << QSize(570, 10);
+    QTest::newRow("male do miniatury") << 100 << 80 << 140 << QSize(100, 80);
+    QTest::newRow("pasek co najmniej 1") << 5000 << 3 << 570 << QSize(570, 1);
+    QTest::newRow("bez limitu") << 800 << 600 << 0 << QSize(800, 600);
+}
+
+void TestZdjecia::rozmiar()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(int, limit);
+    QFETCH(QSize, wynik);
+    QCOMPARE(RozmiarZdjecia(w, h, limit), wynik);
+}
+
+void TestZdjecia::przygotuj_data()
+{
+    QTest::addColumn<QSize>("zrodlo");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("limitMiniatury");
+    QTest::addColumn<QSize>("glowny");
+    QTest::addColumn<QSize>("miniatura");  // invalid: no thumbnail written
+    QTest::newRow("1600x1200") << QSize(1600, 1200) << QByteArray("jpeg") << 570 << 140 << QSize(570, 427) << QSize(140, 104);
+    QTest::newRow("3000x2000") << QSize(3000, 2000) << QByteArray("jpeg") << 570 << 140 << QSize(570, 379) << QSize(140, 93);
+    QTest::newRow("1024x768") << QSize(1024, 768) << QByteArray("jpeg") << 570 << 140 << QSize(570, 427) << QSize(140, 105);
+    QTest::newRow("biogram 800x600") << QSize(800, 600) << QByteArray("jpeg") << 150 << 0 << QSize(150, 112) << QSize();
+    QTest::newRow("pionowe") << QSize(1200, 1600) << QByteArray("jpeg") << 570 << 140 << QSize(570, 760) << QSize(140, 186);
+    QTest::newRow("waskie zostaje") << QSize(400, 300) << QByteArray("jpeg") << 570 << 140 << QSize(400, 300) << QSize(140, 104);
+    QTest::newRow("male bez powiekszania") << QSize(100, 80) << QByteArray("jpeg") << 570 << 140 << QSize(100, 80) << QSize(100, 80);
+    QTest::newRow("bitmapa") << QSize(1600, 1200) << QByteArray("bmp") << 570 << 140 << QSize(570, 427) << QSize(140, 104);
+    QTest::newRow("png") << QSize(640, 480) << QByteArray("png") << 570 << 140 << QSize(570, 427) << QSize(140, 105);
+}
+
+void TestZdjecia::przygotuj()
+{
+    QFETCH(QSize, zrodlo);
+    QFETCH(QByteArray, format);
+    QFETCH(int, limit);
+    QFETCH(int, limitMiniatury);
+    QFETCH(QSize, glowny);
+    QFETCH(QSize, miniatura);
+    const QString wejscie = Sciezka(QStringLiteral("zrodlo.") + QString::fromLatin1(format));
+    QVERIFY(ZapiszPlik(wejscie, KodujObraz(Wzor(zrodlo.width(), zrodlo.height()), format)));
+    const QString cel = Sciezka(QStringLiteral("cel.jpg"));
+    const QString maly = Sciezka(QStringLiteral("min_cel.jpg"));
+    QFile::remove(cel);
+    QFile::remove(maly);
+    QVERIFY(TFormXML::PrzygotujZdjecie(wejscie, cel, maly, limit, limitMiniatury));
+
+    const InfoJPEG info = CzytajInfoJPEG(CzytajPlik(cel));
+    QVERIFY(info.poprawny);
+    QVERIFY(info.bazowy);
+    QCOMPARE(info.komponenty, 3);
+    QCOMPARE(QSize(info.szerokosc, info.wysokosc), glowny);
+    QCOMPARE(QFile::exists(maly), miniatura.isValid());
+    if (miniatura.isValid()) {
+        const InfoJPEG infoMalego = CzytajInfoJPEG(CzytajPlik(maly));
+        QVERIFY(infoMalego.bazowy);
+        QCOMPARE(infoMalego.komponenty, 3);
+        QCOMPARE(QSize(infoMalego.szerokosc, infoMalego.wysokosc), miniatura);
+    }
+    // The red corner stays where it was.
+    const QImage wynik(cel);
+    QCOMPARE(QColor(wynik.pixel(3, 3)).red() > 200 && QColor(wynik.pixel(3, 3)).green() < 60, true);
+    QVERIFY(QColor(wynik.pixel(wynik.width() - 3, wynik.height() - 3)).red() > 180);
+    QVERIFY(QColor(wynik.pixel(wynik.width() - 3, wynik.height() - 3)).green() > 180);
+}
+
+void TestZdjecia::orientacjaZTelefonu_data()
+{
+    QTest::addColumn<QSize>("zapisany");
+    QTest::addColumn<int>("orientacja");
+    QTest::addColumn<QSize>("glowny");
+    QTest::addColumn<QSize>("miniatura");
+    QTest::addColumn<QPoint>("czerwonyRog");  // 0/1 for left/right, top/bottom
+    QTest::newRow("obrot w prawo") << QSize(1600, 1200) << 6 << QSize(570, 760) << QSize(140, 186) << QPoint(1, 0);
+    QTest::newRow("obrot w prawo duzy") << QSize(4000, 3000) << 6 << QSize(570, 759) << QSize(140, 186) << QPoint(1, 0);
+    QTest::newRow("obrot w lewo") << QSize(4000, 3000) << 8 << QSize(570, 759) << QSize(140, 186) << QPoint(0, 1);
+    QTest::newRow("do gory nogami") << QSize(4000, 3000) << 3 << QSize(570, 427) << QSize(140, 104) << QPoint(1, 1);
+    QTest::newRow("zwykla") << QSize(4000, 3000) << 1 << QSize(570, 427) << QSize(140, 104) << QPoint(0, 0);
+}
+
+void TestZdjecia::orientacjaZTelefonu()
+{
+    // The photo is stored with its red corner top left; its EXIF orientation
+    // says how to turn it to show it.
+    QFETCH(QSize, zapisany);
+    QFETCH(int, orientacja);
+    QFETCH(QSize, glowny);
+    QFETCH(QSize, miniatura);
+    QFETCH(QPoint, czerwonyRog);
+    const QString wejscie = Sciezka(QStringLiteral("telefon.jpg"));
+    QVERIFY(ZapiszPlik(wejscie, ZOrientacja(KodujObraz(Wzor(zapisany.width(), zapisany.height()), "jpeg"), orientacja)));
+    const QString cel = Sciezka(QStringLiteral("telefon_570.jpg"));
+    const QString maly = Sciezka(QStringLiteral("min_telefon_570.jpg"));
+    QVERIFY(TFormXML::PrzygotujZdjecie(wejscie, cel, maly, 570, 140));
+    for (const auto &[sciezka, rozmiar] : {std::pair{cel, glowny}, std::pair{maly, miniatura}}) {
+        const QImage wynik(sciezka);
+        QCOMPARE(wynik.size(), rozmiar);
+        const int x = czerwonyRog.x() ? wynik.width() - 4 : 3;
+        const int y = czerwonyRog.y() ? wynik.height() - 4 : 3;
+        const QColor rog(wynik.pixel(x, y));
+        QVERIFY2(rog.red() > 200 && rog.green() < 60, "the red corner is where the photo shows it");
+        const QColor naprzeciw(wynik.pixel(wynik.width() - 1 - x, wynik.height() - 1 - y));
+        QVERIFY(!(naprzeciw.red() > 200 && naprzeciw.green() < 60));
+    }
+}
+
+void TestZdjecia::jakoscJakPrzyPelnymDekodowaniu()
+{
+    // Decoding at a reduced size must look like decoding whole and scaling.
+    const QString wejscie = Sciezka(QStringLiteral("duze.jpg"));
+    QImage wzor = Wzor(4000, 3000);
+    {
+        QPainter p(&wzor);
+        p.setPen(QPen(Qt::black, 12));
+        for (int x = 0; x < 4000; x += 160)
+            p.drawLine(x, 0, 4000 - x, 3000);
+    }
+    QVERIFY(ZapiszPlik(wejscie, KodujObraz(wzor, "jpeg")));
+    const QString cel = Sciezka(QStringLiteral("duze_570.jpg"));
+    QVERIFY(TFormXML::PrzygotujZdjecie(wejscie, cel, Sciezka(QStringLiteral("min_duze.jpg")), 570, 140));
+    const QImage nasz = QImage(cel).convertToFormat(QImage::Format_RGB32);
+    const QImage wzorcowy = QImage(wejscie).scaled(570, 427, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(nasz.size(), wzorcowy.size());
+    double suma = 0;
+    for (int y = 0; y < nasz.height(); ++y)
+        for (int x = 0; x < nasz.width(); ++x) {
+            const QRgb a = nasz.pixel(x, y);
+            const QRgb b = wzorcowy.pixel(x, y);
+            suma += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+        }
+    const double srednia = suma / (3.0 * nasz.width() * nasz.height());
+    QVERIFY2(srednia < 3.0, qPrintable(QString::number(srednia)));
+}
+
+void TestZdjecia::nieObrazekNicNiePisze_data()
+{
+    QTest::addColumn<QByteArray>("zawartosc");
+    QTest::addColumn<bool>("istnieje");
+    QTest::newRow("tekst jako jpg") << QByteArray("to nie jest obrazek\r\n") << true;
+    QTest::newRow("obciety jpeg") << QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF", 10) << true;
+    QTest::newRow("pusty plik") << QByteArray() << true;
+    QTest::newRow("brak pliku") << QByteArray() << false;
+}
+
+void TestZdjecia::nieObrazekNicNiePisze()
+{
+    QFETCH(QByteArray, zawartosc);
+    QFETCH(bool, istnieje);
+    const QString wejscie = Sciezka(QStringLiteral("zly.jpg"));
+    QFile::remove(wejscie);
+    if (istnieje)
+        QVERIFY(ZapiszPlik(wejscie, zawartosc));
+    // An older picture at the target stays as it was.
+    const QString cel = Sciezka(QStringLiteral("stary.jpg"));
+    const QString maly = Sciezka(QStringLiteral("min_stary.jpg"));
+    QFile::remove(maly);
+    QVERIFY(ZapiszPlik(cel, "stare bajty"));
+    QVERIFY(!TFormXML::PrzygotujZdjecie(wejscie, cel, maly, 570, 140));
+    QCOMPARE(CzytajPlik(cel), QByteArray("stare bajty"));
+    QVERIFY(!QFile::exists(maly));
+}
+
+void TestZdjecia::celNieDoZapisu()
+{
+    const QString wejscie = Sciezka(QStringLiteral("dobry.jpg"));
+    QVERIFY(ZapiszPlik(wejscie, KodujObraz(Wzor(800, 600), "jpeg")));
+    const QString plik = Sciezka(QStringLiteral("plik_a_nie_folder"));
+    QVERIFY(ZapiszPlik(plik, "x"));
+    QVERIFY(!TFormXML::PrzygotujZdjecie(wejscie, plik + QStringLiteral("/a.jpg"), plik + QStringLiteral("/min_a.jpg"), 570, 140));
+}
+
+void TestZdjecia::miniaturaNieDoZapisuZostawiaGlowny()
+{
+    const QString wejscie = Sciezka(QStringLiteral("dobry2.jpg"));
+    QVERIFY(ZapiszPlik(wejscie, KodujObraz(Wzor(800, 600), "jpeg")));
+    const QString plik = Sciezka(QStringLiteral("plik_a_nie_folder2"));
+    QVERIFY(ZapiszPlik(plik, "x"));
+    const QString cel = Sciezka(QStringLiteral("glowny.jpg"));
+    QVERIFY(!TFormXML::PrzygotujZdjecie(wejscie, cel, plik + QStringLiteral("/min_a.jpg"), 570, 140));
+    QCOMPARE(QImage(cel).size(), QSize(570, 427));
+}
+
+void TestZdjecia::zapiszJPEG_data()
+{
+    QTest::addColumn<QImage>("obraz");
+    QTest::addColumn<QSize>("rozmiar");
+    QTest::addColumn<bool>("wynik");
+    QImage szary(1600, 800, QImage::Format_Grayscale8);
+    szary.fill(128);
+    QImage przezroczysty(100, 100, QImage::Format_ARGB32);
+    przezroczysty.fill(Qt::transparent);
+    QTest::newRow("zmniejszony") << Wzor(1600, 800) << QSize(200, 100) << true;
+    QTest::newRow("bez zachowania proporcji") << Wzor(1600, 800) << QSize(300, 300) << true;
+    QTest::newRow("powiekszony") << Wzor(20, 10) << QSize(200, 100) << true;
+    QTest::newRow("szary jako kolorowy") << szary << QSize(160, 80) << true;
+    QTest::newRow("przezroczysty") << przezroczysty << QSize(100, 100) << true;
+    QTest::newRow("pusty obraz") << QImage() << QSize(10, 10) << false;
+    QTest::newRow("zerowy rozmiar") << Wzor(20, 10) << QSize(0, 10) << false;
+}
+
+void TestZdjecia::zapiszJPEG()
+{
+    QFETCH(QImage, obraz);
+    QFETCH(QSize, rozmiar);
+    QFETCH(bool, wynik);
+    const QString cel = Sciezka(QStringLiteral("pamiec.jpg"));
+    QFile::remove(cel);
+    QCOMPARE(TFormXML::ZapiszJPEG(obraz, cel, rozmiar.width(), rozmiar.height()), wynik);
+    QCOMPARE(QFile::exists(cel), wynik);
+    if (!wynik)
+        return;
+    const InfoJPEG info = CzytajInfoJPEG(CzytajPlik(cel));
+    QVERIFY(info.bazowy);
+    QCOMPARE(info.komponenty, 3);
+    QCOMPARE(QSize(info.szerokosc, info.wysokosc), rozmiar);
+}
+
+QTEST_MAIN(TestZdjecia)
+#include "test_zdjecia.moc"

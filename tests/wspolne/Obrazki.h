@@ -1,0 +1,33 @@
+#pragma once
+// Pictures and files for tests: encoded test pictures, whole-file reads and
+// writes, and what a JPEG file's markers say about it (for the checks that
+// written pictures are baseline colour JPEG of the right size).
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+// The picture encoded in `format` ("jpeg", "png", "bmp", ...).
+QByteArray KodujObraz(const QImage &obraz, const char *format);
+
+// A picture of one colour.
+QImage JednolityObraz(int szerokosc, int wysokosc, QColor kolor);
+
+// The whole file; empty when it cannot be read.
+QByteArray CzytajPlik(const QString &sciezka);
+
+// Writes the bytes as the whole file; true when written.
+bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty);
+
+struct InfoJPEG
+{
+    bool poprawny = false;    // starts with SOI and has a frame header
+    bool bazowy = false;      // baseline frame (SOF0), not progressive
+    int komponenty = 0;       // 3 for colour
+    int szerokosc = 0;
+    int wysokosc = 0;
+    int dpi = 0;              // JFIF density in dots per inch; 0 without one
+};
+
+InfoJPEG CzytajInfoJPEG(const QByteArray &bajty);
