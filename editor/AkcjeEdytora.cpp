@@ -33,8 +33,9 @@
 
 namespace {
 
-// The theme's icon, or the sign drawn when the theme has none.
-QIcon Ikona(const char *motyw, const QString &znak)
+// The theme's icon, or the sign drawn when the theme has none; `pasek`
+// underlines the sign with a colour (the colour commands).
+QIcon Ikona(const char *motyw, const QString &znak, const QColor &pasek = QColor())
 {
     if (motyw) {
         const QIcon zMotywu = QIcon::fromTheme(QLatin1String(motyw));
@@ -51,7 +52,12 @@ QIcon Ikona(const char *motyw, const QString &znak)
     czcionka.setBold(true);
     p.setFont(czcionka);
     p.setPen(QApplication::palette().color(QPalette::ButtonText));
-    p.drawText(obraz.rect(), Qt::AlignCenter, znak);
+    if (pasek.isValid()) {
+        p.drawText(QRect(0, 0, 16, 12), Qt::AlignCenter, znak);
+        p.fillRect(QRect(1, 12, 14, 4), pasek);
+    } else {
+        p.drawText(obraz.rect(), Qt::AlignCenter, znak);
+    }
     return QIcon(obraz);
 }
 
@@ -287,11 +293,13 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
     Dodaj("rvActionParaNumbering1", QStringLiteral("Nu&meracja"), QString(),
           QStringLiteral("Zamienia akapity w listę numerowaną"), "format-list-ordered", QStringLiteral("1."),
           przelaczListe(QTextListFormat::ListDecimal), true);
+    // Lines longer than the window wrap, or run on with a scroll bar. A view
+    // setting: the document file has no place for a paragraph that never wraps.
     Dodaj("rvActionWordWrap1", QStringLiteral("&Zawijanie wierszy"), QString(),
-          QStringLiteral("Włącza lub wyłącza zawijanie wierszy akapitu"), nullptr, QStringLiteral("↵"),
+          QStringLiteral("Zawija wiersze do szerokości okna albo pokazuje je w całości z przewijaniem"), nullptr,
+          QStringLiteral("↵"),
           [](TRichViewEdit *e) {
-              const bool zawijaj = e->textCursor().blockFormat().nonBreakableLines();
-              e->ZmienAkapity([zawijaj](QTextBlockFormat &f) { f.setNonBreakableLines(!zawijaj); });
+              e->setLineWrapMode(e->lineWrapMode() == QTextEdit::NoWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
           },
           true);
     const auto wciecie = [](qreal krok) {
@@ -566,6 +574,12 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
           QStringLiteral("Pokazuje spacje, tabulatory i końce akapitów"), nullptr, QStringLiteral("¶"),
           [](TRichViewEdit *e) { e->UstawZnakiSpecjalne(!e->ZnakiSpecjalne()); }, true);
 
+    for (const auto &[nazwa, znak, kolor] : {std::tuple{"rvActionFontColor1", "A", QColor(Qt::red)},
+                                            std::tuple{"rvActionFontBackColor1", "ab", QColor(Qt::yellow)},
+                                            std::tuple{"rvActionParaColor1", "¶", QColor(Qt::cyan)},
+                                            std::tuple{"rvActionColor1", "▦", QColor(Qt::green)}})
+        Akcja(QLatin1String(nazwa))->setIcon(Ikona(nullptr, QString::fromUtf8(znak), kolor));
+
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *teraz) {
         auto *edytor = qobject_cast<TRichViewEdit *>(teraz);
         if (edytor && edytor->window() == FOkno->window() && edytor != FEdytor)
@@ -766,7 +780,6 @@ void TrvActionsResource::Obramowanie(TRichViewEdit *e)
     }
     if (format.border() <= 0)
         return;
-    format.setPadding(4);
     // The frame takes whole paragraphs.
     const QTextBlock ostatni = e->document()->findBlock(kursor.selectionEnd());
     QTextCursor akapity(e->document());
@@ -809,8 +822,10 @@ void TrvActionsResource::Odsylacz(TRichViewEdit *e)
         QTextCharFormat format = pierwszy.charFormat();
         format.merge(odsylacz);
         kursor.insertText(dialog.Tekst().isEmpty() ? dialog.Adres() : dialog.Tekst(), format);
-        e->setTextCursor(kursor);
     }
+    // The caret after the link, typing on outside it.
+    kursor.setPosition(kursor.selectionEnd());
+    e->setTextCursor(kursor);
     e->ZakonczOdsylacz();
 }
 
@@ -852,7 +867,7 @@ void TrvActionsResource::Odswiez()
     const QTextListFormat::Style styl = lista ? lista->format().style() : QTextListFormat::ListStyleUndefined;
     ustaw("rvActionParaBullets1", true, styl == QTextListFormat::ListDisc);
     ustaw("rvActionParaNumbering1", true, styl == QTextListFormat::ListDecimal);
-    ustaw("rvActionWordWrap1", true, !akapit.nonBreakableLines());
+    ustaw("rvActionWordWrap1", true, e->lineWrapMode() != QTextEdit::NoWrap);
     ustaw("rvActionItemProperties1", e->ObrazPrzyKursorze().isValid());
     ustaw("rvActionTableGrid1", true, e->PokazSiatke());
     ustaw("rvActionShowSpecialCharacters1", true, e->ZnakiSpecjalne());

@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -70,17 +69,8 @@ TDialogCzcionka::TDialogCzcionka(bool zaawansowana, const QTextCharFormat &forma
                                         : format.verticalAlignment() == QTextCharFormat::AlignSubScript ? 2
                                                                                                        : 0);
         Formularz->addRow(QStringLiteral("&Położenie:"), ComboPolozenie);
-        SpinOdstep = new QDoubleSpinBox(this);
-        SpinOdstep->setObjectName(QStringLiteral("SpinOdstep"));
-        SpinOdstep->setRange(-10, 50);
-        SpinOdstep->setDecimals(1);
-        SpinOdstep->setSuffix(QStringLiteral(" px"));
-        if (format.fontLetterSpacingType() == QFont::AbsoluteSpacing)
-            SpinOdstep->setValue(format.fontLetterSpacing());
-        Formularz->addRow(QStringLiteral("&Odstęp między znakami:"), SpinOdstep);
         connect(PrzyciskTlo, &TPrzyciskKoloru::Zmieniono, this, &TDialogCzcionka::Probka);
         connect(ComboPolozenie, &QComboBox::currentIndexChanged, this, &TDialogCzcionka::Probka);
-        connect(SpinOdstep, &QDoubleSpinBox::valueChanged, this, &TDialogCzcionka::Probka);
     }
 
     LabelProbka = new QLabel(QStringLiteral("AaBbĄąĘęŁłŻż"), this);
@@ -124,8 +114,6 @@ QTextCharFormat TDialogCzcionka::Format() const
         const QTextCharFormat::VerticalAlignment polozenia[] = {
             QTextCharFormat::AlignNormal, QTextCharFormat::AlignSuperScript, QTextCharFormat::AlignSubScript};
         format.setVerticalAlignment(polozenia[ComboPolozenie->currentIndex()]);
-        format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-        format.setFontLetterSpacing(SpinOdstep->value());
     }
     return format;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The font dialog in two forms: standard (name, style, size, underline,
-// strikeout, colour) and advanced (also overline, capitals, background colour,
-// raised or lowered text and the spacing between letters).
+// strikeout, colour) and advanced (also overline, capitals, background colour
+// and raised or lowered text). Only what the document file keeps is offered.
 
 #include "editor/DialogEdytora.h"
 
@@ -9,7 +9,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QFontComboBox;
 class QLabel;
 class TPrzyciskKoloru;
@@ -40,6 +39,5 @@ private:
     QCheckBox *CheckWersaliki = nullptr;
     TPrzyciskKoloru *PrzyciskTlo = nullptr;
     QComboBox *ComboPolozenie = nullptr;
-    QDoubleSpinBox *SpinOdstep = nullptr;
     QLabel *LabelProbka;
 };

@@ -29,7 +29,7 @@ TRVRuler::TRVRuler(TRichViewEdit *edytor, QWidget *parent) : QWidget(parent), FE
     setObjectName(QStringLiteral("RVRuler1"));
     setMouseTracking(false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setToolTip(QStringLiteral("Przeciągnij znaczniki, aby zmienić wcięcia; kliknij, aby dodać tabulator"));
+    setToolTip(QStringLiteral("Przeciągnij znaczniki, aby zmienić wcięcia akapitu"));
     const auto odswiez = [this] { update(); };
     connect(edytor, &QTextEdit::cursorPositionChanged, this, odswiez);
     connect(edytor, &QTextEdit::textChanged, this, odswiez);
@@ -69,8 +69,6 @@ TRVRuler::Uklad TRVRuler::Oblicz() const
     u.Wciecie = u.Lewa + format.leftMargin();
     u.Pierwszy = u.Wciecie + format.textIndent();
     u.WciecieP = u.Prawa - format.rightMargin();
-    for (const QTextOption::Tab &tab : format.tabPositions())
-        u.Tabulatory.append(u.Lewa + tab.position);
 
     if (QTextTable *tabela = FEdytor->Tabela()) {
         for (int k = 1; k < tabela->columns(); ++k) {
@@ -114,12 +112,6 @@ void TRVRuler::paintEvent(QPaintEvent *)
     Trojkat(p, pozycja(Znacznik::Pierwszy, u.Pierwszy), 0, true);
     Trojkat(p, pozycja(Znacznik::Lewy, u.Wciecie), height() - 1, false);
     Trojkat(p, pozycja(Znacznik::Prawy, u.WciecieP), height() - 1, false);
-    p.setPen(QPen(palette().text().color(), 2));
-    for (int i = 0; i < u.Tabulatory.size(); ++i) {
-        const qreal x = FPrzeciagany == Znacznik::Tabulator && FTabulator == i ? FX : u.Tabulatory.at(i);
-        p.drawLine(QPointF(x, height() - 8), QPointF(x, height() - 3));
-        p.drawLine(QPointF(x, height() - 3), QPointF(x + 5, height() - 3));
-    }
 }
 
 void TRVRuler::mousePressEvent(QMouseEvent *e)
@@ -129,7 +121,6 @@ void TRVRuler::mousePressEvent(QMouseEvent *e)
     const QPointF punkt = e->position();
     const Uklad u = Oblicz();
     FX = punkt.x();
-    FTabulator = -1;
     const bool gora = punkt.y() < height() / 2.0;
     if (gora && std::abs(punkt.x() - u.Pierwszy) <= kChwyt)
         FPrzeciagany = Znacznik::Pierwszy;
@@ -137,13 +128,6 @@ void TRVRuler::mousePressEvent(QMouseEvent *e)
         FPrzeciagany = Znacznik::Lewy;
     else if (!gora && std::abs(punkt.x() - u.WciecieP) <= kChwyt)
         FPrzeciagany = Znacznik::Prawy;
-    else {
-        for (int i = 0; i < u.Tabulatory.size(); ++i) {
-            if (std::abs(punkt.x() - u.Tabulatory.at(i)) <= kChwyt)
-                FTabulator = i;
-        }
-        FPrzeciagany = Znacznik::Tabulator;
-    }
     update();
 }
 
@@ -159,20 +143,15 @@ void TRVRuler::mouseReleaseEvent(QMouseEvent *e)
 {
     if (FPrzeciagany == Znacznik::Brak)
         return;
-    const bool pozaLinijka = e->position().y() < -10 || e->position().y() > height() + 10;
-    Zastosuj(e->position().x(), pozaLinijka);
+    Zastosuj(e->position().x());
     FPrzeciagany = Znacznik::Brak;
-    FTabulator = -1;
     update();
 }
 
-void TRVRuler::Zastosuj(qreal x, bool usunTabulator)
+void TRVRuler::Zastosuj(qreal x)
 {
     const Uklad u = Oblicz();
     const Znacznik znacznik = FPrzeciagany;
-    const int tabulator = FTabulator;
-    if (znacznik == Znacznik::Tabulator && tabulator < 0 && (usunTabulator || x <= u.Lewa || x >= u.Prawa))
-        return;
     const qreal staryLewy = u.Wciecie - u.Lewa;
     FEdytor->ZmienAkapity([&](QTextBlockFormat &format) {
         switch (znacznik) {
@@ -180,26 +159,15 @@ void TRVRuler::Zastosuj(qreal x, bool usunTabulator)
             format.setTextIndent(std::max(x, u.Lewa) - u.Wciecie);
             break;
         case Znacznik::Lewy: {
-            const qreal lewy = std::max<qreal>(0, x - u.Lewa);
+            const qreal lewy = std::clamp<qreal>(x - u.Lewa, 0, std::max<qreal>(0, u.WciecieP - u.Lewa - 10));
             format.setLeftMargin(lewy);
             // The first line stays where it was.
             format.setTextIndent(format.textIndent() + staryLewy - lewy);
             break;
         }
         case Znacznik::Prawy:
-            format.setRightMargin(std::max<qreal>(0, u.Prawa - x));
+            format.setRightMargin(std::clamp<qreal>(u.Prawa - x, 0, std::max<qreal>(0, u.Prawa - u.Wciecie - 10)));
             break;
-        case Znacznik::Tabulator: {
-            QList<QTextOption::Tab> taby = format.tabPositions();
-            if (tabulator >= 0 && tabulator < taby.size())
-                taby.removeAt(tabulator);
-            if (!usunTabulator)
-                taby.append(QTextOption::Tab(std::max<qreal>(0, x - u.Lewa), QTextOption::LeftTab));
-            std::sort(taby.begin(), taby.end(),
-                      [](const QTextOption::Tab &a, const QTextOption::Tab &b) { return a.position < b.position; });
-            format.setTabPositions(taby);
-            break;
-        }
         case Znacznik::Brak:
             break;
         }

@@ -1,8 +1,8 @@
 #pragma once
 // The ruler above the editor: the text area of the caret's paragraph, its
-// first-line, left and right indents and its tab stops (drag them; click to
-// add a tab stop, drag it off the ruler to remove it), and the column edges
-// of the table the caret is in.
+// first-line, left and right indents (drag them to change the selected
+// paragraphs) and the column edges of the table the caret is in. Tab stops
+// are not offered: the document file does not keep them.
 
 #include <QWidget>
 
@@ -16,12 +16,11 @@ public:
     QSize sizeHint() const override;
 
     // Where the caret's paragraph lies, in the ruler's own x: the text area's
-    // edges and the three indents; the tab stops follow.
+    // edges, the three indents and the table's inner column edges.
     struct Uklad
     {
         qreal Lewa = 0, Prawa = 0;
         qreal Pierwszy = 0, Wciecie = 0, WciecieP = 0;
-        QList<qreal> Tabulatory;
         QList<qreal> Kolumny;
     };
     Uklad Oblicz() const;
@@ -34,11 +33,10 @@ protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
 
 private:
-    enum class Znacznik { Brak, Pierwszy, Lewy, Prawy, Tabulator };
-    void Zastosuj(qreal x, bool usunTabulator);
+    enum class Znacznik { Brak, Pierwszy, Lewy, Prawy };
+    void Zastosuj(qreal x);
 
     TRichViewEdit *FEdytor;
     Znacznik FPrzeciagany = Znacznik::Brak;
-    int FTabulator = -1;
     qreal FX = 0;
 };

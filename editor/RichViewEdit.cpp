@@ -131,24 +131,27 @@ QTextImageFormat TRichViewEdit::ObrazPrzyKursorze(QTextCursor *zaznaczenie) cons
 // from outside must not make us read files. True when nothing was lost.
 bool TRichViewEdit::ZamienObrazy(QTextDocument *dokument)
 {
-    bool wszystkie = true;
+    // First every picture's own name, fetched in document order ...
     QHash<QString, QString> nazwy;
     const QList<DokumentRVF::MiejsceObrazu> obrazy = DokumentRVF::Obrazy(*dokument);
-    for (auto it = obrazy.crbegin(); it != obrazy.crend(); ++it) {
-        const QString zrodlo = it->Format.name();
-        if (!nazwy.contains(zrodlo)) {
-            QByteArray bajty = BajtyAdresuDanych(zrodlo);
-            const QUrl adres(zrodlo);
-            if (bajty.isEmpty() && (adres.scheme() == QLatin1String("http") || adres.scheme() == QLatin1String("https"))) {
-                Q_EMIT Pobieranie(zrodlo);
-                TWaitCursorKX klepsydra;
-                QString blad;
-                bajty = TPobieranieObrazu::Pobierz(adres, LimitPobierania, &blad);
-                Q_EMIT Pobieranie(QString());
-            }
-            nazwy.insert(zrodlo, DokumentRVF::DodajObraz(dokument, bajty));
+    for (const DokumentRVF::MiejsceObrazu &obraz : obrazy) {
+        const QString zrodlo = obraz.Format.name();
+        if (nazwy.contains(zrodlo))
+            continue;
+        QByteArray bajty = BajtyAdresuDanych(zrodlo);
+        const QUrl adres(zrodlo);
+        if (bajty.isEmpty() && (adres.scheme() == QLatin1String("http") || adres.scheme() == QLatin1String("https"))) {
+            Q_EMIT Pobieranie(zrodlo);
+            TWaitCursorKX klepsydra;
+            bajty = TPobieranieObrazu::Pobierz(adres, LimitPobierania);
+            Q_EMIT Pobieranie(QString());
         }
-        const QString nazwa = nazwy.value(zrodlo);
+        nazwy.insert(zrodlo, DokumentRVF::DodajObraz(dokument, bajty));
+    }
+    // ... then set from the end, so removing one leaves the others' places.
+    bool wszystkie = true;
+    for (auto it = obrazy.crbegin(); it != obrazy.crend(); ++it) {
+        const QString nazwa = nazwy.value(it->Format.name());
         if (nazwa.isEmpty()) {
             wszystkie = false;
             QTextCursor znak(dokument);
@@ -337,9 +340,11 @@ void TRichViewEdit::insertFromMimeData(const QMimeData *source)
 // document, also after this window has closed.
 QMimeData *TRichViewEdit::createMimeDataFromSelection() const
 {
-    QMimeData *dane = QTextEdit::createMimeDataFromSelection();
+    auto *dane = new QMimeData;
+    const QTextDocumentFragment zaznaczenie = textCursor().selection();
+    dane->setText(zaznaczenie.toPlainText());
     QTextDocument kopia;
-    QTextCursor(&kopia).insertFragment(textCursor().selection());
+    QTextCursor(&kopia).insertFragment(zaznaczenie);
     for (const DokumentRVF::MiejsceObrazu &obraz : DokumentRVF::Obrazy(kopia)) {
         const QUrl nazwa(obraz.Format.name());
         kopia.addResource(QTextDocument::ImageResource, nazwa, document()->resource(QTextDocument::ImageResource, nazwa));
@@ -408,8 +413,9 @@ bool TRichViewEdit::WykryjAdres(QTextCharFormat *przed)
 
 void TRichViewEdit::ZakonczOdsylacz(const QTextCharFormat *zwykly)
 {
+    // (With a selection the format would go to the selected text.)
     const QTextCharFormat teraz = textCursor().charFormat();
-    if (!teraz.isAnchor() && teraz.anchorHref().isEmpty())
+    if (textCursor().hasSelection() || (!teraz.isAnchor() && teraz.anchorHref().isEmpty()))
         return;
     QTextCharFormat nowy = zwykly ? *zwykly : teraz;
     if (!zwykly) {
@@ -662,7 +668,9 @@ bool TRichViewEdit::event(QEvent *e)
 {
     // The window's commands win over the control's own key bindings (Ctrl+K
     // is a hyperlink here, not "delete to the end of the line").
-    if (e->type() == QEvent::ShortcutOverride) {
+    if (e->type() == QEvent::ShortcutOverride
+        && ((static_cast<QKeyEvent *>(e)->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            || static_cast<QKeyEvent *>(e)->key() >= Qt::Key_Escape)) {
         const auto *klawisz = static_cast<QKeyEvent *>(e);
         const QKeySequence skrot(klawisz->keyCombination());
         for (const QAction *akcja : window()->findChildren<QAction *>()) {

@@ -6,6 +6,7 @@
 #include "app/StartUnit.h"
 #include "editor/AkcjeEdytora.h"
 #include "editor/EdytorHTML2.h"
+#include "editor/Linijka.h"
 #include "editor/RichViewEdit.h"
 #include "editor/SiatkaTabeli.h"
 #include "store/Daneogolne.h"
@@ -60,7 +61,11 @@ void NaOknie(const std::function<void(QWidget *)> &dzialanie, bool popup = false
             return;
         QPointer<QWidget> straz(okno);
         dzialanie(okno);
-        if (straz && straz->isVisible())
+        if (!straz || !straz->isVisible())
+            return;
+        if (auto *dialog = qobject_cast<QDialog *>(straz.data()))
+            dialog->done(QDialog::Rejected);
+        else
             straz->close();
     });
 }
@@ -120,6 +125,8 @@ private Q_SLOTS:
     void dialog_zamien_wszystko();
     void dialog_wielkoscLiter();
     void dialog_odsylacz();
+    void paleta_przyciskWcisniety();
+    void linijka_wciecia();
     void kontakt_calaStrona();
     void zrzut();
 
@@ -457,7 +464,9 @@ void TestEdytorEdycja::dialog_zamien_wszystko()
 
     TRichViewEdit *e = okno->RichViewEdit1;
     QCOMPARE(e->toPlainText(), QStringLiteral("pies i pies, pies"));
-    QCOMPARE(FormatTekstu(e->document(), QStringLiteral(", pies")).fontWeight(), int(QFont::Bold));
+    QTextCursor koniec(e->document());
+    koniec.movePosition(QTextCursor::End);
+    QCOMPARE(koniec.charFormat().fontWeight(), int(QFont::Bold));
     QCOMPARE(FKomunikaty->komunikaty, QStringList{QStringLiteral("Liczba zamian: 3")});
     e->undo();
     QCOMPARE(e->toPlainText(), QStringLiteral("kot i Kot, kot"));
@@ -505,6 +514,49 @@ void TestEdytorEdycja::dialog_odsylacz()
     QCOMPARE(e->toPlainText(), QStringLiteral("Nasza strona tutaj"));
 }
 
+void TestEdytorEdycja::paleta_przyciskWcisniety()
+{
+    auto okno = otworz(QStringLiteral("<p>tekst</p>"));
+    okno->RichViewEdit1->selectAll();
+    auto *przycisk = okno->findChild<QToolButton *>(QStringLiteral("Przycisk_rvActionFontColor1"));
+    QVERIFY(przycisk);
+    bool wcisniety = false;
+    NaOknie(
+        [&](QWidget *paleta) {
+            wcisniety = przycisk->isDown();
+            paleta->findChild<QToolButton *>(QStringLiteral("Kolor0000FF"))->click();
+        },
+        true);
+    QTest::mouseClick(przycisk, Qt::LeftButton);
+    QVERIFY(wcisniety);
+    QVERIFY(!przycisk->isDown());
+    QCOMPARE(FormatTekstu(okno->RichViewEdit1->document(), QStringLiteral("tekst")).foreground().color(),
+             QColor(Qt::blue));
+}
+
+void TestEdytorEdycja::linijka_wciecia()
+{
+    auto okno = otworz(QStringLiteral("<p>pierwszy akapit</p><p>drugi akapit</p>"));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    e->selectAll();
+    TRVRuler *linijka = okno->RVRuler1;
+    const TRVRuler::Uklad u = linijka->Oblicz();
+    const int dol = linijka->height() - 3;
+    QTest::mousePress(linijka, Qt::LeftButton, {}, QPoint(qRound(u.Wciecie), dol));
+    QTest::mouseRelease(linijka, Qt::LeftButton, {}, QPoint(qRound(u.Wciecie) + 40, dol));
+    QTest::mousePress(linijka, Qt::LeftButton, {}, QPoint(qRound(u.WciecieP), dol));
+    QTest::mouseRelease(linijka, Qt::LeftButton, {}, QPoint(qRound(u.WciecieP) - 30, dol));
+
+    for (QTextBlock blok = e->document()->begin(); blok.isValid(); blok = blok.next()) {
+        QCOMPARE(blok.blockFormat().leftMargin(), 40.0);
+        QCOMPARE(blok.blockFormat().textIndent(), -40.0);  // the first line stays where it was
+        QCOMPARE(blok.blockFormat().rightMargin(), 30.0);
+    }
+    e->undo();
+    QCOMPARE(e->document()->lastBlock().blockFormat().rightMargin(), 0.0);
+    QCOMPARE(e->document()->lastBlock().blockFormat().leftMargin(), 40.0);
+}
+
 // "Kontakt" in the main window: a page with a heading, bold and coloured
 // text, a bulleted list, a 2 x 3 table, a picture and a link is written,
 // saved, closed, and reads back the same.
@@ -541,7 +593,6 @@ void TestEdytorEdycja::kontakt_calaStrona()
         e->moveCursor(QTextCursor::End);
         QTest::keyClick(e, Qt::Key_Return);
         wykonaj("rvActionAlignLeft1");
-        wykonaj("rvActionFontBold1");
         okno->cmbFontSize->setEditText(QStringLiteral("10"));
         QTest::keyClick(okno->cmbFontSize->lineEdit(), Qt::Key_Return);
         Pisz(e, QStringLiteral("Ważne"));
@@ -579,6 +630,7 @@ void TestEdytorEdycja::kontakt_calaStrona()
     });
     glowne->AdvToolButtonClick(5);
     QVERIFY(gotowe);
+    bool sprawdzone = false;
     QCOMPARE(FKomunikaty->pytania, QStringList());
 
     NaOknie([&](QWidget *w) {
@@ -610,8 +662,10 @@ void TestEdytorEdycja::kontakt_calaStrona()
         QCOMPARE(Odsylacze(d), (QList<std::pair<QString, QString>>{{QStringLiteral("http://x.pl"),
                                                                      QStringLiteral("http://x.pl")}}));
         QVERIFY(!okno->ButtonZapisz->isEnabled());
+        sprawdzone = true;
     });
     glowne->AdvToolButtonClick(5);
+    QVERIFY(sprawdzone);
     QCOMPARE(FKomunikaty->pytania, QStringList());
     QCOMPARE(FKomunikaty->komunikaty, QStringList());
     FormMainStart = nullptr;

@@ -135,8 +135,8 @@ void TestSerwis::calySerwis()
     pliki.sort();
     QCOMPARE(pliki, QStringList({"aktualnosci.html", "biogramy.html", "ciekawostki.html", "galerie.html",
                                  "historia.html", "index.html", "kalendarium.html", "kontakt.html", "linki.html",
-                                 "nowosci.xml", "odsylacze", "rss.jpg", "style.css", "tabdefault.gif",
-                                 "tabselected.gif", "velmora.jpg"}));
+                                 "nowosci.xml", "odsylacze", "odsylacze/" + fikstura::PlikOdsylacza(), "rss.jpg",
+                                 "style.css", "tabdefault.gif", "tabselected.gif", "velmora.jpg"}));
 
     QCOMPARE(Czytaj(serwis + "index.html"), Czytaj(serwis + "aktualnosci.html"));
     QCOMPARE(Czytaj(serwis + "tabdefault.gif"), fikstura::MalyGif());
@@ -171,7 +171,9 @@ void TestSerwis::calySerwis()
         Kodowanie::ZCp1250(Czytaj(Baza() + QStringLiteral("/eksport/kontakt.inc"))));
     QVERIFY(fragment.contains(QStringLiteral("Źródlana")));
     const QString znak = QStringLiteral("<!-- wyeksportowany dokument kontakt.rvf -->\r\n");
-    for (const char *strona : {"aktualnosci.html", "kalendarium.html", "ciekawostki.html", "kontakt.html"}) {
+    QCOMPARE(Czytaj(serwis + "odsylacze/" + fikstura::PlikOdsylacza()), QByteArray("%PDF-1.4 plan rodu"));
+    for (const char *strona :
+         {"aktualnosci.html", "kalendarium.html", "ciekawostki.html", "linki.html", "kontakt.html"}) {
         const QString wzorzec = QFINDTESTDATA(QStringLiteral("dane/serwis/") + QLatin1String(strona));
         const QString wynik = QString::fromUtf8(Czytaj(serwis + QLatin1String(strona)));
         if (qEnvironmentVariableIsSet("VELMORA_NOWE_WZORCE")) {

@@ -1,7 +1,8 @@
 #pragma once
 // A small family's data for site-building tests: a program folder with the
-// menu tab pictures, a data folder with news, calendar, curiosities and a
-// contact document, and the site texts of the data file. Shared by the site
+// menu tab pictures, a data folder with news, calendar, curiosities, links
+// (one to a document of this computer) and a contact document, and the site
+// texts of the data file. Shared by the site
 // tests, the browser test and the benchmark.
 
 #include "store/Daneogolne.h"
@@ -66,6 +67,27 @@ inline bool UstawKatalogi(const QString &baza)
         && ZapiszBajty(KatalogProgramu + QStringLiteral("tabselected.gif"), MalyGif());
 }
 
+// The server name of the fixture's local document.
+inline QString PlikOdsylacza() { return QStringLiteral("0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0.pdf"); }
+
+// The links, with their document in KatalogDokumenty: groups in mixed case
+// (each spelled as in its first link by name), one link unpublished.
+inline bool ZapiszLinki()
+{
+    const QString tak = QStringLiteral("Tak");
+    const QString dokument = KatalogDokumenty + QStringLiteral("/plan rodu.pdf");
+    return QDir().mkpath(KatalogDokumenty) && ZapiszBajty(dokument, "%PDF-1.4 plan rodu")
+        && ZapiszListe(SekcjaOdsylacze(), KatalogDanych,
+                       {
+                           {"Drzewo genealogiczne", "Rodzina", tak, "https://example.com/drzewo.html",
+                            "Nasze <drzewo>\r\nw sieci", "1A2B3C4D-0000-0000-0000-000000000001.html"},
+                           {"Plan rodu", "dokumenty", tak, dokument, "Plan w PDF", PlikOdsylacza()},
+                           {"Ukryty", "Dokumenty", "", "https://example.com/ukryty", "Nie do publikacji", ""},
+                           {"Archiwum", "rodzina", tak, "http://example.org/archiwum", "", ""},
+                           {"Kuzyni", "", tak, "https://example.com/kuzyni", "", ""},
+                       });
+}
+
 // The small family: every row below shows one rule of the pages.
 inline bool Przygotuj(const QString &baza)
 {
@@ -93,6 +115,7 @@ inline bool Przygotuj(const QString &baza)
                            {"Tajemnica", "", "Nie do publikacji"},
                            {"Bez treści", tak, ""},
                        })
+        && ZapiszLinki()
         && ZapiszKontakt(KatalogDanych, QStringLiteral("Napisz do nas: ul. Źródlana 5, Kraków"));
 }
 

@@ -132,10 +132,10 @@ void TestSerwisOdsylacze::strona_data()
 
     QTest::newRow("opublikowane w grupach") << 0 << true
                                             << QStringList{"#", "Drzewo", "#Dokumenty", "Zaginiony", "#Rodzina",
-                                                           "Ciocia Ala", "Wujek Staś", "#znajomi", "Lublin", "Łódź"};
+                                                           "Ciocia Ala", "Wujek Staś", "#Znajomi", "Lublin", "Łódź"};
     QTest::newRow("wszystkie w grupach") << 1 << true
                                          << QStringList{"#", "Drzewo", "#Dokumenty", "Zaginiony", "#Rodzina",
-                                                        "Ciocia Ala", "Ukryty", "Wujek Staś", "#znajomi", "Lublin",
+                                                        "Ciocia Ala", "Ukryty", "Wujek Staś", "#Znajomi", "Lublin",
                                                         "Łódź"};
     QTest::newRow("bez grup") << 0 << false
                               << QStringList{"Ciocia Ala", "Drzewo", "Lublin", "Łódź", "Wujek Staś", "Zaginiony"};
@@ -148,7 +148,8 @@ void TestSerwisOdsylacze::strona()
     QFETCH(bool, grupuj);
     QFETCH(QStringList, wiersze);
     const QString tak = QStringLiteral("Tak");
-    // Rows out of name order; groups in mixed case.
+    // Rows out of name order; groups in mixed case, each spelled as in its
+    // first link by name.
     QVERIFY(Linki({
         {"Wujek Staś", "rodzina", tak, "http://stas.pl/", "Strona <wujka>\r\nStasia", "0A.html"},
         {"Łódź", "znajomi", tak, "https://lodz.pl", "", ""},
@@ -211,8 +212,8 @@ void TestSerwisOdsylacze::kopie()
     const QString tresc = Tresc(1, false, nullptr, &bledy);
     QDir::setCurrent(przed);
 
-    QCOMPARE(tresc, Tabela(Odsylacz("odsylacze/PLIK.pdf", "Plan", "", QString())
-                           + Odsylacz(FPdf, "Bez nazwy w serwisie", "", QString())
+    QCOMPARE(tresc, Tabela(Odsylacz(FPdf, "Bez nazwy w serwisie", "", QString())
+                           + Odsylacz("odsylacze/PLIK.pdf", "Plan", "", QString())
                            + Odsylacz(FPdf, "Ucieczka", "", QString())
                            + Odsylacz("plan rodu.pdf", "Wzgledny", "", QString())
                            + Odsylacz(FBrak, "Zaginiony", "", QString())));

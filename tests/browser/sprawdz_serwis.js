@@ -1,8 +1,8 @@
 // Opens every page of a built site in headless Chromium and checks what a
 // visitor relies on: no script error, Polish text shown, exactly one selected
-// menu tab and it is the page's own, every local link and picture found, the
-// news page's RSS badge linking the feed, and the quirks mode the style sheet
-// was made for.
+// menu tab and it is the page's own, every local link inside the site folder
+// and found, every picture found, the news page's RSS badge linking the feed,
+// and the quirks mode the style sheet was made for.
 //
 //   node sprawdz_serwis.js <site folder>
 //
@@ -64,7 +64,11 @@ async function sprawdzStrone(kontekst, folder, plik, bledy) {
   for (const o of stan.odnosniki) {
     if (!o.url.startsWith('file:')) continue;
     const cel = fileURLToPath(o.url.split('#')[0]);
-    if (!fs.existsSync(cel)) blad(`odnośnik do brakującego pliku: ${o.href}`);
+    // A published site has nothing but itself: a link into the builder's
+    // own disk (a linked document not copied) breaks on the server.
+    const wzgledna = path.relative(path.resolve(folder), cel);
+    if (wzgledna.startsWith('..') || path.isAbsolute(wzgledna)) blad(`odnośnik poza folder serwisu: ${o.href}`);
+    else if (!fs.existsSync(cel)) blad(`odnośnik do brakującego pliku: ${o.href}`);
   }
   if (wlasnaZakladka(plik) === 'aktualnosci.html' && stan.rss !== 1)
     blad('brak odnośnika do "nowosci.xml" przez obraz "rss.jpg"');
