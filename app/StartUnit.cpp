@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -55,9 +57,6 @@ protected:
 };
 
 }  // namespace
-
-#include <QLinearGradient>
-#include <QPainter>
 
 void PasekNaglowka::paintEvent(QPaintEvent *)
 {
@@ -96,23 +95,23 @@ TFormMainStart::TFormMainStart(const QStringList &argumenty, QWidget *parent)
     uklad->addWidget(pasek);
 
     // Two rows of four section buttons, in screen order.
-    struct Przycisk { int numer; const char *podpis; QStyle::StandardPixmap ikona; };
+    struct Przycisk { int numer; const char *podpis; QRgb kolor; };
     const Przycisk przyciski[8] = {
-        {1, "&Aktualności", QStyle::SP_FileDialogInfoView},
-        {2, "&Historia rodziny", QStyle::SP_FileDialogDetailedView},
-        {8, "Kalen&darium", QStyle::SP_FileDialogContentsView},
-        {3, "&Biogramy", QStyle::SP_DirHomeIcon},
-        {7, "&Ciekawostki", QStyle::SP_MessageBoxQuestion},
-        {6, "&Fotogalerie", QStyle::SP_DesktopIcon},
-        {4, "&Odsyłacze", QStyle::SP_DirLinkIcon},
-        {5, "&Kontakt", QStyle::SP_DialogHelpButton},
+        {1, "&Aktualności", 0x2E6DB4},
+        {2, "&Historia rodziny", 0x8A5A2B},
+        {8, "Kalen&darium", 0xB03A2E},
+        {3, "&Biogramy", 0x3C7A3C},
+        {7, "&Ciekawostki", 0xC98A12},
+        {6, "&Fotogalerie", 0x6A4C93},
+        {4, "&Odsyłacze", 0x1F8A8A},
+        {5, "&Kontakt", 0x5A6B7D},
     };
     for (int wiersz = 0; wiersz < 2; ++wiersz) {
         auto *rzad = new QHBoxLayout;
         rzad->addStretch();
         for (int i = 0; i < 4; ++i) {
             const Przycisk &p = przyciski[wiersz * 4 + i];
-            rzad->addWidget(UtworzPrzycisk(p.numer, QString::fromUtf8(p.podpis), p.ikona));
+            rzad->addWidget(UtworzPrzycisk(p.numer, QString::fromUtf8(p.podpis), p.kolor));
         }
         rzad->addStretch();
         uklad->addLayout(rzad);
@@ -185,12 +184,42 @@ TFormMainStart::TFormMainStart(const QStringList &argumenty, QWidget *parent)
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
 }
 
-QToolButton *TFormMainStart::UtworzPrzycisk(int numer, const QString &podpis, int ikona)
+namespace {
+
+// A section button's picture: a rounded tile in the section's colour with the
+// section's initial letter.
+QIcon IkonaSekcji(const QString &podpis, QRgb kolor)
+{
+    QPixmap obraz(64, 64);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor baza(kolor);
+    QLinearGradient g(0, 0, 0, 64);
+    g.setColorAt(0, baza.lighter(135));
+    g.setColorAt(1, baza);
+    p.setPen(QPen(baza.darker(130), 1.5));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+    QFont f(QStringLiteral("DejaVu Serif"));
+    f.setPixelSize(38);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    QString litera = podpis;
+    litera.remove(QLatin1Char('&'));
+    p.drawText(QRect(0, 0, 64, 64), Qt::AlignCenter, litera.left(1));
+    return QIcon(obraz);
+}
+
+}  // namespace
+
+QToolButton *TFormMainStart::UtworzPrzycisk(int numer, const QString &podpis, QRgb kolor)
 {
     auto *b = new QToolButton(centralWidget());
     b->setObjectName(QStringLiteral("AdvToolButton%1").arg(numer));
     b->setText(podpis);
-    b->setIcon(style()->standardIcon(QStyle::StandardPixmap(ikona)));
+    b->setIcon(IkonaSekcji(podpis, kolor));
     b->setIconSize(QSize(64, 64));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setFixedSize(105, 140);

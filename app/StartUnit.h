@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -53,7 +54,7 @@ protected:
 
 private:
     void UtworzMenu();
-    QToolButton *UtworzPrzycisk(int numer, const QString &podpis, int ikona);
+    QToolButton *UtworzPrzycisk(int numer, const QString &podpis, QRgb kolor);
     void FormClose();
 
     QStringList FArgumenty;

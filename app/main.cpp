@@ -22,6 +22,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <exception>
 #include <memory>
@@ -69,6 +71,11 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("brovex"));
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_WERSJA));
+
+    // Qt's own dialogs (colours, files, edit menus) speak Polish like the rest.
+    QTranslator tlumaczenieQt;
+    if (tlumaczenieQt.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&tlumaczenieQt);
 
     KomunikatyOkienne okienne;
     UstawKomunikaty(&okienne);
