@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QWhatsThis>
 
 #include <exception>
 #include <memory>
@@ -57,6 +58,12 @@ public:
         if (zdarzenie->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(zdarzenie)->key() == Qt::Key_F1
             && obiekt->isWidgetType() && FormMainStart && static_cast<QWidget *>(obiekt)->window() != FormMainStart) {
             FormMainStart->Pomocdoprogramu1Click();
+            return true;
+        }
+        // The title bar's help button: the whole help file, not "What's this?".
+        if (zdarzenie->type() == QEvent::EnterWhatsThisMode && FormMainStart) {
+            QWhatsThis::leaveWhatsThisMode();
+            QMetaObject::invokeMethod(FormMainStart, &TFormMainStart::Pomocdoprogramu1Click, Qt::QueuedConnection);
             return true;
         }
         return QObject::eventFilter(obiekt, zdarzenie);
