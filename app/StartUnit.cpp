@@ -500,10 +500,7 @@ void TFormMainStart::AdvToolButtonClick(int numer)
         return;
     switch (numer) {
     case 1:
-        if (FormAktualnosci) {
-            FormAktualnosci->UstawKatalog(KatalogDanych);
-            FormAktualnosci->exec();
-        }
+        PokazListe(FormAktualnosci);
         break;
     case 4:
         PokazListe(FormLinki);
@@ -526,17 +523,5 @@ void TFormMainStart::AdvToolButtonClick(int numer)
 QString TFormMainStart::EdytujDokument(QWidget *wlasciciel, int tryb, const QString &katalog, const QString &tytul,
                                        const QString &plik)
 {
-    EdytorPlik = plik;
-    EdytorKatalog = katalog;
-    EdytorTytul = tytul;
-    EdytorTryb = tryb;
-    // A fresh editor window for every document, destroyed when it closes.
-    TFormEdytorHTML2 *poprzednie = FormEdytorHTML2;
-    auto okno = std::make_unique<TFormEdytorHTML2>(wlasciciel);
-    FormEdytorHTML2 = okno.get();
-    okno->exec();
-    const QString wynik = okno->NazwaDokumentu;
-    okno.reset();
-    FormEdytorHTML2 = poprzednie;
-    return wynik;
+    return TFormEdytorHTML2::Edytuj(wlasciciel, tryb, katalog, tytul, plik);
 }

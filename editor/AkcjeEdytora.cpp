@@ -140,7 +140,7 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
     Dodaj("rvActionReplace1", QStringLiteral("Za&mień..."), QStringLiteral("Ctrl+H"),
           QStringLiteral("Wyszukuje tekst i zamienia go na inny"), "edit-find-replace", QStringLiteral("ab"),
           [this](TRichViewEdit *e) { TDialogZnajdz(true, &Wyszukiwanie, e, FOkno).exec(); });
-    Dodaj("rvActionCharCase1", QStringLiteral("Zmień &wielkość liter..."), QStringLiteral("Shift+F3"),
+    Dodaj("rvActionCharCase1", QStringLiteral("Zmień wielkość &liter..."), QStringLiteral("Shift+F3"),
           QStringLiteral("Zmienia wielkość liter zaznaczonego tekstu"), nullptr, QStringLiteral("Aa"),
           [this](TRichViewEdit *e) {
               TDialogWielkoscLiter dialog(FOkno);
@@ -149,7 +149,7 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
               const auto rodzaj = dialog.Wybrany();
               e->ZmienTekst([rodzaj](const QString &tekst) { return TDialogWielkoscLiter::Zamien(tekst, rodzaj); });
           });
-    Dodaj("rvActionSelectAll1", QStringLiteral("Zaznacz wszys&tko"), QStringLiteral("Ctrl+A"),
+    Dodaj("rvActionSelectAll1", QStringLiteral("Z&aznacz wszystko"), QStringLiteral("Ctrl+A"),
           QStringLiteral("Zaznacza cały dokument"), "edit-select-all", QStringLiteral("▣"),
           [](TRichViewEdit *e) { e->selectAll(); });
 
@@ -164,7 +164,7 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
     Dodaj("rvActionFonts1", QStringLiteral("&Czcionka...") + QStringLiteral(" (Standard)"), QStringLiteral("Ctrl+D"),
           QStringLiteral("Zmienia czcionkę zaznaczonego tekstu"), "preferences-desktop-font", QStringLiteral("F"),
           dialogCzcionki(false));
-    Dodaj("rvActionFontEx1", QStringLiteral("Cz&cionka...") + QStringLiteral(" (Advanced)"), QString(),
+    Dodaj("rvActionFontEx1", QStringLiteral("Czc&ionka...") + QStringLiteral(" (Advanced)"), QString(),
           QStringLiteral("Zmienia czcionkę, odstępy między znakami i efekty zaznaczonego tekstu"), nullptr,
           QStringLiteral("F+"), dialogCzcionki(true));
     const auto przelacz = [](const std::function<bool(const QTextCharFormat &)> &czytaj,
@@ -323,7 +323,7 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
           QStringLiteral("Półtora odstępu między wierszami"), nullptr, QStringLiteral("1,5"), interlinia(150));
     Dodaj("rvActionLineSpacing2001", QStringLiteral("Interlinia &2"), QStringLiteral("Ctrl+2"),
           QStringLiteral("Podwójne odstępy między wierszami"), nullptr, QStringLiteral("2"), interlinia(200));
-    Dodaj("rvActionParaColor1", QStringLiteral("Kolor tła &akapitu..."), QString(),
+    Dodaj("rvActionParaColor1", QStringLiteral("Kolor tła a&kapitu..."), QString(),
           QStringLiteral("Zmienia kolor tła zaznaczonych akapitów"), nullptr, QString(), [this](TRichViewEdit *e) {
               const QTextBlockFormat f = e->textCursor().blockFormat();
               Kolor(f.hasProperty(QTextFormat::BackgroundBrush) ? f.background().color() : QColor(),
@@ -356,7 +356,7 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
                         dokument->setFrameFormat(f);
                     });
           });
-    Dodaj("rvActionItemProperties1", QStringLiteral("&Właściwości obiektu..."), QString(),
+    Dodaj("rvActionItemProperties1", QStringLiteral("Właściwości &obiektu..."), QString(),
           QStringLiteral("Zmienia rozmiar obrazu przy kursorze"), "document-properties", QStringLiteral("⚙"),
           [this](TRichViewEdit *e) {
               QTextCursor znak;
@@ -400,7 +400,7 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
               kursor.endEditBlock();
               e->setTextCursor(kursor);
           });
-    Dodaj("rvActionInsertHyperlink1", QStringLiteral("&Odsyłacz..."), QStringLiteral("Ctrl+K"),
+    Dodaj("rvActionInsertHyperlink1", QStringLiteral("O&dsyłacz..."), QStringLiteral("Ctrl+K"),
           QStringLiteral("Wstawia odsyłacz lub zmienia odsyłacz przy kursorze"), "insert-link", QStringLiteral("🔗"),
           [this](TRichViewEdit *e) { Odsylacz(e); });
     Dodaj("rvActionInsertSymbol1", QStringLiteral("&Symbol..."), QString(),
@@ -559,10 +559,10 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
     Dodaj("rvActionTableMergeCells1", QStringLiteral("&Scal komórki"), QString(),
           QStringLiteral("Scala zaznaczone komórki w jedną"), nullptr, QStringLiteral("⊟"),
           [](TRichViewEdit *e) { e->Tabela()->mergeCells(e->textCursor()); });
-    Dodaj("rvActionTableGrid1", QStringLiteral("Pokaż &linie siatki"), QString(),
+    Dodaj("rvActionTableGrid1", QStringLiteral("Pokaż lin&ie siatki"), QString(),
           QStringLiteral("Pokazuje kropkowane linie tabel bez obramowania (nie są drukowane ani publikowane)"),
           nullptr, QStringLiteral("#"), [](TRichViewEdit *e) { e->UstawSiatke(!e->PokazSiatke()); }, true);
-    Dodaj("rvActionTableProperties1", QStringLiteral("Właściwości &tabeli..."), QString(),
+    Dodaj("rvActionTableProperties1", QStringLiteral("Właściwości ta&beli..."), QString(),
           QStringLiteral("Zmienia szerokość, obramowanie i odstępy tabeli"), nullptr, QStringLiteral("▦"),
           [this](TRichViewEdit *e) {
               TDialogTabela dialog(e->Tabela()->format(), FOkno);

@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 TFormEdytorHTML2 *FormEdytorHTML2 = nullptr;
 
 const QList<std::pair<QString, QStringList>> &TFormEdytorHTML2::UkladMenu()
@@ -157,6 +159,24 @@ TFormEdytorHTML2::TFormEdytorHTML2(QWidget *parent) : QDialog(parent)
         move(ekran->availableGeometry().center() - rect().center());
 
     FormCreate();
+}
+
+QString TFormEdytorHTML2::Edytuj(QWidget *wlasciciel, int tryb, const QString &katalog, const QString &tytul,
+                                 const QString &plik)
+{
+    EdytorPlik = plik;
+    EdytorKatalog = katalog;
+    EdytorTytul = tytul;
+    EdytorTryb = tryb;
+    // A fresh window for every document, destroyed when it closes.
+    TFormEdytorHTML2 *poprzednie = FormEdytorHTML2;
+    auto okno = std::make_unique<TFormEdytorHTML2>(wlasciciel);
+    FormEdytorHTML2 = okno.get();
+    okno->exec();
+    const QString wynik = okno->NazwaDokumentu;
+    okno.reset();
+    FormEdytorHTML2 = poprzednie;
+    return wynik;
 }
 
 void TFormEdytorHTML2::UtworzMenu()

@@ -26,6 +26,11 @@ class TFormEdytorHTML2 : public QDialog
 public:
     explicit TFormEdytorHTML2(QWidget *parent = nullptr);
 
+    // The whole launch: sets the editor values, shows a new window owned by
+    // `wlasciciel` modally and destroys it; returns its NazwaDokumentu.
+    static QString Edytuj(QWidget *wlasciciel, int tryb, const QString &katalog, const QString &tytul,
+                          const QString &plik);
+
     // Full path of the document file; empty when no mode was set.
     QString SciezkaDokumentu;
     // The file name handed back to the opener (empty for the contact page).

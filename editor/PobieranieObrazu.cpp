@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 QByteArray TPobieranieObrazu::Pobierz(const QUrl &adres, int limitMs, QString *blad)
 {
@@ -31,6 +32,16 @@ QByteArray TPobieranieObrazu::Pobierz(const QUrl &adres, int limitMs, QString *b
         }
     });
     QObject::connect(odpowiedz, &QNetworkReply::finished, &petla, &QEventLoop::quit);
+    // The limit holds for the whole fetch, also against a server that keeps
+    // sending a trickle (the transfer timeout only catches silence).
+    bool zaDlugo = false;
+    QTimer termin;
+    termin.setSingleShot(true);
+    QObject::connect(&termin, &QTimer::timeout, &petla, [&] {
+        zaDlugo = true;
+        odpowiedz->abort();
+    });
+    termin.start(limitMs);
     if (!odpowiedz->isFinished())
         petla.exec(QEventLoop::ExcludeUserInputEvents);
 
@@ -39,6 +50,8 @@ QByteArray TPobieranieObrazu::Pobierz(const QUrl &adres, int limitMs, QString *b
     delete odpowiedz;
     if (zaDuzo)
         return odmowa(QStringLiteral("obraz jest za duży"));
+    if (zaDlugo)
+        return odmowa(QStringLiteral("przekroczono czas oczekiwania"));
     if (bajty.isEmpty())
         return odmowa(powod);
     if (QImage::fromData(bajty).isNull())

@@ -87,6 +87,6 @@ void TFormEdycjaAktualnosci::Zachowaj()
 {
     FTemat = AktTemat->text();
     FData = TekstDatyAktualnosci(AktData->date());
-    FTresc = TekstZPola(MemoTresc->toPlainText());
+    FTresc = TekstZPola(MemoTresc);
     FArchiwum = CheckBoxArchiwum->isChecked() ? Tak() : QString();
 }

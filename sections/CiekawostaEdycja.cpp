@@ -38,6 +38,6 @@ void TFormEdycjaCiekawostki::UstawDane(const QString &nazwa, const QString &tres
 void TFormEdycjaCiekawostki::Zachowaj()
 {
     FNazwa = AktTemat->text();
-    FTresc = TekstZPola(MemoTresc->toPlainText());
+    FTresc = TekstZPola(MemoTresc);
     FPublikuj = Znak(CheckBoxArchiwum);
 }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 TFormEdycjaWpisu::TFormEdycjaWpisu(const QString &tytul, QWidget *parent) : QDialog(parent), FTytul(tytul)
@@ -123,5 +124,14 @@ QString TFormEdycjaWpisu::TekstZPola(const QString &tekst)
     QString wynik = tekst;
     wynik.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     wynik.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return wynik;
+}
+
+QString TFormEdycjaWpisu::TekstZPola(const QPlainTextEdit *pole)
+{
+    // toPlainText() would turn non-breaking spaces into plain ones.
+    QString wynik = pole->document()->toRawText();
+    wynik.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    wynik.replace(QChar::LineSeparator, QLatin1String("\r\n"));
     return wynik;
 }

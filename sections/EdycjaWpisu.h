@@ -33,6 +33,9 @@ public:
     // as an edit shows it (joined by LF).
     static QString TekstDoPola(const QString &tekst);
     static QString TekstZPola(const QString &tekst);
+    // The text of a multi-line edit exactly as typed (non-breaking spaces
+    // kept), lines joined by CR LF.
+    static QString TekstZPola(const QPlainTextEdit *pole);
 
 protected:
     // `tytul`: the caption's first part, e.g. "Aktualności".

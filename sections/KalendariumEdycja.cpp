@@ -46,6 +46,6 @@ void TFormEdycjaKalendarium::Zachowaj()
 {
     FNazwa = AktTemat->text();
     FData = EditData->text();
-    FTresc = TekstZPola(MemoTresc->toPlainText());
+    FTresc = TekstZPola(MemoTresc);
     FPublikacja = Znak(CheckBoxArchiwum);
 }

@@ -118,7 +118,7 @@ void TFormEdycjaLinki::WybierzPlik()
 void TFormEdycjaLinki::Zachowaj()
 {
     FNazwa = AdvEditNazwa->text();
-    FTresc = TekstZPola(MemoTresc->toPlainText());
+    FTresc = TekstZPola(MemoTresc);
     FGrupa = AdvComboBoxGrupa->currentText();
     FURL = RadioButtonWWW->isChecked() ? AdvEditURL->text() : AdvFileNameEditPlik->text();
     FPublikacja = Znak(CheckBoxPublikuj);

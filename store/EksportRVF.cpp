@@ -11,21 +11,16 @@
 
 namespace {
 
-// The size at which the picture is shown in the document: the set width and
-// height; with only one of them set, the other in the picture's proportion
-// (as the document shows it); with neither, the picture's own size.
+// The size at which the picture is shown in the document: its set width and
+// height; when either of them is missing or 0, the picture's own size (the
+// page's image tag still carries the one that is set).
 QSize RozmiarWyswietlany(const QTextImageFormat &format, const QImage &obraz)
 {
     const qreal szerokosc = format.hasProperty(QTextFormat::ImageWidth) ? format.width() : 0;
     const qreal wysokosc = format.hasProperty(QTextFormat::ImageHeight) ? format.height() : 0;
-    const QSize wlasny = obraz.size();
     if (szerokosc > 0 && wysokosc > 0)
         return QSize(qMax(1, qRound(szerokosc)), qMax(1, qRound(wysokosc)));
-    if (szerokosc > 0 && !wlasny.isEmpty())
-        return QSize(qMax(1, qRound(szerokosc)), qMax(1, qRound(szerokosc * wlasny.height() / wlasny.width())));
-    if (wysokosc > 0 && !wlasny.isEmpty())
-        return QSize(qMax(1, qRound(wysokosc * wlasny.width() / wlasny.height())), qMax(1, qRound(wysokosc)));
-    return wlasny;
+    return obraz.size();
 }
 
 // The body of the HTML that QTextDocument writes, inside one element that

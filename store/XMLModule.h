@@ -90,7 +90,8 @@ public:
     // Turns the document file into an HTML fragment (body content only,
     // formatting inline, code page 1250 with numeric references for what it
     // cannot hold) at `katalog` + `nazwaFragmentu`. Every picture becomes a
-    // JPEG named by a new GUID at its display size: for the local site
+    // JPEG named by a new GUID, at the width and height it is shown with when
+    // both are set, else at its own size: for the local site
     // (`lokalny`) in `katalog` + "odsylacze/" and referred to as
     // "odsylacze/" + name, for the hosting service in `katalog` itself and
     // referred to as "index.php?show=zdj&name=" + name. `katalog` ends in "/".

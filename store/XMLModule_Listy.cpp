@@ -10,7 +10,8 @@
 // a bare LF; the stream writer puts LF, CR and TAB in attributes as character
 // references, so attribute-value normalisation cannot turn them into spaces.
 // Reading turns every break back into exactly one CR LF, however often the
-// list is saved. Photo texts are stored exactly as they are.
+// list is saved (and mends the extra CRs that older files may hold). Photo
+// texts are stored exactly as they are.
 
 #include "store/Funkcjegeo.h"
 #include "store/Kodowanie.h"
@@ -36,14 +37,34 @@ const QString kSerwer = QStringLiteral("Serwer");
 const QString kTresc = QStringLiteral("Tresc");
 const QString kNazwaPliku = QStringLiteral("NazwaPliku");
 
-// A break as read from the file (LF, or CR LF from files of other writers)
-// becomes one CR LF.
+// A break as read from the file becomes one CR LF: a bare LF, a CR LF from
+// files of other writers, and also a run of CRs before an LF (files of older
+// writers added one CR at every save). A CR without an LF stays as it is.
 QString ZPliku(QStringView wartosc)
 {
-    QString tekst = wartosc.toString();
-    if (tekst.contains(QLatin1Char('\n'))) {
-        tekst.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        tekst.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    if (!wartosc.contains(QLatin1Char('\n')))
+        return wartosc.toString();
+    QString tekst;
+    tekst.reserve(wartosc.size() + wartosc.count(QLatin1Char('\n')));
+    const qsizetype n = wartosc.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar z = wartosc.at(i);
+        if (z == QLatin1Char('\r')) {
+            qsizetype j = i;
+            while (j < n && wartosc.at(j) == QLatin1Char('\r'))
+                ++j;
+            if (j < n && wartosc.at(j) == QLatin1Char('\n')) {
+                tekst.append(QLatin1String("\r\n"));
+                i = j;
+            } else {
+                tekst.append(wartosc.mid(i, j - i));
+                i = j - 1;
+            }
+        } else if (z == QLatin1Char('\n')) {
+            tekst.append(QLatin1String("\r\n"));
+        } else {
+            tekst.append(z);
+        }
     }
     return tekst;
 }

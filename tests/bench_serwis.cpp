@@ -38,6 +38,9 @@ QList<QStringList> Wiersze(int ile, const std::function<QStringList(int)> &wiers
 
 int main(int argc, char *argv[])
 {
+    // No screen is needed to build a site.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     SrodowiskoTestowe srodowisko;
     NagrywaczKomunikatow komunikaty;

@@ -86,6 +86,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void edycjaZamkniecieIPonowneOtwarcie();
+    void zapisNieudany_data();
     void zapisNieudany();
     void plikUszkodzonyZostaje_data();
     void plikUszkodzonyZostaje();
@@ -189,26 +190,45 @@ void TestAktualnosci::edycjaZamkniecieIPonowneOtwarcie()
     FOkno->close();
 }
 
+void TestAktualnosci::zapisNieudany_data()
+{
+    QTest::addColumn<bool>("folderZniknal");  // else the file is read-only
+    QTest::newRow("plik tylko do odczytu") << false;
+    QTest::newRow("folder zniknal") << true;
+}
+
 void TestAktualnosci::zapisNieudany()
 {
+    QFETCH(bool, folderZniknal);
     NagrywaczKomunikatow nagrywacz;
     const QByteArray bylo = "<Aktualnosci><Items><Item LP=\"1\" Temat=\"stary\"/></Items></Aktualnosci>";
     Zapisz(Plik(), bylo);
     Otworz();
     Wypelnij(QStringLiteral("nowy"));
     FOkno->MDodajClick();
-    QFile::setPermissions(Plik(), QFile::ReadOwner);
+    const QString gdzieIndziej = FKatalog.chopped(1) + QStringLiteral("_gdzie_indziej");
+    if (folderZniknal)
+        QVERIFY(QDir().rename(FKatalog, gdzieIndziej));
+    else
+        QFile::setPermissions(Plik(), QFile::ReadOwner);
 
-    nagrywacz.odpowiedzi = {Odpowiedz::Nie};
+    // No and Cancel keep the window open with the edits; every attempt saves again.
+    nagrywacz.odpowiedzi = {Odpowiedz::Nie, Odpowiedz::Anuluj};
     FOkno->SpeedButton2->click();
     QVERIFY(FOkno->isVisible());
-    QCOMPARE(nagrywacz.komunikaty, QStringList{QStringLiteral("Nie można zapisać danych do pliku: ") + Plik()});
-    QCOMPARE(nagrywacz.pytania, QStringList{QStringLiteral("Dane nie zostały zapisane. Czy zamknąć formularz?")});
-    QCOMPARE(FOkno->Lista().LiczbaWierszy(), 2);
+    QTest::keyClick(FOkno->ListViewAktualnosci, Qt::Key_F10);
+    QVERIFY(FOkno->isVisible());
+    const QString blad = QStringLiteral("Nie można zapisać danych do pliku: ") + Plik();
+    QCOMPARE(nagrywacz.komunikaty, (QStringList{blad, blad}));
+    const QString pytanie = QStringLiteral("Dane nie zostały zapisane. Czy zamknąć formularz?");
+    QCOMPARE(nagrywacz.pytania, (QStringList{pytanie, pytanie}));
+    QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), (QStringList{"stary", "nowy"}));
 
     nagrywacz.odpowiedzi = {Odpowiedz::Tak};
     FOkno->close();
     QVERIFY(!FOkno->isVisible());
+    if (folderZniknal)
+        QVERIFY(QDir().rename(gdzieIndziej, FKatalog));
     QCOMPARE(Czytaj(Plik()), bylo);
 
     QFile::setPermissions(Plik(), QFile::ReadOwner | QFile::WriteOwner);
@@ -325,13 +345,15 @@ void TestAktualnosci::dialogDataNiezaleznaOdUstawien()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     TFormEdycjaAktualnosci dialog;
-    dialog.UstawDane(QStringLiteral("t"), QStringLiteral("24-12-2015"), QStringLiteral("a\r\nb"), QStringLiteral("Tak"));
+    // A non-breaking space in the text survives the dialog.
+    const QString tresc = QStringLiteral("w\u00a0domu\r\nb");
+    dialog.UstawDane(QStringLiteral("t"), QStringLiteral("24-12-2015"), tresc, QStringLiteral("Tak"));
     QCOMPARE(dialog.AktData->date(), QDate(2015, 12, 24));
     QVERIFY(dialog.CheckBoxArchiwum->isChecked());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Aktualności [Edycja]"));
     dialog.Button2Click();
     QCOMPARE(dialog.Data(), QStringLiteral("24-12-2015"));
-    QCOMPARE(dialog.Tresc(), QStringLiteral("a\r\nb"));
+    QCOMPARE(dialog.Tresc(), tresc);
     QCOMPARE(dialog.Archiwum(), QStringLiteral("Tak"));
 
     dialog.UstawDane(QStringLiteral("t"), QString(), QString(), QStringLiteral("tak"));

@@ -71,6 +71,9 @@ private Q_SLOTS:
 
     void nowaCiekawostka();
     void noweWydarzenie();
+    void pustaNazwa_data();
+    void pustaNazwa();
+    void klawiszTabWydarzenia();
     void przesuwanie_data();
     void przesuwanie();
     void numeracjaPoWczytaniu_data();
@@ -195,6 +198,58 @@ void TestCiekawostkiKalendarium::noweWydarzenie()
     QVERIFY(CzytajPlik(FKatalog + QStringLiteral("kalendarium.xml"))
                 .startsWith("<Kalendarium><Items><Item LP=\"1\" Nazwa=\"Przeprowadzka\" Data=\"1975\" "
                             "Publikacja=\"Tak\" Tresc=\"Do Gdańska\"/>"));
+}
+
+void TestCiekawostkiKalendarium::pustaNazwa_data()
+{
+    QTest::addColumn<QString>("sekcja");
+    QTest::addColumn<QString>("nazwa");
+    for (const char *sekcja : {"ciekawostki", "kalendarium"}) {
+        QTest::addRow("%s: pusta", sekcja) << QString::fromLatin1(sekcja) << QString();
+        // Blanks are content: the name is not trimmed.
+        QTest::addRow("%s: sama spacja", sekcja) << QString::fromLatin1(sekcja) << QStringLiteral(" ");
+    }
+}
+
+void TestCiekawostkiKalendarium::pustaNazwa()
+{
+    QFETCH(QString, sekcja);
+    QFETCH(QString, nazwa);
+    NagrywaczKomunikatow nagrywacz;
+    Okno o = Utworz(sekcja);
+    QDialog *d = o.dialog.get();
+    auto *temat = d->findChild<QLineEdit *>(QStringLiteral("AktTemat"));
+    auto *tresc = d->findChild<QPlainTextEdit *>(QStringLiteral("MemoTresc"));
+    auto *zapisz = d->findChild<QPushButton *>(QStringLiteral("Button2"));
+    QVERIFY(temat && tresc && zapisz);
+    d->show();
+    QCOMPARE(d->focusWidget(), temat);
+    temat->setText(nazwa);
+    tresc->setFocus();
+    zapisz->click();
+    if (nazwa.isEmpty()) {
+        QCOMPARE(nagrywacz.komunikaty, QStringList{QStringLiteral("Wypełnij pole [Nazwa]!")});
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->focusWidget(), temat);
+        d->reject();
+    } else {
+        QVERIFY(nagrywacz.komunikaty.isEmpty());
+        QVERIFY(!d->isVisible());
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+    }
+}
+
+void TestCiekawostkiKalendarium::klawiszTabWydarzenia()
+{
+    TFormEdycjaKalendarium d;
+    d.show();
+    QWidget *kolejne[] = {d.AktTemat, d.EditData, d.MemoTresc, d.CheckBoxArchiwum};
+    QCOMPARE(d.focusWidget(), kolejne[0]);
+    for (int i = 1; i < 4; ++i) {
+        QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(d.focusWidget(), kolejne[i]);
+    }
+    d.reject();
 }
 
 void TestCiekawostkiKalendarium::przesuwanie_data()

@@ -11,12 +11,15 @@
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Srodowisko.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -39,6 +42,7 @@ private Q_SLOTS:
     void cleanup();
     void tryby_data();
     void tryby();
+    void kontrakt();
     void zapisIZamkniecie();
     void zamykanie_data();
     void zamykanie();
@@ -131,6 +135,8 @@ void TestEdytor::tryby_data()
                                                  << "Velmora [Historia Rodziny - Wojna] " << "*";
     QTest::newRow("plik rozdziału w innym folderze") << 33 << "A.rvf" << "biogramy/" << "X"
                                                      << "Velmora [Historia Rodziny - X] " << "*";
+    // The window made at start-up, before any opener set a mode, loads nothing.
+    QTest::newRow("bez trybu") << 0 << "kontakt.rvf" << "" << "" << "Velmora" << "";
     QTest::newRow("nazwa ze ścieżką") << 3 << "../kontakt.rvf" << "" << "Y" << "Velmora [Edycja biogramu - Y] " << "*";
 }
 
@@ -159,9 +165,10 @@ void TestEdytor::tryby()
     } else {
         QCOMPARE(okno->NazwaDokumentu, oddany);
         QCOMPARE(okno->RichViewEdit1->toPlainText(),
-                 istnieje ? QStringLiteral("Zapisana treść") : QString());
+                 istnieje && tryb != 0 ? QStringLiteral("Zapisana treść") : QString());
     }
-    QCOMPARE(okno->SciezkaDokumentu, FDane + podfolder + (tryb == 2 ? plik : okno->NazwaDokumentu));
+    QCOMPARE(okno->SciezkaDokumentu,
+             tryb == 0 ? QString() : FDane + podfolder + (tryb == 2 ? plik : okno->NazwaDokumentu));
     QVERIFY(!okno->ButtonZapisz->isEnabled());
 
     // Opening and closing without a change asks nothing and writes nothing.
@@ -170,6 +177,40 @@ void TestEdytor::tryby()
     QCOMPARE(FKomunikaty->pytania, QStringList());
     QCOMPARE(FKomunikaty->komunikaty, QStringList());
     QCOMPARE(pliki(), przed);
+}
+
+void TestEdytor::kontrakt()
+{
+    // The opener's whole round: the name handed back after the window closed,
+    // the window gone, the start-up window in its place again.
+    const auto zamknijPoOtwarciu = [](QString *podpis) {
+        QTimer::singleShot(0, [podpis] {
+            if (auto *okno = qobject_cast<TFormEdytorHTML2 *>(QApplication::activeModalWidget())) {
+                *podpis = okno->windowTitle();
+                okno->close();
+            }
+        });
+    };
+    TFormEdytorHTML2 startowe;
+    FormEdytorHTML2 = &startowe;
+    QString podpis;
+    zamknijPoOtwarciu(&podpis);
+    const QString nowa = TFormEdytorHTML2::Edytuj(nullptr, 3, FDane, QStringLiteral("Anna"), QString());
+    QCOMPARE(podpis, QStringLiteral("Velmora [Edycja biogramu - Anna] "));
+    QVERIFY2(nowa.endsWith(QLatin1String(".rvf")) && JestGuidem(nowa.chopped(4)), qPrintable(nowa));
+    QVERIFY(!QFile::exists(FDane + QStringLiteral("biogramy/") + nowa));
+    QCOMPARE(FormEdytorHTML2, &startowe);
+    const QWidgetList okna = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(okna.cbegin(), okna.cend(),
+                           [](QWidget *w) { return qobject_cast<TFormEdytorHTML2 *>(w) != nullptr; }),
+             1);
+
+    zamknijPoOtwarciu(&podpis);
+    QCOMPARE(TFormEdytorHTML2::Edytuj(nullptr, 2, FDane, QStringLiteral("Kontakt"), QStringLiteral("kontakt.rvf")),
+             QString());
+    QCOMPARE(podpis, QStringLiteral("Velmora [Edycja danych kontaktowych]"));
+    QCOMPARE(FormEdytorHTML2, &startowe);
+    FormEdytorHTML2 = nullptr;
 }
 
 void TestEdytor::zapisIZamkniecie()

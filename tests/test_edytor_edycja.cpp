@@ -7,6 +7,7 @@
 #include "editor/AkcjeEdytora.h"
 #include "editor/EdytorHTML2.h"
 #include "editor/Linijka.h"
+#include "editor/PobieranieObrazu.h"
 #include "editor/RichViewEdit.h"
 #include "editor/SiatkaTabeli.h"
 #include "store/Daneogolne.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -103,6 +105,35 @@ QByteArray PNG(int szerokosc, int wysokosc, QColor kolor)
     return bajty;
 }
 
+// A web server on this machine that answers every request with `obraz`:
+// whole at once, or (`kropla` > 0) one byte every `kropla` milliseconds.
+void SerwujObraz(QTcpServer *serwer, const QByteArray &obraz, int kropla = 0)
+{
+    QObject::connect(serwer, &QTcpServer::newConnection, serwer, [serwer, obraz, kropla] {
+        QTcpSocket *polaczenie = serwer->nextPendingConnection();
+        QObject::connect(polaczenie, &QTcpSocket::readyRead, polaczenie, [polaczenie, obraz, kropla] {
+            polaczenie->readAll();
+            polaczenie->write("HTTP/1.0 200 OK\r\nContent-Type: image/png\r\nContent-Length: "
+                              + QByteArray::number(obraz.size()) + "\r\n\r\n");
+            if (kropla <= 0) {
+                polaczenie->write(obraz);
+                polaczenie->disconnectFromHost();
+                return;
+            }
+            auto *kapanie = new QTimer(polaczenie);
+            auto wyslane = std::make_shared<int>(0);
+            QObject::connect(kapanie, &QTimer::timeout, polaczenie, [polaczenie, obraz, wyslane, kapanie] {
+                polaczenie->write(obraz.mid((*wyslane)++, 1));
+                if (*wyslane >= obraz.size()) {
+                    kapanie->stop();
+                    polaczenie->disconnectFromHost();
+                }
+            });
+            kapanie->start(kropla);
+        });
+    });
+}
+
 }  // namespace
 
 class TestEdytorEdycja : public QObject
@@ -119,7 +150,9 @@ private Q_SLOTS:
     void czcionki_pisk();
     void czcionki_kursor();
     void menu();
+    void paski();
     void wklejanie_obrazowZSieci();
+    void pobieranie_limitCalosci();
     void kopiowanie_obrazuMiedzyOknami();
     void dialog_czcionki_tylkoZmiany();
     void dialog_zamien_wszystko();
@@ -328,7 +361,23 @@ void TestEdytorEdycja::menu()
     auto okno = otworz();
     QList<std::pair<QString, QStringList>> jest;
     QSet<QKeySequence> skroty;
+    // Alt+letter in an open menu must reach one entry: no letter twice in one menu.
+    QStringList powtorzoneLitery;
+    const auto litery = [&](QMenu *menu) {
+        QHash<QChar, QString> zajete;
+        for (const QAction *a : menu->actions()) {
+            const QString podpis = a->text();
+            const qsizetype i = podpis.indexOf(u'&');
+            if (a->isSeparator() || i < 0 || i + 1 >= podpis.size())
+                continue;
+            const QChar litera = podpis.at(i + 1).toLower();
+            if (zajete.contains(litera))
+                powtorzoneLitery << zajete.value(litera) + QStringLiteral(" / ") + podpis;
+            zajete.insert(litera, podpis);
+        }
+    };
     std::function<void(QMenu *, QStringList *)> opisz = [&](QMenu *menu, QStringList *pozycje) {
+        litery(menu);
         for (QAction *a : menu->actions()) {
             if (a->isSeparator()) {
                 *pozycje << QStringLiteral("|");
@@ -354,6 +403,8 @@ void TestEdytorEdycja::menu()
         jest.append({a->text(), pozycje});
     }
     QCOMPARE(jest, oczekiwane);
+    litery(okno->RVAPopupMenu1);
+    QVERIFY2(powtorzoneLitery.isEmpty(), qPrintable(powtorzoneLitery.join(QStringLiteral("; "))));
 
     const auto podpis = [&](const char *nazwa) {
         const QAction *a = akcja(okno.get(), nazwa);
@@ -373,20 +424,76 @@ void TestEdytorEdycja::menu()
     QCOMPARE(okno->cmbFont->parentWidget()->objectName(), QStringLiteral("ToolBarFont"));
 }
 
+void TestEdytorEdycja::paski()
+{
+    // Each tool bar's buttons in order ("|" separator), left to right in its row.
+    const QList<std::pair<QString, QStringList>> oczekiwane{
+        {QStringLiteral("ToolBarMain"),
+         {"rvActionFind1", "rvActionReplace1", "|", "rvActionCut1", "rvActionCopy1", "rvActionPaste1", "|",
+          "rvActionUndo1", "rvActionRedo1", "|", "rvActionInsertPicture1", "rvActionInsertTable1",
+          "rvActionInsertHyperlink1", "|", "rvActionShowSpecialCharacters1"}},
+        {QStringLiteral("ToolBarCellBorders"),
+         {"rvActionTableCellLeftBorder1", "rvActionTableCellRightBorder1", "rvActionTableCellTopBorder1",
+          "rvActionTableCellBottomBorder1", "rvActionTableCellAllBorders1", "rvActionTableCellNoBorders1"}},
+        {QStringLiteral("ToolBarTable"),
+         {"rvActionTableInsertColLeft1", "rvActionTableInsertColRight1", "rvActionTableInsertRowsAbove1",
+          "rvActionTableInsertRowsBelow1", "|", "rvActionTableDeleteRows1", "rvActionTableDeleteCols1",
+          "rvActionTableDeleteTable1", "|", "rvActionTableMergeCells1", "rvActionTableSplitCells1"}},
+        {QStringLiteral("ToolBarFormatting"),
+         {"rvActionFontBold1", "rvActionFontItalic1", "rvActionFontUnderline1", "rvActionFontStrikeout1",
+          "rvActionFontOverline1", "rvActionFontGrowOnePoint1", "rvActionFontShrinkOnePoint1", "rvActionFontColor1",
+          "rvActionFontBackColor1", "rvActionAlignLeft1", "rvActionAlignCenter1", "rvActionAlignRight1",
+          "rvActionAlignJustify1", "rvActionParaBullets1", "rvActionParaNumbering1", "|", "rvActionIndentDec1",
+          "rvActionIndentInc1", "|", "rvActionParaColor1"}},
+        {QStringLiteral("ToolBarFont"), {"cmbFont", "cmbFontSize"}},
+    };
+    auto okno = otworz();
+    QList<std::pair<QString, QStringList>> jest;
+    for (const auto &[nazwa, przyciski] : oczekiwane) {
+        auto *pasek = okno->findChild<QToolBar *>(nazwa);
+        QVERIFY2(pasek, qPrintable(nazwa));
+        QStringList pozycje;
+        for (QAction *a : pasek->actions()) {
+            if (a->isSeparator())
+                pozycje << QStringLiteral("|");
+            else if (QWidget *pole = pasek->widgetForAction(a); pole && !qobject_cast<QToolButton *>(pole))
+                pozycje << pole->objectName();
+            else
+                pozycje << a->objectName();
+        }
+        jest.append({nazwa, pozycje});
+    }
+    QCOMPARE(jest, oczekiwane);
+    const auto x = [&](const char *nazwa) { return okno->findChild<QToolBar *>(QLatin1String(nazwa))->x(); };
+    QVERIFY(x("ToolBarMain") < x("ToolBarCellBorders"));
+    QVERIFY(x("ToolBarCellBorders") < x("ToolBarTable"));
+
+    // The alignment buttons are one group: one of them is down at a time.
+    QAction *doSrodka = akcja(okno.get(), "rvActionAlignCenter1");
+    doSrodka->trigger();
+    QVERIFY(doSrodka->isChecked());
+    QVERIFY(!akcja(okno.get(), "rvActionAlignLeft1")->isChecked());
+    QCOMPARE(okno->RichViewEdit1->textCursor().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+
+    // The insert-table button drops down the table-size grid.
+    auto *tabela = okno->findChild<QToolButton *>(QStringLiteral("Przycisk_rvActionInsertTable1"));
+    QVERIFY(tabela);
+    QCOMPARE(tabela->menu(), okno->pmFakeDropDown);
+    QVERIFY(okno->pmFakeDropDown->findChild<TSiatkaTabeli *>());
+
+    // The font boxes drop down 20 entries and complete nothing on their own.
+    for (QComboBox *pole : {static_cast<QComboBox *>(okno->cmbFont), okno->cmbFontSize}) {
+        QCOMPARE(pole->maxVisibleItems(), 20);
+        QVERIFY(!pole->completer());
+    }
+}
+
 void TestEdytorEdycja::wklejanie_obrazowZSieci()
 {
     const QByteArray obraz = PNG(30, 20, Qt::green);
     QTcpServer serwer;
     QVERIFY(serwer.listen(QHostAddress::LocalHost));
-    connect(&serwer, &QTcpServer::newConnection, this, [&] {
-        QTcpSocket *polaczenie = serwer.nextPendingConnection();
-        connect(polaczenie, &QTcpSocket::readyRead, polaczenie, [polaczenie, obraz] {
-            polaczenie->readAll();
-            polaczenie->write("HTTP/1.0 200 OK\r\nContent-Type: image/png\r\nContent-Length: "
-                              + QByteArray::number(obraz.size()) + "\r\n\r\n" + obraz);
-            polaczenie->disconnectFromHost();
-        });
-    });
+    SerwujObraz(&serwer, obraz);
     QTcpServer zamkniety;
     QVERIFY(zamkniety.listen(QHostAddress::LocalHost));
     const quint16 martwyPort = zamkniety.serverPort();
@@ -411,6 +518,21 @@ void TestEdytorEdycja::wklejanie_obrazowZSieci()
     QCOMPARE(linia.first(), QStringLiteral("Downloading ") + adres + QStringLiteral("..."));
     QCOMPARE(okno->StatusBar1->currentMessage(), QString());
     QCOMPARE(FKomunikaty->komunikaty.size(), 1);
+}
+
+void TestEdytorEdycja::pobieranie_limitCalosci()
+{
+    // A server that sends a whole, valid picture, but a byte at a time, so the
+    // line is never silent for long: the limit stops it all the same.
+    const QByteArray obraz = PNG(2, 2, Qt::red);
+    QTcpServer serwer;
+    QVERIFY(serwer.listen(QHostAddress::LocalHost));
+    SerwujObraz(&serwer, obraz, 20);
+    QString blad;
+    const QByteArray bajty = TPobieranieObrazu::Pobierz(
+        QUrl(QStringLiteral("http://127.0.0.1:%1/a.png").arg(serwer.serverPort())), 300, &blad);
+    QVERIFY(bajty.isEmpty());
+    QCOMPARE(blad, QStringLiteral("przekroczono czas oczekiwania"));
 }
 
 void TestEdytorEdycja::kopiowanie_obrazuMiedzyOknami()

@@ -176,8 +176,9 @@ void TestEksport::rozmiaryObrazow_data()
     QTest::addColumn<QSize>("plik");
     QTest::newRow("pomniejszony") << QSize(1600, 800) << QSizeF(200, 100) << QByteArray("jpeg") << QSize(200, 100);
     QTest::newRow("naturalny") << QSize(120, 90) << QSizeF(0, 0) << QByteArray("jpeg") << QSize(120, 90);
-    QTest::newRow("tylko szerokosc") << QSize(1600, 800) << QSizeF(400, 0) << QByteArray("jpeg") << QSize(400, 200);
-    QTest::newRow("tylko wysokosc") << QSize(1600, 800) << QSizeF(0, 100) << QByteArray("jpeg") << QSize(200, 100);
+    // With only one of the two set, the picture keeps its own size.
+    QTest::newRow("tylko szerokosc") << QSize(1600, 800) << QSizeF(400, 0) << QByteArray("jpeg") << QSize(1600, 800);
+    QTest::newRow("tylko wysokosc") << QSize(1600, 800) << QSizeF(0, 100) << QByteArray("jpeg") << QSize(1600, 800);
     QTest::newRow("bitmapa") << QSize(64, 48) << QSizeF(0, 0) << QByteArray("bmp") << QSize(64, 48);
     QTest::newRow("png powiekszony") << QSize(16, 16) << QSizeF(32, 32) << QByteArray("png") << QSize(32, 32);
 }

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -70,6 +71,10 @@ private Q_SLOTS:
     void pustaNazwa();
     void otworz();
     void sortowanieWgNazwy();
+    void sortowanieKolumn_data();
+    void sortowanieKolumn();
+    void wskazaniePliku_data();
+    void wskazaniePliku();
 
 private:
     void Otworz(const QList<QStringList> &linki);
@@ -325,6 +330,57 @@ void TestLinki::sortowanieWgNazwy()
     FOkno->ListViewAktualnosciColumnClick(4);
     QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), (QStringList{"Mazury", "Łódź", "łąka", "Lublin", "Ala"}));
     FOkno->close();
+}
+
+void TestLinki::sortowanieKolumn_data()
+{
+    QTest::addColumn<int>("kolumna");  // in the list view: 3 "Grupa", 5 "Nazwa pliku / URL"
+    QTest::addColumn<QStringList>("nazwy");
+    QTest::newRow("Grupa") << 3 << QStringList{"c", "b", "a"};
+    QTest::newRow("Nazwa pliku / URL") << 5 << QStringList{"b", "c", "a"};
+}
+
+void TestLinki::sortowanieKolumn()
+{
+    QFETCH(int, kolumna);
+    QFETCH(QStringList, nazwy);
+    Otworz({{"a", "Znajomi", "", "http://c.pl"}, {"b", "Rodzina", "", "/home/jan/plan.pdf"},
+            {"c", "Dokumenty", "", "http://b.pl"}});
+    FOkno->ListViewAktualnosciColumnClick(kolumna);
+    QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), nazwy);
+    QCOMPARE(Kolumna(FOkno->Lista(), "LP"), (QStringList{"1", "2", "3"}));
+    FOkno->close();
+}
+
+void TestLinki::wskazaniePliku_data()
+{
+    QTest::addColumn<bool>("wybrany");
+    QTest::newRow("plik wskazany") << true;
+    QTest::newRow("wskazywanie przerwane") << false;
+}
+
+void TestLinki::wskazaniePliku()
+{
+    QFETCH(bool, wybrany);
+    const QString plik = FSrodowisko.katalog() + QStringLiteral("/plan rodu.pdf");
+    QVERIFY(ZapiszPlik(plik, "%PDF-1.4"));
+    const QString przed = QStringLiteral("/nie/ma/takiego.doc");
+    FDialog->UstawDane(QStringLiteral("Plan"), QString(), przed, QString(), nullptr, QString());
+    QVERIFY(FDialog->RadioButtonLokal->isChecked());
+    bool bylo = false;
+    NaOknie<QFileDialog>(
+        [&](QFileDialog *d) {
+            if (!wybrany)
+                return;
+            d->selectFile(plik);
+            static_cast<QDialog *>(d)->accept();
+        },
+        &bylo);
+    FDialog->PrzyciskPliku->click();
+    QVERIFY(bylo);
+    QCOMPARE(FDialog->AdvFileNameEditPlik->text(), wybrany ? plik : przed);
+    FDialog->Button2->click();
+    QCOMPARE(FDialog->URL(), wybrany ? plik : przed);
 }
 
 QTEST_MAIN(TestLinki)

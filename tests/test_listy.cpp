@@ -85,6 +85,12 @@ void TestListy::plik_data()
         << false << true << Wiersze{{"1", "", "", "a\r\nb", "c\r\nd\r\n\r\ne"}}
         << QByteArray("<Aktualnosci><Items><Item LP=\"1\" Data=\"\" Archiwum=\"\" Temat=\"a&#10;b\" "
                       "Tresc=\"c&#10;d&#10;&#10;e\"><Pliki/></Item></Items></Aktualnosci>");
+    QTest::newRow("nadmiarowe CR przed LF")
+        << QByteArray("<Aktualnosci><Items><Item LP=\"1\" Temat=\"x&#13;y\" "
+                      "Tresc=\"a&#13;&#13;&#10;b&#13;&#13;&#13;&#10;&#10;c\"/></Items></Aktualnosci>")
+        << false << true << Wiersze{{"1", "", "", "x\ry", "a\r\nb\r\n\r\nc"}}
+        << QByteArray("<Aktualnosci><Items><Item LP=\"1\" Data=\"\" Archiwum=\"\" Temat=\"x&#13;y\" "
+                      "Tresc=\"a&#10;b&#10;&#10;c\"><Pliki/></Item></Items></Aktualnosci>");
     QTest::newRow("tylko elementy Item, Pliki przy kazdym")
         << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Aktualnosci>\n <Inne/>\n <Items>\n"
                       "  <Komentarz LP=\"9\"/>\n  <Item LP=\"1\" Temat=\"Zażółć\"/>\n  <item LP=\"8\"/>\n"

@@ -15,14 +15,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QDirIterator>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QXmlStreamReader>
 
 namespace {
@@ -32,6 +38,18 @@ WierszListy Wiersz(const QStringList &teksty)
     WierszListy w;
     w.Teksty = teksty;
     return w;
+}
+
+// The modal dialog that a click has just opened, when it is of the expected
+// kind; any other is closed, so a failing test never hangs on it.
+template <typename T>
+T *OtwartyDialog()
+{
+    QWidget *modalne = QApplication::activeModalWidget();
+    auto *dialog = qobject_cast<T *>(modalne);
+    if (!dialog && modalne)
+        modalne->close();
+    return dialog;
 }
 
 }  // namespace
@@ -58,6 +76,12 @@ private Q_SLOTS:
     void rssFiltr_data();
     void rssFiltr();
     void rssZNieczytelnejListy();
+    void rssPozycje();
+    void ramka_data();
+    void ramka();
+    void tresc_data();
+    void tresc();
+    void istniejacyFolder();
     void menu_data();
     void menu();
     void tlo_data();
@@ -68,6 +92,11 @@ private Q_SLOTS:
     void bladZapisu_data();
     void bladZapisu();
     void opcjeOkna();
+    void klawiszeIPostep();
+    void kolorTla_data();
+    void kolorTla();
+    void dialogWyboru_data();
+    void dialogWyboru();
     void zOknaGlownego();
 
 private:
@@ -319,6 +348,7 @@ void TestSerwis::rss()
     ListaSekcji lista(SekcjaAktualnosci().Kolumny);
     lista.Dodaj(Wiersz({"1", data, QString(), temat, tresc}));
     RSSNazwa = QStringLiteral("Wieści & <plotki>");
+    RSSOpis = QStringLiteral("Co u nas > co u was & <inni>");
 
     TBudowaSerwisu budowa{BX_OpcjeBudowy()};
     const QString kanal = budowa.GenerujRSS(lista, false);
@@ -338,6 +368,7 @@ void TestSerwis::rss()
     const auto bezSterujacych = [](QString t) { return t.remove(QChar(7)).remove(QChar(1)); };
     QCOMPARE(tytuly, QStringList({RSSNazwa, bezSterujacych(temat)}));
     QCOMPARE(opisy.size(), 2);
+    QCOMPARE(opisy.at(0), RSSOpis);
     QCOMPARE(opisy.at(1), bezSterujacych(tresc).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     QCOMPARE(daty, pubDate.isEmpty() ? QStringList() : QStringList{pubDate});
 }
@@ -389,6 +420,138 @@ void TestSerwis::rssZNieczytelnejListy()
     QCOMPARE(Czytaj(serwis + "nowosci.xml"), dobry);
     QCOMPARE(budowa.Bledy().size(), 1);
     QVERIFY(budowa.Bledy().first().contains(QStringLiteral("aktualnosci.xml")));
+}
+
+void TestSerwis::rssPozycje()
+{
+    // The items as readers of our feeds know them: one line per element, each
+    // ended by CR LF, the text's own line breaks kept inside its section, and
+    // no pubDate line for a text that is no date.
+    ListaSekcji lista(SekcjaAktualnosci().Kolumny);
+    lista.Dodaj(Wiersz({"1", "14-03-2015", QString(), "Urodziny", "Tort\r\nświeczki"}));
+    lista.Dodaj(Wiersz({"2", "30-02-2015", QString(), "Bez daty", QString()}));
+    TBudowaSerwisu budowa{BX_OpcjeBudowy()};
+    budowa.GenerujRSS(lista, false);
+    QCOMPARE(budowa.PageProducerRSSHTMLTag(QStringLiteral("POZYCJE_KANALU")),
+             QStringLiteral("<item>\r\n <title>Urodziny</title>\r\n <pubDate>2015-03-14 00:00:00</pubDate>\r\n"
+                            " <description><![CDATA[Tort\r\nświeczki]]></description>\r\n</item>\r\n"
+                            "<item>\r\n <title>Bez daty</title>\r\n <description><![CDATA[]]></description>\r\n"
+                            "</item>\r\n"));
+    QCOMPARE(budowa.PageProducerRSSHTMLTag(QStringLiteral("pozycje_kanalu")), QString());
+
+    // Another list in the next call: only its own rows.
+    ListaSekcji pusta(SekcjaAktualnosci().Kolumny);
+    const QString kanal = budowa.GenerujRSS(pusta, false);
+    QVERIFY(!kanal.contains(QLatin1String("<item>")));
+    QVERIFY(kanal.contains(QLatin1String("</description>")));
+}
+
+void TestSerwis::ramka_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<QString>("odpowiedz");
+    const QString rss = QStringLiteral("<a href=\"nowosci.xml\"><img border=\"0\" src=\"rss.jpg\"></a> ");
+    QTest::newRow("tytul strony") << "TYTUL_STRONY" << 8 << "Rodzina Żółkiewskich [Kalendarium]";
+    QTest::newRow("tytul strony spoza tabeli") << "TYTUL_STRONY" << 2 << "Rodzina Żółkiewskich []";
+    QTest::newRow("tytul serwisu") << "TYTUL_SERWISU" << 5 << "Rodzina Żółkiewskich";
+    QTest::newRow("temat aktualnosci") << "BIEZACY_TEMAT" << 1 << rss + "Aktualności";
+    QTest::newRow("temat odsylaczy") << "BIEZACY_TEMAT" << 5 << "Odsyłacze";
+    QTest::newRow("temat spoza tabeli") << "BIEZACY_TEMAT" << 34 << "";
+    QTest::newRow("tresc spoza tabeli") << "TRESC_STRONY" << 0 << "";
+    QTest::newRow("odstep") << "LINIA_ODSTEP" << 1 << "<tr height=\"10\"><td>&nbsp;</td></tr>";
+    QTest::newRow("opis jak zapisany") << "DESCRIPTION" << 1 << "Strona rodziny \"Żółkiewskich\"";
+    QTest::newRow("slowa kluczowe") << "KEYWORDS" << 1 << "rodzina, genealogia";
+    QTest::newRow("autor") << "AUTHOR" << 1 << "Jan Żółkiewski";
+    QTest::newRow("wielkosc liter") << "Tytul_Strony" << 1 << "";
+    QTest::newRow("znacznik kanalu") << "Tytul_Kanalu" << 1 << "";
+    QTest::newRow("nieznany") << "STOPKA" << 1 << "";
+}
+
+void TestSerwis::ramka()
+{
+    QFETCH(QString, tag);
+    QFETCH(int, kod);
+    QFETCH(QString, odpowiedz);
+    TBudowaSerwisu budowa{BX_OpcjeBudowy()};
+    budowa.BiezacaSekcja = kod;
+    QCOMPARE(budowa.PageProducerSerwisHTMLTag(tag), odpowiedz);
+}
+
+void TestSerwis::tresc_data()
+{
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<int>("zakres");
+    QTest::addColumn<QStringList>("tematy");  // the rows' topics or names, in page order
+    const QStringList aktualne{"Urodziny <b>babci</b>", "Nowy rok", "Wpis bez daty", "Zła data"};
+    QTest::newRow("aktualnosci biezace") << 1 << 0 << aktualne;
+    QTest::newRow("aktualnosci wszystkie")
+        << 1 << 1 << QStringList{"Urodziny <b>babci</b>", "Nowy rok", "Wigilia w archiwum", "Wpis bez daty", "Zła data"};
+    QTest::newRow("aktualnosci bez wyboru") << 1 << -1 << QStringList();
+    QTest::newRow("kalendarium publikowane") << 8 << 0 << QStringList{"Ślub dziadków", "Przeprowadzka"};
+    QTest::newRow("kalendarium wszystkie")
+        << 8 << 1 << QStringList{"Ślub dziadków", "Nieopublikowane", "Małe litery", "Przeprowadzka"};
+    QTest::newRow("kalendarium bez wyboru") << 8 << -1 << QStringList();
+    QTest::newRow("ciekawostki publikowane") << 7 << 0 << QStringList{"Herb rodu", "Bez treści"};
+    QTest::newRow("ciekawostki wszystkie") << 7 << 1 << QStringList{"Herb rodu", "Tajemnica", "Bez treści"};
+    QTest::newRow("ciekawostki nieznany indeks") << 7 << 2 << QStringList();
+}
+
+void TestSerwis::tresc()
+{
+    QFETCH(int, kod);
+    QFETCH(int, zakres);
+    QFETCH(QStringList, tematy);
+    BX_OpcjeBudowy opcje;
+    opcje.Serwis.AdvComboBoxAktualnosci = zakres;
+    opcje.Serwis.AdvComboBoxKalendariumPubliczne = zakres;
+    opcje.Serwis.AdvComboBoxCiekawostki = zakres;
+    TBudowaSerwisu budowa(opcje);
+    budowa.KatalogSerwisu = Baza() + QLatin1Char('/');
+    budowa.BiezacaSekcja = kod;
+    const QString tresc = budowa.PageProducerSerwisHTMLTag(QStringLiteral("TRESC_STRONY"));
+
+    QStringList wynik;
+    static const QRegularExpression temat(QStringLiteral("<td class=\"wiersz_temat\">(.*?)</td>"));
+    for (auto it = temat.globalMatch(tresc); it.hasNext();)
+        wynik << it.next().captured(1);
+    QCOMPARE(wynik, tematy);
+    // Every dated row has its text row, so the date's two-row span holds.
+    QCOMPARE(tresc.count(QLatin1String("class=\"wiersz_tresc\"")), tematy.size());
+
+    const QString pusta =
+        QStringLiteral("<table width=\"100%\" border=0 class=\"TabelaWierszy\" cellspacing=\"0\" cellpadding=\"0\"> </table>");
+    const QString odnosnikRSS = QStringLiteral("<br><br><a href=\"nowosci.xml\"><img border=\"0\" src=\"rss.jpg\"></a> ");
+    if (tematy.isEmpty())
+        QCOMPARE(tresc, kod == KodAktualnosci ? pusta + odnosnikRSS : pusta);
+    // The news page writes the feed with the same range.
+    if (kod == KodAktualnosci)
+        QCOMPARE(Czytaj(Baza() + QStringLiteral("/nowosci.xml")).count("<item>"), tematy.size());
+}
+
+void TestSerwis::istniejacyFolder()
+{
+    // Files of the same name are replaced, every other file stays; a stale
+    // contact fragment never stands in for a contact document that is gone.
+    const QString serwis = Baza() + QStringLiteral("/serwis/");
+    QVERIFY(QDir().mkpath(serwis + QStringLiteral("odsylacze")));
+    QVERIFY(fikstura::ZapiszBajty(serwis + "kalendarium.html", "stara strona"));
+    QVERIFY(fikstura::ZapiszBajty(serwis + "biogram_1.html", "z dawnej budowy"));
+    QVERIFY(fikstura::ZapiszBajty(serwis + "odsylacze/stare.jpg", "stare zdjecie"));
+    QVERIFY(fikstura::ZapiszBajty(serwis + "kontakt.inc", "<p>stary kontakt</p>"));
+    QVERIFY(QFile::remove(KatalogDanych + QStringLiteral("kontakt.rvf")));
+
+    BX_OpcjeBudowy opcje;
+    opcje.Serwis.SerwisKatalog = serwis;
+    TBudowaSerwisu budowa(opcje);
+    QVERIFY2(budowa.Buduj(), qPrintable(budowa.Bledy().join('\n')));
+    QVERIFY(QString::fromUtf8(Czytaj(serwis + "kalendarium.html")).contains(QStringLiteral("Ślub dziadków")));
+    QCOMPARE(Czytaj(serwis + "biogram_1.html"), QByteArray("z dawnej budowy"));
+    QCOMPARE(Czytaj(serwis + "odsylacze/stare.jpg"), QByteArray("stare zdjecie"));
+    QVERIFY(!QFileInfo::exists(serwis + "kontakt.inc"));
+    const QString kontakt = QString::fromUtf8(Czytaj(serwis + "kontakt.html"));
+    QVERIFY(kontakt.contains(QStringLiteral("Rodzina Żółkiewskich [Kontakt]")));
+    QVERIFY(!kontakt.contains(QStringLiteral("stary kontakt")));
 }
 
 void TestSerwis::menu_data()
@@ -519,6 +682,9 @@ void TestSerwis::bladZapisu_data()
     QTest::newRow("strona kalendarium") << "kalendarium.html" << true << true
                                         << QStringList{"aktualnosci.html", "kontakt.html"};
     QTest::newRow("kanal rss") << "nowosci.xml" << true << true << QStringList{"aktualnosci.html"};
+    QTest::newRow("kopia zakladki menu") << "tabselected.gif" << true << true
+                                         << QStringList{"tabdefault.gif", "style.css", "aktualnosci.html"};
+    QTest::newRow("arkusz stylow") << "style.css" << true << true << QStringList{"velmora.jpg", "kontakt.html"};
 }
 
 void TestSerwis::bladZapisu()
@@ -588,6 +754,122 @@ void TestSerwis::opcjeOkna()
         QVERIFY2(okno.findChild<QWidget *>(QLatin1String(nazwa)), nazwa);
 }
 
+void TestSerwis::klawiszeIPostep()
+{
+    // Enter in the folder edit builds, the progress labels keep the last
+    // section and the progress group hides again; Esc closes the window.
+    TFormPodgladSerwisu okno;
+    BX_OpcjeSerwisu opcje;
+    opcje.SerwisKatalog = Baza() + QStringLiteral("/serwis");
+    okno.UstawOpcje(opcje);
+    okno.show();
+    auto *katalog = okno.findChild<QLineEdit *>(QStringLiteral("AdvDirectoryEditKatalog"));
+    auto *temat = okno.findChild<QLabel *>(QStringLiteral("LabelTemat"));
+    auto *element = okno.findChild<QLabel *>(QStringLiteral("LabelElement"));
+    auto *postep = okno.findChild<QWidget *>(QStringLiteral("GroupBoxPostep"));
+    QVERIFY(katalog && temat && element && postep);
+    QVERIFY(!postep->isVisible());
+
+    okno.UstawPostep(QStringLiteral("Fotogalerie"), QStringLiteral("Wakacje"));
+    okno.UstawPostep(QString(), QStringLiteral("Święta"));
+    QCOMPARE(temat->text(), QStringLiteral("Fotogalerie"));
+    QCOMPARE(element->text(), QStringLiteral("Święta"));
+
+    katalog->setFocus();
+    QTest::keyClick(katalog, Qt::Key_Return);
+    QCOMPARE(FPowloka->otwarte.size(), 1);
+    QCOMPARE(FKomunikaty->komunikaty, QStringList());
+    QCOMPARE(temat->text(), QStringLiteral("Kontakt"));
+    QCOMPARE(element->text(), QString());
+    QVERIFY(!postep->isVisible());
+    QVERIFY(okno.isVisible());  // the window stays open after a build
+
+    QTest::keyClick(&okno, Qt::Key_Escape);
+    QVERIFY(!okno.isVisible());
+    QCOMPARE(okno.result(), int(QDialog::Rejected));
+}
+
+void TestSerwis::kolorTla_data()
+{
+    QTest::addColumn<bool>("zatwierdz");
+    QTest::addColumn<int>("numer");  // the colour kept afterwards, 0x00BBGGRR
+    QTest::newRow("wybrany") << true << 0x0000FF;
+    QTest::newRow("anulowany") << false << 0x102030;
+}
+
+void TestSerwis::kolorTla()
+{
+    // The colour dialog opens on the panel's colour; only a confirmed choice
+    // changes it.
+    QFETCH(bool, zatwierdz);
+    QFETCH(int, numer);
+    TFormPodgladSerwisu okno;
+    BX_OpcjeSerwisu opcje;
+    opcje.SerwisTlo = 0x102030;
+    okno.UstawOpcje(opcje);
+    okno.show();
+    QColor poczatkowy;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = OtwartyDialog<QColorDialog>();
+        if (!dialog)
+            return;
+        poczatkowy = dialog->currentColor();
+        dialog->setCurrentColor(Qt::red);
+        zatwierdz ? dialog->accept() : dialog->reject();
+    });
+    auto *panel = okno.findChild<QPushButton *>(QStringLiteral("PanelKolorTla"));
+    QVERIFY(panel);
+    QCOMPARE(panel->text(), QStringLiteral("Kliknij, aby zmienić"));
+    QTest::mouseClick(panel, Qt::LeftButton);
+    QCOMPARE(poczatkowy, QColor(0x30, 0x20, 0x10));
+    QCOMPARE(okno.Opcje().SerwisTlo, numer);
+}
+
+void TestSerwis::dialogWyboru_data()
+{
+    QTest::addColumn<QString>("pole");     // the edit whose browse button is clicked
+    QTest::addColumn<QString>("tytul");
+    QTest::addColumn<QString>("wybor");    // under the test folder
+    QTest::newRow("folder serwisu") << "AdvDirectoryEditKatalog" << "Select Directory" << "/wybrany";
+    QTest::newRow("naglowek") << "AdvFileNameEditPlik" << "Wskaż plik graficzny" << "/naglowek.gif";
+}
+
+void TestSerwis::dialogWyboru()
+{
+    QFETCH(QString, pole);
+    QFETCH(QString, tytul);
+    QFETCH(QString, wybor);
+    QVERIFY(QDir().mkpath(Baza() + QStringLiteral("/wybrany")));
+    QVERIFY(fikstura::ZapiszBajty(Baza() + QStringLiteral("/naglowek.gif"), fikstura::MalyGif()));
+    TFormPodgladSerwisu okno;
+    okno.show();
+    auto *edycja = okno.findChild<QLineEdit *>(pole);
+    QVERIFY(edycja);
+    // The browse button follows its edit.
+    auto *przycisk = qobject_cast<QToolButton *>(edycja->nextInFocusChain());
+    QVERIFY(przycisk);
+
+    QString tytulDialogu;
+    QStringList filtry;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = OtwartyDialog<QFileDialog>();
+        if (!dialog)
+            return;
+        tytulDialogu = dialog->windowTitle();
+        filtry = dialog->nameFilters();
+        dialog->selectFile(Baza() + wybor);
+        static_cast<QDialog *>(dialog)->accept();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QTest::mouseClick(przycisk, Qt::LeftButton);
+    QCOMPARE(tytulDialogu, tytul);
+    QCOMPARE(QDir::cleanPath(edycja->text()), Baza() + wybor);
+    if (pole == QLatin1String("AdvFileNameEditPlik"))
+        QCOMPARE(filtry, QStringList({"Wszystkie pliki (*.jpg *.jpeg *.bmp *.gif)", "Pliki JPG (*.jpg)",
+                                      "Pliki JPEG (*.jpeg)", "Pliki Bitmapy (*.bmp)", "Pliki GIF (*.gif)"}));
+}
+
 void TestSerwis::zOknaGlownego()
 {
     // The options come from the settings file at the first activation, the
@@ -625,7 +907,14 @@ void TestSerwis::zOknaGlownego()
         }
         okno->reject();
     });
-    glowne->findChild<QAction *>(QStringLiteral("Dofolderunadysku1"))->trigger();
+    auto *akcja = glowne->findChild<QAction *>(QStringLiteral("Dofolderunadysku1"));
+    QVERIFY(akcja && akcja->isEnabled());
+    QCOMPARE(akcja->text(), QStringLiteral("Do folder na dysku lokalnym komputera ..."));
+    QCOMPARE(akcja->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    auto *publikuj = glowne->findChild<QMenu *>(QStringLiteral("Publikuj1"));
+    QVERIFY(publikuj && publikuj->actions().contains(akcja));
+    QCOMPARE(publikuj->title(), QStringLiteral("Publikuj"));
+    akcja->trigger();
     QVERIFY(kliknieto);
     QCOMPARE(FKomunikaty->komunikaty, QStringList());
     const QString serwis = zapisane.Serwis.SerwisKatalog + QLatin1Char('/');

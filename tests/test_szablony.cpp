@@ -150,6 +150,10 @@ void TestSzablony::szablonStronyLiniaPoLinii()
     const auto dopasowanie = link.match(stopka);
     QVERIFY(dopasowanie.hasMatch());
     QVERIFY(dopasowanie.captured(1).startsWith(dopasowanie.captured(2)));
+    // Nothing else in the cell: the text, the link, the end of the cell.
+    const QRegularExpression cala(QStringLiteral(
+        "^<td class=\"stopka\">Strona wygenerowana z programu <b>Velmora</b> ?<a [^>]*><b>[^<]+</b></a></td>$"));
+    QVERIFY2(cala.match(stopka).hasMatch(), qPrintable(stopka));
 }
 
 void TestSzablony::szablonGaleriiSerwisu()
@@ -202,6 +206,13 @@ void TestSzablony::szablonGaleriiSamodzielnej()
     QVERIFY(tekst.contains(QLatin1String("<td width=\"145\" valign=\"top\" align=\"center\"  class=\"KomorkaZdjecie\">")));
     QVERIFY(tekst.contains(QLatin1String("<img width=\"570\" border=\"0\" alt=\"")));
     QVERIFY(tekst.contains(QLatin1String("<tr height=\"30\"><td valign=\"top\" align=\"center\" class=\"TytulStrony\"><#TYTUL_GALERII></td></tr>")));
+    // The four rows of the page's table, in order.
+    QVERIFY(tekst.contains(QLatin1String(
+        "\r\n<center>\r\n<table width=850 height=\"100%\" border=0>\r\n"
+        "<tr height=\"30\"><td valign=\"top\" align=\"center\" class=\"TytulStrony\"><#TYTUL_GALERII></td></tr>\r\n"
+        "<tr><td width=\"100%\" valign=\"top\"><span id=\"Opis\"><script language=\"JavaScript\">ListaZdjec();</script></span></td></tr>\r\n"
+        "<tr height=\"10\"><td>&nbsp;</td></tr>\r\n<tr height=\"25\">\r\n")));
+    QVERIFY(tekst.endsWith(QLatin1String("</tr>\r\n</table>\r\n</center>\r\n</body>\r\n</html>\r\n")));
     // The viewer's navigation words, links and functions.
     for (const char *kawalek :
          {"var photos=new Array();", "var opisy=new Array();", "var which=0;", "id=\"Pierwszy\"", "id=\"Poprzedni\"",
@@ -279,6 +290,23 @@ void TestSzablony::stylLokalny()
         QVERIFY2(gdzie > poprzedni, qPrintable(s));
         poprzedni = gdzie;
     }
+    // The whole block, line by line.
+    const QStringList oczekiwane = {
+        "<style type=\"text/css\">",
+        ".ddoverlap {", "border-bottom: 1px solid #bbb8a9;", "}", "",
+        ".ddoverlap ul {", "padding: 0;", "margin: 0;", "font: normal 90% default;", "list-style-type: none;", "}", "",
+        ".ddoverlap li {", "display: inline;", "margin: 0;", "}", "",
+        ".ddoverlap li a {", "padding: 3px 7px;", "text-decoration: none;", "padding-right: 32px;", "color: blue;",
+        "background: transparent url(tabdefault.gif) 100% 1px no-repeat;", "border-left: 1px solid #dbdbd5;",
+        "position: relative;", "display: block;", "float: left;", "margin-left: -20px;", "left: 20px;", "}", "",
+        ".ddoverlap li a:visited {", "color: black;", "}", "",
+        ".ddoverlap li a:hover {", "text-decoration: underline;", "}", "",
+        ".ddoverlap li.selected a {", "color: black;", "z-index: 100;", "top: 1px;",
+        "background: transparent url(tabselected.gif) 100% 0 no-repeat;", "font: bold 90% default;", "}", "",
+        ".ddoverlap li.selected a:hover {", "text-decoration: none;", "}",
+        "</style>", "",
+        "<!--[if IE]>", "<style type=\"text/css\">", ".ddoverlap {", "height: 1%;", "}", "</style>", "<![endif]-->"};
+    QCOMPARE(Linie(tekst), oczekiwane);
 }
 
 void TestSzablony::tloPustePozostawiaBody()
