@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
@@ -155,8 +156,15 @@ TFormMainStart::TFormMainStart(const QStringList &argumenty, QWidget *parent)
     UtworzMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    // 2. Digit grouping: the Polish locale groups digits with a space.
+    // The window stands in the middle of the desktop.
+    adjustSize();
+    if (const QScreen *ekran = QGuiApplication::primaryScreen())
+        move(ekran->availableGeometry().center() - rect().center());
+
+    // 2. Numbers are Polish (decimal comma, Polish sorting and letter case);
+    // digit grouping uses a plain space.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    SeparatorTysiecy = QStringLiteral(" ");
 
     // 3. The program folder and its temporary folder.
     KatalogProgramu = ZUkosnikiem(QCoreApplication::applicationDirPath());
@@ -181,7 +189,9 @@ TFormMainStart::TFormMainStart(const QStringList &argumenty, QWidget *parent)
 
     // 7. and 8.
     UstawDostepnosc(false);
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    // The title of the message boxes. Not Qt's display name: that would be
+    // appended to every window's caption ("Velmora v. 3.0.0.0 — Velmora").
+    TytulAplikacji = QStringLiteral("Velmora");
 }
 
 namespace {

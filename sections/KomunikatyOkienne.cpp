@@ -1,6 +1,7 @@
 #include "sections/KomunikatyOkienne.h"
 
 #include "sections/UPytanie.h"
+#include "store/Daneogolne.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -8,7 +9,7 @@
 
 void KomunikatyOkienne::Komunikat(const QString &tekst)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), tekst, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, TytulAplikacji, tekst, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }

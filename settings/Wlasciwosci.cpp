@@ -19,7 +19,6 @@ TFormWlasciwosci::TFormWlasciwosci(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("FormWlasciwosci"));
     setWindowTitle(QStringLiteral("Ustawienia pliku danych"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(514, 306);
 
     auto pole = [this](const char *nazwa) {
         auto *e = new QLineEdit(this);
@@ -38,6 +37,8 @@ TFormWlasciwosci::TFormWlasciwosci(QWidget *parent) : QDialog(parent)
     auto grupa = [this](const QString &podpis, std::initializer_list<std::pair<QString, QLineEdit *>> pola) {
         auto *g = new QGroupBox(podpis, this);
         auto *f = new QFormLayout(g);
+        f->setContentsMargins(8, 4, 8, 4);
+        f->setVerticalSpacing(4);
         for (const auto &[etykieta, edycja] : pola)
             f->addRow(etykieta, edycja);
         return g;
@@ -62,6 +63,10 @@ TFormWlasciwosci::TFormWlasciwosci(QWidget *parent) : QDialog(parent)
     przyciski->addWidget(zapisz);
     przyciski->addWidget(zamknij);
     uklad->addLayout(przyciski);
+
+    // The fixed size holds every field at its full height, whatever the font.
+    uklad->setSpacing(4);
+    setFixedSize(514, qMax(306, uklad->totalMinimumSize().height()));
 
     connect(zapisz, &QPushButton::clicked, this, &TFormWlasciwosci::Button2Click);
     connect(zamknij, &QPushButton::clicked, this, &QDialog::reject);

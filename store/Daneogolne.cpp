@@ -16,6 +16,8 @@ QString WWWSlowaKluczow;
 QString WWWAutor;
 
 QString WersjaProgramu;
+QString TytulAplikacji;
+QString SeparatorTysiecy;
 
 QString EdytorPlik;
 QString EdytorKatalog;
@@ -30,8 +32,8 @@ void WyczyscDaneOgolne()
 {
     for (QString *s : {&KatalogProgramu, &KatalogTemp, &KatalogAppData, &KatalogDokumenty, &PlikUstawien,
                        &PlikDanych, &KatalogDanych, &NazwaRodziny, &RSSNazwa, &RSSOpis, &WWWOpis,
-                       &WWWSlowaKluczow, &WWWAutor, &WersjaProgramu, &EdytorPlik, &EdytorKatalog,
-                       &EdytorTytul, &IdentyfikatorInstalacji})
+                       &WWWSlowaKluczow, &WWWAutor, &WersjaProgramu, &TytulAplikacji, &SeparatorTysiecy,
+                       &EdytorPlik, &EdytorKatalog, &EdytorTytul, &IdentyfikatorInstalacji})
         s->clear();
     EdytorTryb = 0;
     Aktualizacja = true;

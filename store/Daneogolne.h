@@ -22,6 +22,11 @@ extern QString WWWSlowaKluczow;
 extern QString WWWAutor;
 
 extern QString WersjaProgramu;
+extern QString TytulAplikacji;    // the application's title: message boxes carry it
+
+// The thousands separator of number formatting with digit grouping
+// (FormatujLiczbe); empty groups nothing. The main window sets a space.
+extern QString SeparatorTysiecy;
 
 // Handed to the rich-text editor window by its openers.
 extern QString EdytorPlik;

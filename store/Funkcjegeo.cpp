@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QSaveFile>
 
 bool ZapiszPlikAtomowo(const QString &sciezka, const QByteArray &bajty, QString *blad)
@@ -55,9 +56,27 @@ QString KodujHTML(const QString &tekst)
 double RozmiarPlikuKB(const QString &sciezka)
 {
     const QFileInfo info(sciezka);
-    if (!info.exists())
+    // A path that names a folder (an empty file name) counts nothing.
+    if (!info.isFile())
         return 0.0;
     return double(info.size()) * 0.0009765625;
+}
+
+QString FormatujLiczbe(double wartosc, int miejsca)
+{
+    const QString tekst = QString::number(wartosc, 'f', qMax(0, miejsca));
+    const qsizetype kropka = tekst.indexOf(QLatin1Char('.'));
+    const qsizetype poczatek = tekst.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const QString calosc = tekst.mid(poczatek, (kropka < 0 ? tekst.size() : kropka) - poczatek);
+    QString wynik = tekst.left(poczatek);
+    for (qsizetype i = 0; i < calosc.size(); ++i) {
+        if (i > 0 && (calosc.size() - i) % 3 == 0)
+            wynik += SeparatorTysiecy;
+        wynik += calosc.at(i);
+    }
+    if (kropka >= 0)
+        wynik += QLocale().decimalPoint() + tekst.mid(kropka + 1);
+    return wynik;
 }
 
 QString SciezkaZdjecia(const BX_PozycjaGalerii &zdjecie)

@@ -20,8 +20,14 @@ bool ZapiszTekstDoPliku(const QByteArray &tekst, const QString &sciezka);
 // Ampersands and quotation marks are left as they are.
 QString KodujHTML(const QString &tekst);
 
-// The file's size in kilobytes (bytes / 1024, fraction kept); 0 when missing.
+// The file's size in kilobytes (bytes / 1024, fraction kept); 0 when missing
+// or when the path names a folder.
 double RozmiarPlikuKB(const QString &sciezka);
+
+// The number with `miejsca` decimals, its whole part grouped in threes by
+// SeparatorTysiecy, and the decimal separator of the locale in use
+// (1536.5 with 2 decimals: "1 536,50" in a Polish program).
+QString FormatujLiczbe(double wartosc, int miejsca);
 
 // KatalogDanych + "galerie/" + the photo's Serwer, with forward slashes only.
 QString SciezkaZdjecia(const BX_PozycjaGalerii &zdjecie);

@@ -1,6 +1,7 @@
 // Shared helpers: code page 1250, the INI file class, GUID names, HTML
 // escaping, file sizes, whole-file writes and the question window.
 
+#include "sections/KomunikatyOkienne.h"
 #include "sections/UPytanie.h"
 #include "store/Daneogolne.h"
 #include "store/Funkcjegeo.h"
@@ -9,7 +10,10 @@
 #include "store/PlikIni.h"
 #include "wspolne/Srodowisko.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +34,11 @@ private Q_SLOTS:
     void kodujHtml_data();
     void kodujHtml();
     void rozmiarPlikuKB();
+    void formatujLiczbe_data();
+    void formatujLiczbe();
+    void kursorOczekiwania();
+    void galeria();
+    void komunikat_tytul();
     void zapiszTekst_tylkoDoOdczytu();
     void sciezkaZdjecia();
     void nazwaPliku_data();
@@ -175,12 +184,99 @@ void TestPomocnicze::rozmiarPlikuKB()
     QVERIFY(ZapiszTekstDoPliku(QByteArray(1536, 'x'), sciezka));
     QCOMPARE(RozmiarPlikuKB(sciezka), 1.5);
     QCOMPARE(RozmiarPlikuKB(sciezka + QStringLiteral(".brak")), 0.0);
+    // A path built from an empty file name names the folder: nothing to count.
+    QCOMPARE(RozmiarPlikuKB(FSrodowisko.katalog() + QStringLiteral("/")), 0.0);
     QFile duzy(FSrodowisko.katalog() + QStringLiteral("/4g.bin"));
     QVERIFY(duzy.open(QIODevice::WriteOnly));
     QVERIFY(duzy.resize(qint64(1) << 32));  // sparse: takes no disk
     duzy.close();
     QCOMPARE(RozmiarPlikuKB(duzy.fileName()), double(1 << 22));
     duzy.remove();
+}
+
+void TestPomocnicze::formatujLiczbe_data()
+{
+    QTest::addColumn<double>("wartosc");
+    QTest::addColumn<int>("miejsca");
+    QTest::addColumn<QString>("wynik");
+    QTest::newRow("cztery cyfry") << 1536.5 << 2 << QStringLiteral("1 536,50");
+    QTest::newRow("trzy cyfry") << 999.0 << 2 << QStringLiteral("999,00");
+    QTest::newRow("zaokraglenie w gore") << 999.999 << 2 << QStringLiteral("1 000,00");
+    QTest::newRow("miliony") << 1234567.0 << 2 << QStringLiteral("1 234 567,00");
+    QTest::newRow("ulamek") << 0.0009765625 << 2 << QStringLiteral("0,00");
+    QTest::newRow("ujemna") << -12345.678 << 1 << QStringLiteral("-12 345,7");
+    QTest::newRow("bez miejsc") << 4194304.0 << 0 << QStringLiteral("4 194 304");
+}
+
+void TestPomocnicze::formatujLiczbe()
+{
+    QFETCH(double, wartosc);
+    QFETCH(int, miejsca);
+    QFETCH(QString, wynik);
+    const QLocale poprzedni;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    SeparatorTysiecy = QStringLiteral(" ");
+    const QString tekst = FormatujLiczbe(wartosc, miejsca);
+    SeparatorTysiecy.clear();
+    const QString bezGrup = FormatujLiczbe(wartosc, miejsca);
+    QLocale::setDefault(poprzedni);
+    QCOMPARE(tekst, wynik);
+    QCOMPARE(bezGrup, QString(wynik).remove(QLatin1Char(' ')));
+}
+
+void TestPomocnicze::kursorOczekiwania()
+{
+    QVERIFY(!QGuiApplication::overrideCursor());
+    {
+        TWaitCursorKX zewnetrzny;
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        try {
+            TWaitCursorKX wewnetrzny;
+            throw 1;
+        } catch (int) {
+        }
+        // The inner guard, left by an exception, gives back the outer hourglass.
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestPomocnicze::galeria()
+{
+    BX_Galeria g;
+    QCOMPARE(g.LiczbaPozycji(), 0);
+    g.Dodaj("stare", "", "", "");
+    g.Wyczysc();
+    QCOMPARE(g.LiczbaPozycji(), 0);
+    g.Dodaj("a", "a.jpg", "opis\r\nw dwóch", "A.JPG");
+    g.Dodaj("b", "b.jpg", "", "B.JPG");
+    g.Dodaj("c", "c.jpg", "", "C.JPG");
+    QCOMPARE(g.LiczbaPozycji(), 3);
+    QCOMPARE(g.Pozycja(0), BX_PozycjaGalerii("a", "a.jpg", "opis\r\nw dwóch", "A.JPG"));
+    QCOMPARE(g.Pozycja(2).Serwer, QStringLiteral("C.JPG"));
+    // In place: the caller changes the photo itself.
+    g.Pozycja(1).Opis = QStringLiteral("nowy");
+    QCOMPARE(g.Pliki.at(1).Opis, QStringLiteral("nowy"));
+}
+
+void TestPomocnicze::komunikat_tytul()
+{
+    TytulAplikacji = QStringLiteral("Velmora");
+    KomunikatyOkienne okienne;
+    QString tytul;
+    QString tekst;
+    QTimer::singleShot(0, [&] {
+        if (auto *okno = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            tytul = okno->windowTitle();
+            tekst = okno->text();
+            okno->accept();
+        }
+    });
+    okienne.Komunikat(QStringLiteral("Nie można otworzyć pliku z danymi! [x]"));
+    TytulAplikacji.clear();
+    QCOMPARE(tytul, QStringLiteral("Velmora"));
+    QCOMPARE(tekst, QStringLiteral("Nie można otworzyć pliku z danymi! [x]"));
 }
 
 void TestPomocnicze::zapiszTekst_tylkoDoOdczytu()

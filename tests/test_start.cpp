@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void ustawienia_tekstZamiastLiczby();
     void pustyPlikDanych_wlasciwosci();
     void nowyPlik_zeroBajtow();
+    void nowyPlik_przypadki_data();
+    void nowyPlik_przypadki();
     void f10_zamykaIZapisuje();
     void aktualizacja_adres();
     void pomoc_brakPliku();
@@ -101,6 +104,16 @@ void TestStart::konstruktor_katalogi()
     QVERIFY(!okno->findChild<QAction *>(QStringLiteral("Dofolderunadysku1"))->isEnabled());
     QVERIFY(okno->findChild<QAction *>(QStringLiteral("Rozmiarkatalogudanych1"))->isEnabled());
     QCOMPARE(okno->findChild<QLabel *>(QStringLiteral("LabelFolder"))->text(), QStringLiteral("Brak danych"));
+    // Digit grouping with a plain space; message boxes titled "Velmora", while
+    // the caption stays exactly "Velmora v. " + version (Qt would append a
+    // display name to every caption).
+    QCOMPARE(SeparatorTysiecy, QStringLiteral(" "));
+    QCOMPARE(TytulAplikacji, QStringLiteral("Velmora"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    // Centred on the desktop.
+    const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2((okno->geometry().center() - ekran.center()).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(okno->geometry().center().x()).arg(okno->geometry().center().y())));
 }
 
 void TestStart::otwarcie_data()
@@ -242,11 +255,23 @@ void TestStart::pustyPlikDanych_wlasciwosci()
     auto *menu = okno->findChild<QAction *>(QStringLiteral("Ustawieniaplikudanych1"));
 
     // "Zamknij" after editing changes nothing.
+    QStringList sciesnione;
+    QWidget *poEnter = nullptr;
     QTimer::singleShot(0, FormWlasciwosci, [&] {
+        // Enter in a field moves on to the next one and saves nothing.
+        pole("NazwaRodu")->setFocus();
+        QTest::keyClick(pole("NazwaRodu"), Qt::Key_Return);
+        poEnter = FormWlasciwosci->isVisible() ? FormWlasciwosci->focusWidget() : nullptr;
+        // Every field shows at its full height.
+        for (QLineEdit *e : FormWlasciwosci->findChildren<QLineEdit *>())
+            if (e->height() < e->sizeHint().height())
+                sciesnione << e->objectName();
         pole("NazwaRodu")->setText(QStringLiteral("Inna"));
         FormWlasciwosci->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
     });
     menu->trigger();
+    QCOMPARE(sciesnione, QStringList());
+    QCOMPARE(poEnter, pole("AdvEditNazwaKanalu"));
     QCOMPARE(QFileInfo(dane).size(), 0);
     QCOMPARE(NazwaRodziny, domyslne.NazwaRodziny);
     QCOMPARE(okno->findChild<QLabel *>(QStringLiteral("LabelRodzina"))->text(), domyslne.NazwaRodziny);
@@ -311,6 +336,45 @@ void TestStart::nowyPlik_zeroBajtow()
     QTimer::singleShot(0, okno->OpenDialog1, [&] { okno->OpenDialog1->reject(); });
     okno->findChild<QAction *>(QStringLiteral("Otworz1"))->trigger();
     QCOMPARE(PlikDanych, nowy);
+}
+
+void TestStart::nowyPlik_przypadki_data()
+{
+    QTest::addColumn<QString>("wybrany");    // typed in the dialog; "@" stands for the temp folder
+    QTest::addColumn<QString>("otwarty");    // expected PlikDanych afterwards ("@/stary.velmora": unchanged)
+    QTest::addColumn<QString>("komunikat");  // expected message ("" = none)
+    QTest::addColumn<int>("pytania");        // "create the file?" questions asked
+    QTest::newRow("nazwa bez rozszerzenia dostaje .vmr") << "@/dom" << "@/dom.vmr" << "" << 1;
+    QTest::newRow("istniejacy plik bez pytania") << "@/stary2.velmora" << "@/stary2.velmora" << "" << 0;
+    QTest::newRow("nie da sie zapisac") << "@/brak/dom.velmora" << "@/stary.velmora"
+                                        << "Nie można zapisać do pliku [@/brak/dom.velmora]" << 1;
+}
+
+void TestStart::nowyPlik_przypadki()
+{
+    QFETCH(QString, wybrany);
+    QFETCH(QString, otwarty);
+    QFETCH(QString, komunikat);
+    QFETCH(int, pytania);
+    const QString t = FSrodowisko->katalog();
+    for (QString *s : {&wybrany, &otwarty, &komunikat})
+        s->replace(QLatin1Char('@'), t);
+    const QString stary = plik(QStringLiteral("stary.velmora"), "[Ogolne]\r\nNazwaRodziny=Stara\r\n");
+    plik(QStringLiteral("stary2.velmora"), "[Ogolne]\r\nNazwaRodziny=Druga\r\n");
+    auto okno = nowe({stary});
+    okno->FormActivate();
+    FKomunikaty->odpowiedzi = {Odpowiedz::Tak};
+    QTimer::singleShot(0, okno->OpenDialog1, [&] {
+        okno->OpenDialog1->selectFile(wybrany);
+        QMetaObject::invokeMethod(okno->OpenDialog1, "accept");
+        if (okno->OpenDialog1->isVisible())
+            okno->OpenDialog1->reject();
+    });
+    okno->SpeedButton1Click();
+    QCOMPARE(PlikDanych, otwarty);
+    QCOMPARE(FKomunikaty->komunikaty, komunikat.isEmpty() ? QStringList() : QStringList{komunikat});
+    QVERIFY(QFileInfo(otwarty).isFile());
+    QCOMPARE(FKomunikaty->pytania.size(), pytania);
 }
 
 void TestStart::f10_zamykaIZapisuje()
