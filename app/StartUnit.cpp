@@ -30,9 +30,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
-#include <QStyle>
 #include <QToolButton>
-#include <QUrlQuery>
 #include <QVBoxLayout>
 
 #include <memory>

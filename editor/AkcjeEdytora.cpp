@@ -167,45 +167,40 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
     Dodaj("rvActionFontEx1", QStringLiteral("Czc&ionka...") + QStringLiteral(" (Advanced)"), QString(),
           QStringLiteral("Zmienia czcionkę, odstępy między znakami i efekty zaznaczonego tekstu"), nullptr,
           QStringLiteral("F+"), dialogCzcionki(true));
-    const auto przelacz = [](const std::function<bool(const QTextCharFormat &)> &czytaj,
-                             const std::function<void(QTextCharFormat &, bool)> &ustaw) -> Polecenie {
-        return [czytaj, ustaw](TRichViewEdit *e) {
+    const auto przelacz = [this](const char *nazwa, const QString &podpis, const QString &skrot,
+                                 const QString &podpowiedz, const char *ikona, const QString &znak,
+                                 const std::function<bool(const QTextCharFormat &)> &czytaj,
+                                 const std::function<void(QTextCharFormat &, bool)> &ustaw) {
+        QAction *akcja = Dodaj(nazwa, podpis, skrot, podpowiedz, ikona, znak, [czytaj, ustaw](TRichViewEdit *e) {
             const bool wlacz = !czytaj(e->textCursor().charFormat());
             e->ZmienZnaki([&](QTextCharFormat &f) { ustaw(f, wlacz); });
-        };
+        }, true);
+        FCechyZnakow.append({akcja, czytaj});
     };
-    Dodaj("rvActionFontBold1", QStringLiteral("&Pogrubienie"), QStringLiteral("Ctrl+B"),
-          QStringLiteral("Pogrubia zaznaczony tekst"), "format-text-bold", QStringLiteral("B"),
-          przelacz([](const QTextCharFormat &f) { return f.fontWeight() >= QFont::DemiBold; },
-                   [](QTextCharFormat &f, bool w) { f.setFontWeight(w ? QFont::Bold : QFont::Normal); }),
-          true);
-    Dodaj("rvActionFontItalic1", QStringLiteral("&Kursywa"), QStringLiteral("Ctrl+I"),
-          QStringLiteral("Pochyla zaznaczony tekst"), "format-text-italic", QStringLiteral("I"),
-          przelacz([](const QTextCharFormat &f) { return f.fontItalic(); },
-                   [](QTextCharFormat &f, bool w) { f.setFontItalic(w); }),
-          true);
-    Dodaj("rvActionFontUnderline1", QStringLiteral("Po&dkreślenie"), QStringLiteral("Ctrl+U"),
-          QStringLiteral("Podkreśla zaznaczony tekst"), "format-text-underline", QStringLiteral("U"),
-          przelacz([](const QTextCharFormat &f) { return f.fontUnderline(); },
-                   [](QTextCharFormat &f, bool w) { f.setFontUnderline(w); }),
-          true);
-    Dodaj("rvActionFontStrikeout1", QStringLiteral("P&rzekreślenie"), QString(),
-          QStringLiteral("Przekreśla zaznaczony tekst"), "format-text-strikethrough", QStringLiteral("S"),
-          przelacz([](const QTextCharFormat &f) { return f.fontStrikeOut(); },
-                   [](QTextCharFormat &f, bool w) { f.setFontStrikeOut(w); }),
-          true);
-    Dodaj("rvActionFontAllCaps1", QStringLiteral("&Wersaliki"), QStringLiteral("Ctrl+Shift+A"),
-          QStringLiteral("Pokazuje zaznaczony tekst wielkimi literami"), nullptr, QStringLiteral("AA"),
-          przelacz([](const QTextCharFormat &f) { return f.fontCapitalization() == QFont::AllUppercase; },
-                   [](QTextCharFormat &f, bool w) {
-                       f.setFontCapitalization(w ? QFont::AllUppercase : QFont::MixedCase);
-                   }),
-          true);
-    Dodaj("rvActionFontOverline1", QStringLiteral("&Nadkreślenie"), QString(),
-          QStringLiteral("Rysuje linię nad zaznaczonym tekstem"), nullptr, QStringLiteral("Ō"),
-          przelacz([](const QTextCharFormat &f) { return f.fontOverline(); },
-                   [](QTextCharFormat &f, bool w) { f.setFontOverline(w); }),
-          true);
+    przelacz("rvActionFontBold1", QStringLiteral("&Pogrubienie"), QStringLiteral("Ctrl+B"),
+             QStringLiteral("Pogrubia zaznaczony tekst"), "format-text-bold", QStringLiteral("B"),
+             [](const QTextCharFormat &f) { return f.fontWeight() >= QFont::DemiBold; },
+             [](QTextCharFormat &f, bool w) { f.setFontWeight(w ? QFont::Bold : QFont::Normal); });
+    przelacz("rvActionFontItalic1", QStringLiteral("&Kursywa"), QStringLiteral("Ctrl+I"),
+             QStringLiteral("Pochyla zaznaczony tekst"), "format-text-italic", QStringLiteral("I"),
+             [](const QTextCharFormat &f) { return f.fontItalic(); },
+             [](QTextCharFormat &f, bool w) { f.setFontItalic(w); });
+    przelacz("rvActionFontUnderline1", QStringLiteral("Po&dkreślenie"), QStringLiteral("Ctrl+U"),
+             QStringLiteral("Podkreśla zaznaczony tekst"), "format-text-underline", QStringLiteral("U"),
+             [](const QTextCharFormat &f) { return f.fontUnderline(); },
+             [](QTextCharFormat &f, bool w) { f.setFontUnderline(w); });
+    przelacz("rvActionFontStrikeout1", QStringLiteral("P&rzekreślenie"), QString(),
+             QStringLiteral("Przekreśla zaznaczony tekst"), "format-text-strikethrough", QStringLiteral("S"),
+             [](const QTextCharFormat &f) { return f.fontStrikeOut(); },
+             [](QTextCharFormat &f, bool w) { f.setFontStrikeOut(w); });
+    przelacz("rvActionFontAllCaps1", QStringLiteral("&Wersaliki"), QStringLiteral("Ctrl+Shift+A"),
+             QStringLiteral("Pokazuje zaznaczony tekst wielkimi literami"), nullptr, QStringLiteral("AA"),
+             [](const QTextCharFormat &f) { return f.fontCapitalization() == QFont::AllUppercase; },
+             [](QTextCharFormat &f, bool w) { f.setFontCapitalization(w ? QFont::AllUppercase : QFont::MixedCase); });
+    przelacz("rvActionFontOverline1", QStringLiteral("&Nadkreślenie"), QString(),
+             QStringLiteral("Rysuje linię nad zaznaczonym tekstem"), nullptr, QStringLiteral("Ō"),
+             [](const QTextCharFormat &f) { return f.fontOverline(); },
+             [](QTextCharFormat &f, bool w) { f.setFontOverline(w); });
     Dodaj("rvActionFontShrink1", QStringLiteral("Z&mniejsz czcionkę"), QStringLiteral("Ctrl+Shift+<"),
           QStringLiteral("Zmniejsza czcionkę do poprzedniego typowego rozmiaru"), nullptr, QStringLiteral("A-"),
           [this](TRichViewEdit *e) { ZmienRozmiar(e, -1, false); });
@@ -218,26 +213,20 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
     Dodaj("rvActionFontGrowOnePoint1", QStringLiteral("Zwiększ o 1 p&unkt"), QStringLiteral("Ctrl+]"),
           QStringLiteral("Zwiększa czcionkę o jeden punkt"), nullptr, QStringLiteral("a+"),
           [this](TRichViewEdit *e) { ZmienRozmiar(e, 1, true); });
+    const auto kolorZnakow = [this](QTextFormat::Property wlasciwosc, const QString &automatyczny) -> Polecenie {
+        return [this, wlasciwosc, automatyczny](TRichViewEdit *e) {
+            Kolor(KolorFormatu(e->textCursor().charFormat(), wlasciwosc), automatyczny,
+                  [e, wlasciwosc](const QColor &kolor) {
+                      e->ZmienZnaki([&](QTextCharFormat &z) { UstawKolorFormatu(z, wlasciwosc, kolor); });
+                  });
+        };
+    };
     Dodaj("rvActionFontColor1", QStringLiteral("&Kolor tekstu..."), QString(),
-          QStringLiteral("Zmienia kolor zaznaczonego tekstu"), nullptr, QString(), [this](TRichViewEdit *e) {
-              const QTextCharFormat f = e->textCursor().charFormat();
-              Kolor(f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor(),
-                    QStringLiteral("Automatyczny"), [e](const QColor &kolor) {
-                        e->ZmienZnaki([&](QTextCharFormat &z) {
-                            kolor.isValid() ? z.setForeground(kolor) : z.clearForeground();
-                        });
-                    });
-          });
+          QStringLiteral("Zmienia kolor zaznaczonego tekstu"), nullptr, QString(),
+          kolorZnakow(QTextFormat::ForegroundBrush, QStringLiteral("Automatyczny")));
     Dodaj("rvActionFontBackColor1", QStringLiteral("Kolor &tła tekstu..."), QString(),
-          QStringLiteral("Zmienia kolor tła zaznaczonego tekstu"), nullptr, QString(), [this](TRichViewEdit *e) {
-              const QTextCharFormat f = e->textCursor().charFormat();
-              Kolor(f.hasProperty(QTextFormat::BackgroundBrush) ? f.background().color() : QColor(),
-                    QStringLiteral("Brak"), [e](const QColor &kolor) {
-                        e->ZmienZnaki([&](QTextCharFormat &z) {
-                            kolor.isValid() ? z.setBackground(kolor) : z.clearBackground();
-                        });
-                    });
-          });
+          QStringLiteral("Zmienia kolor tła zaznaczonego tekstu"), nullptr, QString(),
+          kolorZnakow(QTextFormat::BackgroundBrush, QStringLiteral("Brak")));
 
     // ---- Akapit
     Dodaj("rvActionParagraph1", QStringLiteral("&Akapit..."), QString(),
@@ -325,11 +314,10 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
           QStringLiteral("Podwójne odstępy między wierszami"), nullptr, QStringLiteral("2"), interlinia(200));
     Dodaj("rvActionParaColor1", QStringLiteral("Kolor tła a&kapitu..."), QString(),
           QStringLiteral("Zmienia kolor tła zaznaczonych akapitów"), nullptr, QString(), [this](TRichViewEdit *e) {
-              const QTextBlockFormat f = e->textCursor().blockFormat();
-              Kolor(f.hasProperty(QTextFormat::BackgroundBrush) ? f.background().color() : QColor(),
-                    QStringLiteral("Brak"), [e](const QColor &kolor) {
+              Kolor(KolorFormatu(e->textCursor().blockFormat(), QTextFormat::BackgroundBrush), QStringLiteral("Brak"),
+                    [e](const QColor &kolor) {
                         e->ZmienAkapity([&](QTextBlockFormat &z) {
-                            kolor.isValid() ? z.setBackground(kolor) : z.clearBackground();
+                            UstawKolorFormatu(z, QTextFormat::BackgroundBrush, kolor);
                         });
                     });
           });
@@ -339,20 +327,19 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
           QStringLiteral("Zmienia kolor tła zaznaczonych komórek tabeli albo całego dokumentu"), nullptr, QString(),
           [this](TRichViewEdit *e) {
               QTextTable *tabela = e->Tabela();
-              const QTextFrameFormat tlo = e->document()->rootFrame()->frameFormat();
-              const QTextCharFormat komorka = tabela ? tabela->cellAt(e->textCursor()).format() : QTextCharFormat();
-              const QTextFormat &obecny = tabela ? static_cast<const QTextFormat &>(komorka) : static_cast<const QTextFormat &>(tlo);
-              Kolor(obecny.hasProperty(QTextFormat::BackgroundBrush) ? obecny.background().color() : QColor(),
-                    QStringLiteral("Brak"), [this, e, tabela](const QColor &kolor) {
+              const QTextFormat obecny = tabela ? QTextFormat(tabela->cellAt(e->textCursor()).format())
+                                                : QTextFormat(e->document()->rootFrame()->frameFormat());
+              Kolor(KolorFormatu(obecny, QTextFormat::BackgroundBrush), QStringLiteral("Brak"),
+                    [this, e, tabela](const QColor &kolor) {
                         if (tabela) {
                             KomorkiTabeli(e, [&](QTextTableCellFormat &f) {
-                                kolor.isValid() ? f.setBackground(kolor) : f.clearBackground();
+                                UstawKolorFormatu(f, QTextFormat::BackgroundBrush, kolor);
                             });
                             return;
                         }
                         QTextFrame *dokument = e->document()->rootFrame();
                         QTextFrameFormat f = dokument->frameFormat();
-                        kolor.isValid() ? f.setBackground(kolor) : f.clearBackground();
+                        UstawKolorFormatu(f, QTextFormat::BackgroundBrush, kolor);
                         dokument->setFrameFormat(f);
                     });
           });
@@ -852,12 +839,8 @@ void TrvActionsResource::Odswiez()
     ustaw("rvActionCopy1", kursor.hasSelection());
     ustaw("rvActionPaste1", e->canPaste());
     ustaw("rvActionPasteSpecial1", e->canPaste());
-    ustaw("rvActionFontBold1", true, znaki.fontWeight() >= QFont::DemiBold);
-    ustaw("rvActionFontItalic1", true, znaki.fontItalic());
-    ustaw("rvActionFontUnderline1", true, znaki.fontUnderline());
-    ustaw("rvActionFontStrikeout1", true, znaki.fontStrikeOut());
-    ustaw("rvActionFontAllCaps1", true, znaki.fontCapitalization() == QFont::AllUppercase);
-    ustaw("rvActionFontOverline1", true, znaki.fontOverline());
+    for (const auto &[akcja, czytaj] : FCechyZnakow)
+        akcja->setChecked(czytaj(znaki));
     const Qt::Alignment wyrownanie = akapit.alignment() & Qt::AlignHorizontal_Mask;
     ustaw("rvActionAlignLeft1", true, !(wyrownanie & (Qt::AlignHCenter | Qt::AlignRight | Qt::AlignJustify)));
     ustaw("rvActionAlignCenter1", true, bool(wyrownanie & Qt::AlignHCenter));

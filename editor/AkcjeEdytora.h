@@ -53,7 +53,6 @@ private:
     // Opens a colour picker (under the tool button that asked, if any) and
     // hands the choice to `ustaw`.
     void Kolor(const QColor &obecny, const QString &automatyczny, const std::function<void(const QColor &)> &ustaw);
-    void Przelacz(TRichViewEdit *e, QTextFormat::Property wlasciwosc);
     void ZmienRozmiar(TRichViewEdit *e, int krok, bool oPunkt);
     void Lista(TRichViewEdit *e, const QTextListFormat &format);
     void KomorkiTabeli(TRichViewEdit *e, const std::function<void(QTextTableCellFormat &)> &zmiana);
@@ -66,4 +65,8 @@ private:
     QPointer<QToolButton> FWywolujacy;
     QList<QAction *> FAkcje;
     QActionGroup *FWyrownanie;
+    // The character toggles (bold, italic, ...) with the test that tells
+    // whether a format has the property: it decides both what the command
+    // does and whether the action shows checked.
+    QList<std::pair<QAction *, std::function<bool(const QTextCharFormat &)>>> FCechyZnakow;
 };

@@ -21,26 +21,16 @@ TDialogAkapit::TDialogAkapit(const QTextBlockFormat &format, QWidget *parent)
     }
     Formularz->addRow(QStringLiteral("&Wyrównanie:"), ComboWyrownanie);
 
-    auto liczba = [this](const QString &napis, const char *nazwa, int od, int doWartosci, int wartosc,
-                         const QString &jednostka) {
-        auto *pole = new QSpinBox(this);
-        pole->setObjectName(QLatin1String(nazwa));
-        pole->setRange(od, doWartosci);
-        pole->setSuffix(jednostka);
-        pole->setValue(wartosc);
-        Formularz->addRow(napis, pole);
-        return pole;
-    };
     const QString px = QStringLiteral(" px");
-    SpinLewe = liczba(QStringLiteral("Wcięcie z &lewej:"), "SpinLewe", 0, 2000, int(format.leftMargin()), px);
-    SpinPrawe = liczba(QStringLiteral("Wcięcie z p&rawej:"), "SpinPrawe", 0, 2000, int(format.rightMargin()), px);
-    SpinPierwszy = liczba(QStringLiteral("&Pierwszy wiersz:"), "SpinPierwszy", -2000, 2000,
-                          int(format.textIndent()), px);
-    SpinPrzed = liczba(QStringLiteral("Odstęp p&rzed:"), "SpinPrzed", 0, 500, int(format.topMargin()), px);
-    SpinPo = liczba(QStringLiteral("Odstęp p&o:"), "SpinPo", 0, 500, int(format.bottomMargin()), px);
+    SpinLewe = PoleLiczby("SpinLewe", QStringLiteral("Wcięcie z &lewej:"), 0, 2000, int(format.leftMargin()), px);
+    SpinPrawe = PoleLiczby("SpinPrawe", QStringLiteral("Wcięcie z p&rawej:"), 0, 2000, int(format.rightMargin()), px);
+    SpinPierwszy = PoleLiczby("SpinPierwszy", QStringLiteral("&Pierwszy wiersz:"), -2000, 2000,
+                              int(format.textIndent()), px);
+    SpinPrzed = PoleLiczby("SpinPrzed", QStringLiteral("Odstęp p&rzed:"), 0, 500, int(format.topMargin()), px);
+    SpinPo = PoleLiczby("SpinPo", QStringLiteral("Odstęp p&o:"), 0, 500, int(format.bottomMargin()), px);
     const bool proporcjonalna = format.lineHeightType() == QTextBlockFormat::ProportionalHeight;
-    SpinInterlinia = liczba(QStringLiteral("&Interlinia:"), "SpinInterlinia", 50, 500,
-                            proporcjonalna ? int(format.lineHeight()) : 100, QStringLiteral(" %"));
+    SpinInterlinia = PoleLiczby("SpinInterlinia", QStringLiteral("&Interlinia:"), 50, 500,
+                                proporcjonalna ? int(format.lineHeight()) : 100, QStringLiteral(" %"));
     FPoczatek = Format();
 }
 

@@ -38,10 +38,7 @@ TDialogCzcionka::TDialogCzcionka(bool zaawansowana, const QTextCharFormat &forma
     Formularz->addRow(QStringLiteral("&Rozmiar:"), ComboRozmiar);
 
     auto pole = [this](const QString &napis, const char *nazwa, bool stan) {
-        auto *p = new QCheckBox(napis, this);
-        p->setObjectName(QLatin1String(nazwa));
-        p->setChecked(stan);
-        Formularz->addRow(p);
+        QCheckBox *p = PoleWyboru(nazwa, napis, stan);
         connect(p, &QCheckBox::toggled, this, &TDialogCzcionka::Probka);
         return p;
     };
@@ -49,8 +46,7 @@ TDialogCzcionka::TDialogCzcionka(bool zaawansowana, const QTextCharFormat &forma
     CheckPrzekreslenie = pole(QStringLiteral("P&rzekreślenie"), "CheckPrzekreslenie", czcionka.strikeOut());
 
     PrzyciskKolor = new TPrzyciskKoloru(QStringLiteral("PrzyciskKolor"), QStringLiteral("Automatyczny"), this);
-    if (format.hasProperty(QTextFormat::ForegroundBrush))
-        PrzyciskKolor->UstawKolor(format.foreground().color());
+    PrzyciskKolor->UstawKolor(KolorFormatu(format, QTextFormat::ForegroundBrush));
     Formularz->addRow(QStringLiteral("&Kolor:"), PrzyciskKolor);
 
     if (zaawansowana) {
@@ -58,8 +54,7 @@ TDialogCzcionka::TDialogCzcionka(bool zaawansowana, const QTextCharFormat &forma
         CheckWersaliki = pole(QStringLiteral("&Wersaliki"), "CheckWersaliki",
                               czcionka.capitalization() == QFont::AllUppercase);
         PrzyciskTlo = new TPrzyciskKoloru(QStringLiteral("PrzyciskTlo"), QStringLiteral("Brak"), this);
-        if (format.hasProperty(QTextFormat::BackgroundBrush))
-            PrzyciskTlo->UstawKolor(format.background().color());
+        PrzyciskTlo->UstawKolor(KolorFormatu(format, QTextFormat::BackgroundBrush));
         Formularz->addRow(QStringLiteral("Kolor &tła:"), PrzyciskTlo);
         ComboPolozenie = new QComboBox(this);
         ComboPolozenie->setObjectName(QStringLiteral("ComboPolozenie"));
@@ -100,17 +95,11 @@ QTextCharFormat TDialogCzcionka::Format() const
         format.setFontPointSize(rozmiar);
     format.setFontUnderline(CheckPodkreslenie->isChecked());
     format.setFontStrikeOut(CheckPrzekreslenie->isChecked());
-    if (PrzyciskKolor->Kolor().isValid())
-        format.setForeground(PrzyciskKolor->Kolor());
-    else
-        format.clearForeground();
+    UstawKolorFormatu(format, QTextFormat::ForegroundBrush, PrzyciskKolor->Kolor());
     if (CheckNadkreslenie) {
         format.setFontOverline(CheckNadkreslenie->isChecked());
         format.setFontCapitalization(CheckWersaliki->isChecked() ? QFont::AllUppercase : QFont::MixedCase);
-        if (PrzyciskTlo->Kolor().isValid())
-            format.setBackground(PrzyciskTlo->Kolor());
-        else
-            format.clearBackground();
+        UstawKolorFormatu(format, QTextFormat::BackgroundBrush, PrzyciskTlo->Kolor());
         const QTextCharFormat::VerticalAlignment polozenia[] = {
             QTextCharFormat::AlignNormal, QTextCharFormat::AlignSuperScript, QTextCharFormat::AlignSubScript};
         format.setVerticalAlignment(polozenia[ComboPolozenie->currentIndex()]);

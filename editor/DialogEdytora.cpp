@@ -1,8 +1,10 @@
 #include "editor/DialogEdytora.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 TDialogEdytora::TDialogEdytora(const QString &tytul, const QString &nazwa, QWidget *parent) : QDialog(parent)
@@ -22,4 +24,38 @@ TDialogEdytora::TDialogEdytora(const QString &tytul, const QString &nazwa, QWidg
     Glowny->addWidget(Przyciski);
     connect(Przyciski, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+QSpinBox *TDialogEdytora::PoleLiczby(const char *nazwa, const QString &napis, int od, int doWartosci, int wartosc,
+                                    const QString &jednostka)
+{
+    auto *pole = new QSpinBox(this);
+    pole->setObjectName(QLatin1String(nazwa));
+    pole->setRange(od, doWartosci);
+    pole->setSuffix(jednostka);
+    pole->setValue(wartosc);
+    Formularz->addRow(napis, pole);
+    return pole;
+}
+
+QCheckBox *TDialogEdytora::PoleWyboru(const char *nazwa, const QString &napis, bool stan)
+{
+    auto *pole = new QCheckBox(napis, this);
+    pole->setObjectName(QLatin1String(nazwa));
+    pole->setChecked(stan);
+    Formularz->addRow(pole);
+    return pole;
+}
+
+QColor KolorFormatu(const QTextFormat &format, int wlasciwosc)
+{
+    return format.hasProperty(wlasciwosc) ? format.brushProperty(wlasciwosc).color() : QColor();
+}
+
+void UstawKolorFormatu(QTextFormat &format, int wlasciwosc, const QColor &kolor)
+{
+    if (kolor.isValid())
+        format.setProperty(wlasciwosc, QBrush(kolor));
+    else
+        format.clearProperty(wlasciwosc);
 }

@@ -34,8 +34,7 @@ TDialogObramowanie::TDialogObramowanie(const QTextFrameFormat &format, QWidget *
     SpinSzerokosc->setValue(format.border() > 0 ? int(format.border()) : 1);
     Formularz->addRow(QStringLiteral("&Szerokość:"), SpinSzerokosc);
     PrzyciskKolor = new TPrzyciskKoloru(QStringLiteral("PrzyciskKolor"), QStringLiteral("Czarny"), this);
-    if (format.hasProperty(QTextFormat::FrameBorderBrush))
-        PrzyciskKolor->UstawKolor(format.borderBrush().color());
+    PrzyciskKolor->UstawKolor(KolorFormatu(format, QTextFormat::FrameBorderBrush));
     Formularz->addRow(QStringLiteral("&Kolor:"), PrzyciskKolor);
 }
 

@@ -13,21 +13,12 @@ TDialogObraz::TDialogObraz(int szerokosc, int wysokosc, const QSize &naturalny, 
 {
     Formularz->addRow(QStringLiteral("Rozmiar oryginalny:"),
                       new QLabel(QStringLiteral("%1 x %2 px").arg(naturalny.width()).arg(naturalny.height()), this));
-    auto pole = [this](const char *nazwa, const QString &napis, int wartosc) {
-        auto *spin = new QSpinBox(this);
-        spin->setObjectName(QLatin1String(nazwa));
-        spin->setRange(1, 10000);
-        spin->setSuffix(QStringLiteral(" px"));
-        spin->setValue(wartosc);
-        Formularz->addRow(napis, spin);
-        return spin;
-    };
-    SpinSzerokosc = pole("SpinSzerokosc", QStringLiteral("&Szerokość:"), szerokosc > 0 ? szerokosc : FNaturalny.width());
-    SpinWysokosc = pole("SpinWysokosc", QStringLiteral("&Wysokość:"), wysokosc > 0 ? wysokosc : FNaturalny.height());
-    CheckProporcje = new QCheckBox(QStringLiteral("Zachowaj &proporcje"), this);
-    CheckProporcje->setObjectName(QStringLiteral("CheckProporcje"));
-    CheckProporcje->setChecked(true);
-    Formularz->addRow(CheckProporcje);
+    const QString px = QStringLiteral(" px");
+    SpinSzerokosc = PoleLiczby("SpinSzerokosc", QStringLiteral("&Szerokość:"), 1, 10000,
+                               szerokosc > 0 ? szerokosc : FNaturalny.width(), px);
+    SpinWysokosc = PoleLiczby("SpinWysokosc", QStringLiteral("&Wysokość:"), 1, 10000,
+                              wysokosc > 0 ? wysokosc : FNaturalny.height(), px);
+    CheckProporcje = PoleWyboru("CheckProporcje", QStringLiteral("Zachowaj &proporcje"), true);
     auto *oryginalny = new QPushButton(QStringLiteral("&Rozmiar oryginalny"), this);
     oryginalny->setObjectName(QStringLiteral("ButtonOryginalny"));
     Formularz->addRow(oryginalny);

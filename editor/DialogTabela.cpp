@@ -13,20 +13,10 @@ const Qt::Alignment kWyrownania[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignR
 TDialogTabela::TDialogTabela(const QTextTableFormat &format, QWidget *parent)
     : TDialogEdytora(QStringLiteral("Właściwości tabeli"), QStringLiteral("DialogTabela"), parent), FWejscie(format)
 {
-    auto liczba = [this](const char *nazwa, const QString &napis, int od, int doWartosci, int wartosc,
-                         const QString &jednostka) {
-        auto *spin = new QSpinBox(this);
-        spin->setObjectName(QLatin1String(nazwa));
-        spin->setRange(od, doWartosci);
-        spin->setSuffix(jednostka);
-        spin->setValue(wartosc);
-        Formularz->addRow(napis, spin);
-        return spin;
-    };
     const QTextLength szerokosc = format.width();
-    SpinSzerokosc = liczba("SpinSzerokosc", QStringLiteral("&Szerokość:"), 0, 100,
-                           szerokosc.type() == QTextLength::PercentageLength ? int(szerokosc.rawValue()) : 0,
-                           QStringLiteral(" %"));
+    SpinSzerokosc = PoleLiczby("SpinSzerokosc", QStringLiteral("&Szerokość:"), 0, 100,
+                               szerokosc.type() == QTextLength::PercentageLength ? int(szerokosc.rawValue()) : 0,
+                               QStringLiteral(" %"));
     SpinSzerokosc->setSpecialValueText(QStringLiteral("automatyczna"));
     ComboWyrownanie = new QComboBox(this);
     ComboWyrownanie->setObjectName(QStringLiteral("ComboWyrownanie"));
@@ -37,17 +27,17 @@ TDialogTabela::TDialogTabela(const QTextTableFormat &format, QWidget *parent)
     }
     Formularz->addRow(QStringLiteral("&Wyrównanie:"), ComboWyrownanie);
     const QString px = QStringLiteral(" px");
-    SpinObramowanie = liczba("SpinObramowanie", QStringLiteral("&Obramowanie:"), 0, 20, int(format.border()), px);
+    SpinObramowanie = PoleLiczby("SpinObramowanie", QStringLiteral("&Obramowanie:"), 0, 20, int(format.border()), px);
     PrzyciskKolorObramowania =
         new TPrzyciskKoloru(QStringLiteral("PrzyciskKolorObramowania"), QStringLiteral("Automatyczny"), this);
-    if (format.hasProperty(QTextFormat::FrameBorderBrush))
-        PrzyciskKolorObramowania->UstawKolor(format.borderBrush().color());
+    PrzyciskKolorObramowania->UstawKolor(KolorFormatu(format, QTextFormat::FrameBorderBrush));
     Formularz->addRow(QStringLiteral("&Kolor obramowania:"), PrzyciskKolorObramowania);
-    SpinOdstep = liczba("SpinOdstep", QStringLiteral("Odstęp &między komórkami:"), 0, 50, int(format.cellSpacing()), px);
-    SpinMargines = liczba("SpinMargines", QStringLiteral("&Margines komórek:"), 0, 50, int(format.cellPadding()), px);
+    SpinOdstep =
+        PoleLiczby("SpinOdstep", QStringLiteral("Odstęp &między komórkami:"), 0, 50, int(format.cellSpacing()), px);
+    SpinMargines =
+        PoleLiczby("SpinMargines", QStringLiteral("&Margines komórek:"), 0, 50, int(format.cellPadding()), px);
     PrzyciskTlo = new TPrzyciskKoloru(QStringLiteral("PrzyciskTlo"), QStringLiteral("Brak"), this);
-    if (format.hasProperty(QTextFormat::BackgroundBrush))
-        PrzyciskTlo->UstawKolor(format.background().color());
+    PrzyciskTlo->UstawKolor(KolorFormatu(format, QTextFormat::BackgroundBrush));
     Formularz->addRow(QStringLiteral("Kolor &tła:"), PrzyciskTlo);
 }
 
@@ -58,15 +48,9 @@ QTextTableFormat TDialogTabela::Format() const
                                                : QTextLength());
     format.setAlignment(kWyrownania[ComboWyrownanie->currentIndex()]);
     format.setBorder(SpinObramowanie->value());
-    if (PrzyciskKolorObramowania->Kolor().isValid())
-        format.setBorderBrush(PrzyciskKolorObramowania->Kolor());
-    else
-        format.clearProperty(QTextFormat::FrameBorderBrush);
+    UstawKolorFormatu(format, QTextFormat::FrameBorderBrush, PrzyciskKolorObramowania->Kolor());
     format.setCellSpacing(SpinOdstep->value());
     format.setCellPadding(SpinMargines->value());
-    if (PrzyciskTlo->Kolor().isValid())
-        format.setBackground(PrzyciskTlo->Kolor());
-    else
-        format.clearBackground();
+    UstawKolorFormatu(format, QTextFormat::BackgroundBrush, PrzyciskTlo->Kolor());
     return format;
 }

@@ -23,6 +23,14 @@ QTextDocument::FindFlags Opcje(const TWyszukiwanie &stan)
     return opcje;
 }
 
+// Replaces the cursor's selection by `tekst` in the format of its first character.
+void ZamienZaznaczenie(QTextCursor &kursor, const QString &tekst)
+{
+    QTextCursor pierwszy(kursor.document());
+    pierwszy.setPosition(kursor.selectionStart() + 1);
+    kursor.insertText(tekst, pierwszy.charFormat());
+}
+
 }  // namespace
 
 TDialogZnajdz::TDialogZnajdz(bool zamiana, TWyszukiwanie *stan, TRichViewEdit *edytor, QWidget *parent)
@@ -43,16 +51,9 @@ TDialogZnajdz::TDialogZnajdz(bool zamiana, TWyszukiwanie *stan, TRichViewEdit *e
         EditZamien->setObjectName(QStringLiteral("EditZamien"));
         Formularz->addRow(QStringLiteral("Zamień &na:"), EditZamien);
     }
-    auto opcja = [this](const QString &napis, const char *nazwa, bool stan) {
-        auto *pole = new QCheckBox(napis, this);
-        pole->setObjectName(QLatin1String(nazwa));
-        pole->setChecked(stan);
-        Formularz->addRow(pole);
-        return pole;
-    };
-    CheckWielkosc = opcja(QStringLiteral("&Uwzględniaj wielkość liter"), "CheckWielkosc", stan->WielkoscLiter);
-    CheckWyrazy = opcja(QStringLiteral("Tylko całe &wyrazy"), "CheckWyrazy", stan->CaleWyrazy);
-    CheckWGore = opcja(QStringLiteral("Szukaj w &górę"), "CheckWGore", stan->WGore);
+    CheckWielkosc = PoleWyboru("CheckWielkosc", QStringLiteral("&Uwzględniaj wielkość liter"), stan->WielkoscLiter);
+    CheckWyrazy = PoleWyboru("CheckWyrazy", QStringLiteral("Tylko całe &wyrazy"), stan->CaleWyrazy);
+    CheckWGore = PoleWyboru("CheckWGore", QStringLiteral("Szukaj w &górę"), stan->WGore);
 
     Przyciski->clear();
     auto *szukaj = Przyciski->addButton(QStringLiteral("Znajdź &następny"), QDialogButtonBox::ActionRole);
@@ -94,9 +95,7 @@ void TDialogZnajdz::Zamien()
     QTextCursor kursor = FEdytor->textCursor();
     const Qt::CaseSensitivity wielkosc = FStan->WielkoscLiter ? Qt::CaseSensitive : Qt::CaseInsensitive;
     if (kursor.hasSelection() && kursor.selectedText().compare(FStan->Tekst, wielkosc) == 0) {
-        QTextCursor pierwszy(FEdytor->document());
-        pierwszy.setPosition(kursor.selectionStart() + 1);
-        kursor.insertText(FStan->Zamiana, pierwszy.charFormat());
+        ZamienZaznaczenie(kursor, FStan->Zamiana);
         FEdytor->setTextCursor(kursor);
     }
     ZnajdzNastepny(FEdytor, *FStan);
@@ -133,9 +132,7 @@ int TDialogZnajdz::ZamienWszystko(TRichViewEdit *edytor, const TWyszukiwanie &st
     int liczba = 0;
     QTextCursor kursor(dokument);
     while (!(kursor = dokument->find(stan.Tekst, kursor, Opcje(wPrzod))).isNull()) {
-        QTextCursor pierwszy(dokument);
-        pierwszy.setPosition(kursor.selectionStart() + 1);
-        kursor.insertText(stan.Zamiana, pierwszy.charFormat());
+        ZamienZaznaczenie(kursor, stan.Zamiana);
         ++liczba;
     }
     zmiany.endEditBlock();

@@ -278,9 +278,7 @@ void TFormEdytorHTML2::FormCreate()
 {
     UstawTryb();
     if (!SciezkaDokumentu.isEmpty()) {
-        QString blad;
-        if (DokumentRVF::Wczytaj(SciezkaDokumentu, RichViewEdit1->document(), &blad)
-            == DokumentRVF::Wynik::Nieczytelny) {
+        if (DokumentRVF::Wczytaj(SciezkaDokumentu, RichViewEdit1->document()) == DokumentRVF::Wynik::Nieczytelny) {
             FNieczytelny = true;
             PokazKomunikat(QStringLiteral("Nie można odczytać pliku: ") + SciezkaDokumentu);
         }

@@ -50,18 +50,6 @@ void ZbierzTabele(QTextFrame *ramka, QList<QTextTable *> *tabele)
 }
 
 // The bytes of a "data:" address; empty for anything else.
-QByteArray BajtyAdresuDanych(const QString &adres)
-{
-    const qsizetype przecinek = adres.indexOf(u',');
-    if (!adres.startsWith(QLatin1String("data:")) || przecinek < 0)
-        return {};
-    const QByteArray dane = adres.mid(przecinek + 1).toLatin1();
-    if (!adres.left(przecinek).endsWith(QLatin1String(";base64")))
-        return QByteArray::fromPercentEncoding(dane);
-    const auto wynik = QByteArray::fromBase64Encoding(dane, QByteArray::AbortOnBase64DecodingErrors);
-    return wynik ? *wynik : QByteArray();
-}
-
 // A text file's contents: UTF-8 when it is valid UTF-8, else code page 1250.
 QString TekstPliku(const QByteArray &bajty)
 {
@@ -138,7 +126,7 @@ bool TRichViewEdit::ZamienObrazy(QTextDocument *dokument)
         const QString zrodlo = obraz.Format.name();
         if (nazwy.contains(zrodlo))
             continue;
-        QByteArray bajty = BajtyAdresuDanych(zrodlo);
+        QByteArray bajty = DokumentRVF::BajtyAdresuData(zrodlo);
         const QUrl adres(zrodlo);
         if (bajty.isEmpty() && (adres.scheme() == QLatin1String("http") || adres.scheme() == QLatin1String("https"))) {
             Q_EMIT Pobieranie(zrodlo);
@@ -289,7 +277,7 @@ bool TRichViewEdit::WstawPliki(const QList<QUrl> &adresy)
             cos = true;
         } else if (rozszerzenie == QLatin1String("rvf")) {
             QTextDocument dokument;
-            if (DokumentRVF::Wczytaj(plik, &dokument) != DokumentRVF::Wynik::Ok) {
+            if (DokumentRVF::WczytajZawartosc(bajty, &dokument) != DokumentRVF::Wynik::Ok) {
                 PokazKomunikat(QStringLiteral("Nie można wczytać pliku: ") + plik);
                 continue;
             }

@@ -5,12 +5,10 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QVBoxLayout>
 
 TFormEdycjaAktualnosci *FormEdycjaAktualnosci = nullptr;
 
@@ -34,38 +32,23 @@ TFormEdycjaAktualnosci::TFormEdycjaAktualnosci(QWidget *parent)
     setObjectName(QStringLiteral("FormEdycjaAktualnosci"));
     setFixedSize(435, 286);
 
-    QPalette paleta = palette();
-    const QColor tlo = paleta.color(QPalette::ToolTipBase);
-
-    AktTemat = new QLineEdit(this);
-    AktTemat->setObjectName(QStringLiteral("AktTemat"));
+    AktTemat = NowePole(QStringLiteral("AktTemat"));
     AktData = new QDateEdit(this);
     AktData->setObjectName(QStringLiteral("AktData"));
     AktData->setCalendarPopup(true);
     AktData->setDisplayFormat(FormatDaty());
     AktData->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     AktData->setFocusPolicy(Qt::ClickFocus);  // Tab passes it by
-    MemoTresc = new QPlainTextEdit(this);
-    MemoTresc->setObjectName(QStringLiteral("MemoTresc"));
-    MemoTresc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MemoTresc->setTabChangesFocus(true);
-    CheckBoxArchiwum = new QCheckBox(QStringLiteral("Przenieś do archiwum"), this);
-    CheckBoxArchiwum->setObjectName(QStringLiteral("CheckBoxArchiwum"));
-    for (QWidget *pole : {static_cast<QWidget *>(AktTemat), static_cast<QWidget *>(AktData),
-                          static_cast<QWidget *>(MemoTresc)}) {
-        QPalette p = pole->palette();
-        p.setColor(QPalette::Base, tlo);
-        pole->setPalette(p);
-    }
+    UstawTloPola(AktData);
+    MemoTresc = NowyOpis(QStringLiteral("MemoTresc"));
+    CheckBoxArchiwum = NowyZnak(QStringLiteral("CheckBoxArchiwum"), QStringLiteral("Przenieś do archiwum"));
 
     auto *formularz = new QFormLayout;
     formularz->addRow(QStringLiteral("Temat"), AktTemat);
     formularz->addRow(QStringLiteral("Data"), AktData);
     formularz->addRow(QStringLiteral("Treść"), MemoTresc);
     formularz->addRow(QString(), CheckBoxArchiwum);
-    auto *uklad = new QVBoxLayout(this);
-    uklad->addLayout(formularz, 1);
-    uklad->addLayout(UtworzPrzyciski());
+    UlozOkno(formularz);
 
     UstawPierwszePole(AktTemat, QStringLiteral("Temat"));
     setTabOrder(AktTemat, MemoTresc);
@@ -88,5 +71,5 @@ void TFormEdycjaAktualnosci::Zachowaj()
     FTemat = AktTemat->text();
     FData = TekstDatyAktualnosci(AktData->date());
     FTresc = TekstZPola(MemoTresc);
-    FArchiwum = CheckBoxArchiwum->isChecked() ? Tak() : QString();
+    FArchiwum = Znak(CheckBoxArchiwum);
 }

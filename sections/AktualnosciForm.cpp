@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QToolButton>
 
-#include <limits>
 
 TFormAktualnosci *FormAktualnosci = nullptr;
 
@@ -96,6 +95,5 @@ QVariant TFormAktualnosci::WartoscSortowania(int klucz, int wiersz) const
     if (klucz != KluczData)
         return TFormListy::WartoscSortowania(klucz, wiersz);
     // A text that is no date sorts before every real date.
-    const QDate data = CzytajDateAktualnosci(Lista().Tekst(wiersz, 1));
-    return QVariant::fromValue<qint64>(data.isValid() ? data.toJulianDay() : std::numeric_limits<qint64>::min());
+    return QVariant::fromValue<qint64>(DzienAktualnosci(Lista().Tekst(wiersz, 1)));
 }

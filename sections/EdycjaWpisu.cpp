@@ -119,14 +119,6 @@ QString TFormEdycjaWpisu::TekstDoPola(const QString &tekst)
     return wynik;
 }
 
-QString TFormEdycjaWpisu::TekstZPola(const QString &tekst)
-{
-    QString wynik = tekst;
-    wynik.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    wynik.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return wynik;
-}
-
 QString TFormEdycjaWpisu::TekstZPola(const QPlainTextEdit *pole)
 {
     // toPlainText() would turn non-breaking spaces into plain ones.

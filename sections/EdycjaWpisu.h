@@ -29,10 +29,9 @@ public:
     QPushButton *Button1 = nullptr;  // "Zamknij", cancel
     QPushButton *Button2 = nullptr;  // "Zapisz", default
 
-    // A multi-line text as the program keeps it (lines joined by CR LF) and
-    // as an edit shows it (joined by LF).
+    // A multi-line text as the program keeps it (lines joined by CR LF) made
+    // ready for an edit (lines joined by LF).
     static QString TekstDoPola(const QString &tekst);
-    static QString TekstZPola(const QString &tekst);
     // The text of a multi-line edit exactly as typed (non-breaking spaces
     // kept), lines joined by CR LF.
     static QString TekstZPola(const QPlainTextEdit *pole);

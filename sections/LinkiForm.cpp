@@ -11,13 +11,7 @@ TFormLinki *FormLinki = nullptr;
 
 namespace {
 
-// Columns: LP 0, Nazwa 1, Grupa 2, Publikacja 3, URL 4, Tresc 5, SerwerPlik 6.
-constexpr int KolNazwa = 1;
-constexpr int KolGrupa = 2;
-constexpr int KolPublikacja = 3;
-constexpr int KolURL = 4;
-constexpr int KolTresc = 5;
-constexpr int KolSerwerPlik = 6;
+using namespace KolumnyOdsylaczy;
 
 UkladListy UkladLinkow()
 {

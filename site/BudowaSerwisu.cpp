@@ -13,7 +13,6 @@
 namespace {
 
 const QString kAktualnosci = QStringLiteral("aktualnosci.html");
-const QString kFragmentKontaktu = QStringLiteral("kontakt.inc");
 
 // How many failures the final message names one by one.
 constexpr int kNajwiecejBledow = 12;
@@ -150,9 +149,21 @@ bool TBudowaSerwisu::ZapiszStrone(const QByteArray &utf8, const QString &sciezka
     QString powod;
     if (ZapiszPlikAtomowo(sciezka, utf8, &powod))
         return true;
+    ZglosBladZapisu(sciezka, powod);
+    return false;
+}
+
+void TBudowaSerwisu::ZapiszObrazek(const QString &selektor, const QString &sciezka)
+{
+    QString powod;
+    if (!TFormXML::ZapiszObrazek(selektor, sciezka, &powod))
+        ZglosBladZapisu(sciezka, powod);
+}
+
+void TBudowaSerwisu::ZglosBladZapisu(const QString &sciezka, const QString &powod)
+{
     ZglosBlad(QStringLiteral("Nie można zapisać pliku: ") + sciezka + QStringLiteral(" (") + powod
               + QStringLiteral(")"));
-    return false;
 }
 
 QString TBudowaSerwisu::TekstWierszami(const QString &tekst)
@@ -192,20 +203,15 @@ bool TBudowaSerwisu::ZapiszPlikiStale()
     for (const QString &zakladka : {QStringLiteral("tabdefault.gif"), QStringLiteral("tabselected.gif")})
         KopiujPlik(KatalogProgramu + zakladka, KatalogSerwisu + zakladka);
 
-    QString powod;
-    if (!TFormXML::ZapiszObrazek(QStringLiteral("RSS"), KatalogSerwisu + QStringLiteral("rss.jpg"), &powod))
-        ZglosBlad(QStringLiteral("Nie można zapisać pliku: ") + KatalogSerwisu + QStringLiteral("rss.jpg (") + powod
-                  + QStringLiteral(")"));
+    ZapiszObrazek(QStringLiteral("RSS"), KatalogSerwisu + QStringLiteral("rss.jpg"));
 
     const QString naglowek = KatalogSerwisu + QStringLiteral("velmora.jpg");
-    if (!Opcje.Serwis.Top.isEmpty() && QFileInfo(Opcje.Serwis.Top).isFile()) {
+    if (!Opcje.Serwis.Top.isEmpty() && QFileInfo(Opcje.Serwis.Top).isFile())
         KopiujPlik(Opcje.Serwis.Top, naglowek);
-    } else if (!TFormXML::ZapiszObrazek(QStringLiteral("TOP"), naglowek, &powod)) {
-        ZglosBlad(QStringLiteral("Nie można zapisać pliku: ") + naglowek + QStringLiteral(" (") + powod
-                  + QStringLiteral(")"));
-    }
+    else
+        ZapiszObrazek(QStringLiteral("TOP"), naglowek);
 
-    ZapiszStrone(TekstWierszami(TFormXML::PobierzCSS()), KatalogSerwisu + QStringLiteral("style.css"));
+    ZapiszStrone(TFormXML::PobierzCSS(), KatalogSerwisu + QStringLiteral("style.css"));
     return true;
 }
 
@@ -214,17 +220,6 @@ void TBudowaSerwisu::ZbudujStrone(int kod, bool *zapisanoAktualnosci)
     const StronaSekcji *strona = StronaOKodzie(kod);
     BiezacaSekcja = kod;
     UstawPostep(strona->Nazwa, QString());
-
-    const QString fragment = KatalogSerwisu + kFragmentKontaktu;
-    if (kod == KodKontakt) {
-        // A fragment left by an earlier run must not stand in for this one.
-        QFile::remove(fragment);
-        const QString dokument = KatalogDanych + QStringLiteral("kontakt.rvf");
-        if (FormXML)
-            FormXML->EksportujRVF(true, dokument, KatalogSerwisu, kFragmentKontaktu);
-        if (QFileInfo::exists(dokument) && !QFileInfo::exists(fragment))
-            ZglosBlad(QStringLiteral("Nie można przygotować treści strony kontaktowej: ") + dokument);
-    }
 
     const QByteArray tekst =
         RozwinSzablon(TFormXML::PobierzSerwisSzablon(), [this](const QString &tag) {
@@ -236,9 +231,6 @@ void TBudowaSerwisu::ZbudujStrone(int kod, bool *zapisanoAktualnosci)
         if (plik == kAktualnosci)
             *zapisanoAktualnosci = zapisano;
     }
-
-    if (kod == KodKontakt)
-        QFile::remove(fragment);
 }
 
 bool TBudowaSerwisu::Buduj()

@@ -102,8 +102,10 @@ public:
     // (noted); the work list is then empty.
     bool WczytajSekcje(int kod);
 
-    // Whether the range of section `kod` admits row `wiersz` of ListViewDane.
-    bool Dopuszczony(int kod, int wiersz) const;
+    // Whether the range of section `kod` admits row `wiersz` of `lista` (of
+    // ListViewDane when none is given).
+    bool Dopuszczony(int kod, const ListaSekcji &lista, int wiersz) const;
+    bool Dopuszczony(int kod, int wiersz) const { return Dopuszczony(kod, ListViewDane, wiersz); }
 
     // The row with an entry's body text (escaped); `wciecie` for the indented
     // form of the curiosities.
@@ -125,9 +127,6 @@ public:
     BX_OpcjeBudowy Opcje;
     int BiezacaSekcja = 0;                     // section code of the page being expanded
     QString KatalogSerwisu;                    // site folder, ends in "/"
-    const BX_Galeria *BiezacaGaleria = nullptr;  // gallery of the gallery page being expanded
-    QString PlikFragmentu;                     // HTML fragment of the detail page being expanded
-    QString NazwaPozycji;                      // name of the entry of that detail page
     const ListaSekcji *ListaRSS = nullptr;     // rows of the feed being expanded
     bool FiltrRSS = false;
     ListaSekcji ListViewDane;                  // the work list: one section list at a time
@@ -147,6 +146,9 @@ private:
     QString TrescOdsylacze();
 
     bool ZapiszPlikiStale();
+    // Writes a built-in picture (TFormXML::ZapiszObrazek); a failure is noted.
+    void ZapiszObrazek(const QString &selektor, const QString &sciezka);
+    void ZglosBladZapisu(const QString &sciezka, const QString &powod);
     void ZbudujStrone(int kod, bool *zapisanoAktualnosci);
 
     FunkcjaPostepu FPostep;

@@ -70,10 +70,9 @@ QString TBudowaSerwisu::ElementyRSS() const
     if (!ListaRSS)
         return QString();
     // Columns of the news: LP 0, Data 1, Archiwum 2, Temat 3, Tresc 4.
-    const int zakres = Opcje.Serwis.AdvComboBoxAktualnosci;
     QString wynik;
     for (int w = 0; w < ListaRSS->LiczbaWierszy(); ++w) {
-        if (FiltrRSS && !(zakres == 1 || (zakres == 0 && ListaRSS->Tekst(w, 2).isEmpty())))
+        if (FiltrRSS && !Dopuszczony(KodAktualnosci, *ListaRSS, w))
             continue;
         wynik += QStringLiteral("<item>\r\n <title>") + TekstXml(ListaRSS->Tekst(w, 3))
             + QStringLiteral("</title>\r\n");

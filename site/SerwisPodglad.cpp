@@ -305,14 +305,12 @@ void TFormPodgladSerwisu::Button2Click()
                               [this](const QString &temat, const QString &element) { UstawPostep(temat, element); });
         try {
             budowa.Buduj();
-            bledy = budowa.Bledy();
         } catch (const std::exception &e) {
-            bledy = budowa.Bledy();
-            bledy.append(QString::fromLocal8Bit(e.what()));
+            budowa.ZglosBlad(QString::fromLocal8Bit(e.what()));
         } catch (...) {
-            bledy = budowa.Bledy();
-            bledy.append(QStringLiteral("Nieznany błąd budowy serwisu."));
+            budowa.ZglosBlad(QStringLiteral("Nieznany błąd budowy serwisu."));
         }
+        bledy = budowa.Bledy();
         GroupBoxPostep->setVisible(false);
     }
     if (!bledy.isEmpty())

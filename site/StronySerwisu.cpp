@@ -8,9 +8,9 @@
 #include "store/XMLModule.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -123,8 +123,7 @@ bool TBudowaSerwisu::WczytajSekcje(int kod)
         QList<qint64> dni(n);
         QList<int> kolejnosc(n);
         for (int w = 0; w < n; ++w) {
-            const QDate data = CzytajDateAktualnosci(ListViewDane.Tekst(w, 1));
-            dni[w] = data.isValid() ? data.toJulianDay() : std::numeric_limits<qint64>::min();
+            dni[w] = DzienAktualnosci(ListViewDane.Tekst(w, 1));
             kolejnosc[w] = w;
         }
         std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&dni](int a, int b) { return dni[a] > dni[b]; });
@@ -134,7 +133,7 @@ bool TBudowaSerwisu::WczytajSekcje(int kod)
     return true;
 }
 
-bool TBudowaSerwisu::Dopuszczony(int kod, int wiersz) const
+bool TBudowaSerwisu::Dopuszczony(int kod, const ListaSekcji &lista, int wiersz) const
 {
     const int zakres = Opcje.Zakres(kod);
     if (zakres == 1)
@@ -144,7 +143,7 @@ bool TBudowaSerwisu::Dopuszczony(int kod, int wiersz) const
     const OpisSekcji *sekcja = SekcjaOKodzie(kod);
     if (!sekcja)
         return false;
-    const QString znak = ListViewDane.Tekst(wiersz, sekcja->KolumnaPublikacji);
+    const QString znak = lista.Tekst(wiersz, int(sekcja->Kolumny.indexOf(sekcja->KolumnaPublikacji)));
     // News count while they are not archived; every other entry when marked.
     return kod == KodAktualnosci ? znak.isEmpty() : znak == Tak();
 }
@@ -232,14 +231,28 @@ QString TBudowaSerwisu::TrescCiekawostki()
 
 QString TBudowaSerwisu::TrescKontakt()
 {
-    // The run has just exported the contact document into this fragment
-    // (code page 1250, as every exported fragment).
-    QFile plik(KatalogSerwisu + QStringLiteral("kontakt.inc"));
-    if (!plik.exists())
-        return QString();
-    if (!plik.open(QIODevice::ReadOnly)) {
-        ZglosBlad(QStringLiteral("Nie można odczytać pliku: ") + plik.fileName());
+    // The contact document is exported into a fragment beside the pages (code
+    // page 1250, as every exported fragment), read and removed again. A
+    // fragment left by an earlier run must not stand in for this one.
+    const QString nazwaFragmentu = QStringLiteral("kontakt.inc");
+    const QString fragment = KatalogSerwisu + nazwaFragmentu;
+    QFile::remove(fragment);
+    const QString dokument = KatalogDanych + QStringLiteral("kontakt.rvf");
+    if (FormXML)
+        FormXML->EksportujRVF(true, dokument, KatalogSerwisu, nazwaFragmentu);
+
+    QFile plik(fragment);
+    if (!plik.exists()) {
+        if (QFileInfo::exists(dokument))
+            ZglosBlad(QStringLiteral("Nie można przygotować treści strony kontaktowej: ") + dokument);
         return QString();
     }
-    return TekstWierszami(Kodowanie::ZCp1250(plik.readAll()));
+    QString tresc;
+    if (plik.open(QIODevice::ReadOnly))
+        tresc = TekstWierszami(Kodowanie::ZCp1250(plik.readAll()));
+    else
+        ZglosBlad(QStringLiteral("Nie można odczytać pliku: ") + fragment);
+    plik.close();
+    QFile::remove(fragment);
+    return tresc;
 }

@@ -15,12 +15,7 @@
 
 namespace {
 
-// Columns: LP 0, Nazwa 1, Grupa 2, Publikacja 3, URL 4, Tresc 5, SerwerPlik 6.
-constexpr int KolNazwa = 1;
-constexpr int KolGrupa = 2;
-constexpr int KolURL = 4;
-constexpr int KolTresc = 5;
-constexpr int KolSerwerPlik = 6;
+using namespace KolumnyOdsylaczy;
 
 QString Odnosnik(const QString &adres, const QString &nazwa)
 {

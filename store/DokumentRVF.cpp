@@ -266,6 +266,11 @@ QString DokumentRVF::DodajObraz(QTextDocument *dokument, const QByteArray &bajty
     return nazwa;
 }
 
+QByteArray DokumentRVF::BajtyAdresuData(const QString &adres)
+{
+    return ZAdresuData(adres);
+}
+
 QImage DokumentRVF::Obraz(const QTextDocument &dokument, const QString &nazwa)
 {
     return QImage::fromData(BajtyObrazu(dokument, nazwa));

@@ -54,6 +54,9 @@ public:
     // "data:" address or a file the document can load); null when none.
     static QImage Obraz(const QTextDocument &dokument, const QString &nazwa);
 
+    // The bytes of a "data:" address (base64 or plain); empty for anything else.
+    static QByteArray BajtyAdresuData(const QString &adres);
+
     // Inserts the whole of `zrodlo` at the cursor, its pictures included
     // (their resources are copied into the cursor's document).
     static void Wstaw(QTextCursor &kursor, const QTextDocument &zrodlo);

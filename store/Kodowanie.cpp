@@ -38,7 +38,11 @@ bool MiesciSieWCp1250(const QString &tekst)
 
 QByteArray DoCp1250ZOdnosnikami(const QString &tekst)
 {
+    // Nearly every text fits the code page whole: one conversion then.
     QByteArray wynik;
+    if (DoCp1250(tekst, &wynik))
+        return wynik;
+    wynik.clear();
     wynik.reserve(tekst.size());
     QByteArray kawalek;
     const qsizetype n = tekst.size();

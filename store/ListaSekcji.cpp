@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace {
 
 // The seven sections, in the order of WszystkieSekcje.
@@ -70,6 +72,12 @@ QString TekstDatyAktualnosci(const QDate &data)
         .arg(data.day(), 2, 10, QLatin1Char('0'))
         .arg(data.month(), 2, 10, QLatin1Char('0'))
         .arg(data.year(), 4, 10, QLatin1Char('0'));
+}
+
+qint64 DzienAktualnosci(const QString &tekst)
+{
+    const QDate data = CzytajDateAktualnosci(tekst);
+    return data.isValid() ? data.toJulianDay() : std::numeric_limits<qint64>::min();
 }
 
 QString ListaSekcji::Tekst(int wiersz, int kolumna) const

@@ -70,6 +70,19 @@ const OpisSekcji *SekcjaOKodzie(int kod);
 // (an invalid QDate).
 QDate CzytajDateAktualnosci(const QString &tekst);
 QString TekstDatyAktualnosci(const QDate &data);
+// The day a news date sorts by: its Julian day, a text that is no date
+// counting as the earliest of all.
+qint64 DzienAktualnosci(const QString &tekst);
+
+// Column positions of the links list (SekcjaOdsylacze).
+namespace KolumnyOdsylaczy {
+constexpr int KolNazwa = 1;
+constexpr int KolGrupa = 2;
+constexpr int KolPublikacja = 3;
+constexpr int KolURL = 4;
+constexpr int KolTresc = 5;
+constexpr int KolSerwerPlik = 6;
+}  // namespace KolumnyOdsylaczy
 
 // One row of a section list.
 struct WierszListy

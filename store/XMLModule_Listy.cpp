@@ -129,27 +129,20 @@ void CzytajZdjecia(QXmlStreamReader &r, BX_Galeria &galeria)
     }
 }
 
-void CzytajItem(QXmlStreamReader &r, const QString &rodzaj, const QStringList &kolumny, WierszListy &wiersz)
+// `zIkona`: rows of this section get the detail mark when they name a file.
+void CzytajItem(QXmlStreamReader &r, bool zIkona, const QStringList &kolumny, WierszListy &wiersz)
 {
-    const bool zIkona = rodzaj == QLatin1String("Biogramy") || rodzaj == QLatin1String("HistoriaRodziny");
     wiersz.Ikona = IkonaBrak;
     wiersz.Galeria.emplace();
     BX_Galeria &galeria = *wiersz.Galeria;
     const QXmlStreamAttributes atrybuty = r.attributes();
     wiersz.Teksty.reserve(kolumny.size());
     for (const QString &kolumna : kolumny) {
-        QString tekst;
-        bool jest = false;
-        for (const QXmlStreamAttribute &a : atrybuty) {
-            if (a.qualifiedName() == kolumna) {
-                tekst = ZPliku(a.value());
-                jest = true;
-                break;
-            }
-        }
-        if (jest && kolumna == kNazwa)
+        // An attribute that is missing reads as an empty text.
+        const QString tekst = ZPliku(atrybuty.value(kolumna));
+        if (kolumna == kNazwa)
             galeria.Nazwa = tekst;
-        else if (jest && kolumna == kTresc)
+        else if (kolumna == kTresc)
             galeria.Tresc = tekst;
         if (zIkona && kolumna == kNazwaPliku && !tekst.isEmpty())
             wiersz.Ikona = IkonaSzczegoly;
@@ -174,6 +167,7 @@ bool CzytajDokument(const QByteArray &bajty, const QString &rodzaj, const QStrin
     QXmlStreamReader r(bajty);
     if (!r.readNextStartElement() || r.qualifiedName() != rodzaj)
         return false;
+    const bool zIkona = rodzaj == QLatin1String("Biogramy") || rodzaj == QLatin1String("HistoriaRodziny");
     bool itemsWczytane = false;
     while (r.readNextStartElement()) {
         if (!itemsWczytane && r.qualifiedName() == kItems) {
@@ -181,7 +175,7 @@ bool CzytajDokument(const QByteArray &bajty, const QString &rodzaj, const QStrin
             while (r.readNextStartElement()) {
                 if (r.qualifiedName() == kItem) {
                     WierszListy wiersz;
-                    CzytajItem(r, rodzaj, kolumny, wiersz);
+                    CzytajItem(r, zIkona, kolumny, wiersz);
                     wiersze.append(std::move(wiersz));
                 } else {
                     r.skipCurrentElement();

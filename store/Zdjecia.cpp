@@ -109,24 +109,23 @@ bool TFormXML::PrzygotujZdjecie(const QString &zrodlo, const QString &cel, const
     // Sizes follow the picture as it is shown, i.e. after its orientation.
     const QSize wPliku = czytnik.size();
     const bool obrocony = czytnik.transformation() & QImageIOHandler::TransformationRotate90;
-    QSize wlasny = obrocony ? wPliku.transposed() : wPliku;
+    const QSize wlasny = obrocony ? wPliku.transposed() : wPliku;
     QSize glowny, maly;
-    if (wlasny.isValid()) {
-        glowny = RozmiarZdjecia(wlasny.width(), wlasny.height(), szerokosc);
+    const auto policzRozmiary = [&](QSize rozmiar) {
+        glowny = RozmiarZdjecia(rozmiar.width(), rozmiar.height(), szerokosc);
         if (szerokoscMiniatury > 0)
-            maly = RozmiarZdjecia(wlasny.width(), wlasny.height(), szerokoscMiniatury);
-    }
+            maly = RozmiarZdjecia(rozmiar.width(), rozmiar.height(), szerokoscMiniatury);
+    };
+    if (wlasny.isValid())
+        policzRozmiary(wlasny);
     const QSize potrzebny = glowny.isValid() ? glowny.expandedTo(maly) : QSize();
     const QImage obraz =
         CzytajObraz(czytnik, wPliku, obrocony ? potrzebny.transposed() : potrzebny);
     if (obraz.isNull())
         return false;
-    if (!wlasny.isValid()) {
-        wlasny = obraz.size();
-        glowny = RozmiarZdjecia(wlasny.width(), wlasny.height(), szerokosc);
-        if (szerokoscMiniatury > 0)
-            maly = RozmiarZdjecia(wlasny.width(), wlasny.height(), szerokoscMiniatury);
-    }
+    // A reader that could not tell the size beforehand: take the picture's own.
+    if (!wlasny.isValid())
+        policzRozmiary(obraz.size());
 
     const QImage duzy = Przeskaluj(obraz, glowny);
     if (!ZapiszJako(duzy, cel))

@@ -6,6 +6,8 @@
 #include "store/Daneogolne.h"
 #include "store/XMLModule.h"
 #include "wspolne/Nagrywacze.h"
+#include "wspolne/Okna.h"
+#include "wspolne/Pliki.h"
 #include "wspolne/Srodowisko.h"
 
 #include <QApplication>
@@ -25,36 +27,6 @@
 #include <functional>
 
 namespace {
-
-QByteArray Czytaj(const QString &sciezka)
-{
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Zapisz(const QString &sciezka, const QByteArray &bajty)
-{
-    QFile f(sciezka);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bajty);
-}
-
-// Acts on the modal window of type W as soon as it shows, then makes sure it
-// is closed, so a failing check never leaves the test hanging.
-template <class W>
-void NaOknie(std::function<void(W *)> dzialanie, bool *bylo = nullptr)
-{
-    QTimer::singleShot(0, [dzialanie, bylo] {
-        auto *okno = qobject_cast<W *>(QApplication::activeModalWidget());
-        if (bylo)
-            *bylo = okno != nullptr;
-        if (!okno)
-            return;
-        dzialanie(okno);
-        if (okno->isVisible())
-            okno->reject();
-    });
-}
 
 // Fills the news dialog and presses "Zapisz".
 void Wypelnij(const QString &temat, const QString &tresc = QString(), bool archiwum = false)
@@ -140,13 +112,13 @@ void TestAktualnosci::edycjaZamkniecieIPonowneOtwarcie()
 {
     NagrywaczKomunikatow nagrywacz;
     Otworz();
-    QCOMPARE(Czytaj(Plik()), QByteArray("<Aktualnosci>\r\n</Aktualnosci>\r\n"));
+    QCOMPARE(CzytajPlik(Plik()), QByteArray("<Aktualnosci>\r\n</Aktualnosci>\r\n"));
     QCOMPARE(FOkno->Lista().LiczbaWierszy(), 0);
 
     Wypelnij(QStringLiteral("Zjazd rodzinny"), QStringLiteral("Pierwsza linia\nDruga"));
     FOkno->MDodajClick();
     // The file changes on disk meanwhile: the window must not read it again.
-    Zapisz(Plik(), "<Aktualnosci><Items/></Aktualnosci>");
+    ZapiszPlik(Plik(), "<Aktualnosci><Items/></Aktualnosci>");
     FOkno->ZaznaczWiersz(-1);
     Wypelnij(QStringLiteral("Ślub"));
     FOkno->MDodajClick();
@@ -178,7 +150,7 @@ void TestAktualnosci::edycjaZamkniecieIPonowneOtwarcie()
     QTest::keyClick(FOkno->ListViewAktualnosci, Qt::Key_F10);
     QVERIFY(!FOkno->isVisible());
     QVERIFY(nagrywacz.komunikaty.isEmpty());
-    const QByteArray plik = Czytaj(Plik());
+    const QByteArray plik = CzytajPlik(Plik());
     const QByteArray dzis = TekstDatyAktualnosci(QDate::currentDate()).toLatin1();
     QVERIFY(plik.startsWith("<Aktualnosci><Items><Item LP=\"1\" Data=\"" + dzis
                             + "\" Archiwum=\"Tak\" Temat=\"Zjazd rodzinny\" Tresc=\"Pierwsza linia&#10;Druga\"/>"));
@@ -202,7 +174,7 @@ void TestAktualnosci::zapisNieudany()
     QFETCH(bool, folderZniknal);
     NagrywaczKomunikatow nagrywacz;
     const QByteArray bylo = "<Aktualnosci><Items><Item LP=\"1\" Temat=\"stary\"/></Items></Aktualnosci>";
-    Zapisz(Plik(), bylo);
+    ZapiszPlik(Plik(), bylo);
     Otworz();
     Wypelnij(QStringLiteral("nowy"));
     FOkno->MDodajClick();
@@ -229,7 +201,7 @@ void TestAktualnosci::zapisNieudany()
     QVERIFY(!FOkno->isVisible());
     if (folderZniknal)
         QVERIFY(QDir().rename(gdzieIndziej, FKatalog));
-    QCOMPARE(Czytaj(Plik()), bylo);
+    QCOMPARE(CzytajPlik(Plik()), bylo);
 
     QFile::setPermissions(Plik(), QFile::ReadOwner | QFile::WriteOwner);
     Otworz();
@@ -248,7 +220,7 @@ void TestAktualnosci::plikUszkodzonyZostaje()
 {
     QFETCH(QByteArray, tresc);
     NagrywaczKomunikatow nagrywacz;
-    Zapisz(Plik(), tresc);
+    ZapiszPlik(Plik(), tresc);
     Otworz();
     QCOMPARE(FOkno->Lista().LiczbaWierszy(), 0);
     Wypelnij(QStringLiteral("dopisany"));
@@ -257,7 +229,7 @@ void TestAktualnosci::plikUszkodzonyZostaje()
     FOkno->close();
     QVERIFY(!FOkno->isVisible());
     QCOMPARE(nagrywacz.komunikaty, QStringList{QStringLiteral("Nie można zapisać danych do pliku: ") + Plik()});
-    QCOMPARE(Czytaj(Plik()), tresc);
+    QCOMPARE(CzytajPlik(Plik()), tresc);
 }
 
 void TestAktualnosci::sortowanie()
@@ -265,7 +237,7 @@ void TestAktualnosci::sortowanie()
     NagrywaczKomunikatow nagrywacz;
     // Topics follow the user's collation: Polish puts "Ł" right after "L".
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    Zapisz(Plik(), "<Aktualnosci><Items>"
+    ZapiszPlik(Plik(), "<Aktualnosci><Items>"
                    "<Item LP=\"1\" Data=\"01-01-2016\" Temat=\"beta\"/>"
                    "<Item LP=\"2\" Data=\"xx\" Archiwum=\"Tak\" Temat=\"Alfa\"/>"
                    "<Item LP=\"3\" Data=\"31-12-2015\" Temat=\"Celina\"/>"
@@ -366,7 +338,7 @@ void TestAktualnosci::dialogDataNiezaleznaOdUstawien()
 
 void TestAktualnosci::archiwum()
 {
-    Zapisz(Plik(), "<Aktualnosci><Items><Item LP=\"1\" Archiwum=\"tak\" Temat=\"t\"/></Items></Aktualnosci>");
+    ZapiszPlik(Plik(), "<Aktualnosci><Items><Item LP=\"1\" Archiwum=\"tak\" Temat=\"t\"/></Items></Aktualnosci>");
     Otworz();
     QVERIFY(!FOkno->SpeedButtonArch->isEnabled());
     QCOMPARE(FOkno->SpeedButtonArch->text(), QStringLiteral("Przenieś do &archiwum"));
@@ -388,7 +360,7 @@ void TestAktualnosci::archiwum()
 void TestAktualnosci::klawisze()
 {
     NagrywaczKomunikatow nagrywacz;
-    Zapisz(Plik(), "<Aktualnosci><Items><Item LP=\"1\" Temat=\"jeden\"/></Items></Aktualnosci>");
+    ZapiszPlik(Plik(), "<Aktualnosci><Items><Item LP=\"1\" Temat=\"jeden\"/></Items></Aktualnosci>");
     Otworz();
     QWidget *lista = FOkno->ListViewAktualnosci;
 
@@ -419,7 +391,7 @@ void TestAktualnosci::przyciskOknaGlownego()
     NagrywaczKomunikatow nagrywacz;
     TFormMainStart glowne(QStringList{});
     const QString plikDanych = FKatalog + QStringLiteral("rodzina.velmora");
-    Zapisz(plikDanych, "[Ogolne]\r\n");
+    ZapiszPlik(plikDanych, "[Ogolne]\r\n");
     glowne.OtworzPlikDanych(plikDanych);
     FormAktualnosci = FOkno;
     FormEdycjaAktualnosci = FDialog;
@@ -428,7 +400,7 @@ void TestAktualnosci::przyciskOknaGlownego()
     NaOknie<TFormAktualnosci>(
         [&plikListy](TFormAktualnosci *okno) {
             QCOMPARE(okno->Lista().LiczbaWierszy(), 0);
-            QCOMPARE(Czytaj(plikListy), QByteArray("<Aktualnosci>\r\n</Aktualnosci>\r\n"));
+            QCOMPARE(CzytajPlik(plikListy), QByteArray("<Aktualnosci>\r\n</Aktualnosci>\r\n"));
             okno->SpeedButton2->click();
         },
         &bylo);
@@ -436,7 +408,7 @@ void TestAktualnosci::przyciskOknaGlownego()
     FormAktualnosci = nullptr;
     FormEdycjaAktualnosci = nullptr;
     QVERIFY(bylo);
-    QCOMPARE(Czytaj(plikListy), QByteArray("<Aktualnosci><Items/></Aktualnosci>"));
+    QCOMPARE(CzytajPlik(plikListy), QByteArray("<Aktualnosci><Items/></Aktualnosci>"));
 }
 
 QTEST_MAIN(TestAktualnosci)

@@ -11,6 +11,7 @@
 #include "store/XMLModule.h"
 #include "test_serwis_fikstura.h"
 #include "wspolne/Nagrywacze.h"
+#include "wspolne/Pliki.h"
 #include "wspolne/Srodowisko.h"
 
 #include <QAction>
@@ -103,7 +104,6 @@ private:
     // Builds the fixture site through the window; returns the site folder.
     QString ZbudujPrzezOkno(const BX_OpcjeSerwisu &opcje);
     QString Baza() const { return FKatalog->path(); }
-    static QByteArray Czytaj(const QString &sciezka);
 
     SrodowiskoTestowe FSrodowisko;
     std::unique_ptr<QTemporaryDir> FKatalog;
@@ -129,12 +129,6 @@ void TestSerwis::cleanup()
     delete FormXML;
     FormXML = nullptr;
     FKatalog.reset();
-}
-
-QByteArray TestSerwis::Czytaj(const QString &sciezka)
-{
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString TestSerwis::ZbudujPrzezOkno(const BX_OpcjeSerwisu &opcje)
@@ -167,25 +161,25 @@ void TestSerwis::calySerwis()
                                  "nowosci.xml", "odsylacze", "odsylacze/" + fikstura::PlikOdsylacza(), "rss.jpg",
                                  "style.css", "tabdefault.gif", "tabselected.gif", "velmora.jpg"}));
 
-    QCOMPARE(Czytaj(serwis + "index.html"), Czytaj(serwis + "aktualnosci.html"));
-    QCOMPARE(Czytaj(serwis + "tabdefault.gif"), fikstura::MalyGif());
-    QCOMPARE(Czytaj(serwis + "rss.jpg"), TFormXML::Obrazek(QStringLiteral("RSS")));
-    QCOMPARE(Czytaj(serwis + "velmora.jpg"), TFormXML::Obrazek(QStringLiteral("TOP")));
+    QCOMPARE(CzytajPlik(serwis + "index.html"), CzytajPlik(serwis + "aktualnosci.html"));
+    QCOMPARE(CzytajPlik(serwis + "tabdefault.gif"), fikstura::MalyGif());
+    QCOMPARE(CzytajPlik(serwis + "rss.jpg"), TFormXML::Obrazek(QStringLiteral("RSS")));
+    QCOMPARE(CzytajPlik(serwis + "velmora.jpg"), TFormXML::Obrazek(QStringLiteral("TOP")));
 
     for (const QString &plik : pliki) {
         if (!plik.endsWith(QLatin1String(".html")) && !plik.endsWith(QLatin1String(".xml"))
             && !plik.endsWith(QLatin1String(".css")))
             continue;
-        const QByteArray bajty = Czytaj(serwis + plik);
+        const QByteArray bajty = CzytajPlik(serwis + plik);
         QVERIFY2(!bajty.startsWith("\xEF\xBB\xBF"), qPrintable(plik));
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString tekst = utf8.decode(bajty);
         QVERIFY2(!utf8.hasError(), qPrintable(plik));
         QVERIFY2(!tekst.contains(QLatin1String("<#")), qPrintable(plik));
     }
-    QVERIFY(QString::fromUtf8(Czytaj(serwis + "aktualnosci.html")).contains(QStringLiteral("Aktualności")));
+    QVERIFY(QString::fromUtf8(CzytajPlik(serwis + "aktualnosci.html")).contains(QStringLiteral("Aktualności")));
 
-    const QByteArray css = Czytaj(serwis + "style.css");
+    const QByteArray css = CzytajPlik(serwis + "style.css");
     QVERIFY(css.endsWith("\r\n"));
     QCOMPARE(css.count("\n"), css.count("\r\n"));
     QCOMPARE(css.count("\r"), css.count("\r\n"));
@@ -197,14 +191,14 @@ void TestSerwis::calySerwis()
     FormXML->EksportujRVF(true, KatalogDanych + QStringLiteral("kontakt.rvf"), Baza() + QStringLiteral("/eksport/"),
                           QStringLiteral("kontakt.inc"));
     const QString fragment = TBudowaSerwisu::TekstWierszami(
-        Kodowanie::ZCp1250(Czytaj(Baza() + QStringLiteral("/eksport/kontakt.inc"))));
+        Kodowanie::ZCp1250(CzytajPlik(Baza() + QStringLiteral("/eksport/kontakt.inc"))));
     QVERIFY(fragment.contains(QStringLiteral("Źródlana")));
     const QString znak = QStringLiteral("<!-- wyeksportowany dokument kontakt.rvf -->\r\n");
-    QCOMPARE(Czytaj(serwis + "odsylacze/" + fikstura::PlikOdsylacza()), QByteArray("%PDF-1.4 plan rodu"));
+    QCOMPARE(CzytajPlik(serwis + "odsylacze/" + fikstura::PlikOdsylacza()), QByteArray("%PDF-1.4 plan rodu"));
     for (const char *strona :
          {"aktualnosci.html", "kalendarium.html", "ciekawostki.html", "linki.html", "kontakt.html"}) {
         const QString wzorzec = QFINDTESTDATA(QStringLiteral("dane/serwis/") + QLatin1String(strona));
-        const QString wynik = QString::fromUtf8(Czytaj(serwis + QLatin1String(strona)));
+        const QString wynik = QString::fromUtf8(CzytajPlik(serwis + QLatin1String(strona)));
         if (qEnvironmentVariableIsSet("VELMORA_NOWE_WZORCE")) {
             // Writes new golden copies into the source tree (read them before keeping them).
             QVERIFY(fikstura::ZapiszBajty(QFileInfo(QFINDTESTDATA("dane/serwis")).filePath() + "/" + strona,
@@ -212,7 +206,7 @@ void TestSerwis::calySerwis()
             continue;
         }
         QVERIFY2(!wzorzec.isEmpty(), strona);
-        QCOMPARE(wynik, QString::fromUtf8(Czytaj(wzorzec)).replace(znak, fragment));
+        QCOMPARE(wynik, QString::fromUtf8(CzytajPlik(wzorzec)).replace(znak, fragment));
     }
 }
 
@@ -417,7 +411,7 @@ void TestSerwis::rssZNieczytelnejListy()
     opcje.Serwis.SerwisKatalog = serwis;
     TBudowaSerwisu budowa(opcje);
     QVERIFY(!budowa.Buduj());
-    QCOMPARE(Czytaj(serwis + "nowosci.xml"), dobry);
+    QCOMPARE(CzytajPlik(serwis + "nowosci.xml"), dobry);
     QCOMPARE(budowa.Bledy().size(), 1);
     QVERIFY(budowa.Bledy().first().contains(QStringLiteral("aktualnosci.xml")));
 }
@@ -526,7 +520,7 @@ void TestSerwis::tresc()
         QCOMPARE(tresc, kod == KodAktualnosci ? pusta + odnosnikRSS : pusta);
     // The news page writes the feed with the same range.
     if (kod == KodAktualnosci)
-        QCOMPARE(Czytaj(Baza() + QStringLiteral("/nowosci.xml")).count("<item>"), tematy.size());
+        QCOMPARE(CzytajPlik(Baza() + QStringLiteral("/nowosci.xml")).count("<item>"), tematy.size());
 }
 
 void TestSerwis::istniejacyFolder()
@@ -545,11 +539,11 @@ void TestSerwis::istniejacyFolder()
     opcje.Serwis.SerwisKatalog = serwis;
     TBudowaSerwisu budowa(opcje);
     QVERIFY2(budowa.Buduj(), qPrintable(budowa.Bledy().join('\n')));
-    QVERIFY(QString::fromUtf8(Czytaj(serwis + "kalendarium.html")).contains(QStringLiteral("Ślub dziadków")));
-    QCOMPARE(Czytaj(serwis + "biogram_1.html"), QByteArray("z dawnej budowy"));
-    QCOMPARE(Czytaj(serwis + "odsylacze/stare.jpg"), QByteArray("stare zdjecie"));
+    QVERIFY(QString::fromUtf8(CzytajPlik(serwis + "kalendarium.html")).contains(QStringLiteral("Ślub dziadków")));
+    QCOMPARE(CzytajPlik(serwis + "biogram_1.html"), QByteArray("z dawnej budowy"));
+    QCOMPARE(CzytajPlik(serwis + "odsylacze/stare.jpg"), QByteArray("stare zdjecie"));
     QVERIFY(!QFileInfo::exists(serwis + "kontakt.inc"));
-    const QString kontakt = QString::fromUtf8(Czytaj(serwis + "kontakt.html"));
+    const QString kontakt = QString::fromUtf8(CzytajPlik(serwis + "kontakt.html"));
     QVERIFY(kontakt.contains(QStringLiteral("Rodzina Żółkiewskich [Kontakt]")));
     QVERIFY(!kontakt.contains(QStringLiteral("stary kontakt")));
 }
@@ -619,21 +613,21 @@ void TestSerwis::kopiujPlik()
 
     // The same file: left as it is.
     QVERIFY(budowa.KopiujPlik(a, Baza() + QStringLiteral("/./a.bin")));
-    QCOMPARE(Czytaj(a), QByteArray("zrodlo"));
+    QCOMPARE(CzytajPlik(a), QByteArray("zrodlo"));
 
     // A missing source never costs the target.
     QVERIFY(!budowa.KopiujPlik(Baza() + QStringLiteral("/brak.bin"), b));
-    QCOMPARE(Czytaj(b), QByteArray("stary"));
+    QCOMPARE(CzytajPlik(b), QByteArray("stary"));
     QCOMPARE(budowa.Bledy().size(), 1);
 
     // A read-only target is not replaced.
     QVERIFY(QFile::setPermissions(b, QFileDevice::ReadOwner));
     QVERIFY(!budowa.KopiujPlik(a, b));
-    QCOMPARE(Czytaj(b), QByteArray("stary"));
+    QCOMPARE(CzytajPlik(b), QByteArray("stary"));
     QVERIFY(QFile::setPermissions(b, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 
     QVERIFY(budowa.KopiujPlik(a, b));
-    QCOMPARE(Czytaj(b), QByteArray("zrodlo"));
+    QCOMPARE(CzytajPlik(b), QByteArray("zrodlo"));
     QCOMPARE(budowa.Bledy().size(), 2);
     QCOMPARE(QDir(Baza()).entryList({"*.bin"}, QDir::Files), QStringList({"a.bin", "b.bin"}));
 }
@@ -667,7 +661,7 @@ void TestSerwis::naglowek()
     }
     TBudowaSerwisu budowa(opcje);
     QVERIFY2(budowa.Buduj(), qPrintable(budowa.Bledy().join('\n')));
-    QCOMPARE(Czytaj(serwis + "velmora.jpg"), oczekiwany);
+    QCOMPARE(CzytajPlik(serwis + "velmora.jpg"), oczekiwany);
 }
 
 void TestSerwis::bladZapisu_data()
@@ -919,7 +913,7 @@ void TestSerwis::zOknaGlownego()
     QCOMPARE(FKomunikaty->komunikaty, QStringList());
     const QString serwis = zapisane.Serwis.SerwisKatalog + QLatin1Char('/');
     QCOMPARE(FPowloka->otwarte, QList<QUrl>{QUrl::fromLocalFile(serwis + QStringLiteral("aktualnosci.html"))});
-    const QString strona = QString::fromUtf8(Czytaj(serwis + QStringLiteral("aktualnosci.html")));
+    const QString strona = QString::fromUtf8(CzytajPlik(serwis + QStringLiteral("aktualnosci.html")));
     QVERIFY(strona.contains(QStringLiteral("<b>Rodzina Nowaków</b>")));
     QVERIFY(strona.contains(QStringLiteral("background-color:#00FF00")));
     QVERIFY(strona.indexOf(QStringLiteral("Nowsza w archiwum")) < strona.indexOf(QStringLiteral("Starsza")));

@@ -19,18 +19,6 @@ QImage JednolityObraz(int szerokosc, int wysokosc, QColor kolor)
     return obraz;
 }
 
-QByteArray CzytajPlik(const QString &sciezka)
-{
-    QFile plik(sciezka);
-    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
-}
-
-bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty)
-{
-    QFile plik(sciezka);
-    return plik.open(QIODevice::WriteOnly) && plik.write(bajty) == bajty.size();
-}
-
 namespace {
 int Slowo(const QByteArray &b, qsizetype i)
 {

@@ -1,6 +1,5 @@
 #pragma once
-// Pictures and files for tests: encoded test pictures, whole-file reads and
-// writes, and what a JPEG file's markers say about it (for the checks that
+// Pictures for tests: encoded test pictures and what a JPEG file's markers say about it (for the checks that
 // written pictures are baseline colour JPEG of the right size).
 
 #include <QByteArray>
@@ -8,17 +7,13 @@
 #include <QImage>
 #include <QString>
 
+#include "wspolne/Pliki.h"
+
 // The picture encoded in `format` ("jpeg", "png", "bmp", ...).
 QByteArray KodujObraz(const QImage &obraz, const char *format);
 
 // A picture of one colour.
 QImage JednolityObraz(int szerokosc, int wysokosc, QColor kolor);
-
-// The whole file; empty when it cannot be read.
-QByteArray CzytajPlik(const QString &sciezka);
-
-// Writes the bytes as the whole file; true when written.
-bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty);
 
 struct InfoJPEG
 {

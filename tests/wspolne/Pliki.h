@@ -1,0 +1,11 @@
+#pragma once
+// Whole-file reads and writes for tests.
+
+#include <QByteArray>
+#include <QString>
+
+// The whole file; empty when it cannot be read.
+QByteArray CzytajPlik(const QString &sciezka);
+
+// Writes the bytes as the whole file; true when written.
+bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty);
