@@ -1,11 +1,13 @@
 # velmora_library(<folder> <dependencies...>)
 # Builds the folder's sources into the static library velmora_<folder>, once
-# the folder has any; a folder without code yet makes no target.
+# the folder has any; a folder without code yet makes no target. A subfolder
+# such as site/rdzen (a folder's widget-free core) gives velmora_site_rdzen.
 function(velmora_library folder)
   set(dir ${CMAKE_SOURCE_DIR}/${folder})
+  string(REPLACE "/" "_" nazwa ${folder})
   file(GLOB sources CONFIGURE_DEPENDS
        ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
-  set(target velmora_${folder})
+  set(target velmora_${nazwa})
   list(FILTER sources INCLUDE REGEX "\\.cpp$|\\.h$|\\.qrc$")
   file(GLOB cpp CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT cpp)
