@@ -58,6 +58,7 @@ TFormEdytorDanych::TFormEdytorDanych(QWidget *parent) : QDialog(parent)
     MemoTekst = new QPlainTextEdit(QStringLiteral("MemoTekst"), this);
     MemoTekst->setObjectName(QStringLiteral("MemoTekst"));
     MemoTekst->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #FFFFE1; }"));
+    MemoTekst->setTabChangesFocus(true);  // Tab reaches the buttons
 
     Button1 = new QPushButton(QStringLiteral("Zapisz"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

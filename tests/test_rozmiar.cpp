@@ -341,6 +341,7 @@ void TestRozmiar::bezPlikuDanych()
     QString wszystko, doPublikacji;
     bool bylo = false;
     NaOknie<TFormWielkoscKatalogu>([&](TFormWielkoscKatalogu *okno) {
+        QVERIFY(QTest::qWaitForWindowActive(okno));
         auto *oblicz = okno->findChild<QPushButton *>(QStringLiteral("Button2"));
         QVERIFY(oblicz->isVisible());
         QTest::mouseClick(oblicz, Qt::LeftButton);
@@ -389,6 +390,7 @@ void TestRozmiar::oknoZMenu()
     QString etykiety, etykietyPrzed;
     bool zamknieteEsc = false;
     NaOknie<TFormWielkoscKatalogu>([&](TFormWielkoscKatalogu *okno) {
+        QVERIFY(QTest::qWaitForWindowActive(okno));
         auto *tabela = okno->findChild<QTableWidget *>(QStringLiteral("ListView1"));
         auto *wszystko = okno->findChild<QLabel *>(QStringLiteral("LabelAll"));
         auto *publ = okno->findChild<QLabel *>(QStringLiteral("LabelPub"));
@@ -442,6 +444,7 @@ void TestRozmiar::oknoZMenu()
     // Opening it again puts the placeholders back.
     QStringList ponownie;
     NaOknie<TFormWielkoscKatalogu>([&](TFormWielkoscKatalogu *okno) {
+        QVERIFY(QTest::qWaitForWindowActive(okno));
         ponownie = tekstyTabeli(okno->findChild<QTableWidget *>(QStringLiteral("ListView1")));
     });
     QVERIFY(WybierzZMenu(glowne.get(), QStringLiteral("Plik1"), QStringLiteral("Rozmiarkatalogudanych1")));
