@@ -6,6 +6,9 @@
 #include "sections/KalendariumForm.h"
 #include "sections/LinkiForm.h"
 #include "sections/UPytanie.h"
+#include "settings/RozmiarObliczenia.h"
+#include "settings/UOProgramie.h"
+#include "settings/UstawieniaProgramu.h"
 #include "settings/Wlasciwosci.h"
 #include "site/SerwisPodglad.h"
 #include "store/Daneogolne.h"
@@ -443,12 +446,16 @@ void TFormMainStart::WlasciwosciPlikuDanych()
 
 void TFormMainStart::Rozmiarkatalogudanych1Click()
 {
-    // The data-folder size report joins here once it is built.
+    if (FormWielkoscKatalogu) {
+        FormWielkoscKatalogu->WypelnijDzialy();
+        FormWielkoscKatalogu->exec();
+    }
 }
 
 void TFormMainStart::UstawieniaProgramu()
 {
-    // The program settings window joins here once it is built.
+    if (FormUstawieniaprogramu)
+        FormUstawieniaprogramu->exec();
 }
 
 void TFormMainStart::ZamknijProgram()
@@ -486,7 +493,8 @@ void TFormMainStart::Sprawdczyjestnowawersjaprogramu1Click()
 
 void TFormMainStart::Oprogramie1Click()
 {
-    // The about box joins here once it is built.
+    if (OProgramie)
+        OProgramie->exec();
 }
 
 namespace {

@@ -14,6 +14,10 @@
 #include "sections/LinkiEdycja.h"
 #include "sections/LinkiForm.h"
 #include "sections/UPytanie.h"
+#include "settings/EdytorDanych.h"
+#include "settings/RozmiarObliczenia.h"
+#include "settings/UOProgramie.h"
+#include "settings/UstawieniaProgramu.h"
 #include "settings/Wlasciwosci.h"
 #include "site/SerwisPodglad.h"
 #include "store/Daneogolne.h"
@@ -94,15 +98,19 @@ int main(int argc, char *argv[])
         // The windows, each once, in their fixed order; the main window first.
         auto glowne = std::make_unique<TFormMainStart>(app.arguments().mid(1));
         FormMainStart = glowne.get();
+        FormEdytorDanych = new TFormEdytorDanych(FormMainStart);
         FormPytanie = new TFormPytanie(FormMainStart);
         FormLinki = new TFormLinki(FormMainStart);
         FormEdycjaLinki = new TFormEdycjaLinki(FormMainStart);
         FormXML = new TFormXML;
         FormPodgladSerwisu = new TFormPodgladSerwisu(FormMainStart);
+        FormUstawieniaprogramu = new TFormUstawieniaprogramu(FormMainStart);
+        OProgramie = new TOProgramie(FormMainStart);
         FormAktualnosci = new TFormAktualnosci(FormMainStart);
         FormEdycjaKalendarium = new TFormEdycjaKalendarium(FormMainStart);
         FormEdytorHTML2 = new TFormEdytorHTML2(FormMainStart);
         FormEdycjaAktualnosci = new TFormEdycjaAktualnosci(FormMainStart);
+        FormWielkoscKatalogu = new TFormWielkoscKatalogu(FormMainStart);
         FormWlasciwosci = new TFormWlasciwosci(FormMainStart);
         FormCiekawostki = new TFormCiekawostki(FormMainStart);
         FormKalendarium = new TFormKalendarium(FormMainStart);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "settings/rdzen/RozmiarKatalogu.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// The data-folder size report: kilobytes per section, all of them and those a
+// publishing run would send. The publishing run sets Zakres, computes without
+// showing the window and reads the whole-megabyte totals.
+class TFormWielkoscKatalogu : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFormWielkoscKatalogu(QWidget *parent = nullptr);
+
+    // The nine rows with "?" in every value cell, and "?" in both labels.
+    void WypelnijDzialy();
+    // Measures KatalogDanych under Zakres and shows it; `WierszeGotowe`
+    // false first puts the rows in place.
+    void ObliczRozmiar(bool WierszeGotowe);
+    void Button2Click();  // "Oblicz"
+
+    BX_ZakresPublikacji Zakres;       // scope of the next computation
+    int RozmiarWszystkoMB = 0;        // whole megabytes of the "Wszystko" total
+    int RozmiarDoPublikacjiMB = 0;    // the same for "Do publikacji"
+    BX_RozmiarKatalogu Wynik;         // everything the last computation found
+
+private:
+    void UstawKomorke(int wiersz, int kolumna, const QString &tekst);
+
+    QTableWidget *ListView1;
+    QLabel *LabelAll;
+    QLabel *LabelPub;
+    QPushButton *Button2;
+    QPushButton *Button1;
+};
+
+extern TFormWielkoscKatalogu *FormWielkoscKatalogu;

@@ -1,0 +1,66 @@
+#include "settings/UstawieniaProgramu.h"
+
+#include "settings/RozmiarOkna.h"
+#include "store/Daneogolne.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFormUstawieniaprogramu *FormUstawieniaprogramu = nullptr;
+
+TFormUstawieniaprogramu::TFormUstawieniaprogramu(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormUstawieniaprogramu"));
+    setWindowTitle(QStringLiteral("Ustawienia programu"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto *grupa = new QGroupBox(QStringLiteral(" Aktualizacja programu "), this);
+    grupa->setObjectName(QStringLiteral("GroupBox1"));
+    CheckBoxAktualizuj = new QCheckBox(QStringLiteral("Sprawdź czy jest nowa wersja po uruchomieniu programu"), grupa);
+    CheckBoxAktualizuj->setObjectName(QStringLiteral("CheckBoxAktualizuj"));
+    auto *ukladGrupy = new QVBoxLayout(grupa);
+    ukladGrupy->addWidget(CheckBoxAktualizuj);
+
+    Button2 = new QPushButton(QStringLiteral("Zapisz"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setDefault(true);
+    Button1 = new QPushButton(QStringLiteral("Zamknij"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    auto *przyciski = new QHBoxLayout;
+    przyciski->addStretch();
+    przyciski->addWidget(Button2);
+    przyciski->addWidget(Button1);
+
+    auto *uklad = new QVBoxLayout(this);
+    uklad->addWidget(grupa);
+    uklad->addStretch();
+    uklad->addLayout(przyciski);
+
+    connect(Button2, &QPushButton::clicked, this, &TFormUstawieniaprogramu::Button2Click);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+
+    UstawRozmiarOkna(this, QSize(420, 160), true);
+}
+
+void TFormUstawieniaprogramu::showEvent(QShowEvent *e)
+{
+    // Every showing starts from the option in effect; a return from another
+    // window while this one is open keeps what the user has ticked.
+    FormActivate();
+    QDialog::showEvent(e);
+}
+
+void TFormUstawieniaprogramu::FormActivate()
+{
+    CheckBoxAktualizuj->setChecked(Aktualizacja);
+    CheckBoxAktualizuj->setFocus();
+}
+
+void TFormUstawieniaprogramu::Button2Click()
+{
+    Aktualizacja = CheckBoxAktualizuj->isChecked();
+    accept();
+}

@@ -1,0 +1,154 @@
+#include "settings/rdzen/RozmiarKatalogu.h"
+
+#include "store/Funkcjegeo.h"
+#include "store/ListaSekcji.h"
+#include "store/XMLModule.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double KBNaMB = 0.0009765625;  // 1/1024
+
+// A file of the data folder named by list data; anything but a bare name
+// (an empty one names the folder itself) counts nothing.
+double RozmiarWKatalogu(const QString &katalog, const QString &nazwa)
+{
+    return JestNazwaPliku(nazwa) ? RozmiarPlikuKB(katalog + nazwa) : 0.0;
+}
+
+// The one place the measure reads a section list. A list file that is not
+// there holds no entries and is left uncreated.
+void CzytajListe(TFormXML &modul, const OpisSekcji &sekcja, const QString &katalog, ListaSekcji &lista,
+                 QStringList &nieczytelne)
+{
+    lista.Wyczysc();
+    const QString sciezka = katalog + sekcja.NazwaPliku;
+    if (!QFileInfo(sciezka).isFile())
+        return;
+    if (!modul.WczytajListe(sekcja, katalog, lista)) {
+        lista.Wyczysc();
+        nieczytelne.append(sciezka);
+    }
+}
+
+}  // namespace
+
+int CaleMegabajty(double kilobajty)
+{
+    const double mb = std::trunc(kilobajty * KBNaMB);
+    if (!(mb < double(std::numeric_limits<int>::max())))
+        return std::numeric_limits<int>::max();
+    return int(mb);
+}
+
+int BX_RozmiarKatalogu::WszystkoMB() const
+{
+    return CaleMegabajty(WszystkoKB);
+}
+
+int BX_RozmiarKatalogu::DoPublikacjiMB() const
+{
+    return CaleMegabajty(DoPublikacjiKB);
+}
+
+const QStringList &NazwyDzialow()
+{
+    static const QStringList nazwy = {
+        QStringLiteral("Aktualności"), QStringLiteral("Historia rodziny"), QStringLiteral("Kalendarium"),
+        QStringLiteral("Biogramy"),    QStringLiteral("Ciekawostki"),      QStringLiteral("Fotogalerie"),
+        QStringLiteral("Odsyłacze"),   QStringLiteral("Kontakt"),          QStringLiteral("RAZEM"),
+    };
+    return nazwy;
+}
+
+QString TekstKB(double kilobajty)
+{
+    return FormatujLiczbe(kilobajty, 2) + QStringLiteral(" KB");
+}
+
+QString TekstMB(double kilobajty)
+{
+    return FormatujLiczbe(kilobajty * KBNaMB, 2) + QStringLiteral(" MB");
+}
+
+BX_RozmiarKatalogu ObliczRozmiarKatalogu(const BX_PomiarKatalogu &pomiar)
+{
+    BX_RozmiarKatalogu wynik;
+    const QStringList &nazwy = NazwyDzialow();
+    for (int i = 0; i < nazwy.size() - 1; ++i)
+        wynik.Dzialy.append(BX_RozmiarDzialu{nazwy.at(i)});
+
+    // With no data file open there is no folder to measure; a path built
+    // from nothing would name files of whatever folder the program runs in.
+    const QString &katalog = pomiar.KatalogDanych;
+    if (katalog.isEmpty()) {
+        wynik.BrakKatalogu = true;
+        return wynik;
+    }
+
+    TFormXML prywatny;
+    TFormXML &modul = pomiar.ModulDanych ? *pomiar.ModulDanych : prywatny;
+    const BX_ZakresPublikacji &zakres = pomiar.Zakres;
+    ListaSekcji lista;
+
+    // A section of the list file alone: everything is published.
+    auto tylkoLista = [&](BX_RozmiarDzialu &dzial, const QString &plik) {
+        dzial.WszystkoKB = RozmiarPlikuKB(katalog + plik);
+        dzial.DoPublikacjiKB = dzial.WszystkoKB;
+    };
+    // A section whose entries own files: `plikiWpisu` gives an entry's
+    // kilobytes, `wszystkie` says every entry is to be published.
+    auto zWpisami = [&](BX_RozmiarDzialu &dzial, const OpisSekcji &sekcja, bool wszystkie, auto plikiWpisu) {
+        dzial.WszystkoKB = RozmiarPlikuKB(katalog + sekcja.NazwaPliku);
+        dzial.DoPublikacjiKB = dzial.WszystkoKB;
+        CzytajListe(modul, sekcja, katalog, lista, wynik.NieczytelneListy);
+        for (int w = 0; w < lista.LiczbaWierszy(); ++w) {
+            const double kb = plikiWpisu(w);
+            dzial.WszystkoKB += kb;
+            if (wszystkie || lista.Tekst(w, sekcja.KolumnaPublikacji) == Tak())
+                dzial.DoPublikacjiKB += kb;
+        }
+    };
+
+    const QString historia = katalog + QStringLiteral("historia/");
+    const QString biogramy = katalog + QStringLiteral("biogramy/");
+    const QString galerie = katalog + QStringLiteral("galerie/");
+
+    tylkoLista(wynik.Dzialy[0], SekcjaAktualnosci().NazwaPliku);
+    zWpisami(wynik.Dzialy[1], SekcjaHistoriaRodziny(), zakres.WszystkieHistoria, [&](int w) {
+        return RozmiarWKatalogu(historia, lista.Tekst(w, QStringLiteral("NazwaPliku")));
+    });
+    tylkoLista(wynik.Dzialy[2], SekcjaKalendarium().NazwaPliku);
+    zWpisami(wynik.Dzialy[3], SekcjaBiogramy(), zakres.WszystkieBiogramy, [&](int w) {
+        return RozmiarWKatalogu(biogramy, lista.Tekst(w, QStringLiteral("NazwaPliku")))
+            + RozmiarWKatalogu(biogramy, lista.Tekst(w, QStringLiteral("FotoPliku")));
+    });
+    tylkoLista(wynik.Dzialy[4], SekcjaCiekawostki().NazwaPliku);
+    zWpisami(wynik.Dzialy[5], SekcjaFotogalerie(), zakres.WszystkieFotogalerie, [&](int w) {
+        double kb = 0.0;
+        if (const BX_Galeria *galeria = lista.Galeria(w))
+            for (const BX_PozycjaGalerii &zdjecie : galeria->Pliki)
+                if (JestNazwaPliku(zdjecie.Serwer))
+                    kb += RozmiarPlikuKB(galerie + QStringLiteral("min_") + zdjecie.Serwer)
+                        + RozmiarPlikuKB(galerie + zdjecie.Serwer);
+        return kb;
+    });
+    zWpisami(wynik.Dzialy[6], SekcjaOdsylacze(), zakres.WszystkieOdsylacze, [&](int w) {
+        // Only a full path names a file of this computer (a web address or a
+        // relative text names none), as for the site builder.
+        const QString adres = lista.Tekst(w, QStringLiteral("URL"));
+        return QDir::isAbsolutePath(adres) ? RozmiarPlikuKB(adres) : 0.0;
+    });
+    tylkoLista(wynik.Dzialy[7], QStringLiteral("kontakt.rvf"));
+
+    for (const BX_RozmiarDzialu &dzial : wynik.Dzialy) {
+        wynik.WszystkoKB += dzial.WszystkoKB;
+        wynik.DoPublikacjiKB += dzial.DoPublikacjiKB;
+    }
+    return wynik;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// How many kilobytes the data folder holds for each section of the site, all
+// of it and the part a publishing run would send. Knows no window: the size
+// report shows it, the publishing run checks its whole-megabyte total.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TFormXML;
+
+// Which sections count every entry as to be published; false: only entries
+// whose publication mark reads "Tak". Copied by value.
+struct BX_ZakresPublikacji
+{
+    bool WszystkieAktualnosci = false;  // news are always counted whole
+    bool WszystkieKalendarium = false;  // always counted whole
+    bool WszystkieBiogramy = false;
+    bool WszystkieCiekawostki = false;  // always counted whole
+    bool WszystkieFotogalerie = false;
+    bool WszystkieOdsylacze = false;
+    bool WszystkieHistoria = false;
+
+    bool operator==(const BX_ZakresPublikacji &) const = default;
+};
+
+// What to measure.
+struct BX_PomiarKatalogu
+{
+    QString KatalogDanych;               // the data folder, ends in "/"; empty: no data file is open
+    BX_ZakresPublikacji Zakres;
+    TFormXML *ModulDanych = nullptr;     // reads the section lists; null: a private one
+};
+
+// One row of the report.
+struct BX_RozmiarDzialu
+{
+    QString Dzial;
+    double WszystkoKB = 0.0;
+    double DoPublikacjiKB = 0.0;
+};
+
+struct BX_RozmiarKatalogu
+{
+    QList<BX_RozmiarDzialu> Dzialy;      // the eight sections, in report order
+    double WszystkoKB = 0.0;             // totals of the two columns
+    double DoPublikacjiKB = 0.0;
+    bool BrakKatalogu = false;           // no data folder: nothing was measured
+    QStringList NieczytelneListy;        // list files there but unreadable: their entries count 0
+
+    int WszystkoMB() const;              // whole megabytes, truncated (50.99 MB gives 50)
+    int DoPublikacjiMB() const;
+};
+
+// The nine row captions of the report: the eight sections, then "RAZEM".
+const QStringList &NazwyDzialow();
+
+// Measures the data folder. A missing file counts 0, as does a folder or a
+// name from list data that is not a bare file name; a link counts the local
+// file its full path names. Reads only list files that are there, so it never
+// creates one, and with no data folder it touches nothing at all.
+BX_RozmiarKatalogu ObliczRozmiarKatalogu(const BX_PomiarKatalogu &pomiar);
+
+// Kilobytes as the report shows them: "1 536,50 KB"; and the same amount in
+// megabytes: "1,50 MB".
+QString TekstKB(double kilobajty);
+QString TekstMB(double kilobajty);
+
+// Kilobytes in whole megabytes, truncated toward zero.
+int CaleMegabajty(double kilobajty);

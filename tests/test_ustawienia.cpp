@@ -1,0 +1,414 @@
+// The program settings window and its option kept in the settings file, the
+// about box, and the plain-text file editor: loading and saving (UTF-8 on
+// disk, older code-page files read whole) and its failure messages.
+
+#include "app/StartUnit.h"
+#include "settings/EdytorDanych.h"
+#include "settings/UOProgramie.h"
+#include "settings/UstawieniaProgramu.h"
+#include "settings/rdzen/PlikTekstowy.h"
+#include "store/Daneogolne.h"
+#include "store/PlikIni.h"
+#include "store/Ustawienia.h"
+#include "wspolne/Menu.h"
+#include "wspolne/Nagrywacze.h"
+#include "wspolne/Okna.h"
+#include "wspolne/Pliki.h"
+#include "wspolne/Srodowisko.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QWidget *Fokus()
+{
+    QWidget *w = QApplication::focusWidget();
+    return w ? w : QApplication::activeWindow();
+}
+
+// Types the text into the focused widget, key by key, Polish letters too.
+void Pisz(const QString &tekst)
+{
+    for (char32_t z : tekst.toUcs4()) {
+        const QString znak = QString::fromUcs4(&z, 1);
+        const Qt::Key klawisz = z < 0x80 && QChar(z).isLetterOrNumber() ? Qt::Key(QChar(z).toUpper().unicode())
+                                                                          : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, Fokus(), klawisz, znak, Qt::NoModifier);
+    }
+}
+
+// Ctrl+U pressed in the main window; `dzialanie` acts on the settings window.
+bool CtrlU(TFormMainStart *glowne, std::function<void(TFormUstawieniaprogramu *)> dzialanie)
+{
+    bool bylo = false;
+    NaOknie<TFormUstawieniaprogramu>(dzialanie, &bylo);
+    QApplication::setActiveWindow(glowne);
+    QTest::keyClick(Fokus(), Qt::Key_U, Qt::ControlModifier);
+    return bylo;
+}
+
+}  // namespace
+
+class TestUstawienia : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void ustawieniaProgramu_wPlikuUstawien();
+    void oProgramie();
+    void edytor_wczytajIZapisz_data();
+    void edytor_wczytajIZapisz();
+    void edytor_bezPliku();
+    void edytor_bledy();
+    void edytor_losowo();
+
+private:
+    std::unique_ptr<TFormMainStart> Glowne();
+
+    std::unique_ptr<SrodowiskoTestowe> FSrodowisko;
+    std::unique_ptr<NagrywaczKomunikatow> FKomunikaty;
+    std::unique_ptr<NagrywaczPowloki> FPowloka;
+};
+
+void TestUstawienia::init()
+{
+    FSrodowisko = std::make_unique<SrodowiskoTestowe>();
+    FKomunikaty = std::make_unique<NagrywaczKomunikatow>();
+    FPowloka = std::make_unique<NagrywaczPowloki>();
+    WyczyscDaneOgolne();
+}
+
+void TestUstawienia::cleanup()
+{
+    for (QDialog **okno : {reinterpret_cast<QDialog **>(&FormUstawieniaprogramu),
+                           reinterpret_cast<QDialog **>(&OProgramie), reinterpret_cast<QDialog **>(&FormEdytorDanych)}) {
+        delete *okno;
+        *okno = nullptr;
+    }
+    FPowloka.reset();
+    FKomunikaty.reset();
+    FSrodowisko.reset();
+}
+
+std::unique_ptr<TFormMainStart> TestUstawienia::Glowne()
+{
+    auto glowne = std::make_unique<TFormMainStart>(QStringList());
+    FormMainStart = glowne.get();
+    glowne->show();
+    if (!QTest::qWaitForWindowActive(glowne.get()))
+        return nullptr;
+    QCoreApplication::processEvents();  // the first activation has run
+    return glowne;
+}
+
+void TestUstawienia::ustawieniaProgramu_wPlikuUstawien()
+{
+    FormUstawieniaprogramu = new TFormUstawieniaprogramu;
+    bool zaznaczone = false, zamkniete = false;
+    QStringList uciete;
+    {
+        auto glowne = Glowne();
+        QVERIFY(glowne);
+        QCOMPARE(Aktualizacja, true);
+        // Space unticks the box, "Zapisz" keeps it.
+        QVERIFY(CtrlU(glowne.get(), [&](TFormUstawieniaprogramu *okno) {
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+            auto *pole = okno->findChild<QCheckBox *>(QStringLiteral("CheckBoxAktualizuj"));
+            zaznaczone = pole->isChecked();
+            for (QWidget *w : okno->findChildren<QWidget *>())
+                if (w->isVisible() && w->width() < w->sizeHint().width())
+                    uciete << w->objectName();
+            QTest::keyClick(Fokus(), Qt::Key_Space);
+            QTest::mouseClick(okno->findChild<QPushButton *>(QStringLiteral("Button2")), Qt::LeftButton);
+            zamkniete = !okno->isVisible();
+        }));
+        QVERIFY(zaznaczone);
+        QVERIFY(zamkniete);
+        QCOMPARE(uciete, QStringList());
+        QCOMPARE(Aktualizacja, false);
+        QCOMPARE(FormUstawieniaprogramu->result(), int(QDialog::Accepted));
+        glowne->close();
+    }
+    PlikIni ini(PlikUstawien);
+    QVERIFY(ini.Wczytaj());
+    QCOMPARE(ini.CzytajTekst(QStringLiteral("Ustawienia"), QStringLiteral("Aktualizacja"), QString()),
+             QStringLiteral("0"));
+
+    // The next start shows the box unticked; ticking it and "Zamknij" (Esc)
+    // keeps the option off; Enter saves.
+    Aktualizacja = true;
+    auto glowne = Glowne();
+    QVERIFY(glowne);
+    QCOMPARE(Aktualizacja, false);
+    zaznaczone = true;
+    QVERIFY(CtrlU(glowne.get(), [&](TFormUstawieniaprogramu *okno) {
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        auto *pole = okno->findChild<QCheckBox *>(QStringLiteral("CheckBoxAktualizuj"));
+        zaznaczone = pole->isChecked();
+        QTest::mouseClick(pole, Qt::LeftButton);
+        QTest::keyClick(Fokus(), Qt::Key_Escape);
+    }));
+    QVERIFY(!zaznaczone);
+    QCOMPARE(Aktualizacja, false);
+    QCOMPARE(FormUstawieniaprogramu->result(), int(QDialog::Rejected));
+    QVERIFY(CtrlU(glowne.get(), [&](TFormUstawieniaprogramu *okno) {
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        zaznaczone = okno->findChild<QCheckBox *>(QStringLiteral("CheckBoxAktualizuj"))->isChecked();
+        QTest::keyClick(Fokus(), Qt::Key_Space);
+        QTest::keyClick(Fokus(), Qt::Key_Return);
+    }));
+    QVERIFY(!zaznaczone);
+    QCOMPARE(Aktualizacja, true);
+    glowne->close();
+    QCOMPARE(CzytajUstawienia(PlikUstawien).Aktualizacja, true);
+    FormMainStart = nullptr;
+}
+
+void TestUstawienia::oProgramie()
+{
+    OProgramie = new TOProgramie;
+    auto glowne = Glowne();
+    QVERIFY(glowne);
+    QString tytul;
+    bool bezPrzyciskuZamkniecia = false, logo = false, zamkniete = false;
+    NaOknie<TOProgramie>([&](TOProgramie *okno) {
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        tytul = okno->windowTitle();
+        bezPrzyciskuZamkniecia = !(okno->windowFlags() & Qt::WindowCloseButtonHint);
+        auto *obraz = okno->findChild<QLabel *>(QStringLiteral("Image1"));
+        logo = !obraz->pixmap().isNull() && obraz->pixmap().width() <= 450 && obraz->pixmap().height() <= 72;
+        // A click on the link's text opens the maker's page.
+        auto *link = okno->findChild<QLabel *>(QStringLiteral("Label1"));
+        QVERIFY(link->isVisible());
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(8, link->height() / 2));
+        QTest::keyClick(Fokus(), Qt::Key_Escape);
+        zamkniete = !okno->isVisible();
+    });
+    QVERIFY(WybierzZMenu(glowne.get(), QStringLiteral("Pomoc1"), QStringLiteral("Oprogramie1")));
+    QCOMPARE(tytul, QStringLiteral("Velmora v. 3.0.0.0"));
+    QVERIFY(bezPrzyciskuZamkniecia);
+    QVERIFY(logo);
+    QVERIFY(zamkniete);
+    QCOMPARE(OProgramie->result(), int(QDialog::Accepted));
+    QCOMPARE(FPowloka->otwarte, QList<QUrl>{QUrl(QString::fromLatin1(TOProgramie::AdresProducenta))});
+
+    // "Zamknij" with the mouse closes it too.
+    NaOknie<TOProgramie>([&](TOProgramie *okno) {
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        QTest::mouseClick(okno->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        zamkniete = !okno->isVisible();
+    });
+    zamkniete = false;
+    QVERIFY(WybierzZMenu(glowne.get(), QStringLiteral("Pomoc1"), QStringLiteral("Oprogramie1")));
+    QVERIFY(zamkniete);
+    glowne.reset();
+    FormMainStart = nullptr;
+}
+
+void TestUstawienia::edytor_wczytajIZapisz_data()
+{
+    QTest::addColumn<bool>("istnieje");
+    QTest::addColumn<QByteArray>("plik");
+    QTest::addColumn<QString>("memo");       // what the window shows
+    QTest::addColumn<QString>("dopisz");     // typed at the end
+    QTest::addColumn<QByteArray>("zapisany");
+
+    QTest::newRow("brak pliku") << false << QByteArray() << "" << "abc" << QByteArray("abc\r\n");
+    QTest::newRow("pusty plik") << true << QByteArray() << "" << "" << QByteArray();
+    QTest::newRow("ostatnia linia bez końca") << true << QByteArray("a\r\nb") << "a\nb" << "" << QByteArray("a\r\nb\r\n");
+    QTest::newRow("LF i CR") << true << QByteArray("a\nb\rc\n") << "a\nb\nc" << "" << QByteArray("a\r\nb\r\nc\r\n");
+    QTest::newRow("pusta linia na końcu") << true << QByteArray("a\r\n\r\n") << "a\n" << "" << QByteArray("a\r\n\r\n");
+    QTest::newRow("polskie litery") << true << QString("zażółć gęślą jaźń\r\n").toUtf8() << "zażółć gęślą jaźń"
+                                    << "ĄĘ" << QString("zażółć gęślą jaźńĄĘ\r\n").toUtf8();
+    QTest::newRow("znacznik BOM") << true << QByteArray("\xEF\xBB\xBFtekst\r\n") << "tekst" << ""
+                                  << QByteArray("tekst\r\n");
+    QTest::newRow("stary plik w cp1250") << true << QByteArray("Za\xBF\xF3\xB3\xE6\r\n") << "Zażółć" << ""
+                                         << QString("Zażółć\r\n").toUtf8();
+    QTest::newRow("znaki spoza cp1250") << true << QString("Привет 😀 €\r\n").toUtf8() << "Привет 😀 €" << ""
+                                        << QString("Привет 😀 €\r\n").toUtf8();
+}
+
+// The window as an opener uses it: the file named, the window shown, the
+// text edited by keys, "Zapisz" clicked; the window answers 3 after a save.
+void TestUstawienia::edytor_wczytajIZapisz()
+{
+    QFETCH(bool, istnieje);
+    QFETCH(QByteArray, plik);
+    QFETCH(QString, memo);
+    QFETCH(QString, dopisz);
+    QFETCH(QByteArray, zapisany);
+    const QString sciezka = FSrodowisko->katalog() + QStringLiteral("/ustawienia.php");
+    if (istnieje)
+        QVERIFY(ZapiszPlik(sciezka, plik));
+
+    FormEdytorDanych = new TFormEdytorDanych;
+    FormEdytorDanych->UstawPlik(sciezka);
+    QString pokazany;
+    NaOknie<TFormEdytorDanych>([&](TFormEdytorDanych *okno) {
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        auto *tekst = okno->findChild<QPlainTextEdit *>(QStringLiteral("MemoTekst"));
+        pokazany = tekst->toPlainText();
+        QCOMPARE(Fokus(), tekst);
+        QTest::keyClick(Fokus(), Qt::Key_End, Qt::ControlModifier);
+        Pisz(dopisz);
+        QTest::mouseClick(okno->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    });
+    const int wynik = FormEdytorDanych->exec();
+    QCOMPARE(pokazany, memo);
+    QCOMPARE(wynik, int(TFormEdytorDanych::WynikZapisano));
+    QCOMPARE(CzytajPlik(sciezka), zapisany);
+    QCOMPARE(FKomunikaty->komunikaty, QStringList());
+
+    // Shown again, it reads the saved file afresh; "Zamknij" answers 2.
+    NaOknie<TFormEdytorDanych>([&](TFormEdytorDanych *okno) {
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        pokazany = okno->findChild<QPlainTextEdit *>(QStringLiteral("MemoTekst"))->toPlainText();
+        Pisz(QStringLiteral("nie zapisze się"));
+        QTest::mouseClick(okno->findChild<QPushButton *>(QStringLiteral("Button2")), Qt::LeftButton);
+    });
+    QCOMPARE(FormEdytorDanych->exec(), int(TFormEdytorDanych::WynikZamknieto));
+    QCOMPARE(pokazany, memo + dopisz);
+    QCOMPARE(CzytajPlik(sciezka), zapisany);
+}
+
+// Before an opener names a file the memo shows its design text; the window
+// grows to what its layout needs.
+void TestUstawienia::edytor_bezPliku()
+{
+    FormEdytorDanych = new TFormEdytorDanych;
+    QString pokazany, tytul;
+    QSize rozmiar, minimum;
+    NaOknie<TFormEdytorDanych>([&](TFormEdytorDanych *okno) {
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        pokazany = okno->findChild<QPlainTextEdit *>(QStringLiteral("MemoTekst"))->toPlainText();
+        tytul = okno->windowTitle();
+        rozmiar = okno->size();
+        minimum = okno->minimumSizeHint();
+        QTest::keyClick(Fokus(), Qt::Key_Escape);
+    });
+    QCOMPARE(FormEdytorDanych->exec(), int(TFormEdytorDanych::WynikZamknieto));
+    QCOMPARE(pokazany, QStringLiteral("MemoTekst"));
+    QCOMPARE(tytul, QStringLiteral("Edycja"));
+    QCOMPARE(rozmiar, QSize(694, 480).expandedTo(minimum));
+}
+
+void TestUstawienia::edytor_bledy()
+{
+    const QString t = FSrodowisko->katalog();
+    FormEdytorDanych = new TFormEdytorDanych;
+    auto *tekst = FormEdytorDanych->findChild<QPlainTextEdit *>(QStringLiteral("MemoTekst"));
+    auto *zapisz = FormEdytorDanych->findChild<QPushButton *>(QStringLiteral("Button1"));
+
+    // A read-only file: the message, the window stays open, the file as it was.
+    const QString tylkoOdczyt = t + QStringLiteral("/tylko.txt");
+    QVERIFY(ZapiszPlik(tylkoOdczyt, "stare\r\n"));
+    QFile::setPermissions(tylkoOdczyt, QFileDevice::ReadOwner);
+    FormEdytorDanych->UstawPlik(tylkoOdczyt);
+    bool otwarte = false;
+    NaOknie<TFormEdytorDanych>([&](TFormEdytorDanych *okno) {
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        Pisz(QStringLiteral("nowe "));
+        QTest::mouseClick(zapisz, Qt::LeftButton);
+        otwarte = okno->isVisible();
+    });
+    QCOMPARE(FormEdytorDanych->exec(), int(TFormEdytorDanych::WynikZamknieto));
+    QFile::setPermissions(tylkoOdczyt, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY(otwarte);
+    QCOMPARE(FKomunikaty->komunikaty,
+             QStringList{QStringLiteral("Nie można zapisać pliku: ") + tylkoOdczyt
+                         + QStringLiteral(" (plik tylko do odczytu)")});
+    QCOMPARE(CzytajPlik(tylkoOdczyt), QByteArray("stare\r\n"));
+
+    // A folder where none may be written: the message, nothing created.
+    FKomunikaty->komunikaty.clear();
+    const QString bezFolderu = t + QStringLiteral("/brak/plik.txt");
+    FormEdytorDanych->UstawPlik(bezFolderu);
+    NaOknie<TFormEdytorDanych>([&](TFormEdytorDanych *okno) {
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        Pisz(QStringLiteral("x"));
+        QTest::mouseClick(zapisz, Qt::LeftButton);
+        otwarte = okno->isVisible();
+    });
+    FormEdytorDanych->exec();
+    QVERIFY(otwarte);
+    QCOMPARE(FKomunikaty->komunikaty.size(), 1);
+    QVERIFY(FKomunikaty->komunikaty.first().startsWith(QStringLiteral("Nie można zapisać pliku: ") + bezFolderu
+                                                       + QStringLiteral(" (")));
+    QVERIFY(!QFileInfo::exists(bezFolderu));
+
+    // A path that cannot be read (a folder): the message, an empty memo, and
+    // no save over it, neither by the button nor by Enter.
+    FKomunikaty->komunikaty.clear();
+    const QString folder = t + QStringLiteral("/folder");
+    QDir().mkpath(folder);
+    FormEdytorDanych->UstawPlik(folder);
+    bool zapiszAktywny = true;
+    NaOknie<TFormEdytorDanych>([&](TFormEdytorDanych *okno) {
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        zapiszAktywny = zapisz->isEnabled();
+        okno->findChild<QPushButton *>(QStringLiteral("Button2"))->setFocus();
+        QTest::keyClick(Fokus(), Qt::Key_Return);
+        otwarte = okno->isVisible();
+    });
+    FormEdytorDanych->exec();
+    QVERIFY(!zapiszAktywny);
+    QCOMPARE(tekst->toPlainText(), QString());
+    QCOMPARE(FKomunikaty->komunikaty, QStringList{QStringLiteral("Nie można odczytać pliku: ") + folder});
+    QVERIFY(QFileInfo(folder).isDir());
+
+    // A good file afterwards can be saved again.
+    FKomunikaty->komunikaty.clear();
+    const QString dobry = t + QStringLiteral("/dobry.txt");
+    FormEdytorDanych->UstawPlik(dobry);
+    NaOknie<TFormEdytorDanych>([&](TFormEdytorDanych *okno) {
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        Pisz(QStringLiteral("ok"));
+        QTest::keyClick(Fokus(), Qt::Key_Tab);  // out of the memo: Enter presses "Zapisz"
+        QTest::keyClick(Fokus(), Qt::Key_Return);
+    });
+    QCOMPARE(FormEdytorDanych->exec(), int(TFormEdytorDanych::WynikZapisano));
+    QCOMPARE(CzytajPlik(dobry), QByteArray("ok\r\n"));
+    QCOMPARE(FKomunikaty->komunikaty, QStringList());
+}
+
+// Random texts as the memo holds them: saved, read back and saved again, the
+// text and the file stay the same.
+void TestUstawienia::edytor_losowo()
+{
+    QRandomGenerator los(20240516);
+    const QString znaki = QStringLiteral("ab z\tąęłżźćńóśĄŻ€„”–Жя\n\n");
+    const QString emoji = QStringLiteral("😀");
+    const QString sciezka = FSrodowisko->katalog() + QStringLiteral("/los.txt");
+    QElapsedTimer zegar;
+    zegar.start();
+    for (int proba = 0; proba < 200 && zegar.elapsed() < 20000; ++proba) {
+        QString tekst;
+        const int dlugosc = los.bounded(60);
+        for (int i = 0; i < dlugosc; ++i)
+            tekst += los.bounded(20) == 0 ? emoji : QString(znaki.at(los.bounded(int(znaki.size()))));
+        const QStringList linie = tekst.isEmpty() ? QStringList() : tekst.split(QLatin1Char('\n'));
+        QVERIFY(ZapiszPlikTekstowy(sciezka, linie));
+        const QByteArray pierwszy = CzytajPlik(sciezka);
+        QStringList wczytane;
+        QVERIFY(WczytajPlikTekstowy(sciezka, &wczytane));
+        QCOMPARE(wczytane.join(QLatin1Char('\n')), tekst);
+        QVERIFY(ZapiszPlikTekstowy(sciezka, wczytane));
+        QCOMPARE(CzytajPlik(sciezka), pierwszy);
+        QVERIFY(!pierwszy.startsWith("\xEF\xBB\xBF"));
+    }
+}
+
+QTEST_MAIN(TestUstawienia)
+#include "test_ustawienia.moc"
