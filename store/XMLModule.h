@@ -84,8 +84,10 @@ public:
                                  int szerokosc, int szerokoscMiniatury);
 
     // Writes `obraz` stretched to exactly `szerokosc` x `wysokosc` as a
-    // baseline colour JPEG (quality 90). False when it cannot be made or written.
-    static bool ZapiszJPEG(const QImage &obraz, const QString &sciezka, int szerokosc, int wysokosc);
+    // baseline colour JPEG (quality 90). False (reason in `blad`) when it
+    // cannot be made or written.
+    static bool ZapiszJPEG(const QImage &obraz, const QString &sciezka, int szerokosc, int wysokosc,
+                           QString *blad = nullptr);
 
     // Turns the document file into an HTML fragment (body content only,
     // formatting inline, code page 1250 with numeric references for what it
