@@ -30,6 +30,7 @@ private Q_SLOTS:
     void ini_kodowanie_data();
     void ini_kodowanie();
     void ini_zachowujeInneKlucze();
+    void ini_powtorzenia();
     void guid();
     void kodujHtml_data();
     void kodujHtml();
@@ -148,6 +149,22 @@ void TestPomocnicze::ini_zachowujeInneKlucze()
     QCOMPARE(znow.CzytajTekst(QStringLiteral("Ogolne"), QStringLiteral("A"), QString()),
              QStringLiteral("wiersz1 wiersz2"));
     QVERIFY(znow.Zawartosc().startsWith("; komentarz\r\n\r\n[Inna]\r\n"));
+}
+
+void TestPomocnicze::ini_powtorzenia()
+{
+    // A key that stands twice counts the first time (the second is dropped
+    // on writing); a section that stands twice is one; names in any case.
+    PlikIni ini(FSrodowisko.katalog() + QStringLiteral("/p.ini"));
+    ini.WczytajZawartosc("Poza=1\r\npoza=2\r\n[Dane]\r\nBaza=pierwsza\r\nBAZA=druga\r\n[Inna]\r\nA=1\r\n"
+                         "[dane]\r\nbaza=trzecia\r\nNowy=4\r\n[\xAF\xF3\xB3w]\r\n\xBF\xF3\xB3w=5\r\n");
+    QCOMPARE(ini.CzytajTekst(QStringLiteral("DANE"), QStringLiteral("baza"), QString()), QStringLiteral("pierwsza"));
+    QCOMPARE(ini.CzytajLiczbe(QStringLiteral("Dane"), QStringLiteral("nowy"), 0), 4);
+    QCOMPARE(ini.CzytajLiczbe(QStringLiteral("żÓŁW"), QStringLiteral("ŻÓŁW"), 0), 5);
+    QVERIFY(!ini.MaKlucz(QStringLiteral("Inna"), QStringLiteral("Baza")));
+    ini.ZapiszTekst(QStringLiteral("INNA"), QStringLiteral("b"), QStringLiteral("2"));
+    QCOMPARE(ini.Zawartosc(), QByteArray("Poza=1\r\n\r\n[Dane]\r\nBaza=pierwsza\r\nNowy=4\r\n\r\n[Inna]\r\nA=1\r\nb=2\r\n"
+                                         "\r\n[\xAF\xF3\xB3w]\r\n\xBF\xF3\xB3w=5\r\n"));
 }
 
 void TestPomocnicze::guid()
