@@ -4,6 +4,9 @@
 #include "store/Kodowanie.h"
 
 #include <QFile>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,12 +18,20 @@ QString Klucz(const QString &nazwa)
     return nazwa.toCaseFolded();
 }
 
-// The text of a file's bytes: UTF-8 after a byte-order mark, otherwise
+// The text of a file's bytes: UTF-8 after a byte-order mark, UTF-8 when the
+// bytes are valid UTF-8 with at least one multi-byte character, otherwise
 // code page 1250.
 QString Tekst(const QByteArray &bajty)
 {
     if (bajty.startsWith(kBom))
         return QString::fromUtf8(bajty.mid(kBom.size()));
+    const bool ascii = std::all_of(bajty.cbegin(), bajty.cend(), [](char z) { return uchar(z) < 0x80; });
+    if (!ascii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString tekst = utf8.decode(bajty);
+        if (!utf8.hasError())
+            return tekst;
+    }
     return Kodowanie::ZCp1250(bajty);
 }
 

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void ini_kodowanie();
     void ini_zachowujeInneKlucze();
     void ini_powtorzenia();
+    void ini_odczytKodowania_data();
+    void ini_odczytKodowania();
     void guid();
     void kodujHtml_data();
     void kodujHtml();
@@ -165,6 +167,35 @@ void TestPomocnicze::ini_powtorzenia()
     ini.ZapiszTekst(QStringLiteral("INNA"), QStringLiteral("b"), QStringLiteral("2"));
     QCOMPARE(ini.Zawartosc(), QByteArray("Poza=1\r\n\r\n[Dane]\r\nBaza=pierwsza\r\nNowy=4\r\n\r\n[Inna]\r\nA=1\r\nb=2\r\n"
                                          "\r\n[\xAF\xF3\xB3w]\r\n\xBF\xF3\xB3w=5\r\n"));
+}
+
+void TestPomocnicze::ini_odczytKodowania_data()
+{
+    QTest::addColumn<QByteArray>("bajty");
+    QTest::addColumn<QString>("wartosc");
+    QTest::newRow("cp1250") << QByteArray("[Ogolne]\r\nNazwaRodziny=\xAF\xF3\xB3kiewscy\r\n")
+                            << QStringLiteral("Żółkiewscy");
+    QTest::newRow("UTF-8 z BOM") << QByteArray("\xEF\xBB\xBF[Ogolne]\r\nNazwaRodziny=\xC5\xBB\xC3\xB3\xC5\x82kiewscy\r\n")
+                                 << QStringLiteral("Żółkiewscy");
+    QTest::newRow("UTF-8 bez BOM") << QByteArray("[Ogolne]\nNazwaRodziny=\xC5\xBB\xC3\xB3\xC5\x82kiewscy\n")
+                                   << QStringLiteral("Żółkiewscy");
+    QTest::newRow("tylko ASCII") << QByteArray("[Ogolne]\nNazwaRodziny=Nowak\n") << QStringLiteral("Nowak");
+    // A lead byte without its continuation: not UTF-8, so code page 1250.
+    QTest::newRow("prawie UTF-8") << QByteArray("[Ogolne]\nNazwaRodziny=\xC5\xBB\xC3\xB3\xC5\n")
+                                  << QStringLiteral("Ĺ»ĂłĹ");
+    QTest::newRow("UTF-8 i cp1250 razem") << QByteArray("[Ogolne]\nNazwaRodziny=\xC3\xB3\xB3\n")
+                                          << QStringLiteral("Ăłł");
+}
+
+void TestPomocnicze::ini_odczytKodowania()
+{
+    QFETCH(QByteArray, bajty);
+    QFETCH(QString, wartosc);
+    const QString sciezka = FSrodowisko.katalog() + QStringLiteral("/kod.ini");
+    QVERIFY(ZapiszPlikAtomowo(sciezka, bajty));
+    PlikIni ini(sciezka);
+    QVERIFY(ini.Wczytaj());
+    QCOMPARE(ini.CzytajTekst(QStringLiteral("Ogolne"), QStringLiteral("NazwaRodziny"), QString()), wartosc);
 }
 
 void TestPomocnicze::guid()
