@@ -210,10 +210,13 @@ void TBudowaSerwisu::ZbudujStrone(int kod, bool *zapisanoAktualnosci)
     BiezacaSekcja = kod;
     UstawPostep(strona->Nazwa, QString());
 
+    FZachowajStrone = false;
     const QByteArray tekst =
         RozwinSzablon(TFormXML::PobierzSerwisSzablon(), [this](const QString &tag) {
             return PageProducerSerwisHTMLTag(tag);
         }).toUtf8();
+    if (FZachowajStrone)
+        return;
 
     for (const QString &plik : strona->Pliki) {
         const bool zapisano = ZapiszStrone(tekst, KatalogSerwisu + plik);

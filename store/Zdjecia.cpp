@@ -103,6 +103,13 @@ QByteArray KodujJPEG(const QImage &obraz)
     return bajty;
 }
 
+QByteArray KodujJPEG(const QImage &obraz, QSize rozmiar)
+{
+    if (obraz.isNull() || rozmiar.isEmpty())
+        return {};
+    return KodujJPEG(Przeskaluj(obraz, rozmiar));
+}
+
 bool TFormXML::PrzygotujZdjecie(const QString &zrodlo, const QString &cel, const QString &miniatura,
                                 int szerokosc, int szerokoscMiniatury)
 {
