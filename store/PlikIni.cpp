@@ -212,8 +212,10 @@ QByteArray PlikIni::Zawartosc() const
         tekst += QLatin1Char('[') + s.Nazwa + QLatin1Char(']') + crlf;
         dopisz(s.Wpisy);
     }
+    // Code page 1250 when the text fits it and reads back as it is: bytes
+    // that open like the mark or form valid UTF-8 would be read otherwise.
     QByteArray bajty;
-    if (Kodowanie::DoCp1250(tekst, &bajty))
+    if (Kodowanie::DoCp1250(tekst, &bajty) && Tekst(bajty) == tekst)
         return bajty;
     return kBom + tekst.toUtf8();
 }

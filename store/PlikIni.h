@@ -3,7 +3,8 @@
 // brackets, one "key=value" line per value, section and key names matched
 // without regard to case. Text is code page 1250; a file holding text that
 // code page cannot represent is written in UTF-8 with a byte-order mark instead
-// (so a Cyrillic name never turns into "?"), and both forms are read. A file
+// (so a Cyrillic name never turns into "?"), as is one whose code-page bytes
+// would be read back as something else; both forms are read. A file
 // without the mark whose bytes are valid UTF-8 holding at least one
 // multi-byte character (edited by hand in a UTF-8 editor) is read as UTF-8.
 // Of a key that stands twice in a section the first one counts, and a

@@ -107,6 +107,8 @@ void TestPomocnicze::ini_kodowanie_data()
     QTest::addColumn<bool>("utf8");
     QTest::newRow("polska nazwa w cp1250") << QStringLiteral("Rodzina Żółkiewskich") << false;
     QTest::newRow("cyrylica w UTF-8 z BOM") << QStringLiteral("Семья Иванов") << true;
+    // Text whose code-page bytes would read back as UTF-8 or as the mark.
+    QTest::newRow("cp1250 wygladajacy jak UTF-8") << QStringLiteral("Ăł") << true;
 }
 
 void TestPomocnicze::ini_kodowanie()
@@ -167,6 +169,13 @@ void TestPomocnicze::ini_powtorzenia()
     ini.ZapiszTekst(QStringLiteral("INNA"), QStringLiteral("b"), QStringLiteral("2"));
     QCOMPARE(ini.Zawartosc(), QByteArray("Poza=1\r\n\r\n[Dane]\r\nBaza=pierwsza\r\nNowy=4\r\n\r\n[Inna]\r\nA=1\r\nb=2\r\n"
                                          "\r\n[\xAF\xF3\xB3w]\r\n\xBF\xF3\xB3w=5\r\n"));
+
+    // Code-page text that would open like the mark is written in UTF-8.
+    PlikIni znak(FSrodowisko.katalog() + QStringLiteral("/bom.ini"));
+    znak.WczytajZawartosc("\r\n\xEF\xBB\xBF;x\r\n[Ogolne]\r\nA=\xAF\xF3\xB3w\r\n");
+    PlikIni znow(FSrodowisko.katalog() + QStringLiteral("/bom.ini"));
+    znow.WczytajZawartosc(znak.Zawartosc());
+    QCOMPARE(znow.CzytajTekst(QStringLiteral("Ogolne"), QStringLiteral("A"), QString()), QStringLiteral("Żółw"));
 }
 
 void TestPomocnicze::ini_odczytKodowania_data()
