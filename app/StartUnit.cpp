@@ -365,7 +365,12 @@ void TFormMainStart::FormClose()
     u.OstatnieSpr = OstatnieSpr;
     u.Aktualizacja = Aktualizacja;
     u.Serwis = OpcjeSerwisu;
-    ZapiszUstawienia(PlikUstawien, u);  // a failure here is not reported; the program ends all the same
+    // The program ends all the same, but the user learns that the settings
+    // file was left as it was.
+    QString powod;
+    if (!ZapiszUstawienia(PlikUstawien, u, &powod))
+        PokazKomunikat(QStringLiteral("Nie można zapisać ustawień programu do pliku: ") + PlikUstawien
+                       + QStringLiteral(" (") + powod + QStringLiteral(")"));
 }
 
 void TFormMainStart::OtworzPlikDanych(const QString &sciezka)
@@ -425,7 +430,8 @@ void TFormMainStart::SpeedButton1Click()
         MemoPom->clear();
         QFile plik(sciezka);
         if (!plik.open(QIODevice::WriteOnly)) {
-            PokazKomunikat(QStringLiteral("Nie można zapisać do pliku [") + sciezka + QStringLiteral("]"));
+            PokazKomunikat(QStringLiteral("Nie można zapisać do pliku [") + sciezka + QStringLiteral("] (")
+                           + plik.errorString() + QStringLiteral(")"));
             return;
         }
         plik.close();

@@ -329,8 +329,10 @@ bool TFormEdytorHTML2::ButtonZapiszClick()
                                 false)
             != Odpowiedz::Tak)
         return false;
-    if (!DokumentRVF::Zapisz(*RichViewEdit1->document(), SciezkaDokumentu)) {
-        PokazKomunikat(QStringLiteral("Nie można zapisać pliku: ") + SciezkaDokumentu);
+    QString powod;
+    if (!DokumentRVF::Zapisz(*RichViewEdit1->document(), SciezkaDokumentu, &powod)) {
+        PokazKomunikat(QStringLiteral("Nie można zapisać pliku: ") + SciezkaDokumentu + QStringLiteral(" (") + powod
+                       + QStringLiteral(")"));
         return false;
     }
     FNieczytelny = false;

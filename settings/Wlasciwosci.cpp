@@ -104,8 +104,10 @@ void TFormWlasciwosci::Button2Click()
     o.WWWOpis = AdvEditWWWOpis->text();
     o.WWWSlowaKluczow = AdvEditWWWSlowa->text();
     o.WWWAutor = AdvEditWWWAutor->text();
-    if (!ZapiszOgolne(PlikDanych, o)) {
-        PokazKomunikat(QStringLiteral("Nie można zmodyfikować pliku danych! [") + PlikDanych + QStringLiteral("]"));
+    QString powod;
+    if (!ZapiszOgolne(PlikDanych, o, &powod)) {
+        PokazKomunikat(QStringLiteral("Nie można zmodyfikować pliku danych! [") + PlikDanych + QStringLiteral("] (")
+                       + powod + QStringLiteral(")"));
         return;
     }
     UstawDaneOgolne(o);

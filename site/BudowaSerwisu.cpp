@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -114,25 +113,15 @@ bool TBudowaSerwisu::KopiujPlik(const QString &zrodlo, const QString &cel)
     QString powod;
     QFile wejscie(zrodlo);
     if (!zInfo.isFile() || !wejscie.open(QIODevice::ReadOnly)) {
-        powod = zInfo.exists() ? wejscie.errorString() : QStringLiteral("brak pliku");
+        powod = !zInfo.exists() ? QStringLiteral("brak pliku")
+            : !zInfo.isFile()   ? QStringLiteral("to nie jest plik")
+                                : wejscie.errorString();
     } else if (cInfo.exists() && !(cInfo.isFile() && (cInfo.permissions() & QFileDevice::WriteOwner))) {
         powod = QStringLiteral("plik docelowy tylko do odczytu");
-    } else {
+    } else if (ZapiszPlikAtomowo(cel, wejscie, &powod)) {
         // Written beside the target under a temporary name and renamed over it
         // only when whole.
-        QSaveFile wyjscie(cel);
-        if (wyjscie.open(QIODevice::WriteOnly)) {
-            QByteArray kawalek;
-            bool dobrze = true;
-            while (dobrze && !(kawalek = wejscie.read(1 << 20)).isEmpty())
-                dobrze = wyjscie.write(kawalek) == kawalek.size();
-            if (dobrze && wejscie.error() == QFileDevice::NoError && wyjscie.commit())
-                return true;
-            powod = wejscie.error() != QFileDevice::NoError ? wejscie.errorString() : wyjscie.errorString();
-            wyjscie.cancelWriting();
-        } else {
-            powod = wyjscie.errorString();
-        }
+        return true;
     }
     ZglosBlad(QStringLiteral("Nie można skopiować pliku: ") + zrodlo + QStringLiteral(" do ") + cel
               + QStringLiteral(" (") + powod + QStringLiteral(")"));
@@ -221,10 +210,13 @@ void TBudowaSerwisu::ZbudujStrone(int kod, bool *zapisanoAktualnosci)
     BiezacaSekcja = kod;
     UstawPostep(strona->Nazwa, QString());
 
+    FZachowajStrone = false;
     const QByteArray tekst =
         RozwinSzablon(TFormXML::PobierzSerwisSzablon(), [this](const QString &tag) {
             return PageProducerSerwisHTMLTag(tag);
         }).toUtf8();
+    if (FZachowajStrone)
+        return;
 
     for (const QString &plik : strona->Pliki) {
         const bool zapisano = ZapiszStrone(tekst, KatalogSerwisu + plik);

@@ -153,6 +153,7 @@ private:
 
     FunkcjaPostepu FPostep;
     QStringList FBledy;
+    bool FZachowajStrone = false;  // set by a body whose content could not be made: the page stays as it was
 };
 
 // Section pages: their code, file names and name, in the order the run

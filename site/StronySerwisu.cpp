@@ -238,8 +238,15 @@ QString TBudowaSerwisu::TrescKontakt()
     const QString fragment = KatalogSerwisu + nazwaFragmentu;
     QFile::remove(fragment);
     const QString dokument = KatalogDanych + QStringLiteral("kontakt.rvf");
-    if (FormXML)
-        FormXML->EksportujRVF(true, dokument, KatalogSerwisu, nazwaFragmentu);
+    QString powod;
+    if (FormXML && !FormXML->EksportujRVF(true, dokument, KatalogSerwisu, nazwaFragmentu, &powod)) {
+        // The contact page of an earlier build stays as it was.
+        QFile::remove(fragment);
+        ZglosBlad(QStringLiteral("Nie można przygotować treści strony kontaktowej: ") + dokument
+                  + QStringLiteral(" (") + powod + QStringLiteral(")"));
+        FZachowajStrone = true;
+        return QString();
+    }
 
     QFile plik(fragment);
     if (!plik.exists()) {
@@ -248,10 +255,13 @@ QString TBudowaSerwisu::TrescKontakt()
         return QString();
     }
     QString tresc;
-    if (plik.open(QIODevice::ReadOnly))
+    if (plik.open(QIODevice::ReadOnly)) {
         tresc = TekstWierszami(Kodowanie::ZCp1250(plik.readAll()));
-    else
-        ZglosBlad(QStringLiteral("Nie można odczytać pliku: ") + fragment);
+    } else {
+        ZglosBlad(QStringLiteral("Nie można odczytać pliku: ") + fragment + QStringLiteral(" (") + plik.errorString()
+                  + QStringLiteral(")"));
+        FZachowajStrone = true;
+    }
     plik.close();
     QFile::remove(fragment);
     return tresc;

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -13,8 +14,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -62,6 +66,16 @@ QString AdresData(const QByteArray &bajty, const QByteArray &format)
         + QString::fromLatin1(bajty.toBase64());
 }
 
+// True when QTextDocument, asked for the picture `nazwa` that it does not
+// hold, would find a file of this computer for it.
+bool NazwaPlikuNaDysku(const QString &nazwa)
+{
+    const QUrl adres(nazwa);
+    if (adres.isRelative())
+        return QFileInfo::exists(nazwa) || QFileInfo::exists(adres.path());
+    return adres.isLocalFile() && QFileInfo::exists(adres.toLocalFile());
+}
+
 // The picture behind an image name as file bytes: kept bytes as they are, a
 // picture held as pixels encoded as PNG (lossless, and the same pixels always
 // give the same bytes). Empty when the document has no such picture.
@@ -69,6 +83,11 @@ QByteArray BajtyObrazu(const QTextDocument &dokument, const QString &nazwa)
 {
     if (nazwa.startsWith(kData))
         return ZAdresuData(nazwa);
+    // Only pictures the document holds itself: QTextDocument would read a
+    // name that is a path or a "file:" address from the disk, so such a name
+    // is only looked up where no file answers to it.
+    if (!nazwa.startsWith(kSchematObrazu) && NazwaPlikuNaDysku(nazwa))
+        return {};
     const QVariant zasob = dokument.resource(QTextDocument::ImageResource, QUrl(nazwa));
     QImage obraz;
     switch (zasob.typeId()) {
@@ -115,6 +134,126 @@ QFont FontDomyslny(const QString &html, QFont font)
         font.setWeight(QFont::Weight(qBound(1, m.captured(1).toInt(), 1000)));
     font.setItalic(styl.contains(QLatin1String("font-style:italic")));
     return font;
+}
+
+// A document that reads nothing from outside: QTextDocument would load
+// pictures and style sheets named by a file path or a "file:" address from
+// the disk. It serves "data:" addresses only.
+class DokumentBezPlikow : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int typ, const QUrl &nazwa) override
+    {
+        if (nazwa.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0)
+            return QTextDocument::loadResource(typ, nazwa);
+        return QVariant(QByteArray());
+    }
+};
+
+// One display size (width or height) as the document may keep it: at most
+// the picture dialog's limit; zero, negative or no number means "the
+// picture's own" (no property).
+void OgraniczWymiar(QTextImageFormat &format, QTextFormat::Property wlasciwosc)
+{
+    if (!format.hasProperty(wlasciwosc))
+        return;
+    const qreal wartosc = format.doubleProperty(wlasciwosc);
+    if (!(wartosc > 0))
+        format.clearProperty(wlasciwosc);
+    else if (wartosc > DokumentRVF::kNajwiekszyWymiar)
+        format.setProperty(wlasciwosc, qreal(DokumentRVF::kNajwiekszyWymiar));
+}
+
+// Leaves in the document only what it holds itself: pictures embedded as
+// "data:" addresses (that really are pictures) at a bounded display size;
+// every other picture is removed and background pictures are dropped.
+// Changes are collected first and made afterwards, from the end.
+void TylkoWlasneObrazy(QTextDocument *dokument)
+{
+    QList<int> doUsuniecia;
+    QList<DokumentRVF::MiejsceObrazu> doZmiany;
+    for (const DokumentRVF::MiejsceObrazu &miejsce : DokumentRVF::Obrazy(*dokument)) {
+        const QString nazwa = miejsce.Format.name();
+        if (!nazwa.startsWith(kData) || FormatObrazu(ZAdresuData(nazwa)).isEmpty()) {
+            doUsuniecia.append(miejsce.Pozycja);
+            continue;
+        }
+        QTextImageFormat format = miejsce.Format;
+        OgraniczWymiar(format, QTextFormat::ImageWidth);
+        OgraniczWymiar(format, QTextFormat::ImageHeight);
+        format.clearProperty(QTextFormat::BackgroundImageUrl);
+        if (format != miejsce.Format)
+            doZmiany.append({miejsce.Pozycja, format});
+    }
+
+    // Background pictures of blocks, text, frames and table cells.
+    struct Tlo
+    {
+        int Od, Do;
+        QTextCharFormat Znaki;
+    };
+    QList<Tlo> znaki;
+    QList<QTextBlock> bloki;
+    for (QTextBlock blok = dokument->begin(); blok.isValid(); blok = blok.next()) {
+        if (blok.blockFormat().hasProperty(QTextFormat::BackgroundImageUrl))
+            bloki.append(blok);
+        for (auto it = blok.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (fragment.isValid() && !format.isImageFormat()
+                && format.hasProperty(QTextFormat::BackgroundImageUrl)) {
+                format.clearProperty(QTextFormat::BackgroundImageUrl);
+                znaki.append({fragment.position(), fragment.position() + fragment.length(), format});
+            }
+        }
+    }
+    QList<QTextFrame *> ramki{dokument->rootFrame()};
+    for (qsizetype i = 0; i < ramki.size(); ++i)
+        for (QTextFrame *dziecko : ramki.at(i)->childFrames())
+            ramki.append(dziecko);
+
+    for (const DokumentRVF::MiejsceObrazu &miejsce : doZmiany)
+        DokumentRVF::UstawObraz(dokument, miejsce.Pozycja, miejsce.Format);
+    for (const Tlo &t : znaki) {
+        QTextCursor kursor(dokument);
+        kursor.setPosition(t.Od);
+        kursor.setPosition(t.Do, QTextCursor::KeepAnchor);
+        kursor.setCharFormat(t.Znaki);
+    }
+    for (const QTextBlock &blok : bloki) {
+        QTextBlockFormat format = blok.blockFormat();
+        format.clearProperty(QTextFormat::BackgroundImageUrl);
+        QTextCursor(blok).setBlockFormat(format);
+    }
+    for (QTextFrame *ramka : ramki) {
+        QTextFrameFormat format = ramka->frameFormat();
+        if (format.hasProperty(QTextFormat::BackgroundImageUrl)) {
+            format.clearProperty(QTextFormat::BackgroundImageUrl);
+            ramka->setFrameFormat(format);
+        }
+        if (auto *tabela = qobject_cast<QTextTable *>(ramka)) {
+            for (int w = 0; w < tabela->rows(); ++w)
+                for (int k = 0; k < tabela->columns(); ++k) {
+                    QTextTableCell komorka = tabela->cellAt(w, k);
+                    QTextCharFormat format = komorka.format();
+                    if (komorka.row() != w || komorka.column() != k
+                        || !format.hasProperty(QTextFormat::BackgroundImageUrl))
+                        continue;
+                    format.clearProperty(QTextFormat::BackgroundImageUrl);
+                    komorka.setFormat(format);
+                }
+        }
+    }
+    std::sort(doUsuniecia.begin(), doUsuniecia.end());
+    for (auto it = doUsuniecia.crbegin(); it != doUsuniecia.crend(); ++it) {
+        QTextCursor znak(dokument);
+        znak.setPosition(*it);
+        znak.setPosition(*it + 1, QTextCursor::KeepAnchor);
+        znak.removeSelectedText();
+    }
 }
 
 void Blad(QString *blad, const QString &tekst)
@@ -187,7 +326,16 @@ DokumentRVF::Wynik DokumentRVF::WczytajZawartosc(const QByteArray &bajty, QTextD
     // The document keeps the default font it was written with, so that text
     // without a font of its own looks and saves the same on every machine.
     dokument->setDefaultFont(FontDomyslny(html, dokument->defaultFont()));
-    dokument->setHtml(html);
+    // Read first where nothing can reach the disk, and keep only what the
+    // file holds itself; only then into the caller's document, which may
+    // be shown (and so load every picture it names).
+    {
+        DokumentBezPlikow czysty;
+        czysty.setDefaultFont(dokument->defaultFont());
+        czysty.setHtml(html);
+        TylkoWlasneObrazy(&czysty);
+        dokument->setHtml(czysty.toHtml());
+    }
 
     // The HTML reader marks "left" and "right" alignment as absolute; the
     // editor sets and compares them plain. Our documents are left-to-right.

@@ -24,13 +24,21 @@ class QTextDocument;
 class DokumentRVF
 {
 public:
+    // The largest display width or height a picture may have (as the
+    // picture dialog allows); a loaded document is held to it.
+    static constexpr int kNajwiekszyWymiar = 10000;
+
     enum class Wynik {
         Ok,          // read and in our format
         BrakPliku,   // no such file: an empty, new document
         Nieczytelny  // the file exists but is not ours or is damaged: never overwrite it unasked
     };
 
-    // Loads the file into `dokument` (cleared first). On Nieczytelny the
+    // Loads the file into `dokument` (cleared first). Only what the file
+    // holds itself is kept: pictures embedded as "data:" addresses, at most
+    // kNajwiekszyWymiar pixels wide and high as shown; any other picture
+    // reference (a file, a path, an address) and background pictures are
+    // dropped, and nothing outside the file is ever read. On Nieczytelny the
     // document is left empty and `blad` names the reason.
     static Wynik Wczytaj(const QString &sciezka, QTextDocument *dokument, QString *blad = nullptr);
 
@@ -50,8 +58,8 @@ public:
     // are no picture.
     static QString DodajObraz(QTextDocument *dokument, const QByteArray &bajty);
 
-    // The picture behind an image name of the document (a resource, a
-    // "data:" address or a file the document can load); null when none.
+    // The picture behind an image name of the document (a picture the
+    // document holds or a "data:" address); null for any other name.
     static QImage Obraz(const QTextDocument &dokument, const QString &nazwa);
 
     // The bytes of a "data:" address (base64 or plain); empty for anything else.

@@ -6,21 +6,91 @@
 #include "store/Guid.h"
 #include "store/Kodowanie.h"
 #include "store/XMLModule.h"
+#include "store/Zdjecia.h"
 
+#include <QFile>
+#include <QHash>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
 
-// The size at which the picture is shown in the document: its set width and
-// height; when either of them is missing or 0, the picture's own size (the
-// page's image tag still carries the one that is set).
+// The size at which the document shows the picture: its set width and
+// height; with only one of them set, the other follows the picture's own
+// proportions; with neither, the picture's own size. Never more than the
+// largest size a document may show.
 QSize RozmiarWyswietlany(const QTextImageFormat &format, const QImage &obraz)
 {
     const qreal szerokosc = format.hasProperty(QTextFormat::ImageWidth) ? format.width() : 0;
     const qreal wysokosc = format.hasProperty(QTextFormat::ImageHeight) ? format.height() : 0;
+    QSizeF rozmiar = obraz.size();
     if (szerokosc > 0 && wysokosc > 0)
-        return QSize(qMax(1, qRound(szerokosc)), qMax(1, qRound(wysokosc)));
-    return obraz.size();
+        rozmiar = QSizeF(szerokosc, wysokosc);
+    else if (szerokosc > 0 && !obraz.isNull())
+        rozmiar = QSizeF(szerokosc, szerokosc * obraz.height() / obraz.width());
+    else if (wysokosc > 0 && !obraz.isNull())
+        rozmiar = QSizeF(wysokosc * obraz.width() / obraz.height(), wysokosc);
+    const int granica = DokumentRVF::kNajwiekszyWymiar;
+    return QSize(qBound(1, qRound(qMin<qreal>(rozmiar.width(), granica)), granica),
+                 qBound(1, qRound(qMin<qreal>(rozmiar.height(), granica)), granica));
+}
+
+// True for a link target a published page may carry: a web, FTP or mail
+// address, or an address relative to the page (a file of the site, "#...").
+bool OdnosnikDozwolony(const QString &adres)
+{
+    // Browsers skip blanks and control characters (tabs, line breaks) in an
+    // address, also inside its scheme.
+    QString czysty;
+    for (QChar z : adres)
+        if (z.unicode() > 0x20)
+            czysty.append(z);
+    const qsizetype dwukropek = czysty.indexOf(u':');
+    if (dwukropek < 0)
+        return true;
+    for (QChar z : QStringView(czysty).left(dwukropek))
+        if (z == u'/' || z == u'?' || z == u'#')
+            return true;  // the colon stands in a relative path, query or fragment
+    const QString schemat = czysty.left(dwukropek).toLower();
+    return schemat == QLatin1String("http") || schemat == QLatin1String("https") || schemat == QLatin1String("ftp")
+        || schemat == QLatin1String("mailto");
+}
+
+// Turns every link whose target a page may not carry (javascript:, file:,
+// data:, ...) into its plain text; the ranges are collected first.
+void UsunNiedozwoloneOdnosniki(QTextDocument *dokument)
+{
+    struct Zmiana
+    {
+        int Od, Do;
+        QTextCharFormat Format;
+    };
+    QList<Zmiana> zmiany;
+    for (QTextBlock blok = dokument->begin(); blok.isValid(); blok = blok.next()) {
+        for (auto it = blok.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (!fragment.isValid() || !format.hasProperty(QTextFormat::AnchorHref)
+                || OdnosnikDozwolony(format.anchorHref()))
+                continue;
+            format.clearProperty(QTextFormat::AnchorHref);
+            format.setAnchor(!format.anchorNames().isEmpty());
+            zmiany.append({fragment.position(), fragment.position() + fragment.length(), format});
+        }
+    }
+    for (const Zmiana &z : zmiany) {
+        QTextCursor kursor(dokument);
+        kursor.setPosition(z.Od);
+        kursor.setPosition(z.Do, QTextCursor::KeepAnchor);
+        kursor.setCharFormat(z.Format);
+    }
+}
+
+bool TenSamPlik(const QString &sciezka, const QByteArray &bajty)
+{
+    QFile plik(sciezka);
+    return plik.size() == bajty.size() && plik.open(QIODevice::ReadOnly) && plik.readAll() == bajty;
 }
 
 // The body of the HTML that QTextDocument writes, inside one element that
@@ -55,39 +125,91 @@ QString TrescBody(const QString &html)
 
 }  // namespace
 
-void TFormXML::EksportujRVF(bool lokalny, const QString &plikDokumentu, const QString &katalog,
-                            const QString &nazwaFragmentu)
+bool TFormXML::EksportujRVF(bool lokalny, const QString &plikDokumentu, const QString &katalog,
+                            const QString &nazwaFragmentu, QString *blad)
 {
     ListaObrazow.clear();
     // The fragment's name comes from list data: it must be a bare file name.
-    if (!JestNazwaPliku(nazwaFragmentu))
-        return;
+    if (!JestNazwaPliku(nazwaFragmentu)) {
+        if (blad)
+            *blad = QStringLiteral("niedozwolona nazwa pliku: [") + nazwaFragmentu + QStringLiteral("]");
+        return false;
+    }
     const QString katalogObrazow = katalog + (lokalny ? QStringLiteral("odsylacze/") : QString());
 
+    bool dobrze = true;
+    QString powod;
+    const auto zawiodlo = [&](const QString &tekst) {
+        if (dobrze)
+            powod = tekst;
+        dobrze = false;
+    };
     QTextDocument dokument;
     QString fragment;
-    if (DokumentRVF::Wczytaj(plikDokumentu, &dokument) == DokumentRVF::Wynik::Ok && !dokument.isEmpty()) {
+    QString bladOdczytu;
+    const DokumentRVF::Wynik odczyt = DokumentRVF::Wczytaj(plikDokumentu, &dokument, &bladOdczytu);
+    if (odczyt == DokumentRVF::Wynik::Nieczytelny)
+        zawiodlo(bladOdczytu);
+    if (odczyt == DokumentRVF::Wynik::Ok && !dokument.isEmpty()) {
+        UsunNiedozwoloneOdnosniki(&dokument);
+        // A picture is named by its JPEG's content: the same picture at the
+        // same size always gets the same file, written once, and a file
+        // already there with those bytes is left as it is. A picture whose
+        // file could not be written is left out of the page.
+        QHash<QString, QString> adresy;  // picture name and size -> address, empty when left out
         QStringList adresySerwisu;
+        QList<int> doUsuniecia;
         for (const DokumentRVF::MiejsceObrazu &miejsce : DokumentRVF::Obrazy(dokument)) {
             QTextImageFormat format = miejsce.Format;
             const QImage obraz = DokumentRVF::Obraz(dokument, format.name());
             const QSize rozmiar = RozmiarWyswietlany(format, obraz);
-            // Every picture gets a new name and a file of its own, also one
-            // that stands several times in the document.
-            const QString nazwa = NowyGuid() + QStringLiteral(".jpg");
-            ZapiszJPEG(obraz, katalogObrazow + nazwa, rozmiar.width(), rozmiar.height());
-            ListaObrazow.append(katalogObrazow + nazwa);
-            const QString adres = lokalny ? QStringLiteral("odsylacze/") + nazwa
-                                          : QStringLiteral("index.php?show=zdj&name=") + nazwa;
-            if (!lokalny)
-                adresySerwisu.append(adres);
-            format.setName(adres);
+            const QString klucz = format.name() + QStringLiteral("@%1x%2").arg(rozmiar.width()).arg(rozmiar.height());
+            auto it = adresy.find(klucz);
+            if (it == adresy.end()) {
+                QString adres;
+                const QByteArray jpeg = KodujJPEG(obraz, rozmiar);
+                const QString nazwa = GuidZTresci(jpeg) + QStringLiteral(".jpg");
+                const QString sciezka = katalogObrazow + nazwa;
+                QString bladZapisu;
+                if (jpeg.isEmpty()) {
+                    // No picture behind the name: nothing to show.
+                } else if (ListaObrazow.contains(sciezka) || TenSamPlik(sciezka, jpeg)
+                           || ZapiszPlikAtomowo(sciezka, jpeg, &bladZapisu)) {
+                    if (!ListaObrazow.contains(sciezka))
+                        ListaObrazow.append(sciezka);
+                    adres = lokalny ? QStringLiteral("odsylacze/") + nazwa
+                                    : QStringLiteral("index.php?show=zdj&name=") + nazwa;
+                } else {
+                    zawiodlo(QStringLiteral("Nie można zapisać pliku: ") + sciezka + QStringLiteral(" (")
+                             + bladZapisu + QStringLiteral(")"));
+                }
+                it = adresy.insert(klucz, adres);
+            }
+            if (it->isEmpty()) {
+                doUsuniecia.append(miejsce.Pozycja);
+                continue;
+            }
+            if (!lokalny && !adresySerwisu.contains(*it))
+                adresySerwisu.append(*it);
+            format.setName(*it);
             DokumentRVF::UstawObraz(&dokument, miejsce.Pozycja, format);
+        }
+        for (auto it = doUsuniecia.crbegin(); it != doUsuniecia.crend(); ++it) {
+            QTextCursor znak(&dokument);
+            znak.setPosition(*it);
+            znak.setPosition(*it + 1, QTextCursor::KeepAnchor);
+            znak.removeSelectedText();
         }
         fragment = TrescBody(dokument.toHtml());
         // The service's address is written as it is, as the service expects it.
         for (const QString &adres : adresySerwisu)
             fragment.replace(adres.toHtmlEscaped(), adres);
     }
-    ZapiszPlikAtomowo(katalog + nazwaFragmentu, Kodowanie::DoCp1250ZOdnosnikami(fragment));
+    QString bladZapisu;
+    if (!ZapiszPlikAtomowo(katalog + nazwaFragmentu, Kodowanie::DoCp1250ZOdnosnikami(fragment), &bladZapisu))
+        zawiodlo(QStringLiteral("Nie można zapisać pliku: ") + katalog + nazwaFragmentu + QStringLiteral(" (")
+                 + bladZapisu + QStringLiteral(")"));
+    if (!dobrze && blad)
+        *blad = powod;
+    return dobrze;
 }

@@ -2,40 +2,202 @@
 
 #include "store/Daneogolne.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QCursor>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QSaveFile>
 
-bool ZapiszPlikAtomowo(const QString &sciezka, const QByteArray &bajty, QString *blad)
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace {
+
+// The reason of a failed file operation in the system's words: the device's
+// own error when it noted one, else the error number's text. Never empty.
+QString Powod(const QFileDevice *plik, int numer)
+{
+    if (plik && plik->error() != QFileDevice::NoError && !plik->errorString().isEmpty())
+        return plik->errorString();
+    if (numer != 0)
+        return QString::fromLocal8Bit(std::strerror(numer));
+    return QStringLiteral("błąd zapisu");
+}
+
+void UstawPowod(QString *blad, const QString &powod)
+{
+    if (blad)
+        *blad = powod;
+}
+
+// Writes the bytes whole at `od`, going on after a short write. The error
+// number of the failure, 0 when all was written.
+int ZapiszDoDeskryptora(int fd, const char *dane, qint64 ile, qint64 od)
+{
+    while (ile > 0) {
+        const ssize_t zapisane = ::pwrite(fd, dane, size_t(qMin<qint64>(ile, 1 << 30)), off_t(od));
+        if (zapisane < 0 && errno == EINTR)
+            continue;
+        if (zapisane <= 0)
+            return zapisane < 0 ? errno : EIO;
+        dane += zapisane;
+        ile -= zapisane;
+        od += zapisane;
+    }
+    return 0;
+}
+
+// True when the process may write a file of `rozmiar` bytes (its file size
+// limit, which a write past it would hit half way).
+bool RozmiarDozwolony(qint64 rozmiar)
+{
+    struct rlimit limit;
+    return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY
+        || rlim_t(rozmiar) <= limit.rlim_cur;
+}
+
+// Rewrites an existing file where it stands, for a folder that takes no
+// temporary file. The old bytes are kept in memory; room for the new ones
+// is reserved before the first byte is written (or, where the file system
+// cannot reserve, the free space is checked), the file is cut to its new
+// length only once everything is written, and after a failed write the old
+// bytes are put back. The error number, 0 on success.
+int ZapiszNaMiejscu(const QString &sciezka, const QByteArray &nowe)
+{
+    const int fd = ::open(QFile::encodeName(sciezka).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const auto zamknij = [fd](int numer) {
+        if (::close(fd) != 0 && numer == 0)
+            numer = errno;
+        return numer;
+    };
+    QByteArray stare;
+    struct stat opis;
+    if (::fstat(fd, &opis) != 0)
+        return zamknij(errno);
+    stare.resize(qsizetype(opis.st_size));
+    for (qsizetype przeczytane = 0; przeczytane < stare.size();) {
+        const ssize_t n = ::pread(fd, stare.data() + przeczytane, size_t(stare.size() - przeczytane), off_t(przeczytane));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return zamknij(n < 0 ? errno : EIO);
+        przeczytane += n;
+    }
+    if (!RozmiarDozwolony(nowe.size()))
+        return zamknij(EFBIG);
+    if (nowe.size() > stare.size() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(nowe.size())) != 0) {
+        const int numer = errno;
+        if (numer != EOPNOTSUPP && numer != ENOSYS)
+            return zamknij(numer);
+        struct statvfs miejsce;
+        if (::fstatvfs(fd, &miejsce) == 0
+            && qint64(miejsce.f_bavail) * qint64(miejsce.f_frsize) < nowe.size() - stare.size())
+            return zamknij(ENOSPC);
+    }
+    int numer = ZapiszDoDeskryptora(fd, nowe.constData(), nowe.size(), 0);
+    if (numer == 0 && nowe.size() < stare.size() && ::ftruncate(fd, off_t(nowe.size())) != 0)
+        numer = errno;
+    if (numer == 0 && ::fdatasync(fd) != 0 && errno != EINVAL)
+        numer = errno;
+    if (numer != 0) {
+        // Put the old bytes back; they had their room before.
+        if (ZapiszDoDeskryptora(fd, stare.constData(), stare.size(), 0) == 0)
+            (void)::ftruncate(fd, off_t(stare.size()));
+        (void)::fdatasync(fd);
+    }
+    return zamknij(numer);
+}
+
+// A file that may be written although its folder takes no new file.
+bool ZapisNaMiejscuMozliwy(const QString &sciezka)
+{
+    const QFileInfo info(sciezka);
+    return info.isFile() && ::access(QFile::encodeName(sciezka).constData(), W_OK) == 0
+        && ::access(QFile::encodeName(info.absolutePath()).constData(), W_OK | X_OK) != 0;
+}
+
+}  // namespace
+
+bool ZapiszPlikAtomowo(const QString &sciezka, QIODevice &zrodlo, QString *blad)
 {
     const QFileInfo info(sciezka);
     // A file without its write bits counts as read-only even for root, as a
     // read-only file did on Windows.
     if (info.exists() && (!info.isFile() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))) {
-        if (blad)
-            *blad = QStringLiteral("plik tylko do odczytu");
+        UstawPowod(blad, QStringLiteral("plik tylko do odczytu"));
         return false;
     }
+    // Unbuffered, so every write reports its own failure (a buffered one
+    // would only fail inside commit(), which does not tell).
     QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly)) {
-        if (blad)
-            *blad = plik.errorString();
-        return false;
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const QString powod = Powod(&plik, errno);
+        if (!ZapisNaMiejscuMozliwy(sciezka)) {
+            UstawPowod(blad, powod);
+            return false;
+        }
+        const QByteArray nowe = zrodlo.readAll();
+        const auto *plikZrodla = qobject_cast<const QFileDevice *>(&zrodlo);
+        if (plikZrodla && plikZrodla->error() != QFileDevice::NoError) {
+            UstawPowod(blad, plikZrodla->errorString());
+            return false;
+        }
+        const int numer = ZapiszNaMiejscu(sciezka, nowe);
+        if (numer != 0)
+            UstawPowod(blad, Powod(nullptr, numer));
+        return numer == 0;
     }
-    if (plik.write(bajty) != bajty.size()) {
-        if (blad)
-            *blad = plik.errorString();
+    const auto anuluj = [&](const QString &powod) {
+        UstawPowod(blad, powod);
         plik.cancelWriting();
         return false;
+    };
+    QByteArray kawalek;
+    const qint64 rozmiarKawalka = qint64(1) << 20;
+    while (!(kawalek = zrodlo.read(rozmiarKawalka)).isEmpty()) {
+        const char *dane = kawalek.constData();
+        qint64 zostalo = kawalek.size();
+        while (zostalo > 0) {
+            errno = 0;
+            const qint64 zapisane = plik.write(dane, zostalo);
+            if (zapisane <= 0)
+                return anuluj(Powod(&plik, errno));
+            dane += zapisane;
+            zostalo -= zapisane;
+        }
     }
+    const auto *plikZrodla = qobject_cast<const QFileDevice *>(&zrodlo);
+    if (plikZrodla && plikZrodla->error() != QFileDevice::NoError)
+        return anuluj(plikZrodla->errorString());
+    errno = 0;
+    if (!plik.flush())
+        return anuluj(Powod(&plik, errno));
+    // Blocks the file system could only find on the way to the disk fail here.
+    if (::fdatasync(plik.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return anuluj(Powod(nullptr, errno));
+    errno = 0;
     if (!plik.commit()) {
-        if (blad)
-            *blad = plik.errorString();
+        UstawPowod(blad, Powod(&plik, errno));
         return false;
     }
     return true;
+}
+
+bool ZapiszPlikAtomowo(const QString &sciezka, const QByteArray &bajty, QString *blad)
+{
+    QBuffer bufor;
+    bufor.setData(bajty);
+    bufor.open(QIODevice::ReadOnly);
+    return ZapiszPlikAtomowo(sciezka, bufor, blad);
 }
 
 bool ZapiszTekstDoPliku(const QByteArray &tekst, const QString &sciezka)

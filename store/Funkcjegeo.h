@@ -4,13 +4,21 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
 struct BX_PozycjaGalerii;
 
 // Writes `bajty` whole to a temporary file beside `sciezka` and renames it into
-// place, so a crash or a full disk never leaves half a file. A file that exists
-// but may not be written (read-only) is left as it is and false is returned.
-// `blad`, when given, receives the system's reason.
+// place, so a crash or a full disk never leaves half a file: every write is
+// checked, and on any failure the temporary file is removed and the old file
+// stays as it was. A file that exists but may not be written (read-only) is
+// left as it is and false is returned. Where the folder takes no temporary
+// file but the file itself may be written, the file is rewritten in place
+// (room reserved first, cut to length last, the old bytes put back after a
+// failed write). `blad`, when given, receives the system's reason.
 bool ZapiszPlikAtomowo(const QString &sciezka, const QByteArray &bajty, QString *blad = nullptr);
+// The same with the bytes read from `zrodlo` (open for reading) to its end;
+// a read error of the source cancels the write as well.
+bool ZapiszPlikAtomowo(const QString &sciezka, QIODevice &zrodlo, QString *blad = nullptr);
 
 // Replaces the file at `sciezka` by the text's bytes exactly as they are (no
 // byte-order mark, no change of line ends or code page). True when written.

@@ -4,14 +4,35 @@
 #include "store/Kodowanie.h"
 
 #include <QFile>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
-bool Rowne(const QString &a, const QString &b)
+// Names are matched without regard to case: by their case-folded form.
+QString Klucz(const QString &nazwa)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return nazwa.toCaseFolded();
+}
+
+// The text of a file's bytes: UTF-8 after a byte-order mark, UTF-8 when the
+// bytes are valid UTF-8 with at least one multi-byte character, otherwise
+// code page 1250.
+QString Tekst(const QByteArray &bajty)
+{
+    if (bajty.startsWith(kBom))
+        return QString::fromUtf8(bajty.mid(kBom.size()));
+    const bool ascii = std::all_of(bajty.cbegin(), bajty.cend(), [](char z) { return uchar(z) < 0x80; });
+    if (!ascii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString tekst = utf8.decode(bajty);
+        if (!utf8.hasError())
+            return tekst;
+    }
+    return Kodowanie::ZCp1250(bajty);
 }
 
 }  // namespace
@@ -22,6 +43,7 @@ bool PlikIni::Wczytaj(QString *blad)
 {
     FPoczatek.clear();
     FSekcje.clear();
+    FIndeks.clear();
     QFile plik(FSciezka);
     if (!plik.exists())
         return true;
@@ -36,68 +58,77 @@ bool PlikIni::Wczytaj(QString *blad)
             *blad = plik.errorString();
         return false;
     }
-    if (bajty.startsWith(kBom))
-        Przetworz(QString::fromUtf8(bajty.mid(kBom.size())));
-    else
-        Przetworz(Kodowanie::ZCp1250(bajty));
+    WczytajZawartosc(bajty);
     return true;
+}
+
+void PlikIni::WczytajZawartosc(const QByteArray &bajty)
+{
+    FPoczatek.clear();
+    FSekcje.clear();
+    FIndeks.clear();
+    Przetworz(Tekst(bajty));
+}
+
+PlikIni::Sekcja &PlikIni::DajSekcje(const QString &nazwa)
+{
+    const QString klucz = Klucz(nazwa);
+    auto it = FIndeks.constFind(klucz);
+    if (it != FIndeks.cend())
+        return FSekcje[*it];
+    FIndeks.insert(klucz, FSekcje.size());
+    FSekcje.append(Sekcja{nazwa, {}, {}});
+    return FSekcje.last();
 }
 
 void PlikIni::Przetworz(const QString &tekst)
 {
-    QList<Wpis> *wpisy = &FPoczatek;
-    const QStringList linie = tekst.split(QLatin1Char('\n'));
-    for (QString linia : linie) {
-        if (linia.endsWith(QLatin1Char('\r')))
+    // The section being read, or -1 for the lines before the first one
+    // (kept as they are; their keys are never looked up).
+    qsizetype biezaca = -1;
+    QHash<QString, qsizetype> kluczePoczatku;
+    for (QStringView linia : QStringView(tekst).split(u'\n')) {
+        if (linia.endsWith(u'\r'))
             linia.chop(1);
-        const QString przyciete = linia.trimmed();
+        const QStringView przyciete = linia.trimmed();
         if (przyciete.isEmpty())
             continue;
-        if (przyciete.startsWith(QLatin1Char('[')) && przyciete.endsWith(QLatin1Char(']'))) {
-            const QString nazwa = przyciete.mid(1, przyciete.size() - 2).trimmed();
-            Sekcja *istniejaca = nullptr;
-            for (Sekcja &s : FSekcje)
-                if (Rowne(s.Nazwa, nazwa))
-                    istniejaca = &s;
-            if (!istniejaca) {
-                FSekcje.append(Sekcja{nazwa, {}});
-                istniejaca = &FSekcje.last();
-            }
-            wpisy = &istniejaca->Wpisy;
+        if (przyciete.startsWith(u'[') && przyciete.endsWith(u']')) {
+            const QString nazwa = przyciete.mid(1, przyciete.size() - 2).trimmed().toString();
+            DajSekcje(nazwa);
+            biezaca = FIndeks.value(Klucz(nazwa));
             continue;
         }
-        const qsizetype rowna = linia.indexOf(QLatin1Char('='));
-        if (przyciete.startsWith(QLatin1Char(';')) || rowna <= 0) {
-            wpisy->append(Wpis{QString(), linia});
+        QList<Wpis> &wpisy = biezaca < 0 ? FPoczatek : FSekcje[biezaca].Wpisy;
+        const qsizetype rowna = linia.indexOf(u'=');
+        if (przyciete.startsWith(u';') || rowna <= 0) {
+            wpisy.append(Wpis{QString(), linia.toString()});
             continue;
         }
-        const QString klucz = linia.left(rowna).trimmed();
-        QString wartosc = linia.mid(rowna + 1).trimmed();
+        const QString klucz = linia.left(rowna).trimmed().toString();
+        QStringView wartosc = linia.mid(rowna + 1).trimmed();
         if (wartosc.size() >= 2
-            && ((wartosc.startsWith(QLatin1Char('"')) && wartosc.endsWith(QLatin1Char('"')))
-                || (wartosc.startsWith(QLatin1Char('\'')) && wartosc.endsWith(QLatin1Char('\'')))))
+            && ((wartosc.startsWith(u'"') && wartosc.endsWith(u'"'))
+                || (wartosc.startsWith(u'\'') && wartosc.endsWith(u'\''))))
             wartosc = wartosc.mid(1, wartosc.size() - 2);
-        bool byl = false;
-        for (Wpis &w : *wpisy)
-            if (!w.Klucz.isEmpty() && Rowne(w.Klucz, klucz)) {
-                byl = true;  // the first occurrence of a key is the one that counts
-                break;
-            }
-        if (!byl)
-            wpisy->append(Wpis{klucz, wartosc});
+        // The first occurrence of a key is the one that counts.
+        QHash<QString, qsizetype> &klucze = biezaca < 0 ? kluczePoczatku : FSekcje[biezaca].Klucze;
+        const QString zlozony = Klucz(klucz);
+        if (klucze.contains(zlozony))
+            continue;
+        klucze.insert(zlozony, wpisy.size());
+        wpisy.append(Wpis{klucz, wartosc.toString()});
     }
 }
 
 const PlikIni::Wpis *PlikIni::Znajdz(const QString &sekcja, const QString &klucz) const
 {
-    for (const Sekcja &s : FSekcje) {
-        if (!Rowne(s.Nazwa, sekcja))
-            continue;
-        for (const Wpis &w : s.Wpisy)
-            if (!w.Klucz.isEmpty() && Rowne(w.Klucz, klucz))
-                return &w;
-    }
-    return nullptr;
+    const auto s = FIndeks.constFind(Klucz(sekcja));
+    if (s == FIndeks.cend())
+        return nullptr;
+    const Sekcja &znaleziona = FSekcje.at(*s);
+    const auto w = znaleziona.Klucze.constFind(Klucz(klucz));
+    return w == znaleziona.Klucze.cend() ? nullptr : &znaleziona.Wpisy.at(*w);
 }
 
 bool PlikIni::MaKlucz(const QString &sekcja, const QString &klucz) const
@@ -139,20 +170,15 @@ void PlikIni::ZapiszTekst(const QString &sekcja, const QString &klucz, const QSt
     jednaLinia.replace(QLatin1String("\r\n"), QLatin1String(" "));
     jednaLinia.replace(QLatin1Char('\r'), QLatin1Char(' '));
     jednaLinia.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    Sekcja *docelowa = nullptr;
-    for (Sekcja &s : FSekcje)
-        if (Rowne(s.Nazwa, sekcja))
-            docelowa = &s;
-    if (!docelowa) {
-        FSekcje.append(Sekcja{sekcja, {}});
-        docelowa = &FSekcje.last();
+    Sekcja &docelowa = DajSekcje(sekcja);
+    const QString zlozony = Klucz(klucz);
+    const auto it = docelowa.Klucze.constFind(zlozony);
+    if (it != docelowa.Klucze.cend()) {
+        docelowa.Wpisy[*it].Wartosc = jednaLinia;
+        return;
     }
-    for (Wpis &w : docelowa->Wpisy)
-        if (!w.Klucz.isEmpty() && Rowne(w.Klucz, klucz)) {
-            w.Wartosc = jednaLinia;
-            return;
-        }
-    docelowa->Wpisy.append(Wpis{klucz, jednaLinia});
+    docelowa.Klucze.insert(zlozony, docelowa.Wpisy.size());
+    docelowa.Wpisy.append(Wpis{klucz, jednaLinia});
 }
 
 void PlikIni::ZapiszLiczbe(const QString &sekcja, const QString &klucz, int wartosc)
@@ -186,8 +212,10 @@ QByteArray PlikIni::Zawartosc() const
         tekst += QLatin1Char('[') + s.Nazwa + QLatin1Char(']') + crlf;
         dopisz(s.Wpisy);
     }
+    // Code page 1250 when the text fits it and reads back as it is: bytes
+    // that open like the mark or form valid UTF-8 would be read otherwise.
     QByteArray bajty;
-    if (Kodowanie::DoCp1250(tekst, &bajty))
+    if (Kodowanie::DoCp1250(tekst, &bajty) && Tekst(bajty) == tekst)
         return bajty;
     return kBom + tekst.toUtf8();
 }

@@ -3,10 +3,18 @@
 // brackets, one "key=value" line per value, section and key names matched
 // without regard to case. Text is code page 1250; a file holding text that
 // code page cannot represent is written in UTF-8 with a byte-order mark instead
-// (so a Cyrillic name never turns into "?"), and both forms are read.
+// (so a Cyrillic name never turns into "?"), as is one whose code-page bytes
+// would be read back as something else; both forms are read. A file
+// without the mark whose bytes are valid UTF-8 holding at least one
+// multi-byte character (edited by hand in a UTF-8 editor) is read as UTF-8.
+// Of a key that stands twice in a section the first one counts, and a
+// section that stands twice is one section; reading is linear in the size
+// of the file.
 // Values are changed in memory and written whole by Zapisz (through a
 // temporary file renamed into place).
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -37,6 +45,10 @@ public:
     QByteArray Zawartosc() const;
     bool Zapisz(QString *blad = nullptr) const;
 
+    // Takes the bytes of a file (as Wczytaj reads them) in place of the
+    // values held.
+    void WczytajZawartosc(const QByteArray &bajty);
+
 private:
     struct Wpis
     {
@@ -47,12 +59,15 @@ private:
     {
         QString Nazwa;
         QList<Wpis> Wpisy;
+        QHash<QString, qsizetype> Klucze;  // case-folded key -> its place in Wpisy
     };
 
     const Wpis *Znajdz(const QString &sekcja, const QString &klucz) const;
+    Sekcja &DajSekcje(const QString &nazwa);
     void Przetworz(const QString &tekst);
 
     QString FSciezka;
     QList<Wpis> FPoczatek;  // lines before the first section
     QList<Sekcja> FSekcje;
+    QHash<QString, qsizetype> FIndeks;  // case-folded section name -> its place in FSekcje
 };

@@ -26,10 +26,10 @@ bool CzytajOgolne(const QString &plikDanych, BX_Ogolne *wynik)
     return true;
 }
 
-bool ZapiszOgolne(const QString &plikDanych, const BX_Ogolne &o)
+bool ZapiszOgolne(const QString &plikDanych, const BX_Ogolne &o, QString *blad)
 {
     PlikIni ini(plikDanych);
-    if (!ini.Wczytaj())
+    if (!ini.Wczytaj(blad))
         return false;
     ini.ZapiszTekst(kOgolne, QStringLiteral("NazwaRodziny"), o.NazwaRodziny);
     ini.ZapiszTekst(kOgolne, QStringLiteral("RSSNazwa"), o.RSSNazwa);
@@ -37,7 +37,7 @@ bool ZapiszOgolne(const QString &plikDanych, const BX_Ogolne &o)
     ini.ZapiszTekst(kOgolne, QStringLiteral("WWWOpis"), o.WWWOpis);
     ini.ZapiszTekst(kOgolne, QStringLiteral("WWWSlowaKluczow"), o.WWWSlowaKluczow);
     ini.ZapiszTekst(kOgolne, QStringLiteral("WWWAutor"), o.WWWAutor);
-    return ini.Zapisz();
+    return ini.Zapisz(blad);
 }
 
 BX_Ogolne OgolneZDanych()
@@ -88,7 +88,7 @@ BX_Ustawienia CzytajUstawienia(const QString &plikUstawien)
     return u;
 }
 
-bool ZapiszUstawienia(const QString &plikUstawien, const BX_Ustawienia &u)
+bool ZapiszUstawienia(const QString &plikUstawien, const BX_Ustawienia &u, QString *blad)
 {
     PlikIni ini(plikUstawien);
     ini.Wczytaj();  // keep what else the file holds; an unreadable one is replaced
@@ -108,5 +108,5 @@ bool ZapiszUstawienia(const QString &plikUstawien, const BX_Ustawienia &u)
     ini.ZapiszLiczbe(kUstawienia, QStringLiteral("AdvComboBoxKalendariumPubliczne"),
                      s.AdvComboBoxKalendariumPubliczne);
     ini.ZapiszLiczbe(kUstawienia, QStringLiteral("AdvComboBoxOdsylacze"), s.AdvComboBoxOdsylacze);
-    return ini.Zapisz();
+    return ini.Zapisz(blad);
 }

@@ -20,7 +20,8 @@ struct BX_Ogolne
 // file cannot be read; `wynik` is then left as it was.
 bool CzytajOgolne(const QString &plikDanych, BX_Ogolne *wynik);
 // Writes the six texts into the data file, keeping whatever else it holds.
-bool ZapiszOgolne(const QString &plikDanych, const BX_Ogolne &ogolne);
+// False with the system's reason in `blad` when the file was left as it was.
+bool ZapiszOgolne(const QString &plikDanych, const BX_Ogolne &ogolne, QString *blad = nullptr);
 
 // The program-wide values of the data file, as the program uses them.
 BX_Ogolne OgolneZDanych();
@@ -66,4 +67,5 @@ struct BX_Ustawienia
 // the defaults. A missing or unreadable file gives all defaults.
 BX_Ustawienia CzytajUstawienia(const QString &plikUstawien);
 // Writes all fourteen keys, in the program's order, keeping other content.
-bool ZapiszUstawienia(const QString &plikUstawien, const BX_Ustawienia &ustawienia);
+// False with the system's reason in `blad` when the file was left as it was.
+bool ZapiszUstawienia(const QString &plikUstawien, const BX_Ustawienia &ustawienia, QString *blad = nullptr);

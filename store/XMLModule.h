@@ -84,23 +84,34 @@ public:
                                  int szerokosc, int szerokoscMiniatury);
 
     // Writes `obraz` stretched to exactly `szerokosc` x `wysokosc` as a
-    // baseline colour JPEG (quality 90). False when it cannot be made or written.
-    static bool ZapiszJPEG(const QImage &obraz, const QString &sciezka, int szerokosc, int wysokosc);
+    // baseline colour JPEG (quality 90). False (reason in `blad`) when it
+    // cannot be made or written.
+    static bool ZapiszJPEG(const QImage &obraz, const QString &sciezka, int szerokosc, int wysokosc,
+                           QString *blad = nullptr);
 
     // Turns the document file into an HTML fragment (body content only,
     // formatting inline, code page 1250 with numeric references for what it
     // cannot hold) at `katalog` + `nazwaFragmentu`. Every picture becomes a
-    // JPEG named by a new GUID, at the width and height it is shown with when
-    // both are set, else at its own size: for the local site
+    // JPEG at the size the document shows it (at most 10,000 pixels a side),
+    // named by a GUID made from its bytes (the same picture always gets the
+    // same name, so a rebuild writes nothing new): for the local site
     // (`lokalny`) in `katalog` + "odsylacze/" and referred to as
     // "odsylacze/" + name, for the hosting service in `katalog` itself and
     // referred to as "index.php?show=zdj&name=" + name. `katalog` ends in "/".
-    // A missing or unreadable document gives an empty fragment. A fragment
-    // name that is not a bare file name writes nothing. Reports nothing.
-    void EksportujRVF(bool lokalny, const QString &plikDokumentu, const QString &katalog,
-                      const QString &nazwaFragmentu);
+    // Only pictures the document holds itself are used; a picture whose
+    // file could not be written is left out of the fragment, which never
+    // refers to a file the export did not write. A link to anything but a
+    // web, FTP or mail address or a relative address is written as its text.
+    // A missing document gives an empty fragment and succeeds. False, with
+    // the reason in `blad`, when the document exists but cannot be read (the
+    // fragment is then empty), when a file could not be written, or when the
+    // fragment name is not a bare file name (nothing is written then).
+    // Shows no message.
+    bool EksportujRVF(bool lokalny, const QString &plikDokumentu, const QString &katalog,
+                      const QString &nazwaFragmentu, QString *blad = nullptr);
 
-    // Full paths of the picture files of the last export, in document order.
+    // Full paths of the picture files of the last export, in document
+    // order, each once.
     QStringList ListaObrazow;
 };
 

@@ -258,8 +258,9 @@ bool TFormXML::ZapiszListe(const QString &rodzaj, const QString &sciezka, const 
             return false;
         }
     }
-    if (!ZapiszPlikAtomowo(sciezka, bajty)) {
-        PokazKomunikat(komunikat);
+    QString powod;
+    if (!ZapiszPlikAtomowo(sciezka, bajty, &powod)) {
+        PokazKomunikat(komunikat + QStringLiteral(" (") + powod + QStringLiteral(")"));
         return false;
     }
     return true;
@@ -275,8 +276,10 @@ bool TFormXML::UtworzPustaListe(const QString &sciezka, const QString &rodzaj)
     QByteArray bajty;
     Kodowanie::DoCp1250(QLatin1Char('<') + rodzaj + QLatin1String(">\r\n</") + rodzaj + QLatin1String(">\r\n"),
                         &bajty);
-    if (!ZapiszPlikAtomowo(sciezka, bajty)) {
-        PokazKomunikat(QStringLiteral("Nie można utworzyć pliku: ") + sciezka);
+    QString powod;
+    if (!ZapiszPlikAtomowo(sciezka, bajty, &powod)) {
+        PokazKomunikat(QStringLiteral("Nie można utworzyć pliku: ") + sciezka + QStringLiteral(" (") + powod
+                       + QStringLiteral(")"));
         return false;
     }
     return true;

@@ -50,10 +50,15 @@ QImage Przeskaluj(const QImage &obraz, QSize rozmiar)
     return obraz.scaled(rozmiar, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-bool ZapiszJako(const QImage &obraz, const QString &sciezka)
+bool ZapiszJako(const QImage &obraz, const QString &sciezka, QString *blad = nullptr)
 {
     const QByteArray bajty = KodujJPEG(obraz);
-    return !bajty.isEmpty() && ZapiszPlikAtomowo(sciezka, bajty);
+    if (bajty.isEmpty()) {
+        if (blad)
+            *blad = QStringLiteral("nie można zakodować obrazu");
+        return false;
+    }
+    return ZapiszPlikAtomowo(sciezka, bajty, blad);
 }
 
 }  // namespace
@@ -98,6 +103,13 @@ QByteArray KodujJPEG(const QImage &obraz)
     return bajty;
 }
 
+QByteArray KodujJPEG(const QImage &obraz, QSize rozmiar)
+{
+    if (obraz.isNull() || rozmiar.isEmpty())
+        return {};
+    return KodujJPEG(Przeskaluj(obraz, rozmiar));
+}
+
 bool TFormXML::PrzygotujZdjecie(const QString &zrodlo, const QString &cel, const QString &miniatura,
                                 int szerokosc, int szerokoscMiniatury)
 {
@@ -140,9 +152,12 @@ bool TFormXML::PrzygotujZdjecie(const QString &zrodlo, const QString &cel, const
     return true;
 }
 
-bool TFormXML::ZapiszJPEG(const QImage &obraz, const QString &sciezka, int szerokosc, int wysokosc)
+bool TFormXML::ZapiszJPEG(const QImage &obraz, const QString &sciezka, int szerokosc, int wysokosc, QString *blad)
 {
-    if (obraz.isNull() || szerokosc <= 0 || wysokosc <= 0)
+    if (obraz.isNull() || szerokosc <= 0 || wysokosc <= 0) {
+        if (blad)
+            *blad = QStringLiteral("brak obrazu");
         return false;
-    return ZapiszJako(Przeskaluj(obraz, QSize(szerokosc, wysokosc)), sciezka);
+    }
+    return ZapiszJako(Przeskaluj(obraz, QSize(szerokosc, wysokosc)), sciezka, blad);
 }

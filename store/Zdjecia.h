@@ -18,3 +18,6 @@ QSize RozmiarZdjecia(int w, int h, int maxSzerokosc);
 // Encodes the picture as a baseline colour (3-component) JPEG at quality 90.
 // Empty when it cannot be encoded.
 QByteArray KodujJPEG(const QImage &obraz);
+
+// The picture stretched to exactly `rozmiar`, encoded as KodujJPEG does.
+QByteArray KodujJPEG(const QImage &obraz, QSize rozmiar);

@@ -24,6 +24,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cerrno>
+#include <cstring>
+
 #include <functional>
 
 namespace {
@@ -190,7 +193,10 @@ void TestAktualnosci::zapisNieudany()
     QVERIFY(FOkno->isVisible());
     QTest::keyClick(FOkno->ListViewAktualnosci, Qt::Key_F10);
     QVERIFY(FOkno->isVisible());
-    const QString blad = QStringLiteral("Nie można zapisać danych do pliku: ") + Plik();
+    // The message names the file and why it could not be written.
+    const QString blad = QStringLiteral("Nie można zapisać danych do pliku: ") + Plik() + QStringLiteral(" (")
+        + (folderZniknal ? QString::fromLocal8Bit(std::strerror(ENOENT)) : QStringLiteral("plik tylko do odczytu"))
+        + QStringLiteral(")");
     QCOMPARE(nagrywacz.komunikaty, (QStringList{blad, blad}));
     const QString pytanie = QStringLiteral("Dane nie zostały zapisane. Czy zamknąć formularz?");
     QCOMPARE(nagrywacz.pytania, (QStringList{pytanie, pytanie}));

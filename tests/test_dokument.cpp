@@ -119,7 +119,7 @@ private Q_SLOTS:
     void wczytaj_data();
     void wczytaj();
     void brakPliku();
-    void nieznalezionyObrazZachowujeNazwe();
+    void obcyObrazNieWczytany();
     void wstawZObrazami();
     void zapisBledny();
 
@@ -282,20 +282,24 @@ void TestDokument::brakPliku()
     QVERIFY(dokument.isEmpty());
 }
 
-void TestDokument::nieznalezionyObrazZachowujeNazwe()
+void TestDokument::obcyObrazNieWczytany()
 {
+    // A picture the document does not hold (a name of a file) is never
+    // looked for: saving keeps its name as it is, loading drops it.
     QTextDocument dokument;
     QTextCursor c(&dokument);
+    c.insertText(QStringLiteral("tekst "));
     QTextImageFormat obraz;
     obraz.setName(QStringLiteral("brakujacy_obrazek.png"));
     obraz.setWidth(30);
     c.insertImage(obraz);
+    const QByteArray zapisany = DokumentRVF::Zawartosc(dokument);
+    QVERIFY(zapisany.contains("brakujacy_obrazek.png"));
     QTextDocument wczytany;
-    QCOMPARE(DokumentRVF::WczytajZawartosc(DokumentRVF::Zawartosc(dokument), &wczytany), DokumentRVF::Wynik::Ok);
-    const auto obrazy = DokumentRVF::Obrazy(wczytany);
-    QCOMPARE(obrazy.size(), 1);
-    QCOMPARE(obrazy.at(0).Format.name(), QStringLiteral("brakujacy_obrazek.png"));
-    QCOMPARE(obrazy.at(0).Format.width(), 30.0);
+    QCOMPARE(DokumentRVF::WczytajZawartosc(zapisany, &wczytany), DokumentRVF::Wynik::Ok);
+    QVERIFY(DokumentRVF::Obrazy(wczytany).isEmpty());
+    QCOMPARE(wczytany.toPlainText(), QStringLiteral("tekst "));
+    QVERIFY(DokumentRVF::Obraz(wczytany, QStringLiteral("brakujacy_obrazek.png")).isNull());
 }
 
 void TestDokument::wstawZObrazami()

@@ -19,6 +19,9 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
+
 #include <algorithm>
 #include <memory>
 
@@ -292,7 +295,9 @@ void TestEdytor::nieudanyZapis()
     auto okno = otworz(2, QStringLiteral("kontakt.rvf"));
     Pisz(okno->RichViewEdit1, QStringLiteral("Tekst"));
     QTest::mouseClick(okno->ButtonZapisz, Qt::LeftButton);
-    QCOMPARE(FKomunikaty->komunikaty, QStringList{QStringLiteral("Nie można zapisać pliku: ") + okno->SciezkaDokumentu});
+    QCOMPARE(FKomunikaty->komunikaty, QStringList{QStringLiteral("Nie można zapisać pliku: ") + okno->SciezkaDokumentu
+                                                  + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(ENOTDIR))
+                                                  + QStringLiteral(")")});
     QVERIFY(okno->RichViewEdit1->document()->isModified());
     QVERIFY(okno->ButtonZapisz->isEnabled());
 

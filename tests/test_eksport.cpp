@@ -5,9 +5,11 @@
 #include "store/Kodowanie.h"
 #include "store/XMLModule.h"
 #include "wspolne/Obrazki.h"
+#include "wspolne/Pliki.h"
 #include "wspolne/Srodowisko.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,14 +51,18 @@ private Q_SLOTS:
     void init();
     void kontaktDlaSerwisuLokalnego();
     void dlaSerwisuHostingu();
-    void nowePrzyKazdymEksporcie();
+    void nazwaZTresci();
     void rozmiaryObrazow_data();
     void rozmiaryObrazow();
     void odsylaczZCelu();
     void fragmentWCp1250();
     void brakDokumentu_data();
     void brakDokumentu();
-    void obrazNiezapisanyMimoToNaLiscie();
+    void obrazNiezapisanyPominiety();
+    void obceObrazyPominiete_data();
+    void obceObrazyPominiete();
+    void ogromnyRozmiarWyswietlany();
+    void odsylaczeNiebezpieczne();
     void nazwaFragmentuTylkoNazwaPliku_data();
     void nazwaFragmentuTylkoNazwaPliku();
 
@@ -148,24 +154,36 @@ void TestEksport::dlaSerwisuHostingu()
     QVERIFY(QDir(FSerwis + QStringLiteral("odsylacze")).isEmpty());
 }
 
-void TestEksport::nowePrzyKazdymEksporcie()
+void TestEksport::nazwaZTresci()
 {
     QTextDocument d;
     QTextCursor c(&d);
     const QByteArray jpeg = KodujObraz(JednolityObraz(10, 10, Qt::red), "jpeg");
-    // The same picture twice in a row: two pictures, two files.
+    // The same picture twice in a row and once at another size: two files,
+    // each named by its bytes.
     WstawObraz(&d, c, jpeg);
     WstawObraz(&d, c, jpeg);
+    WstawObraz(&d, c, jpeg, 20, 20);
     const QString dokument = ZapiszDokument(d, QStringLiteral("dwa.rvf"));
-    FModul.EksportujRVF(true, dokument, FSerwis, QStringLiteral("dwa.inc"));
+    QVERIFY(FModul.EksportujRVF(true, dokument, FSerwis, QStringLiteral("dwa.inc")));
     const QStringList pierwsze = FModul.ListaObrazow;
     QCOMPARE(pierwsze.size(), 2);
-    QVERIFY(pierwsze.at(0) != pierwsze.at(1));
-    FModul.EksportujRVF(true, dokument, FSerwis, QStringLiteral("dwa.inc"));
-    QCOMPARE(FModul.ListaObrazow.size(), 2);
-    for (const QString &sciezka : FModul.ListaObrazow)
-        QVERIFY(!pierwsze.contains(sciezka));
-    QCOMPARE(QDir(FSerwis + QStringLiteral("odsylacze")).entryList(QDir::Files).size(), 4);
+    const QStringList zrodla = Zrodla(Kodowanie::ZCp1250(CzytajPlik(FSerwis + QStringLiteral("dwa.inc"))));
+    QCOMPARE(zrodla.size(), 3);
+    QCOMPARE(zrodla.at(0), zrodla.at(1));
+    QVERIFY(zrodla.at(0) != zrodla.at(2));
+    for (const QString &sciezka : pierwsze) {
+        const QString nazwa = QFileInfo(sciezka).fileName();
+        QCOMPARE(nazwa.chopped(4), GuidZTresci(CzytajPlik(sciezka)));
+        QVERIFY(JestGuidem(nazwa.chopped(4)));
+    }
+    // Exported again: the same names, and the files are left as they were.
+    const QDateTime zmieniony = QFileInfo(pierwsze.at(0)).lastModified();
+    QTest::qWait(20);
+    QVERIFY(FModul.EksportujRVF(true, dokument, FSerwis, QStringLiteral("dwa.inc")));
+    QCOMPARE(FModul.ListaObrazow, pierwsze);
+    QCOMPARE(QFileInfo(pierwsze.at(0)).lastModified(), zmieniony);
+    QCOMPARE(QDir(FSerwis + QStringLiteral("odsylacze")).entryList(QDir::Files).size(), 2);
 }
 
 void TestEksport::rozmiaryObrazow_data()
@@ -176,9 +194,10 @@ void TestEksport::rozmiaryObrazow_data()
     QTest::addColumn<QSize>("plik");
     QTest::newRow("pomniejszony") << QSize(1600, 800) << QSizeF(200, 100) << QByteArray("jpeg") << QSize(200, 100);
     QTest::newRow("naturalny") << QSize(120, 90) << QSizeF(0, 0) << QByteArray("jpeg") << QSize(120, 90);
-    // With only one of the two set, the picture keeps its own size.
-    QTest::newRow("tylko szerokosc") << QSize(1600, 800) << QSizeF(400, 0) << QByteArray("jpeg") << QSize(1600, 800);
-    QTest::newRow("tylko wysokosc") << QSize(1600, 800) << QSizeF(0, 100) << QByteArray("jpeg") << QSize(1600, 800);
+    // With only one of the two set, the document shows the other in the
+    // picture's proportions, and the file is made at that size.
+    QTest::newRow("tylko szerokosc") << QSize(1600, 800) << QSizeF(400, 0) << QByteArray("jpeg") << QSize(400, 200);
+    QTest::newRow("tylko wysokosc") << QSize(1600, 800) << QSizeF(0, 100) << QByteArray("jpeg") << QSize(200, 100);
     QTest::newRow("bitmapa") << QSize(64, 48) << QSizeF(0, 0) << QByteArray("bmp") << QSize(64, 48);
     QTest::newRow("png powiekszony") << QSize(16, 16) << QSizeF(32, 32) << QByteArray("png") << QSize(32, 32);
 }
@@ -243,13 +262,15 @@ void TestEksport::fragmentWCp1250()
 void TestEksport::brakDokumentu_data()
 {
     QTest::addColumn<QByteArray>("zawartosc");  // empty: no file at all
-    QTest::newRow("brak pliku") << QByteArray();
-    QTest::newRow("obcy plik") << QByteArray("-8 1 3\r\nstary format\r\n");
+    QTest::addColumn<bool>("wynik");
+    QTest::newRow("brak pliku") << QByteArray() << true;
+    QTest::newRow("obcy plik") << QByteArray("-8 1 3\r\nstary format\r\n") << false;
 }
 
 void TestEksport::brakDokumentu()
 {
     QFETCH(QByteArray, zawartosc);
+    QFETCH(bool, wynik);
     const QString dokument = FKatalog + QStringLiteral("kontakt.rvf");
     if (!zawartosc.isEmpty()) {
         QFile plik(dokument);
@@ -262,7 +283,10 @@ void TestEksport::brakDokumentu()
     QVERIFY(stary.open(QIODevice::WriteOnly));
     stary.write("stary fragment");
     stary.close();
-    FModul.EksportujRVF(true, dokument, FSerwis, QStringLiteral("kontakt.inc"));
+    // A document that cannot be read is said to the caller, with the reason.
+    QString blad;
+    QCOMPARE(FModul.EksportujRVF(true, dokument, FSerwis, QStringLiteral("kontakt.inc"), &blad), wynik);
+    QCOMPARE(blad.isEmpty(), wynik);
     QVERIFY(QFile::exists(FSerwis + QStringLiteral("kontakt.inc")));
     QCOMPARE(QFileInfo(FSerwis + QStringLiteral("kontakt.inc")).size(), 0);
     QVERIFY(FModul.ListaObrazow.isEmpty());
@@ -271,19 +295,140 @@ void TestEksport::brakDokumentu()
         QCOMPARE(CzytajPlik(dokument), zawartosc);
 }
 
-void TestEksport::obrazNiezapisanyMimoToNaLiscie()
+void TestEksport::obrazNiezapisanyPominiety()
 {
     // The site's "odsylacze" folder was not made: the picture cannot be
-    // written, and it is listed and referred to all the same.
+    // written, so the page does not refer to it, and the caller learns why.
     QTextDocument d;
     QTextCursor c(&d);
+    c.insertText(QStringLiteral("przed "));
     WstawObraz(&d, c, KodujObraz(JednolityObraz(10, 10, Qt::red), "png"));
+    c.insertText(QStringLiteral(" po"));
     QVERIFY(QDir(FSerwis + QStringLiteral("odsylacze")).removeRecursively());
-    FModul.EksportujRVF(true, ZapiszDokument(d, QStringLiteral("bez.rvf")), FSerwis, QStringLiteral("bez.inc"));
-    QCOMPARE(FModul.ListaObrazow.size(), 1);
-    QVERIFY(!QFile::exists(FModul.ListaObrazow.at(0)));
+    QString blad;
+    QVERIFY(!FModul.EksportujRVF(true, ZapiszDokument(d, QStringLiteral("bez.rvf")), FSerwis,
+                                 QStringLiteral("bez.inc"), &blad));
+    QVERIFY2(blad.contains(FSerwis + QStringLiteral("odsylacze/")), qPrintable(blad));
+    QVERIFY(FModul.ListaObrazow.isEmpty());
     const QString fragment = Kodowanie::ZCp1250(CzytajPlik(FSerwis + QStringLiteral("bez.inc")));
-    QCOMPARE(Zrodla(fragment), QStringList{QStringLiteral("odsylacze/") + QFileInfo(FModul.ListaObrazow.at(0)).fileName()});
+    QVERIFY(fragment.contains(QStringLiteral("przed ")) && fragment.contains(QStringLiteral(" po")));
+    QCOMPARE(Zrodla(fragment), QStringList());
+}
+
+void TestEksport::obceObrazyPominiete_data()
+{
+    QTest::addColumn<QString>("znacznik");  // %1: the full path of a picture of this computer
+    QTest::newRow("adres file") << "<img src=\"file://%1\" width=\"20\" height=\"20\" />";
+    QTest::newRow("sciezka bezwzgledna") << "<img src=\"%1\" />";
+    QTest::newRow("sciezka wzgledna") << "<img src=\"tajne.png\" />";
+    QTest::newRow("adres w sieci") << "<img src=\"http://127.0.0.1:1/tajne.png\" />";
+    QTest::newRow("data bez obrazu") << "<img src=\"data:image/png;base64,AAAA\" />";
+    QTest::newRow("tlo tabeli") << "<table background=\"%1\"><tr><td background=\"file://%1\">x</td></tr></table>";
+    QTest::newRow("tlo akapitu") << "<p style=\"background-image:url(%1)\">x</p>";
+    QTest::newRow("arkusz stylow") << "<link rel=\"stylesheet\" href=\"%1\" />";
+}
+
+void TestEksport::obceObrazyPominiete()
+{
+    // A document naming a picture of this computer: nothing is read, the
+    // picture is not shown, saved, exported or referred to, and nothing is
+    // written outside the data and site folders.
+    QFETCH(QString, znacznik);
+    const QString obcy = FSrodowisko.katalog() + QStringLiteral("/obcy/");
+    QVERIFY(QDir().mkpath(obcy));
+    const QByteArray tajny = KodujObraz(JednolityObraz(20, 20, Qt::magenta), "png");
+    QVERIFY(ZapiszPlik(obcy + QStringLiteral("tajne.png"), tajny));
+    const QString poprzedni = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(obcy));  // a relative name would be found here
+    const QString dokument = FKatalog + QStringLiteral("obcy.rvf");
+    QVERIFY(ZapiszPlik(dokument, DokumentRVF::Naglowek()
+                                     + "<html><head></head><body><p>tekst</p>"
+                                     + znacznik.arg(obcy + QStringLiteral("tajne.png")).toUtf8()
+                                     + "<p>koniec</p></body></html>\n"));
+
+    QTextDocument wczytany;
+    QCOMPARE(DokumentRVF::Wczytaj(dokument, &wczytany), DokumentRVF::Wynik::Ok);
+    QVERIFY(DokumentRVF::Obrazy(wczytany).isEmpty());
+    QVERIFY(wczytany.toPlainText().contains(QStringLiteral("koniec")));
+    const QByteArray zapisany = DokumentRVF::Zawartosc(wczytany);
+    QVERIFY(!zapisany.contains(tajny.toBase64().left(40)));
+    QVERIFY(!zapisany.contains("tajne.png"));
+
+    QVERIFY(FModul.EksportujRVF(true, dokument, FSerwis, QStringLiteral("obcy.inc")));
+    QDir::setCurrent(poprzedni);
+    const QString fragment = Kodowanie::ZCp1250(CzytajPlik(FSerwis + QStringLiteral("obcy.inc")));
+    QVERIFY(fragment.contains(QStringLiteral("koniec")));
+    QVERIFY2(!fragment.contains(QLatin1String("tajne")), qPrintable(fragment));
+    QCOMPARE(Zrodla(fragment), QStringList());
+    QVERIFY(FModul.ListaObrazow.isEmpty());
+    QVERIFY(QDir(FSerwis + QStringLiteral("odsylacze")).isEmpty());
+    QCOMPARE(QDir(obcy).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("tajne.png")});
+}
+
+void TestEksport::ogromnyRozmiarWyswietlany()
+{
+    // 217 bytes asking for a picture of 30000 x 30000 pixels: held to the
+    // picture dialog's limit when loaded, exported at the size shown.
+    const QByteArray maly = KodujObraz(JednolityObraz(2, 2, Qt::red), "png");
+    const QString dokument = FKatalog + QStringLiteral("ogromny.rvf");
+    QVERIFY(ZapiszPlik(dokument, DokumentRVF::Naglowek() + "<html><body><img src=\"data:image/png;base64,"
+                                     + maly.toBase64() + "\" width=\"30000\" height=\"30000\" /></body></html>\n"));
+    QTextDocument wczytany;
+    QCOMPARE(DokumentRVF::Wczytaj(dokument, &wczytany), DokumentRVF::Wynik::Ok);
+    const auto obrazy = DokumentRVF::Obrazy(wczytany);
+    QCOMPARE(obrazy.size(), 1);
+    QCOMPARE(obrazy.at(0).Format.width(), 10000.0);
+    QCOMPARE(obrazy.at(0).Format.height(), 10000.0);
+
+    QVERIFY(FModul.EksportujRVF(true, dokument, FSerwis, QStringLiteral("ogromny.inc")));
+    QCOMPARE(FModul.ListaObrazow.size(), 1);
+    const InfoJPEG info = CzytajInfoJPEG(CzytajPlik(FModul.ListaObrazow.at(0)));
+    QVERIFY(info.szerokosc <= 10000 && info.wysokosc <= 10000);
+}
+
+void TestEksport::odsylaczeNiebezpieczne()
+{
+    // Only web, FTP and mail addresses and addresses within the site stay
+    // links on a published page; any other link keeps its text only.
+    QTextDocument d;
+    QTextCursor c(&d);
+    const QList<std::pair<QString, bool>> odsylacze{
+        {QStringLiteral("javascript:alert(document.cookie)"), false},
+        {QStringLiteral(" JaVa\tScript:alert(1)"), false},
+        {QStringLiteral("file:///etc/passwd"), false},
+        {QStringLiteral("data:text/html,<b>x</b>"), false},
+        {QStringLiteral("vbscript:msgbox"), false},
+        {QStringLiteral("http://example.com/a"), true},
+        {QStringLiteral("HTTPS://example.com/b"), true},
+        {QStringLiteral("ftp://example.com/c"), true},
+        {QStringLiteral("mailto:rodzina@example.com"), true},
+        {QStringLiteral("#gora"), true},
+        {QStringLiteral("galerie.html"), true},
+        {QStringLiteral("odsylacze/plan.pdf?x=a:b"), true},
+    };
+    for (int i = 0; i < odsylacze.size(); ++i) {
+        QTextCharFormat link;
+        link.setAnchor(true);
+        link.setAnchorHref(odsylacze.at(i).first);
+        c.insertText(QStringLiteral("odsylacz%1").arg(i), link);
+        c.insertText(QStringLiteral(" "), QTextCharFormat());
+    }
+    QVERIFY(FModul.EksportujRVF(true, ZapiszDokument(d, QStringLiteral("linki.rvf")), FSerwis,
+                                QStringLiteral("linki.inc")));
+    const QString fragment = Kodowanie::ZCp1250(CzytajPlik(FSerwis + QStringLiteral("linki.inc")));
+    QStringList cele;
+    const QRegularExpression a(QStringLiteral("<a href=\"([^\"]*)\"[^>]*>(?:<span[^>]*>)?odsylacz(\\d+)"));
+    for (auto it = a.globalMatch(fragment); it.hasNext();)
+        cele.append(it.next().captured(2));
+    QStringList oczekiwane;
+    for (int i = 0; i < odsylacze.size(); ++i) {
+        QVERIFY(fragment.contains(QStringLiteral("odsylacz%1").arg(i)));
+        if (odsylacze.at(i).second)
+            oczekiwane.append(QString::number(i));
+    }
+    QCOMPARE(cele, oczekiwane);
+    for (const char *zakazany : {"javascript", "Script", "file:", "data:", "vbscript"})
+        QVERIFY2(!fragment.contains(QLatin1String(zakazany)), zakazany);
 }
 
 void TestEksport::nazwaFragmentuTylkoNazwaPliku_data()

@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 using Wiersze = QList<QStringList>;
 
 namespace {
@@ -143,7 +146,9 @@ void TestListy::plik()
     if (zapisany.isNull()) {
         const QByteArray bylo = Czytaj(sciezka);
         QVERIFY(!FModul.ZapiszListe(s.Rodzaj, sciezka, lista, s.Kolumny));
-        QCOMPARE(nagrywacz.komunikaty, QStringList{QStringLiteral("Nie można zapisać danych do pliku: ") + sciezka});
+        QCOMPARE(nagrywacz.komunikaty, QStringList{QStringLiteral("Nie można zapisać danych do pliku: ") + sciezka
+                                                   + (tylkoDoOdczytu ? QStringLiteral(" (plik tylko do odczytu)")
+                                                                     : QString())});
         QCOMPARE(Czytaj(sciezka), bylo);
         QFile::setPermissions(sciezka, QFile::ReadOwner | QFile::WriteOwner);
         return;
@@ -238,7 +243,8 @@ void TestListy::brakFolderu()
     ListaSekcji lista;
     QVERIFY(!FModul.WczytajListe(SekcjaKalendarium(), katalog, lista));
     QCOMPARE(nagrywacz.komunikaty,
-             QStringList{QStringLiteral("Nie można utworzyć pliku: ") + katalog + QStringLiteral("kalendarium.xml")});
+             QStringList{QStringLiteral("Nie można utworzyć pliku: ") + katalog + QStringLiteral("kalendarium.xml (")
+                         + QString::fromLocal8Bit(std::strerror(ENOTDIR)) + QStringLiteral(")")});
     // Nor is the list written there later.
     QVERIFY(!FModul.ZapiszListe(SekcjaKalendarium(), katalog, lista));
     QCOMPARE(nagrywacz.komunikaty.size(), 2);

@@ -30,6 +30,9 @@ private Q_SLOTS:
     void ini_kodowanie_data();
     void ini_kodowanie();
     void ini_zachowujeInneKlucze();
+    void ini_powtorzenia();
+    void ini_odczytKodowania_data();
+    void ini_odczytKodowania();
     void guid();
     void kodujHtml_data();
     void kodujHtml();
@@ -104,6 +107,8 @@ void TestPomocnicze::ini_kodowanie_data()
     QTest::addColumn<bool>("utf8");
     QTest::newRow("polska nazwa w cp1250") << QStringLiteral("Rodzina Żółkiewskich") << false;
     QTest::newRow("cyrylica w UTF-8 z BOM") << QStringLiteral("Семья Иванов") << true;
+    // Text whose code-page bytes would read back as UTF-8 or as the mark.
+    QTest::newRow("cp1250 wygladajacy jak UTF-8") << QStringLiteral("Ăł") << true;
 }
 
 void TestPomocnicze::ini_kodowanie()
@@ -148,6 +153,58 @@ void TestPomocnicze::ini_zachowujeInneKlucze()
     QCOMPARE(znow.CzytajTekst(QStringLiteral("Ogolne"), QStringLiteral("A"), QString()),
              QStringLiteral("wiersz1 wiersz2"));
     QVERIFY(znow.Zawartosc().startsWith("; komentarz\r\n\r\n[Inna]\r\n"));
+}
+
+void TestPomocnicze::ini_powtorzenia()
+{
+    // A key that stands twice counts the first time (the second is dropped
+    // on writing); a section that stands twice is one; names in any case.
+    PlikIni ini(FSrodowisko.katalog() + QStringLiteral("/p.ini"));
+    ini.WczytajZawartosc("Poza=1\r\npoza=2\r\n[Dane]\r\nBaza=pierwsza\r\nBAZA=druga\r\n[Inna]\r\nA=1\r\n"
+                         "[dane]\r\nbaza=trzecia\r\nNowy=4\r\n[\xAF\xF3\xB3w]\r\n\xBF\xF3\xB3w=5\r\n");
+    QCOMPARE(ini.CzytajTekst(QStringLiteral("DANE"), QStringLiteral("baza"), QString()), QStringLiteral("pierwsza"));
+    QCOMPARE(ini.CzytajLiczbe(QStringLiteral("Dane"), QStringLiteral("nowy"), 0), 4);
+    QCOMPARE(ini.CzytajLiczbe(QStringLiteral("żÓŁW"), QStringLiteral("ŻÓŁW"), 0), 5);
+    QVERIFY(!ini.MaKlucz(QStringLiteral("Inna"), QStringLiteral("Baza")));
+    ini.ZapiszTekst(QStringLiteral("INNA"), QStringLiteral("b"), QStringLiteral("2"));
+    QCOMPARE(ini.Zawartosc(), QByteArray("Poza=1\r\n\r\n[Dane]\r\nBaza=pierwsza\r\nNowy=4\r\n\r\n[Inna]\r\nA=1\r\nb=2\r\n"
+                                         "\r\n[\xAF\xF3\xB3w]\r\n\xBF\xF3\xB3w=5\r\n"));
+
+    // Code-page text that would open like the mark is written in UTF-8.
+    PlikIni znak(FSrodowisko.katalog() + QStringLiteral("/bom.ini"));
+    znak.WczytajZawartosc("\r\n\xEF\xBB\xBF;x\r\n[Ogolne]\r\nA=\xAF\xF3\xB3w\r\n");
+    PlikIni znow(FSrodowisko.katalog() + QStringLiteral("/bom.ini"));
+    znow.WczytajZawartosc(znak.Zawartosc());
+    QCOMPARE(znow.CzytajTekst(QStringLiteral("Ogolne"), QStringLiteral("A"), QString()), QStringLiteral("Żółw"));
+}
+
+void TestPomocnicze::ini_odczytKodowania_data()
+{
+    QTest::addColumn<QByteArray>("bajty");
+    QTest::addColumn<QString>("wartosc");
+    QTest::newRow("cp1250") << QByteArray("[Ogolne]\r\nNazwaRodziny=\xAF\xF3\xB3kiewscy\r\n")
+                            << QStringLiteral("Żółkiewscy");
+    QTest::newRow("UTF-8 z BOM") << QByteArray("\xEF\xBB\xBF[Ogolne]\r\nNazwaRodziny=\xC5\xBB\xC3\xB3\xC5\x82kiewscy\r\n")
+                                 << QStringLiteral("Żółkiewscy");
+    QTest::newRow("UTF-8 bez BOM") << QByteArray("[Ogolne]\nNazwaRodziny=\xC5\xBB\xC3\xB3\xC5\x82kiewscy\n")
+                                   << QStringLiteral("Żółkiewscy");
+    QTest::newRow("tylko ASCII") << QByteArray("[Ogolne]\nNazwaRodziny=Nowak\n") << QStringLiteral("Nowak");
+    // A lead byte without its continuation: not UTF-8, so code page 1250.
+    QTest::newRow("prawie UTF-8") << QByteArray("[Ogolne]\nNazwaRodziny=\xC5\xBB\xC3\xB3\xC5\n")
+                                  << QStringLiteral("Ĺ»ĂłĹ");
+    QTest::newRow("UTF-8 i cp1250 razem") << QByteArray("[Ogolne]\nNazwaRodziny=\xC3\xB3\xB3\n")
+                                          << QStringLiteral("Ăłł");
+}
+
+void TestPomocnicze::ini_odczytKodowania()
+{
+    QFETCH(QByteArray, bajty);
+    QFETCH(QString, wartosc);
+    const QString sciezka = FSrodowisko.katalog() + QStringLiteral("/kod.ini");
+    QVERIFY(ZapiszPlikAtomowo(sciezka, bajty));
+    PlikIni ini(sciezka);
+    QVERIFY(ini.Wczytaj());
+    QCOMPARE(ini.CzytajTekst(QStringLiteral("Ogolne"), QStringLiteral("NazwaRodziny"), QString()), wartosc);
 }
 
 void TestPomocnicze::guid()

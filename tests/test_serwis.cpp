@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
@@ -28,6 +29,8 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QXmlStreamReader>
@@ -83,6 +86,8 @@ private Q_SLOTS:
     void tresc_data();
     void tresc();
     void istniejacyFolder();
+    void kontaktZObrazemDwaRazy();
+    void kontaktNieczytelny();
     void menu_data();
     void menu();
     void tlo_data();
@@ -546,6 +551,58 @@ void TestSerwis::istniejacyFolder()
     const QString kontakt = QString::fromUtf8(CzytajPlik(serwis + "kontakt.html"));
     QVERIFY(kontakt.contains(QStringLiteral("Rodzina Żółkiewskich [Kontakt]")));
     QVERIFY(!kontakt.contains(QStringLiteral("stary kontakt")));
+}
+
+void TestSerwis::kontaktZObrazemDwaRazy()
+{
+    // The same contact picture built twice: one file, written once.
+    QTextDocument dokument;
+    QTextCursor kursor(&dokument);
+    kursor.insertText(QStringLiteral("Nasz dom: "));
+    QImage obraz(40, 30, QImage::Format_RGB32);
+    obraz.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer bufor(&png);
+    QVERIFY(bufor.open(QIODevice::WriteOnly) && obraz.save(&bufor, "png"));
+    QTextImageFormat format;
+    format.setName(DokumentRVF::DodajObraz(&dokument, png));
+    kursor.insertImage(format);
+    QVERIFY(DokumentRVF::Zapisz(dokument, KatalogDanych + QStringLiteral("kontakt.rvf")));
+
+    const QString serwis = Baza() + QStringLiteral("/serwis/");
+    BX_OpcjeBudowy opcje;
+    opcje.Serwis.SerwisKatalog = serwis;
+    QStringList obrazy[2];
+    for (QStringList &pliki : obrazy) {
+        TBudowaSerwisu budowa(opcje);
+        QVERIFY2(budowa.Buduj(), qPrintable(budowa.Bledy().join('\n')));
+        pliki = QDir(serwis + QStringLiteral("odsylacze")).entryList({QStringLiteral("*.jpg")}, QDir::Files);
+    }
+    QCOMPARE(obrazy[0].size(), 1);
+    QCOMPARE(obrazy[1], obrazy[0]);
+    QVERIFY(CzytajPlik(serwis + "kontakt.html").contains("odsylacze/" + obrazy[0].first().toUtf8()));
+}
+
+void TestSerwis::kontaktNieczytelny()
+{
+    // A contact document that cannot be read: the contact page of the last
+    // build stays, and the closing message names the document.
+    const QString serwis = Baza() + QStringLiteral("/serwis/");
+    QVERIFY(QDir().mkpath(serwis + QStringLiteral("odsylacze")));
+    QVERIFY(fikstura::ZapiszBajty(serwis + "kontakt.html", "stara strona kontaktowa"));
+    const QString dokument = KatalogDanych + QStringLiteral("kontakt.rvf");
+    QVERIFY(fikstura::ZapiszBajty(dokument, "-8 1 3\r\nbinarny dokument starego programu"));
+
+    BX_OpcjeBudowy opcje;
+    opcje.Serwis.SerwisKatalog = serwis;
+    TBudowaSerwisu budowa(opcje);
+    QVERIFY(!budowa.Buduj());
+    QCOMPARE(budowa.Bledy().size(), 1);
+    QVERIFY2(budowa.Bledy().first().contains(dokument), qPrintable(budowa.Bledy().first()));
+    QCOMPARE(CzytajPlik(serwis + "kontakt.html"), QByteArray("stara strona kontaktowa"));
+    QVERIFY(!QFileInfo::exists(serwis + "kontakt.inc"));
+    // The other pages are written as always.
+    QVERIFY(QString::fromUtf8(CzytajPlik(serwis + "kalendarium.html")).contains(QStringLiteral("Ślub dziadków")));
 }
 
 void TestSerwis::menu_data()

@@ -310,7 +310,8 @@ void TestStart::pustyPlikDanych_wlasciwosci()
     QFile::setPermissions(dane, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QVERIFY(otwarte);
     QCOMPARE(FKomunikaty->komunikaty,
-             QStringList{QStringLiteral("Nie można zmodyfikować pliku danych! [") + dane + QStringLiteral("]")});
+             QStringList{QStringLiteral("Nie można zmodyfikować pliku danych! [") + dane
+                         + QStringLiteral("] (plik tylko do odczytu)")});
     QCOMPARE(NazwaRodziny, QStringLiteral("Rodzina Kowalskich"));
 }
 
@@ -347,7 +348,8 @@ void TestStart::nowyPlik_przypadki_data()
     QTest::newRow("nazwa bez rozszerzenia dostaje .vmr") << "@/dom" << "@/dom.vmr" << "" << 1;
     QTest::newRow("istniejacy plik bez pytania") << "@/stary2.velmora" << "@/stary2.velmora" << "" << 0;
     QTest::newRow("nie da sie zapisac") << "@/brak/dom.velmora" << "@/stary.velmora"
-                                        << "Nie można zapisać do pliku [@/brak/dom.velmora]" << 1;
+                                        << "Nie można zapisać do pliku [@/brak/dom.velmora] (No such file or directory)"
+                                        << 1;
 }
 
 void TestStart::nowyPlik_przypadki()
