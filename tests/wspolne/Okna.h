@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -48,4 +49,11 @@ void NaOknieGdyPokaze(std::function<void(W *)> dzialanie, bool *bylo = nullptr, 
         DzialajNaOknie<W>(dzialanie, bylo);
     });
     zegar->start(20);
+}
+
+// Types the text key by key into `widget` (Polish letters included).
+inline void PiszZnaki(QWidget *widget, const QString &tekst)
+{
+    for (const QChar znak : tekst)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(znak), Qt::NoModifier);
 }
