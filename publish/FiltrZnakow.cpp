@@ -10,8 +10,10 @@ QValidator::State TFiltrZnakow::validate(QString &tekst, int &pozycja) const
     wynik.reserve(tekst.size());
     int nowaPozycja = pozycja;
     for (int i = 0; i < tekst.size(); ++i) {
-        if (FDozwolone.contains(tekst.at(i)))
-            wynik += tekst.at(i);
+        // A capital of an accepted letter goes in as that letter.
+        const QChar znak = FDozwolone.contains(tekst.at(i)) ? tekst.at(i) : tekst.at(i).toLower();
+        if (FDozwolone.contains(znak))
+            wynik += znak;
         else if (i < pozycja)
             --nowaPozycja;
     }

@@ -5,7 +5,8 @@
 class QLineEdit;
 
 // An edit that accepts only the characters of a set: others, typed or
-// pasted, are left out. `dlugosc` > 0 limits the text's length.
+// pasted, are left out, except that a capital letter whose small form is in
+// the set goes in small. `dlugosc` > 0 limits the text's length.
 class TFiltrZnakow final : public QValidator
 {
 public:

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void zapytania();
     void przekierowanieNaInnySerwer();
     void przerwanieWysylki();
+    void zniszczenieWTrakcie();
     void pobierzFolder_data();
     void pobierzFolder();
     void konwertujNaUtf8_data();
@@ -281,6 +282,12 @@ void TestKlientSerwisu::wyslijPlik_data()
         s.Zerwij("", 1);
         s.Odpowiedz("", 200, "NOT_VALID_USER");
     }) << true << false << QStringList{kLogowanie, kBlad} << 2 << false;
+    QTest::newRow("zawodzi inny plik")
+        << Przygotowanie([](TSerwisTestowy &s) { s.Odpowiedz("Glowny:biogramy.xml", 500, "", -1); }) << true << true
+        << QStringList() << 1 << true;
+    QTest::newRow("zawodzi ten plik")
+        << Przygotowanie([](TSerwisTestowy &s) { s.Odpowiedz("Glowny:kalendarium.xml", 500, "", -1); }) << true
+        << false << QStringList{kBlad, kBlad} << 2 << false;
     QTest::newRow("brak pliku") << Przygotowanie(nic) << false << false << QStringList{kBlad, kBlad} << 0 << false;
 }
 
@@ -583,6 +590,21 @@ void TestKlientSerwisu::przerwanieWysylki()
 
     FKlient->Wznow();
     QVERIFY(Czekaj(FKlient->WyslijPlik(FKlient->Adresy().Glowny(), sciezka)).Wynik);
+}
+
+void TestKlientSerwisu::zniszczenieWTrakcie()
+{
+    // A window that goes away with its request still waiting takes the
+    // request with it: no end is reported to anyone, nothing breaks.
+    FSerwis->Wstrzymaj("");
+    bool koniec = false;
+    QObject kontekst;
+    FKlient->Zapytaj(BX_ZapytanieSerwisu::Stan)->Potem(&kontekst, [&](const BX_WynikZadania &) { koniec = true; });
+    QTRY_COMPARE(FSerwis->Wstrzymane(), 1);
+    FKlient.reset();
+    QTRY_COMPARE(FSerwis->Porzucone(), 1);
+    QTest::qWait(50);
+    QVERIFY(!koniec);
 }
 
 void TestKlientSerwisu::pobierzFolder_data()

@@ -198,9 +198,9 @@ void TestKonto::wlaczanieIPodglad()
     Klawisz(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), FOkno->AdvEditSubdomena);
 
-    // Only the account name's characters get in.
-    Pisz(QStringLiteral("KoWv-1ą "));
-    QCOMPARE(FOkno->AdvEditSubdomena->text(), QStringLiteral("o-1"));
+    // Only the account name's characters get in; capitals go in small.
+    Pisz(QStringLiteral("KoWv-1ą Q"));
+    QCOMPARE(FOkno->AdvEditSubdomena->text(), QStringLiteral("kow-1"));
     Klawisz(Qt::Key_A, Qt::ControlModifier);
     Klawisz(Qt::Key_Backspace);
     QCOMPARE(FOkno->LabelSubdomena->text(), QStringLiteral("http://www.NAZWAKONTA.rodzina.test"));
@@ -216,7 +216,7 @@ void TestKonto::wlaczanieIPodglad()
     Pisz(QStringLiteral("kow"));
     const std::initializer_list<std::pair<QLineEdit *, const char *>> pola{
         {FOkno->AdvEditRodzina, "Kowalscy"},         {FOkno->AdvEditNazwisko, "Jan"},
-        {FOkno->AdvEditMiejscowosc, "Ełk"},          {FOkno->AdvEditEMail, "vera@poczta.test"},
+        {FOkno->AdvEditMiejscowosc, "Ełk"},          {FOkno->AdvEditEMail, "Vera+@Poczta.test"},
         {FOkno->AdvEditHaslo, "sekret"},             {FOkno->AdvEditHasloPowtorz, "sekre"}};
     for (const auto &[pole, tekst] : pola) {
         Kliknij(pole);
@@ -274,7 +274,7 @@ void TestKonto::utworzenie()
 
     QCOMPARE(linie, (QStringList{QStringLiteral("Utworzono nowe konto w serwisie."), QString(),
                                  QStringLiteral("Dane konta:"), QString(),
-                                 QStringLiteral("Hasło do konta: ustawione przy zakładaniu konta (nie jest tu pokazywane)"),
+                                 QStringLiteral("Hasło do konta: ustawione (nie jest wyświetlane)"),
                                  QStringLiteral("Nazwa konta: kowalscy"),
                                  QStringLiteral("Strona www: http://www.kowalscy.rodzina.test"), QString()}));
     QVERIFY(!linie.join(QLatin1Char('\n')).contains(QLatin1String("Tajne123")));

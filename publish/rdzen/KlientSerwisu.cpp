@@ -5,11 +5,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <QUuid>
+
+#include <memory>
 
 namespace KomunikatSerwisu {
 QString BladLogowania() { return QStringLiteral("Błąd logowania"); }

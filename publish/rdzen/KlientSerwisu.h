@@ -128,7 +128,7 @@ public:
     QString Login() const { return FLogin; }
 
     // How long a transfer may stall (nothing sent, nothing received) before
-    // it counts as failed; 30 seconds unless set.
+    // it counts as failed; 60 seconds unless set.
     void UstawLimitCzasu(int ms) { FLimitCzasuMs = ms; }
     int LimitCzasuMs() const { return FLimitCzasuMs; }
 
@@ -198,7 +198,7 @@ private:
     QString FLogin;
     QString FHaslo;
     bool FKontoUstawione = false;
-    int FLimitCzasuMs = 30000;
+    int FLimitCzasuMs = 60000;
     bool FPrzerwany = false;
     QList<QNetworkReply *> FWToku;
 };

@@ -110,7 +110,7 @@ QStringList LinieNowegoKonta(const BX_UstawieniaSerwisu &serwis, const QString &
             QString(),
             QStringLiteral("Dane konta:"),
             QString(),
-            QStringLiteral("Hasło do konta: ustawione przy zakładaniu konta (nie jest tu pokazywane)"),
+            QStringLiteral("Hasło do konta: ustawione (nie jest wyświetlane)"),
             QStringLiteral("Nazwa konta: ") + nazwaKonta,
             QStringLiteral("Strona www: ") + serwis.AdresStronyKonta(nazwaKonta),
             QString()};

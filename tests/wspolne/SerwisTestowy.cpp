@@ -331,7 +331,9 @@ void TSerwisTestowy::Czytaj(QTcpSocket *gniazdo)
 void TSerwisTestowy::Obsluz(QTcpSocket *gniazdo, ZadanieHttp zadanie)
 {
     for (Regula &r : FReguly) {
-        if (r.Ile == 0 || (!r.Wzorzec.isEmpty() && !zadanie.Cel.contains(r.Wzorzec)))
+        if (r.Ile == 0
+            || (!r.Wzorzec.isEmpty() && !zadanie.Cel.contains(r.Wzorzec)
+                && !zadanie.Opis().contains(QString::fromLatin1(r.Wzorzec))))
             continue;
         if (r.Ile > 0)
             --r.Ile;

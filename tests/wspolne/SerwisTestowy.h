@@ -99,10 +99,11 @@ public:
     QMap<QByteArray, QByteArray> Pliki(const QByteArray &katalog) const { return FPliki.value(katalog); }
     void DodajPlik(const QByteArray &katalog, const QByteArray &nazwa, const QByteArray &tresc);
 
-    // --- Faults. A rule takes the requests whose target contains `wzorzec`
-    // (empty: every request), the first `ile` of them (-1: all), in the
-    // order rules were added; a request a rule takes is still recorded, but
-    // stored only when it is then answered normally.
+    // --- Faults. A rule takes the requests whose target or Opis() contains
+    // `wzorzec` (empty: every request; "katalog=Sprawdz", "Glowny:biogramy.xml",
+    // "newName=min_"), the first `ile` of them (-1: all); the first rule added
+    // that still takes a request wins. A request a rule takes is still
+    // recorded, but stored only when it is then answered normally.
     // The connection is closed without an answer.
     void Zerwij(const QByteArray &wzorzec, int ile = 1);
     // Answered normally after `ms` milliseconds.
