@@ -333,10 +333,10 @@ void TKlientSerwisu::Proba(TZadanieSerwisu *zadanie)
         PoProbie(zadanie, QString(), 0, QByteArray(), true);
         return;
     }
-    QString blad;
-    QNetworkReply *odpowiedz = Wyslij(zadanie, &blad);
+    QString niewyslane;
+    QNetworkReply *odpowiedz = Wyslij(zadanie, &niewyslane);
     if (!odpowiedz) {
-        PoProbie(zadanie, blad, 0, QByteArray(), false);
+        PoProbie(zadanie, niewyslane, 0, QByteArray(), false);
         return;
     }
     FWToku.append(odpowiedz);
