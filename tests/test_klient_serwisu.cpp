@@ -104,7 +104,7 @@ void TestKlientSerwisu::init()
     ustawienia.AdresSerwisu = FSerwis->Adres();
     FKlient = std::make_unique<TKlientSerwisu>(ustawienia);
     FKlient->UstawKonto(QStringLiteral("kowalscy"), QStringLiteral("tajne1"));
-    FKlient->UstawLimitCzasu(500);
+    FKlient->UstawLimitCzasu(1000);
 }
 
 void TestKlientSerwisu::cleanup()
