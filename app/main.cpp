@@ -4,6 +4,9 @@
 
 #include "app/StartUnit.h"
 #include "editor/EdytorHTML2.h"
+#include "publish/KontoDane.h"
+#include "publish/RejestracjaWSerwisie.h"
+#include "publish/rdzen/UstawieniaSerwisu.h"
 #include "sections/AktualnoscEdycja.h"
 #include "sections/AktualnosciForm.h"
 #include "sections/CiekawostaEdycja.h"
@@ -112,6 +115,9 @@ int main(int argc, char *argv[])
         FormEdycjaAktualnosci = new TFormEdycjaAktualnosci(FormMainStart);
         FormWielkoscKatalogu = new TFormWielkoscKatalogu(FormMainStart);
         FormWlasciwosci = new TFormWlasciwosci(FormMainStart);
+        const BX_UstawieniaSerwisu serwis = CzytajUstawieniaSerwisu(PlikUstawien);
+        FormInformacjaKonto = new TFormInformacjaKonto(serwis.NazwaSerwisu, FormMainStart);
+        FormRejestracjaKonta = new TFormRejestracjaKonta(serwis, FormInformacjaKonto, FormMainStart);
         FormCiekawostki = new TFormCiekawostki(FormMainStart);
         FormKalendarium = new TFormKalendarium(FormMainStart);
         FormEdycjaCiekawostki = new TFormEdycjaCiekawostki(FormMainStart);
