@@ -4,6 +4,8 @@
 
 #include "app/StartUnit.h"
 #include "editor/EdytorHTML2.h"
+#include "report/PreviewFrm.h"
+#include "report/PrzygotujWydruk.h"
 #include "sections/AktualnoscEdycja.h"
 #include "sections/AktualnosciForm.h"
 #include "sections/CiekawostaEdycja.h"
@@ -107,6 +109,9 @@ int main(int argc, char *argv[])
         FormCiekawostki = new TFormCiekawostki(FormMainStart);
         FormKalendarium = new TFormKalendarium(FormMainStart);
         FormEdycjaCiekawostki = new TFormEdycjaCiekawostki(FormMainStart);
+        FormCreateWydruk = new TFormCreateWydruk(FormMainStart);
+        FormCreateWydruk->PodlaczPrzycisk(FormPodgladSerwisu);
+        frmPreview = new TfrmPreview(FormMainStart);
 
         FormMainStart->show();
         wynik = app.exec();
