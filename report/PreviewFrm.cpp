@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -51,6 +52,15 @@ QIcon IkonaDrukarki()
     p.setBrush(Qt::white);
     p.drawRect(4, 9, 7, 5);    // paper out
     return QIcon(obraz);
+}
+
+// Opens a written export with its default application; the file is there
+// even when nothing can open it, and the user is told where.
+void OtworzEksport(const QString &plik)
+{
+    if (!OtworzPlik(plik))
+        PokazKomunikat(QStringLiteral("Raport zapisano do pliku [") + plik
+                       + QStringLiteral("], ale nie można go otworzyć."));
 }
 
 QPushButton *Przycisk(QWidget *rodzic, const char *nazwa, const QString &podpis)
@@ -364,8 +374,7 @@ void TfrmPreview::Button7Click()
     SaveDialog1.setNameFilters({QStringLiteral("Pliki (*.pdf *.doc)"), QStringLiteral("Plik (*.doc)"),
                                 QStringLiteral("Plik (*.pdf)")});
     SaveDialog1.setSizeGripEnabled(true);
-    if (!KatalogDokumenty.isEmpty())
-        SaveDialog1.setDirectory(KatalogDokumenty);
+    SaveDialog1.setDirectory(QFileInfo(KatalogDokumenty).isDir() ? KatalogDokumenty : QDir::homePath());
     if (SaveDialog1.exec() != QDialog::Accepted || SaveDialog1.selectedFiles().isEmpty())
         return;
     const QString plik = SaveDialog1.selectedFiles().constFirst();
@@ -379,7 +388,7 @@ void TfrmPreview::Button7Click()
                            + QLatin1Char(')'));
             return;
         }
-        OtworzPlik(plik);
+        OtworzEksport(plik);
     } else if (rozszerzenie == QLatin1String("PDF")) {
         EksportPDF(info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".pdf"), true);
     } else {
@@ -406,7 +415,7 @@ bool TfrmPreview::EksportPDF(const QString &plik, bool otworz)
         return false;
     }
     if (otworz)
-        OtworzPlik(plik);
+        OtworzEksport(plik);
     return true;
 }
 

@@ -460,6 +460,8 @@ void TestWydruk::wydruk_dekoracjaStron()
         QPdfWriter pdf(plik);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         TStronyRaportu strony(raport.Dokument(), StronaUrzadzenia(pdf), BX_Marginesy().WJednostkach());
+        // A4 with the report's margins: the report's own layout serves.
+        QCOMPARE(&strony.Uklad(), &raport.Dokument());
         n = strony.LiczbaStron();
         QVERIFY(RysujStrony(pdf, strony, 1, n,
                             [](QPainter &m, int numer, int liczba, const QRect &obszar, bool) {
@@ -487,6 +489,19 @@ void TestWydruk::rtf_czytanyPrzezUnrtf()
     QVERIFY2(TZapisRTF::Zapisz(raport.Dokument(), plik, BX_Marginesy(), &blad), qPrintable(blad));
     const QByteArray rtf = CzytajPlik(plik);
     QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1250"));
+    // Groups close as they open; the file is plain 7-bit text.
+    int glebokosc = 0;
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        const char z = rtf.at(i);
+        QVERIFY(uchar(z) < 0x80);
+        if (z == '\\')
+            ++i;
+        else if (z == '{')
+            ++glebokosc;
+        else if (z == '}')
+            QVERIFY(--glebokosc >= 0);
+    }
+    QCOMPARE(glebokosc, 0);
     // Pictures, hyperlinks, page breaks before the sections, the margins.
     QVERIFY(rtf.contains("{\\pict\\pngblip"));
     QVERIFY(rtf.contains("HYPERLINK \"https://example.com/r\\u243\\'f3d?a=1\""));

@@ -10,6 +10,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPageSize>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextCursor>
@@ -204,6 +205,43 @@ bool TRaport::WczytajListe(const OpisSekcji &sekcja, ListaSekcji &lista)
     return true;
 }
 
+namespace {
+
+// The place for a new table at the end of the document. A table always
+// has a paragraph before it; where that paragraph only parts two tables (or
+// opens the document), it takes no room.
+QTextCursor MiejsceTabeli(QTextDocument &dokument)
+{
+    QTextCursor kursor(&dokument);
+    kursor.movePosition(QTextCursor::End);
+    const QTextBlock blok = kursor.block();
+    if (blok.length() <= 1 && (!blok.previous().isValid() || QTextCursor(blok.previous()).currentTable())) {
+        QTextBlockFormat odstep = TabelaObnizenie();
+        odstep.setLineHeight(0, QTextBlockFormat::FixedHeight);
+        kursor.setBlockFormat(odstep);
+    }
+    return kursor;
+}
+
+// A new table at the end of the document; null for no rows.
+QTextTable *NowaTabela(QTextDocument &dokument, int wiersze, int kolumny,
+                       const QList<QTextLength> &szerokosci = {})
+{
+    if (wiersze <= 0)
+        return nullptr;
+    QTextTableFormat format = FormatTabeli();
+    if (!szerokosci.isEmpty())
+        format.setColumnWidthConstraints(szerokosci);
+    QTextCursor kursor = MiejsceTabeli(dokument);
+    // The layout leaves out the space after a paragraph that a table
+    // follows: the table keeps it above itself.
+    if (kursor.block().length() > 1)
+        format.setTopMargin(kursor.blockFormat().bottomMargin());
+    return kursor.insertTable(wiersze, kolumny, format);
+}
+
+}  // namespace
+
 void TRaport::StronaTytulowa()
 {
     FDokument->clear();
@@ -214,11 +252,10 @@ void TRaport::StronaTytulowa()
     FDokument->setDefaultFont(domyslna);
     FDokument->setDocumentMargin(0);
 
-    QTextCursor kursor(FDokument.get());
     QTextTableFormat format = FormatTabeli();
     format.setBorder(0);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
-    QTextTable *tabela = kursor.insertTable(2, 2, format);
+    QTextTable *tabela = MiejsceTabeli(*FDokument).insertTable(2, 2, format);
 
     // The first row stands 250 pixels high and pushes the text down.
     QTextCursor gora = tabela->cellAt(0, 0).firstCursorPosition();
@@ -261,28 +298,6 @@ void TRaport::DodajDzial(int kod, const QString &tytul, const ListaSekcji &lista
     default: break;
     }
 }
-
-namespace {
-
-// A new table at the end of the document; null for no rows.
-QTextTable *NowaTabela(QTextDocument &dokument, int wiersze, int kolumny,
-                       const QList<QTextLength> &szerokosci = {})
-{
-    if (wiersze <= 0)
-        return nullptr;
-    QTextCursor kursor(&dokument);
-    kursor.movePosition(QTextCursor::End);
-    if (kursor.block().length() > 1)
-        kursor.insertBlock(TabelaObnizenie(), NormalText());
-    else
-        kursor.setBlockFormat(TabelaObnizenie());
-    QTextTableFormat format = FormatTabeli();
-    if (!szerokosci.isEmpty())
-        format.setColumnWidthConstraints(szerokosci);
-    return kursor.insertTable(wiersze, kolumny, format);
-}
-
-}  // namespace
 
 void TRaport::DzialAktualnosci(const ListaSekcji &lista, bool kalendarium)
 {
@@ -401,9 +416,9 @@ void TRaport::WstawDokument(const QString &sciezka)
 
 void TRaport::FormatujWydruk()
 {
-    FDokument->documentLayout()->setPaintDevice(UrzadzenieRaportu());
-    FDokument->setTextWidth(SzerokoscTekstu());
-    FDokument->documentLayout()->documentSize();
+    // On A4 with the report's margins; laid out when first shown, printed or
+    // exported, and then shared by all of them.
+    UlozNaStronach(*FDokument, QPageSize(QPageSize::A4).sizePixels(JednostkiNaCal), BX_Marginesy().WJednostkach());
 }
 
 void DekorujStroneRaportu(QPainter &malarz, int numer, int liczba, const QRect &obszar)

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
-#include <QTextFrame>
 
 #include <cmath>
 
@@ -48,20 +47,41 @@ QFont CzcionkaWJednostkach(const QFont &czcionka, const QPainter &malarz)
     return f;
 }
 
-TStronyRaportu::TStronyRaportu(const QTextDocument &dokument, const QSize &strona, const QMargins &marginesy)
-    : FDokument(dokument.clone()), FStrona(strona)
+namespace {
+
+QSizeF PoleTekstu(const QSize &strona, const QMargins &marginesy)
 {
-    const int szerokosc = qMax(1, strona.width() - marginesy.left() - marginesy.right());
-    const int wysokosc = qMax(1, strona.height() - marginesy.top() - marginesy.bottom());
-    FObszar = QRect(marginesy.left(), marginesy.top(), szerokosc, wysokosc);
-    FDokument->documentLayout()->setPaintDevice(UrzadzenieRaportu());
-    FDokument->setDocumentMargin(0);
-    QTextFrameFormat ramka = FDokument->rootFrame()->frameFormat();
-    ramka.setMargin(0);
-    ramka.setPadding(0);
-    FDokument->rootFrame()->setFrameFormat(ramka);
-    FDokument->setPageSize(QSizeF(szerokosc, wysokosc));
-    FLiczba = qMax(1, FDokument->pageCount());
+    return QSizeF(qMax(1, strona.width() - marginesy.left() - marginesy.right()),
+                  qMax(1, strona.height() - marginesy.top() - marginesy.bottom()));
+}
+
+bool UlozonyNaStronach(const QTextDocument &dokument, const QSizeF &pole)
+{
+    return dokument.pageSize() == pole && dokument.documentMargin() == 0
+        && dokument.documentLayout()->paintDevice() == UrzadzenieRaportu();
+}
+
+}  // namespace
+
+void UlozNaStronach(QTextDocument &dokument, const QSize &strona, const QMargins &marginesy)
+{
+    dokument.documentLayout()->setPaintDevice(UrzadzenieRaportu());
+    dokument.setDocumentMargin(0);
+    dokument.setPageSize(PoleTekstu(strona, marginesy));
+}
+
+TStronyRaportu::TStronyRaportu(const QTextDocument &dokument, const QSize &strona, const QMargins &marginesy)
+    : FStrona(strona)
+{
+    const QSizeF pole = PoleTekstu(strona, marginesy);
+    FObszar = QRect(QPoint(marginesy.left(), marginesy.top()), pole.toSize());
+    FUklad = &dokument;
+    if (!UlozonyNaStronach(dokument, pole)) {
+        FKopia.reset(dokument.clone());
+        UlozNaStronach(*FKopia, strona, marginesy);
+        FUklad = FKopia.get();
+    }
+    FLiczba = qMax(1, FUklad->pageCount());
 }
 
 TStronyRaportu::~TStronyRaportu() = default;
@@ -81,7 +101,7 @@ void TStronyRaportu::RysujTresc(QPainter &malarz, int numer) const
     // text of the neighbouring pages.
     kontekst.clip = strona.adjusted(0, 0.25, 0, -0.25);
     kontekst.palette.setColor(QPalette::Text, Qt::black);
-    FDokument->documentLayout()->draw(&malarz, kontekst);
+    FUklad->documentLayout()->draw(&malarz, kontekst);
     malarz.restore();
 }
 

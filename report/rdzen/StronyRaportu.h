@@ -45,8 +45,9 @@ int MmNaJednostki(double mm);
 class TStronyRaportu
 {
 public:
-    // Lays out a copy of `dokument` on pages of `strona` (report units) with
-    // the margins; the document itself is not changed.
+    // Lays out `dokument` on pages of `strona` (report units) with the
+    // margins. A document already laid out for such pages (UlozNaStronach)
+    // is used as it is; any other is laid out as a copy, unchanged itself.
     TStronyRaportu(const QTextDocument &dokument, const QSize &strona, const QMargins &marginesy);
     ~TStronyRaportu();
     TStronyRaportu(const TStronyRaportu &) = delete;
@@ -61,15 +62,21 @@ public:
     // painter works in report units with the page's corner at 0, 0.
     void RysujTresc(QPainter &malarz, int numer) const;
 
-    // The layout copy (for tests: where each paragraph fell).
-    const QTextDocument &Uklad() const { return *FDokument; }
+    // The laid out document (for tests: where each paragraph fell).
+    const QTextDocument &Uklad() const { return *FUklad; }
 
 private:
-    std::unique_ptr<QTextDocument> FDokument;
+    std::unique_ptr<QTextDocument> FKopia;
+    const QTextDocument *FUklad = nullptr;
     QSize FStrona;
     QRect FObszar;
     int FLiczba = 0;
 };
+
+// Sets `dokument` up to be laid out on pages of `strona` with the margins
+// (the layout itself follows when it is first asked for), so that pages of
+// that size need no copy of it.
+void UlozNaStronach(QTextDocument &dokument, const QSize &strona, const QMargins &marginesy);
 
 // The decoration of one page, drawn after its text: the painter in report
 // units, the page number (from 1) and count, the print area; `podglad` when

@@ -250,10 +250,13 @@ private:
             b += "\\fi" + QByteArray::number(Twipy(pierwszy));
         if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             b += "\\pagebb";
-        if (f.hasProperty(QTextFormat::LineHeight) && f.lineHeight() > 0) {
+        if (f.hasProperty(QTextFormat::LineHeight)
+            && (f.lineHeight() > 0 || f.lineHeightType() == QTextBlockFormat::FixedHeight)) {
             switch (f.lineHeightType()) {
             case QTextBlockFormat::FixedHeight:
-                b += "\\sl-" + QByteArray::number(Twipy(f.lineHeight())) + "\\slmult0";
+                // Exactly so high; a paragraph of no height (one that only
+                // parts two tables) as low as RTF allows.
+                b += "\\sl-" + QByteArray::number(qMax(1, Twipy(f.lineHeight()))) + "\\slmult0";
                 break;
             case QTextBlockFormat::MinimumHeight:
                 b += "\\sl" + QByteArray::number(Twipy(f.lineHeight())) + "\\slmult0";
