@@ -3,6 +3,7 @@
 // document; prints how long building the report document, laying it out on
 // A4 pages, the PDF and the RTF take.
 
+#include "report/PrzygotujWydruk.h"
 #include "report/rdzen/Raport.h"
 #include "report/rdzen/StronyRaportu.h"
 #include "report/rdzen/ZapisRTF.h"
@@ -20,25 +21,8 @@
 #include <cstdio>
 #include <functional>
 
-namespace {
-
-QString Tekst(int i)
-{
-    QString t = QStringLiteral("Wpis %1: ").arg(i);
-    while (t.size() < 1000)
-        t += QStringLiteral("Zażółć gęślą jaźń <b>rodziny</b> & przyjaciół.\r\n");
-    return t;
-}
-
-QList<QStringList> Wiersze(int ile, const std::function<QStringList(int)> &wiersz)
-{
-    QList<QStringList> w;
-    for (int i = 0; i < ile; ++i)
-        w.append(wiersz(i));
-    return w;
-}
-
-}  // namespace
+using fikstura::TekstWpisu;
+using fikstura::Wiersze;
 
 int main(int argc, char *argv[])
 {
@@ -52,26 +36,26 @@ int main(int argc, char *argv[])
     bool gotowe = fikstura::UstawKatalogi(baza.path()) && QDir().mkpath(KatalogDanych + QStringLiteral("historia"))
         && fikstura::ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Wiersze(2000, [&](int i) {
                return QStringList{TekstDatyAktualnosci(QDate(2000, 1, 1).addDays(i * 7919 % 9000)), QString(),
-                                  QStringLiteral("Temat %1").arg(i), Tekst(i)};
+                                  QStringLiteral("Temat %1").arg(i), TekstWpisu(i)};
            }))
         && fikstura::ZapiszListe(SekcjaKalendarium(), KatalogDanych, Wiersze(500, [&](int i) {
-               return QStringList{QStringLiteral("Wydarzenie %1").arg(i), QString::number(1900 + i % 120), tak, Tekst(i)};
+               return QStringList{QStringLiteral("Wydarzenie %1").arg(i), QString::number(1900 + i % 120), tak, TekstWpisu(i)};
            }))
         && fikstura::ZapiszListe(SekcjaCiekawostki(), KatalogDanych, Wiersze(500, [&](int i) {
-               return QStringList{QStringLiteral("Ciekawostka %1").arg(i), tak, Tekst(i)};
+               return QStringList{QStringLiteral("Ciekawostka %1").arg(i), tak, TekstWpisu(i)};
            }))
         && fikstura::ZapiszListe(SekcjaOdsylacze(), KatalogDanych, Wiersze(500, [&](int i) {
                return QStringList{QStringLiteral("Odsyłacz %1").arg(i), QStringLiteral("Grupa %1").arg(i % 20), tak,
-                                  QStringLiteral("https://example.com/%1").arg(i), Tekst(i), QString()};
+                                  QStringLiteral("https://example.com/%1").arg(i), TekstWpisu(i), QString()};
            }))
         && fikstura::ZapiszListe(SekcjaHistoriaRodziny(), KatalogDanych, Wiersze(100, [&](int i) {
-               return QStringList{QStringLiteral("Rozdział %1").arg(i), tak, Tekst(i),
+               return QStringList{QStringLiteral("Rozdział %1").arg(i), tak, TekstWpisu(i),
                                   QStringLiteral("R%1.rvf").arg(i)};
            }))
-        && fikstura::ZapiszKontakt(KatalogDanych, Tekst(0));
+        && fikstura::ZapiszKontakt(KatalogDanych, TekstWpisu(0));
     for (int i = 0; gotowe && i < 100; ++i) {
         QTextDocument d;
-        d.setHtml(QStringLiteral("<h2>Rozdział %1</h2><p>").arg(i) + Tekst(i).toHtmlEscaped().repeated(5)
+        d.setHtml(QStringLiteral("<h2>Rozdział %1</h2><p>").arg(i) + TekstWpisu(i).toHtmlEscaped().repeated(5)
                   + QStringLiteral("</p><table border=1><tr><td>a</td><td>b</td></tr></table>"));
         gotowe = DokumentRVF::Zapisz(d, KatalogDanych + QStringLiteral("historia/R%1.rvf").arg(i));
     }
@@ -80,12 +64,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    BX_DaneRaportu dane;
-    dane.KatalogDanych = KatalogDanych;
-    dane.NazwaRodziny = NazwaRodziny;
-    dane.WWWAutor = WWWAutor;
-    dane.Rok = 2024;
-    dane.ModulDanych = FormXML;
+    const BX_DaneRaportu dane = DaneRaportuProgramu();
 
     QElapsedTimer czas;
     czas.start();

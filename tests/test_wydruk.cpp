@@ -83,14 +83,11 @@ bool Przygotuj(const QString &baza)
                                  });
 }
 
+// The report's inputs from the open data file, in a fixed year.
 BX_DaneRaportu Dane()
 {
-    BX_DaneRaportu dane;
-    dane.KatalogDanych = KatalogDanych;
-    dane.NazwaRodziny = NazwaRodziny;
-    dane.WWWAutor = WWWAutor;
+    BX_DaneRaportu dane = DaneRaportuProgramu();
     dane.Rok = 2024;
-    dane.ModulDanych = FormXML;
     return dane;
 }
 

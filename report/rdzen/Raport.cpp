@@ -311,9 +311,10 @@ void TRaport::DzialAktualnosci(const ListaSekcji &lista, bool kalendarium)
     // needs in the font at hand, up to a third of the page; a longer
     // calendar date wraps.
     const QFontMetricsF miara(QFont(NormalBold().font(), UrzadzenieRaportu()));
+    const qreal obramowanie = 2 * FormatTabeli().cellPadding() + 2;
     qreal szerokosc = 100;
     for (const QString &data : std::as_const(daty))
-        szerokosc = qMax(szerokosc, std::ceil(miara.horizontalAdvance(data.trimmed())) + 2 * FormatTabeli().cellPadding() + 2);
+        szerokosc = qMax(szerokosc, std::ceil(miara.horizontalAdvance(data.trimmed())) + obramowanie);
     szerokosc = qMin(szerokosc, SzerokoscTekstu() / 3);
 
     QTextTable *tabela = NowaTabela(*FDokument, n, 2,
