@@ -171,10 +171,7 @@ const QList<DzialRaportu> &DzialyRaportu()
     return dzialy;
 }
 
-TRaport::TRaport(const BX_DaneRaportu &dane) : FDane(dane), FDokument(std::make_unique<QTextDocument>())
-{
-    FDokument->setUndoRedoEnabled(false);
-}
+TRaport::TRaport(const BX_DaneRaportu &dane) : FDane(dane), FDokument(std::make_unique<QTextDocument>()) {}
 
 TRaport::~TRaport() = default;
 
@@ -244,7 +241,10 @@ QTextTable *NowaTabela(QTextDocument &dokument, int wiersze, int kolumny,
 
 void TRaport::StronaTytulowa()
 {
-    FDokument->clear();
+    // A new document: one laid out on pages would be laid out anew after
+    // every change of the build.
+    FDokument = std::make_unique<QTextDocument>();
+    FDokument->setUndoRedoEnabled(false);
     FUwagi.clear();
     QFont domyslna(QStringLiteral("Tahoma"));
     domyslna.setStyleHint(QFont::SansSerif);

@@ -68,7 +68,8 @@ public:
     // then every section in the report's order, then the layout.
     void Zbuduj();
 
-    // Empties the document and adds the title page.
+    // Starts the document afresh with the title page (a document held from
+    // Dokument() before is no longer the report's).
     void StronaTytulowa();
     // Appends one section: its title on a new page, then its body by section
     // code (`lista` holds the section's rows in the section's column order;
