@@ -7,6 +7,8 @@
 #include "publish/KontoDane.h"
 #include "publish/RejestracjaWSerwisie.h"
 #include "publish/rdzen/UstawieniaSerwisu.h"
+#include "report/PreviewFrm.h"
+#include "report/PrzygotujWydruk.h"
 #include "sections/AktualnoscEdycja.h"
 #include "sections/AktualnosciForm.h"
 #include "sections/CiekawostaEdycja.h"
@@ -121,6 +123,9 @@ int main(int argc, char *argv[])
         FormCiekawostki = new TFormCiekawostki(FormMainStart);
         FormKalendarium = new TFormKalendarium(FormMainStart);
         FormEdycjaCiekawostki = new TFormEdycjaCiekawostki(FormMainStart);
+        FormCreateWydruk = new TFormCreateWydruk(FormMainStart);
+        FormCreateWydruk->PodlaczPrzycisk(FormPodgladSerwisu);
+        frmPreview = new TfrmPreview(FormMainStart);
 
         FormMainStart->show();
         wynik = app.exec();

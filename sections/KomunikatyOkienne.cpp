@@ -14,6 +14,12 @@ void KomunikatyOkienne::Komunikat(const QString &tekst)
     box.exec();
 }
 
+void KomunikatyOkienne::Blad(const QString &tytul, const QString &tekst)
+{
+    QMessageBox box(QMessageBox::Critical, tytul, tekst, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
 Odpowiedz KomunikatyOkienne::Pytanie(const QString &tytul, const QString &tekst, bool zAnuluj)
 {
     QMessageBox::StandardButtons przyciski = QMessageBox::Yes | QMessageBox::No;

@@ -7,6 +7,7 @@ class KomunikatyOkienne final : public Komunikaty
 {
 public:
     void Komunikat(const QString &tekst) override;
+    void Blad(const QString &tytul, const QString &tekst) override;
     Odpowiedz Pytanie(const QString &tytul, const QString &tekst, bool zAnuluj) override;
     bool PytanieOkno(const QString &pytanie, const QString &szczegoly) override;
 };

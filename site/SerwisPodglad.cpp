@@ -175,6 +175,7 @@ TFormPodgladSerwisu::TFormPodgladSerwisu(QWidget *parent) : QDialog(parent)
     uklad->addLayout(przyciski);
     connect(Button2, &QPushButton::clicked, this, &TFormPodgladSerwisu::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button3, &QPushButton::clicked, this, &TFormPodgladSerwisu::Button3Click);
 
     UstawKolorTla(Qt::white);
     setFixedSize(495, 490);
@@ -315,4 +316,9 @@ void TFormPodgladSerwisu::Button2Click()
     }
     if (!bledy.isEmpty())
         PokazKomunikat(TBudowaSerwisu::TekstBledow(bledy));
+}
+
+void TFormPodgladSerwisu::Button3Click()
+{
+    Q_EMIT WydrukRaportu();
 }

@@ -33,10 +33,17 @@ public:
     void FormActivate();
     void PanelKolorTlaClick();
     void Button2Click();
+    // The hidden button: asks for the printed report (WydrukRaportu).
+    void Button3Click();
     void UstawPostep(const QString &temat, const QString &element);
 
     QColor KolorTla() const { return FKolorTla; }
     void UstawKolorTla(const QColor &kolor);
+
+Q_SIGNALS:
+    // The printed report of the site's content is wanted; the report
+    // connects to it (the builder knows no report).
+    void WydrukRaportu();
 
 protected:
     void showEvent(QShowEvent *event) override;

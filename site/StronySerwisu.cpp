@@ -116,19 +116,8 @@ bool TBudowaSerwisu::WczytajSekcje(int kod)
         ZglosBlad(QStringLiteral("Nie można odczytać listy: ") + KatalogDanych + sekcja->NazwaPliku);
         return false;
     }
-    if (kod == KodAktualnosci) {
-        // Newest first. A text that is no date counts as the oldest day, and
-        // equal days keep the order of the file.
-        const int n = ListViewDane.LiczbaWierszy();
-        QList<qint64> dni(n);
-        QList<int> kolejnosc(n);
-        for (int w = 0; w < n; ++w) {
-            dni[w] = DzienAktualnosci(ListViewDane.Tekst(w, 1));
-            kolejnosc[w] = w;
-        }
-        std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&dni](int a, int b) { return dni[a] > dni[b]; });
-        ListViewDane.UlozWgKolejnosci(kolejnosc);
-    }
+    if (kod == KodAktualnosci)
+        ListViewDane.UlozAktualnosciOdNajnowszych();
     // The links are put in name order by their body.
     return true;
 }

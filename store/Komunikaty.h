@@ -19,6 +19,14 @@ public:
     // Closing the box without a button answers Nie (or Anuluj with cancel).
     virtual Odpowiedz Pytanie(const QString &tytul, const QString &tekst, bool zAnuluj) = 0;
 
+    // A message box with its own caption and the error icon; without a
+    // windowed implementation, a simple message.
+    virtual void Blad(const QString &tytul, const QString &tekst)
+    {
+        (void)tytul;
+        Komunikat(tekst);
+    }
+
     // The question window of the delete commands ("Czy usunąć?" + detail).
     // Only its "&TAK" button answers yes.
     virtual bool PytanieOkno(const QString &pytanie, const QString &szczegoly) = 0;

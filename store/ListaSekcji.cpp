@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <limits>
 
 namespace {
@@ -131,6 +133,20 @@ void ListaSekcji::UlozWgKolejnosci(const QList<int> &kolejnosc)
     for (int z : kolejnosc)
         nowe.append(std::move(FWiersze[z]));
     FWiersze = std::move(nowe);
+}
+
+void ListaSekcji::UlozAktualnosciOdNajnowszych()
+{
+    const int kolumna = IndeksKolumny(QStringLiteral("Data"));
+    const int n = LiczbaWierszy();
+    QList<qint64> dni(n);
+    QList<int> kolejnosc(n);
+    for (int w = 0; w < n; ++w) {
+        dni[w] = DzienAktualnosci(Tekst(w, kolumna));
+        kolejnosc[w] = w;
+    }
+    std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&dni](int a, int b) { return dni[a] > dni[b]; });
+    UlozWgKolejnosci(kolejnosc);
 }
 
 void ListaSekcji::Wyczysc()

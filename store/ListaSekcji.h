@@ -130,6 +130,10 @@ public:
     // `kolejnosc[i]` (a permutation of 0..n-1).
     void UlozWgKolejnosci(const QList<int> &kolejnosc);
 
+    // Puts news rows newest first by their "Data" column; a text that is no
+    // date counts as the oldest day, and equal days keep their order.
+    void UlozAktualnosciOdNajnowszych();
+
     // Removes every row and forgets a failed read.
     void Wyczysc();
 

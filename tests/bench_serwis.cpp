@@ -14,27 +14,8 @@
 
 #include <cstdio>
 
-namespace {
-
-// About 1 KB of Polish text with the characters the pages escape.
-QString Tekst(int i)
-{
-    QString t = QStringLiteral("Wpis %1: ").arg(i);
-    while (t.size() < 1000)
-        t += QStringLiteral("Zażółć gęślą jaźń <b>rodziny</b> & przyjaciół.\r\n");
-    return t;
-}
-
-QList<QStringList> Wiersze(int ile, const std::function<QStringList(int)> &wiersz)
-{
-    QList<QStringList> w;
-    w.reserve(ile);
-    for (int i = 0; i < ile; ++i)
-        w.append(wiersz(i));
-    return w;
-}
-
-}  // namespace
+using fikstura::TekstWpisu;
+using fikstura::Wiersze;
 
 int main(int argc, char *argv[])
 {
@@ -52,14 +33,14 @@ int main(int argc, char *argv[])
         fikstura::UstawKatalogi(baza.path())
         && fikstura::ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Wiersze(10000, [&](int i) {
                return QStringList{TekstDatyAktualnosci(QDate(2000, 1, 1).addDays(i * 7919 % 9000)),
-                                  i % 10 == 0 ? tak : QString(), QStringLiteral("Temat %1").arg(i), Tekst(i)};
+                                  i % 10 == 0 ? tak : QString(), QStringLiteral("Temat %1").arg(i), TekstWpisu(i)};
            }))
         && fikstura::ZapiszListe(SekcjaKalendarium(), KatalogDanych, Wiersze(2000, [&](int i) {
                return QStringList{QStringLiteral("Wydarzenie %1").arg(i), QString::number(1900 + i % 120), tak,
-                                  Tekst(i)};
+                                  TekstWpisu(i)};
            }))
         && fikstura::ZapiszListe(SekcjaCiekawostki(), KatalogDanych, Wiersze(2000, [&](int i) {
-               return QStringList{QStringLiteral("Ciekawostka %1").arg(i), tak, Tekst(i)};
+               return QStringList{QStringLiteral("Ciekawostka %1").arg(i), tak, TekstWpisu(i)};
            }));
     if (!gotowe) {
         std::fprintf(stderr, "Nie udało się przygotować danych.\n");

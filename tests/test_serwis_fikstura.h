@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTextDocument>
 
+#include <functional>
+
 namespace fikstura {
 
 // A 1 x 1 GIF: stands in for the menu tab pictures beside the program.
@@ -86,6 +88,26 @@ inline bool ZapiszLinki()
                            {"Archiwum", "rodzina", tak, "http://example.org/archiwum", "", ""},
                            {"Kuzyni", "", tak, "https://example.com/kuzyni", "", ""},
                        });
+}
+
+// About 1 KB of Polish text with the characters the pages escape (for the
+// large families of the benchmarks).
+inline QString TekstWpisu(int i)
+{
+    QString t = QStringLiteral("Wpis %1: ").arg(i);
+    while (t.size() < 1000)
+        t += QStringLiteral("Zażółć gęślą jaźń <b>rodziny</b> & przyjaciół.\r\n");
+    return t;
+}
+
+// `ile` rows made by `wiersz` from their number.
+inline QList<QStringList> Wiersze(int ile, const std::function<QStringList(int)> &wiersz)
+{
+    QList<QStringList> w;
+    w.reserve(ile);
+    for (int i = 0; i < ile; ++i)
+        w.append(wiersz(i));
+    return w;
 }
 
 // The small family: every row below shows one rule of the pages.

@@ -5,6 +5,12 @@ NagrywaczKomunikatow::~NagrywaczKomunikatow() { UstawKomunikaty(FPoprzednie); }
 
 void NagrywaczKomunikatow::Komunikat(const QString &tekst) { komunikaty.append(tekst); }
 
+void NagrywaczKomunikatow::Blad(const QString &tytul, const QString &tekst)
+{
+    tytulyBledow.append(tytul);
+    komunikaty.append(tekst);
+}
+
 Odpowiedz NagrywaczKomunikatow::Pytanie(const QString &, const QString &tekst, bool zAnuluj)
 {
     pytania.append(tekst);

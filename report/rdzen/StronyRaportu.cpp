@@ -1,0 +1,211 @@
+#include "report/rdzen/StronyRaportu.h"
+
+#include "store/Funkcjegeo.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QImage>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+#include <cmath>
+
+QPaintDevice *UrzadzenieRaportu()
+{
+    // Never painted on: the layout only asks it for its resolution.
+    static QImage obraz = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        const int naMetr = qRound(JednostkiNaCal / 0.0254);
+        i.setDotsPerMeterX(naMetr);
+        i.setDotsPerMeterY(naMetr);
+        return i;
+    }();
+    return &obraz;
+}
+
+int MmNaJednostki(double mm)
+{
+    return int(std::lround(mm * JednostkiNaCal / 25.4));
+}
+
+QMargins BX_Marginesy::WJednostkach() const
+{
+    return QMargins(MmNaJednostki(Lewy), MmNaJednostki(Gorny), MmNaJednostki(Prawy), MmNaJednostki(Dolny));
+}
+
+QFont CzcionkaWJednostkach(const QFont &czcionka, const QPainter &malarz)
+{
+    // The painter sizes a font for its device's dots and then scales them
+    // again as report units: the size is set smaller by that scale.
+    QFont f(czcionka);
+    const int dpi = malarz.device() ? malarz.device()->logicalDpiY() : JednostkiNaCal;
+    if (czcionka.pointSizeF() > 0 && dpi > 0)
+        f.setPointSizeF(czcionka.pointSizeF() * JednostkiNaCal / dpi);
+    return f;
+}
+
+namespace {
+
+QSizeF PoleTekstu(const QSize &strona, const QMargins &marginesy)
+{
+    return QSizeF(qMax(1, strona.width() - marginesy.left() - marginesy.right()),
+                  qMax(1, strona.height() - marginesy.top() - marginesy.bottom()));
+}
+
+bool UlozonyNaStronach(const QTextDocument &dokument, const QSizeF &pole)
+{
+    return dokument.pageSize() == pole && dokument.documentMargin() == 0
+        && dokument.documentLayout()->paintDevice() == UrzadzenieRaportu();
+}
+
+}  // namespace
+
+void UlozNaStronach(QTextDocument &dokument, const QSize &strona, const QMargins &marginesy)
+{
+    dokument.documentLayout()->setPaintDevice(UrzadzenieRaportu());
+    dokument.setDocumentMargin(0);
+    dokument.setPageSize(PoleTekstu(strona, marginesy));
+}
+
+TStronyRaportu::TStronyRaportu(const QTextDocument &dokument, const QSize &strona, const QMargins &marginesy)
+    : FStrona(strona)
+{
+    const QSizeF pole = PoleTekstu(strona, marginesy);
+    FObszar = QRect(QPoint(marginesy.left(), marginesy.top()), pole.toSize());
+    FUklad = &dokument;
+    if (!UlozonyNaStronach(dokument, pole)) {
+        FKopia.reset(dokument.clone());
+        UlozNaStronach(*FKopia, strona, marginesy);
+        FUklad = FKopia.get();
+    }
+    FLiczba = qMax(1, FUklad->pageCount());
+}
+
+TStronyRaportu::~TStronyRaportu() = default;
+
+void TStronyRaportu::RysujTresc(QPainter &malarz, int numer) const
+{
+    if (numer < 1 || numer > FLiczba)
+        return;
+    const QRectF strona(0, qreal(numer - 1) * FObszar.height(), FObszar.width(), FObszar.height());
+    malarz.save();
+    malarz.translate(FObszar.topLeft());
+    malarz.setClipRect(QRectF(QPointF(0, 0), strona.size()));
+    malarz.translate(0, -strona.top());
+    QAbstractTextDocumentLayout::PaintContext kontekst;
+    // The layout draws a line that only touches the page's edge too: the
+    // page's text is asked for a hair inside its edges, so a PDF holds no
+    // text of the neighbouring pages.
+    kontekst.clip = strona.adjusted(0, 0.25, 0, -0.25);
+    kontekst.palette.setColor(QPalette::Text, Qt::black);
+    FUklad->documentLayout()->draw(&malarz, kontekst);
+    malarz.restore();
+}
+
+QSize StronaUrzadzenia(const QPagedPaintDevice &urzadzenie)
+{
+    return urzadzenie.pageLayout().fullRectPixels(JednostkiNaCal).size();
+}
+
+bool RysujStrony(QPagedPaintDevice &urzadzenie, const TStronyRaportu &strony, int od, int do_,
+                 const DekoracjaStrony &dekoracja, bool podglad)
+{
+    od = qMax(1, od);
+    do_ = qMin(strony.LiczbaStron(), do_);
+    QPainter malarz;
+    if (!malarz.begin(&urzadzenie))
+        return false;
+    // Report units onto the device's own dots.
+    malarz.scale(urzadzenie.logicalDpiX() / qreal(JednostkiNaCal), urzadzenie.logicalDpiY() / qreal(JednostkiNaCal));
+    bool dobrze = true;
+    for (int numer = od; numer <= do_; ++numer) {
+        if (numer > od && !urzadzenie.newPage()) {
+            dobrze = false;
+            break;
+        }
+        strony.RysujTresc(malarz, numer);
+        if (dekoracja)
+            dekoracja(malarz, numer, strony.LiczbaStron(), strony.ObszarDruku(), podglad);
+    }
+    return malarz.end() && dobrze;
+}
+
+namespace {
+
+// One PDF page's decoration: rules, footer texts and header text.
+void DekoracjaPDF(QPainter &malarz, int numer, int liczba, const QRect &obszar, const QMargins &marginesy,
+                  const BX_UstawieniaPDF &u)
+{
+    const int L = obszar.left(), T = obszar.top(), W = obszar.width(), H = obszar.height();
+    const int B = marginesy.bottom();
+    const bool tytulowa = u.JestStronaTytulowa && numer == 1;
+    malarz.save();
+    malarz.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    if (!tytulowa) {
+        malarz.drawLine(L, T + H + 5, L + W, T + H + 5);
+        if (!u.NaglowekStrony.isEmpty())
+            malarz.drawLine(L, T - 2, L + W, T - 2);
+    }
+    QFont czcionka(QStringLiteral("Tahoma"));
+    czcionka.setStyleHint(QFont::SansSerif);
+    czcionka.setPointSize(8);
+    malarz.setFont(CzcionkaWJednostkach(czcionka, malarz));
+    if (!tytulowa) {
+        const QRect stopka(L, T + H + 7, W, B - 7);
+        malarz.drawText(stopka, Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap,
+                        QStringLiteral("-- Strona %1 z %2 --").arg(numer).arg(liczba));
+        malarz.drawText(stopka, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                        QStringLiteral("Wydruk z programu ") + u.NazwaProgramu + QStringLiteral(" [")
+                            + u.AdresProducenta + QLatin1Char(']'));
+    }
+    if (!u.NaglowekStrony.isEmpty())
+        malarz.drawText(QRect(L, T - 15, W, 15), Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap,
+                        u.NaglowekStrony);
+    malarz.restore();
+}
+
+}  // namespace
+
+QByteArray UtworzPDF(const QTextDocument &dokument, const BX_UstawieniaPDF &ustawienia, int *liczbaStron)
+{
+    QByteArray bajty;
+    QBuffer bufor(&bajty);
+    if (!bufor.open(QIODevice::WriteOnly))
+        return {};
+    {
+        QPdfWriter pdf(&bufor);
+        pdf.setCreator(ustawienia.NazwaProgramu);
+        pdf.setTitle(ustawienia.Tytul);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                      ustawienia.Poziomo ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0)));
+        const QMargins marginesy = ustawienia.Marginesy.WJednostkach();
+        TStronyRaportu strony(dokument, StronaUrzadzenia(pdf), marginesy);
+        if (liczbaStron)
+            *liczbaStron = strony.LiczbaStron();
+        const bool dobrze = RysujStrony(
+            pdf, strony, 1, strony.LiczbaStron(),
+            [&](QPainter &malarz, int numer, int liczba, const QRect &obszar, bool) {
+                DekoracjaPDF(malarz, numer, liczba, obszar, marginesy, ustawienia);
+            },
+            false);
+        if (!dobrze)
+            return {};
+    }
+    return bajty;
+}
+
+bool EksportPDF(const QTextDocument &dokument, const QString &plik, const BX_UstawieniaPDF &ustawienia,
+                QString *blad)
+{
+    const QByteArray bajty = UtworzPDF(dokument, ustawienia);
+    if (bajty.isEmpty()) {
+        if (blad)
+            *blad = QStringLiteral("nie udało się utworzyć dokumentu PDF");
+        return false;
+    }
+    return ZapiszPlikAtomowo(plik, bajty, blad);
+}
