@@ -4,7 +4,6 @@
 #include "editor/Linijka.h"
 #include "editor/RichViewEdit.h"
 #include "editor/SiatkaTabeli.h"
-#include "store/Daneogolne.h"
 #include "store/DokumentRVF.h"
 #include "store/Funkcjegeo.h"
 #include "store/Guid.h"
@@ -94,7 +93,8 @@ const QList<TFormEdytorHTML2::Pasek> &TFormEdytorHTML2::UkladPaskow()
     return paski;
 }
 
-TFormEdytorHTML2::TFormEdytorHTML2(QWidget *parent) : QDialog(parent)
+TFormEdytorHTML2::TFormEdytorHTML2(QWidget *parent, const TParametryEdytora &parametry)
+    : QDialog(parent), FParametry(parametry)
 {
     setObjectName(QStringLiteral("FormEdytorHTML2"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -161,19 +161,14 @@ TFormEdytorHTML2::TFormEdytorHTML2(QWidget *parent) : QDialog(parent)
     FormCreate();
 }
 
-QString TFormEdytorHTML2::Edytuj(QWidget *wlasciciel, int tryb, const QString &katalog, const QString &tytul,
-                                 const QString &plik)
+TWynikEdytora TFormEdytorHTML2::Edytuj(QWidget *wlasciciel, const TParametryEdytora &parametry)
 {
-    EdytorPlik = plik;
-    EdytorKatalog = katalog;
-    EdytorTytul = tytul;
-    EdytorTryb = tryb;
     // A fresh window for every document, destroyed when it closes.
     TFormEdytorHTML2 *poprzednie = FormEdytorHTML2;
-    auto okno = std::make_unique<TFormEdytorHTML2>(wlasciciel);
+    auto okno = std::make_unique<TFormEdytorHTML2>(wlasciciel, parametry);
     FormEdytorHTML2 = okno.get();
     okno->exec();
-    const QString wynik = okno->NazwaDokumentu;
+    TWynikEdytora wynik{okno->NazwaDokumentu};
     okno.reset();
     FormEdytorHTML2 = poprzednie;
     return wynik;
@@ -293,26 +288,28 @@ void TFormEdytorHTML2::FormCreate()
 
 void TFormEdytorHTML2::UstawTryb()
 {
-    const int tryb = EdytorTryb;
-    if (tryb == 2) {
+    const TrybEdytora tryb = FParametry.Tryb;
+    QString &plik = FParametry.Plik;
+    if (tryb == TrybEdytora::Kontakt) {
         setWindowTitle(QStringLiteral("Velmora [Edycja danych kontaktowych]"));
-        if (JestNazwaPliku(EdytorPlik))
-            SciezkaDokumentu = EdytorKatalog + EdytorPlik;
+        if (JestNazwaPliku(plik))
+            SciezkaDokumentu = FParametry.Katalog + plik;
         return;
     }
-    if (tryb != 3 && tryb != 33) {
+    if (tryb != TrybEdytora::Biogram && tryb != TrybEdytora::RozdzialHistorii) {
         setWindowTitle(QStringLiteral("Velmora"));
         return;
     }
-    const QString folder = EdytorKatalog + (tryb == 3 ? QStringLiteral("biogramy/") : QStringLiteral("historia/"));
-    setWindowTitle((tryb == 3 ? QStringLiteral("Velmora [Edycja biogramu - ") : QStringLiteral("Velmora [Historia Rodziny - "))
-                   + EdytorTytul + QStringLiteral("] "));
+    const bool biogram = tryb == TrybEdytora::Biogram;
+    const QString folder = FParametry.Katalog + (biogram ? QStringLiteral("biogramy/") : QStringLiteral("historia/"));
+    setWindowTitle((biogram ? QStringLiteral("Velmora [Edycja biogramu - ") : QStringLiteral("Velmora [Historia Rodziny - "))
+                   + FParametry.Tytul + QStringLiteral("] "));
     // A document whose file is gone (or that never had one) gets a new name;
     // nothing is written before the user saves.
-    if (!JestNazwaPliku(EdytorPlik) || !QFileInfo(folder + EdytorPlik).isFile())
-        EdytorPlik = NowyGuid() + QStringLiteral(".rvf");
-    SciezkaDokumentu = folder + EdytorPlik;
-    NazwaDokumentu = EdytorPlik;
+    if (!JestNazwaPliku(plik) || !QFileInfo(folder + plik).isFile())
+        plik = NowyGuid() + QStringLiteral(".rvf");
+    SciezkaDokumentu = folder + plik;
+    NazwaDokumentu = plik;
 }
 
 bool TFormEdytorHTML2::ButtonZapiszClick()
@@ -387,10 +384,10 @@ void TFormEdytorHTML2::RichViewEdit1CurTextStyleChanged()
     FOdswiezanie = false;
 }
 
-void TFormEdytorHTML2::Pisk()
+void TFormEdytorHTML2::Zapiszcz()
 {
     QApplication::beep();
-    Q_EMIT Sygnal();
+    Q_EMIT Pisk();
 }
 
 void TFormEdytorHTML2::cmbFontClick()
@@ -400,7 +397,7 @@ void TFormEdytorHTML2::cmbFontClick()
     const QString nazwa = cmbFont->currentText().trimmed();
     const int pozycja = cmbFont->findText(nazwa, Qt::MatchFixedString);
     if (pozycja < 0) {
-        Pisk();
+        Zapiszcz();
         RichViewEdit1CurTextStyleChanged();
     } else {
         FOdswiezanie = true;
@@ -421,7 +418,7 @@ void TFormEdytorHTML2::cmbFontSizeClick()
     bool liczba = false;
     const int rozmiar = cmbFontSize->currentText().trimmed().toInt(&liczba);
     if (!liczba || rozmiar < 1 || rozmiar > 1638) {
-        Pisk();
+        Zapiszcz();
     } else {
         QTextCharFormat wlasciwosci;
         wlasciwosci.setFontPointSize(rozmiar);

@@ -78,11 +78,7 @@ void TestEdytor::cleanup()
 
 std::unique_ptr<TFormEdytorHTML2> TestEdytor::otworz(int tryb, const QString &plik, const QString &tytul)
 {
-    EdytorPlik = plik;
-    EdytorKatalog = FDane;
-    EdytorTytul = tytul;
-    EdytorTryb = tryb;
-    auto okno = std::make_unique<TFormEdytorHTML2>();
+    auto okno = std::make_unique<TFormEdytorHTML2>(nullptr, TParametryEdytora{TrybEdytora(tryb), FDane, tytul, plik});
     okno->show();
     return okno;
 }
@@ -117,7 +113,7 @@ QStringList TestEdytor::pliki() const
 void TestEdytor::tryby_data()
 {
     QTest::addColumn<int>("tryb");
-    QTest::addColumn<QString>("plik");        // EdytorPlik
+    QTest::addColumn<QString>("plik");        // the file name handed to the window
     QTest::addColumn<QString>("folder");      // where an existing file is put; "-": none
     QTest::addColumn<QString>("tytul");
     QTest::addColumn<QString>("podpis");
@@ -160,7 +156,7 @@ void TestEdytor::tryby()
     if (oddany == QLatin1String("*")) {
         QVERIFY(okno->NazwaDokumentu.endsWith(QLatin1String(".rvf")));
         QVERIFY2(JestGuidem(okno->NazwaDokumentu.chopped(4)), qPrintable(okno->NazwaDokumentu));
-        QCOMPARE(EdytorPlik, okno->NazwaDokumentu);
+        QCOMPARE(okno->Parametry().Plik, okno->NazwaDokumentu);
         QCOMPARE(okno->RichViewEdit1->toPlainText(), QString());
     } else {
         QCOMPARE(okno->NazwaDokumentu, oddany);
@@ -195,7 +191,8 @@ void TestEdytor::kontrakt()
     FormEdytorHTML2 = &startowe;
     QString podpis;
     zamknijPoOtwarciu(&podpis);
-    const QString nowa = TFormEdytorHTML2::Edytuj(nullptr, 3, FDane, QStringLiteral("Anna"), QString());
+    const QString nowa =
+        TFormEdytorHTML2::Edytuj(nullptr, {TrybEdytora::Biogram, FDane, QStringLiteral("Anna"), QString()}).NazwaDokumentu;
     QCOMPARE(podpis, QStringLiteral("Velmora [Edycja biogramu - Anna] "));
     QVERIFY2(nowa.endsWith(QLatin1String(".rvf")) && JestGuidem(nowa.chopped(4)), qPrintable(nowa));
     QVERIFY(!QFile::exists(FDane + QStringLiteral("biogramy/") + nowa));
@@ -206,7 +203,9 @@ void TestEdytor::kontrakt()
              1);
 
     zamknijPoOtwarciu(&podpis);
-    QCOMPARE(TFormEdytorHTML2::Edytuj(nullptr, 2, FDane, QStringLiteral("Kontakt"), QStringLiteral("kontakt.rvf")),
+    QCOMPARE(TFormEdytorHTML2::Edytuj(nullptr, {TrybEdytora::Kontakt, FDane, QStringLiteral("Kontakt"),
+                                                QStringLiteral("kontakt.rvf")})
+                 .NazwaDokumentu,
              QString());
     QCOMPARE(podpis, QStringLiteral("Velmora [Edycja danych kontaktowych]"));
     QCOMPARE(FormEdytorHTML2, &startowe);

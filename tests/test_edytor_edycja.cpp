@@ -173,6 +173,7 @@ private:
     std::unique_ptr<SrodowiskoTestowe> FSrodowisko;
     std::unique_ptr<NagrywaczKomunikatow> FKomunikaty;
     std::unique_ptr<NagrywaczPowloki> FPowloka;
+    TParametryEdytora FParametry;
 };
 
 void TestEdytorEdycja::init()
@@ -181,9 +182,8 @@ void TestEdytorEdycja::init()
     FKomunikaty = std::make_unique<NagrywaczKomunikatow>();
     FPowloka = std::make_unique<NagrywaczPowloki>();
     WyczyscDaneOgolne();
-    EdytorKatalog = FSrodowisko->katalog() + QStringLiteral("/velmora/");
-    EdytorPlik = QStringLiteral("kontakt.rvf");
-    EdytorTryb = 2;
+    FParametry = {TrybEdytora::Kontakt, FSrodowisko->katalog() + QStringLiteral("/velmora/"), QString(),
+                  QStringLiteral("kontakt.rvf")};
 }
 
 void TestEdytorEdycja::cleanup()
@@ -195,7 +195,7 @@ void TestEdytorEdycja::cleanup()
 
 std::unique_ptr<TFormEdytorHTML2> TestEdytorEdycja::otworz(const QString &html)
 {
-    auto okno = std::make_unique<TFormEdytorHTML2>();
+    auto okno = std::make_unique<TFormEdytorHTML2>(nullptr, FParametry);
     if (!html.isEmpty()) {
         okno->RichViewEdit1->setHtml(html);
         okno->RichViewEdit1->document()->setModified(false);
@@ -282,7 +282,7 @@ void TestEdytorEdycja::czcionki_pisk()
     auto okno = otworz(QStringLiteral("<p>abc</p>"));
     okno->RichViewEdit1->selectAll();
     const QString przed = okno->RichViewEdit1->toHtml();
-    QSignalSpy pisk(okno.get(), &TFormEdytorHTML2::Sygnal);
+    QSignalSpy pisk(okno.get(), &TFormEdytorHTML2::Pisk);
     QComboBox *pole = nazwa ? static_cast<QComboBox *>(okno->cmbFont) : okno->cmbFontSize;
     pole->setEditText(tekst);
     QTest::keyClick(pole->lineEdit(), Qt::Key_Return);
@@ -300,7 +300,7 @@ void TestEdytorEdycja::czcionki_kursor()
                                       "<span style=\"font-size:8pt\">bbb</span></p>")
                            .arg(rodzina));
     TRichViewEdit *e = okno->RichViewEdit1;
-    QSignalSpy pisk(okno.get(), &TFormEdytorHTML2::Sygnal);
+    QSignalSpy pisk(okno.get(), &TFormEdytorHTML2::Pisk);
     QTextCursor k(e->document());
     k.setPosition(2);
     e->setTextCursor(k);
@@ -799,9 +799,9 @@ void TestEdytorEdycja::zrzut()
     const QString plik = qEnvironmentVariable("VELMORA_ZRZUT");
     if (plik.isEmpty())
         QSKIP("VELMORA_ZRZUT not set");
-    EdytorTryb = 3;
-    EdytorTytul = QStringLiteral("Jan Kowalski");
-    EdytorPlik.clear();
+    FParametry.Tryb = TrybEdytora::Biogram;
+    FParametry.Tytul = QStringLiteral("Jan Kowalski");
+    FParametry.Plik.clear();
     auto okno = otworz(QStringLiteral("<h2 align=center>Jan Kowalski (1901–1978)</h2>"
                                       "<p>Urodził się w <b>Krakowie</b>, "
                                       "<span style=\"color:#c00000\">zmarł w Gdańsku</span>. Zobacz "
