@@ -172,7 +172,8 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
                                  const std::function<bool(const QTextCharFormat &)> &czytaj,
                                  const std::function<void(QTextCharFormat &, bool)> &ustaw) {
         QAction *akcja = Dodaj(nazwa, podpis, skrot, podpowiedz, ikona, znak, [czytaj, ustaw](TRichViewEdit *e) {
-            const bool wlacz = !czytaj(e->textCursor().charFormat());
+            // The first selected character decides, whatever the direction of the selection.
+            const bool wlacz = !czytaj(e->FormatZaznaczenia());
             e->ZmienZnaki([&](QTextCharFormat &f) { ustaw(f, wlacz); });
         }, true);
         FCechyZnakow.append({akcja, czytaj});
@@ -680,16 +681,13 @@ void TrvActionsResource::Lista(TRichViewEdit *e, const QTextListFormat &format)
     QTextCursor kursor = e->textCursor();
     kursor.beginEditBlock();
     if (format.style() == QTextListFormat::ListStyleUndefined) {
-        const QTextBlock ostatni = e->document()->findBlock(kursor.selectionEnd());
-        for (QTextBlock blok = e->document()->findBlock(kursor.selectionStart()); blok.isValid(); blok = blok.next()) {
+        for (const QTextBlock &blok : e->AkapityZaznaczenia()) {
             if (QTextList *lista = blok.textList()) {
                 lista->remove(blok);
                 QTextBlockFormat zwykly = blok.blockFormat();
                 zwykly.setIndent(0);
                 QTextCursor(blok).setBlockFormat(zwykly);
             }
-            if (blok == ostatni)
-                break;
         }
     } else if (QTextList *lista = kursor.currentList(); lista && !kursor.hasSelection()) {
         lista->setFormat(format);

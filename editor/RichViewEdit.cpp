@@ -237,7 +237,9 @@ bool TRichViewEdit::WstawHTML(const QString &html)
     QTextDocument wstawka;
     wstawka.setHtml(html);
     const bool wszystkie = ZamienObrazy(&wstawka);
-    // Link targets in the form we store them.
+    // Link targets in the form we store them: the pieces first, then the
+    // changes (a changed piece may merge with the next one).
+    QList<std::pair<QTextCursor, QString>> cele;
     for (QTextBlock blok = wstawka.begin(); blok.isValid(); blok = blok.next()) {
         for (auto it = blok.begin(); !it.atEnd(); ++it) {
             const QTextFragment kawalek = it.fragment();
@@ -245,13 +247,16 @@ bool TRichViewEdit::WstawHTML(const QString &html)
             if (!format.isAnchor() || format.anchorHref().isEmpty()
                 || KodujAdres(format.anchorHref()) == format.anchorHref())
                 continue;
-            QTextCharFormat nowy;
-            nowy.setAnchorHref(KodujAdres(format.anchorHref()));
             QTextCursor zakres(&wstawka);
             zakres.setPosition(kawalek.position());
             zakres.setPosition(kawalek.position() + kawalek.length(), QTextCursor::KeepAnchor);
-            zakres.mergeCharFormat(nowy);
+            cele.append({zakres, KodujAdres(format.anchorHref())});
         }
+    }
+    for (auto &[zakres, cel] : cele) {
+        QTextCharFormat nowy;
+        nowy.setAnchorHref(cel);
+        zakres.mergeCharFormat(nowy);
     }
     QTextCursor kursor = textCursor();
     DokumentRVF::Wstaw(kursor, wstawka);
@@ -491,6 +496,25 @@ void TRichViewEdit::UstawPodswietlenie(const QString &cel, const QPoint &miejsce
 
 // ---------------------------------------------------------------- editing helpers
 
+QList<std::pair<int, int>> TRichViewEdit::ZakresyZaznaczenia(const QTextCursor &kursor)
+{
+    QList<std::pair<int, int>> zakresy;
+    if (QTextTable *tabela = kursor.currentTable(); tabela && kursor.hasComplexSelection()) {
+        int wiersz = 0, wierszy = 0, kolumna = 0, kolumn = 0;
+        kursor.selectedTableCells(&wiersz, &wierszy, &kolumna, &kolumn);
+        for (int w = wiersz; w < wiersz + wierszy; ++w) {
+            for (int k = kolumna; k < kolumna + kolumn; ++k) {
+                const QTextTableCell komorka = tabela->cellAt(w, k);
+                if (komorka.row() == w && komorka.column() == k)
+                    zakresy.append({komorka.firstPosition(), komorka.lastPosition()});
+            }
+        }
+    } else if (kursor.hasSelection()) {
+        zakresy.append({kursor.selectionStart(), kursor.selectionEnd()});
+    }
+    return zakresy;
+}
+
 void TRichViewEdit::ZmienZnaki(const std::function<void(QTextCharFormat &)> &zmiana)
 {
     QTextCursor kursor = textCursor();
@@ -500,38 +524,73 @@ void TRichViewEdit::ZmienZnaki(const std::function<void(QTextCharFormat &)> &zmi
         setCurrentCharFormat(format);
         return;
     }
-    kursor.beginEditBlock();
-    const int od = kursor.selectionStart();
-    const int doKonca = kursor.selectionEnd();
-    for (QTextBlock blok = document()->findBlock(od); blok.isValid() && blok.position() < doKonca; blok = blok.next()) {
-        for (auto it = blok.begin(); !it.atEnd(); ++it) {
-            const QTextFragment kawalek = it.fragment();
-            const int a = std::max(od, kawalek.position());
-            const int b = std::min(doKonca, kawalek.position() + kawalek.length());
-            if (a >= b)
-                continue;
-            QTextCharFormat format = kawalek.charFormat();
-            zmiana(format);
-            QTextCursor zakres(document());
-            zakres.setPosition(a);
-            zakres.setPosition(b, QTextCursor::KeepAnchor);
-            zakres.setCharFormat(format);
+    // First every piece of the selection with its new format, then the
+    // changes: a changed piece may merge with its neighbour, so the document
+    // must not be walked while it changes.
+    struct Kawalek
+    {
+        int Od, Do;
+        QTextCharFormat Format;
+    };
+    QList<Kawalek> kawalki;
+    for (const auto &[od, doKonca] : ZakresyZaznaczenia(kursor)) {
+        for (QTextBlock blok = document()->findBlock(od); blok.isValid() && blok.position() < doKonca;
+             blok = blok.next()) {
+            for (auto it = blok.begin(); !it.atEnd(); ++it) {
+                const QTextFragment kawalek = it.fragment();
+                const int a = std::max(od, kawalek.position());
+                const int b = std::min(doKonca, kawalek.position() + kawalek.length());
+                if (a >= b)
+                    continue;
+                QTextCharFormat format = kawalek.charFormat();
+                zmiana(format);
+                if (format != kawalek.charFormat())
+                    kawalki.append({a, b, format});
+            }
         }
     }
+    kursor.beginEditBlock();
+    for (const Kawalek &k : kawalki) {
+        QTextCursor zakres(document());
+        zakres.setPosition(k.Od);
+        zakres.setPosition(k.Do, QTextCursor::KeepAnchor);
+        zakres.setCharFormat(k.Format);
+    }
     kursor.endEditBlock();
+}
+
+QTextCharFormat TRichViewEdit::FormatZaznaczenia() const
+{
+    const QTextCursor kursor = textCursor();
+    const QList<std::pair<int, int>> zakresy = ZakresyZaznaczenia(kursor);
+    if (zakresy.isEmpty())
+        return kursor.charFormat();
+    QTextCursor pierwszy(document());
+    pierwszy.setPosition(zakresy.first().first + 1);
+    return pierwszy.charFormat();
+}
+
+QList<QTextBlock> TRichViewEdit::AkapityZaznaczenia() const
+{
+    QList<QTextBlock> akapity;
+    const QTextCursor kursor = textCursor();
+    const QTextBlock ostatni = document()->findBlock(kursor.selectionEnd());
+    for (QTextBlock blok = document()->findBlock(kursor.selectionStart()); blok.isValid(); blok = blok.next()) {
+        akapity.append(blok);
+        if (blok == ostatni)
+            break;
+    }
+    return akapity;
 }
 
 void TRichViewEdit::ZmienAkapity(const std::function<void(QTextBlockFormat &)> &zmiana)
 {
     QTextCursor kursor = textCursor();
     kursor.beginEditBlock();
-    const QTextBlock ostatni = document()->findBlock(kursor.selectionEnd());
-    for (QTextBlock blok = document()->findBlock(kursor.selectionStart()); blok.isValid(); blok = blok.next()) {
+    for (const QTextBlock &blok : AkapityZaznaczenia()) {
         QTextBlockFormat format = blok.blockFormat();
         zmiana(format);
         QTextCursor(blok).setBlockFormat(format);
-        if (blok == ostatni)
-            break;
     }
     kursor.endEditBlock();
 }

@@ -5,6 +5,7 @@
 // anchor, addresses typed by the user become hyperlinks, and everything
 // pasted or dropped is made self-contained before it enters the document.
 
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -51,6 +52,13 @@ public:
     // Applies `zmiana` to the character format of every piece of the selection
     // (or to the typing format when nothing is selected), as one undo step.
     void ZmienZnaki(const std::function<void(QTextCharFormat &)> &zmiana);
+    // The character ranges a command on the selection works on: the selected
+    // text, or each selected table cell.
+    static QList<std::pair<int, int>> ZakresyZaznaczenia(const QTextCursor &kursor);
+    // The format of the first selected character; the caret's without a selection.
+    QTextCharFormat FormatZaznaczenia() const;
+    // Every paragraph touched by the selection.
+    QList<QTextBlock> AkapityZaznaczenia() const;
     // Applies `zmiana` to every paragraph touched by the selection, as one undo step.
     void ZmienAkapity(const std::function<void(QTextBlockFormat &)> &zmiana);
     // Replaces the selected text by `zamiana` of each piece, keeping formats.

@@ -12,6 +12,7 @@
 #include "editor/SiatkaTabeli.h"
 #include "store/Daneogolne.h"
 #include "store/DokumentRVF.h"
+#include "test_edytor_wspolne.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Srodowisko.h"
 
@@ -143,6 +144,8 @@ class TestEdytorEdycja : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void formatowanie_bezZawieszenia_data();
+    void formatowanie_bezZawieszenia();
     void odsylacze_data();
     void odsylacze();
     void odsylacz_otwieranie();
@@ -202,6 +205,63 @@ std::unique_ptr<TFormEdytorHTML2> TestEdytorEdycja::otworz(const QString &html)
     }
     okno->show();
     return okno;
+}
+
+// Formatting a selection whose pieces differ, and pasting links that end up
+// alike: each piece changed merges with its neighbour. Keys go where a
+// keyboard sends them, and a watchdog ends the run if the editor hangs.
+void TestEdytorEdycja::formatowanie_bezZawieszenia_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("klawisz");         // Ctrl + this key on the whole text; 0: `html` is pasted
+    QTest::addColumn<QString>("oczekiwane");  // each character: B bold, I italic, l link to http://www.x.pl, . plain
+
+    QTest::newRow("zwykły, pogrubiony, zwykły: Ctrl+B")
+        << "<p>zdanie z <b>pogrubionym</b> słowem</p>" << int(Qt::Key_B) << QString(27, u'B');
+    QTest::newRow("pogrubiony, zwykły, pogrubiony: Ctrl+B")
+        << "<p><b>zdanie</b> z <b>słowem</b></p>" << int(Qt::Key_B) << QString(15, u'.');
+    QTest::newRow("zwykły, kursywa, zwykły: Ctrl+I")
+        << "<p>zdanie z <i>pochylonym</i> słowem</p>" << int(Qt::Key_I) << QString(26, u'I');
+    QTest::newRow("wklejone odsyłacze")
+        << "x <a href=\"www.x.pl\">a</a><a href=\"http://www.x.pl\">b</a><a href=\"www.x.pl\">c</a> y" << 0
+        << "..lll..";
+}
+
+void TestEdytorEdycja::formatowanie_bezZawieszenia()
+{
+    QFETCH(QString, html);
+    QFETCH(int, klawisz);
+    QFETCH(QString, oczekiwane);
+
+    auto okno = otworz(klawisz ? html : QString());
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    QCOMPARE(QApplication::focusWidget(), okno->RichViewEdit1);
+    {
+        Straznik straznik(QTest::currentDataTag(), 5);
+        if (klawisz) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(klawisz), Qt::ControlModifier);
+        } else {
+            auto *dane = new QMimeData;
+            dane->setHtml(html);
+            QApplication::clipboard()->setMimeData(dane);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        }
+    }
+    const QTextDocument *d = okno->RichViewEdit1->document();
+    QString znaki;
+    for (int i = 0; i + 1 < d->characterCount(); ++i) {
+        QTextCursor k(const_cast<QTextDocument *>(d));
+        k.setPosition(i + 1);
+        const QTextCharFormat f = k.charFormat();
+        znaki += f.anchorHref() == QLatin1String("http://www.x.pl") ? u'l'
+            : f.fontWeight() >= QFont::Bold                         ? u'B'
+            : f.fontItalic()                                        ? u'I'
+                                                                    : u'.';
+    }
+    QCOMPARE(znaki, oczekiwane);
+    QVERIFY(d->isModified());
 }
 
 void TestEdytorEdycja::odsylacze_data()
