@@ -253,6 +253,10 @@ void TFormEdytorHTML2::UtworzPaski(QVBoxLayout *uklad)
                 pole->setCompleter(nullptr);
                 pole->setInsertPolicy(QComboBox::NoInsert);
                 pole->setMaxVisibleItems(20);
+                // Typed keys reach the box itself (its line edit has the box
+                // as focus proxy); a test or a program may also send them to
+                // the line edit. Both are watched.
+                pole->installEventFilter(this);
                 pole->lineEdit()->installEventFilter(this);
                 pasek->addWidget(pole);
             }
@@ -333,6 +337,9 @@ bool TFormEdytorHTML2::ButtonZapiszClick()
     FNieczytelny = false;
     RichViewEdit1->document()->setModified(false);
     RichViewEdit1Change();
+    // The grey "Zapisz" gave its focus away (to "Zamknij", where the next
+    // Enter would close the window): typing goes on in the text.
+    RichViewEdit1->setFocus();
     return true;
 }
 
@@ -378,7 +385,12 @@ void TFormEdytorHTML2::RichViewEdit1CurTextStyleChanged()
     cmbFontSize->clear();
     for (int rozmiar : rozmiary)
         cmbFontSize->addItem(QString::number(rozmiar));
-    cmbFontSize->setEditText(QString::number(qRound(czcionka.pointSizeF())));
+    // The shown text is also the current entry when the list has it, so that
+    // leaving the box does not "choose" it again (the combo box activates a
+    // typed text that differs from its current entry).
+    const QString rozmiar = QString::number(qRound(czcionka.pointSizeF()));
+    cmbFontSize->setCurrentIndex(cmbFontSize->findText(rozmiar));
+    cmbFontSize->setEditText(rozmiar);
     FWypelnionaNazwa = cmbFont->currentText();
     FWypelnionyRozmiar = cmbFontSize->currentText();
     FOdswiezanie = false;
@@ -430,17 +442,20 @@ void TFormEdytorHTML2::cmbFontSizeClick()
 
 bool TFormEdytorHTML2::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
-    const bool nazwa = obiekt == cmbFont->lineEdit();
-    if (nazwa || obiekt == cmbFontSize->lineEdit()) {
+    const bool nazwa = obiekt == cmbFont || obiekt == cmbFont->lineEdit();
+    if (nazwa || obiekt == cmbFontSize || obiekt == cmbFontSize->lineEdit()) {
         const auto obsluz = [this, nazwa] { nazwa ? cmbFontClick() : cmbFontSizeClick(); };
         if (zdarzenie->type() == QEvent::KeyPress) {
-            const int klawisz = static_cast<QKeyEvent *>(zdarzenie)->key();
-            // Enter runs the box's choice and goes no further.
-            if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+            auto *klawisz = static_cast<QKeyEvent *>(zdarzenie);
+            // Enter runs the box's choice and goes no further: never to the
+            // window's default button.
+            if (klawisz->key() == Qt::Key_Return || klawisz->key() == Qt::Key_Enter) {
+                klawisz->accept();
                 obsluz();
                 return true;
             }
-        } else if (zdarzenie->type() == QEvent::FocusOut
+        } else if (zdarzenie->type() == QEvent::FocusOut && obiekt->isWidgetType()
+                   && !qobject_cast<QLineEdit *>(obiekt)
                    && static_cast<QFocusEvent *>(zdarzenie)->reason() != Qt::PopupFocusReason) {
             // Leaving the box applies a name or size the user typed, never one
             // that was only shown (that would flatten a mixed selection).

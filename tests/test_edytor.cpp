@@ -44,6 +44,7 @@ private Q_SLOTS:
     void tryby();
     void kontrakt();
     void zapisIZamkniecie();
+    void zapis_fokusWTekscie();
     void zamykanie_data();
     void zamykanie();
     void nieudanyZapis();
@@ -231,6 +232,25 @@ void TestEdytor::zapisIZamkniecie()
 
     QTest::mouseClick(okno->ButtonZamknij, Qt::LeftButton);
     QVERIFY(!okno->isVisible());
+    QCOMPARE(FKomunikaty->pytania, QStringList());
+}
+
+void TestEdytor::zapis_fokusWTekscie()
+{
+    // "Zapisz" pressed from the keyboard turns grey; the next Enter goes on
+    // in the text instead of reaching "Zamknij (F10)".
+    auto okno = otworz(2, QStringLiteral("kontakt.rvf"));
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    Pisz(okno->RichViewEdit1, QStringLiteral("Adres"));
+    okno->ButtonZapisz->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), okno->ButtonZapisz);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(tekst(okno->SciezkaDokumentu), QStringLiteral("Adres"));
+    QCOMPARE(QApplication::focusWidget(), okno->RichViewEdit1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(okno->isVisible());
+    QCOMPARE(okno->RichViewEdit1->toPlainText(), QStringLiteral("Adres\n"));
     QCOMPARE(FKomunikaty->pytania, QStringList());
 }
 

@@ -152,6 +152,8 @@ private Q_SLOTS:
     void czcionki_pisk_data();
     void czcionki_pisk();
     void czcionki_kursor();
+    void czcionki_klawiatura_data();
+    void czcionki_klawiatura();
     void menu();
     void paski();
     void wklejanie_obrazowZSieci();
@@ -382,6 +384,75 @@ void TestEdytorEdycja::czcionki_kursor()
     QCOMPARE(FormatTekstu(e->document(), QStringLiteral("bbb")).fontPointSize(), 14.0);
     QCOMPARE(FormatTekstu(e->document(), QStringLiteral("AAA")).fontPointSize(), 20.0);
     QVERIFY(okno->ButtonZapisz->isEnabled());
+}
+
+// The font boxes used from the keyboard: the box gets the focus, the keys go
+// to QApplication::focusWidget() as a keyboard sends them.
+void TestEdytorEdycja::czcionki_klawiatura_data()
+{
+    QTest::addColumn<bool>("nazwa");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("klawisz");
+    QTest::addColumn<bool>("dobry");  // a name or size the box can use
+
+    QTest::newRow("nieznana czcionka, Enter") << true << "Czcionka Ktorej Nie Ma" << int(Qt::Key_Return) << false;
+    QTest::newRow("nieznana czcionka, Tab") << true << "Czcionka Ktorej Nie Ma" << int(Qt::Key_Tab) << false;
+    QTest::newRow("rozmiar nie liczba, Enter") << false << "duzy" << int(Qt::Key_Enter) << false;
+    QTest::newRow("rozmiar nie liczba, Tab") << false << "duzy" << int(Qt::Key_Tab) << false;
+    QTest::newRow("rozmiar 14, Enter") << false << "14" << int(Qt::Key_Return) << true;
+    QTest::newRow("rozmiar 14, Tab") << false << "14" << int(Qt::Key_Tab) << true;
+    QTest::newRow("znana czcionka, Enter") << true << "" << int(Qt::Key_Return) << true;
+}
+
+void TestEdytorEdycja::czcionki_klawiatura()
+{
+    QFETCH(bool, nazwa);
+    QFETCH(QString, tekst);
+    QFETCH(int, klawisz);
+    QFETCH(bool, dobry);
+
+    auto okno = otworz(QStringLiteral("<p>abc</p>"));
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    e->selectAll();
+    QComboBox *pole = nazwa ? static_cast<QComboBox *>(okno->cmbFont) : okno->cmbFontSize;
+    const QString przed = pole->currentText();
+    const QString przedHtml = e->toHtml();
+    if (nazwa && tekst.isEmpty()) {
+        // A family the box lists, other than the one shown.
+        for (int i = 0; i < pole->count() && tekst.isEmpty(); ++i) {
+            if (pole->itemText(i) != przed)
+                tekst = pole->itemText(i);
+        }
+    }
+    QSignalSpy pisk(okno.get(), &TFormEdytorHTML2::Pisk);
+
+    pole->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), pole);
+    QTest::keyClicks(QApplication::focusWidget(), tekst);
+    QCOMPARE(pole->currentText(), tekst);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(klawisz));
+
+    // Never saved unasked, and the window stays open.
+    QVERIFY(!QFile::exists(okno->SciezkaDokumentu));
+    QVERIFY(okno->isVisible());
+    QCOMPARE(QApplication::focusWidget(), e);
+    if (dobry) {
+        QCOMPARE(pisk.count(), 0);
+        QCOMPARE(pole->currentText(), tekst);
+        const QTextCharFormat f = FormatTekstu(e->document(), QStringLiteral("abc"));
+        if (nazwa)
+            QCOMPARE(f.fontFamilies().toStringList(), QStringList{tekst});
+        else
+            QCOMPARE(f.fontPointSize(), 14.0);
+        QVERIFY(okno->ButtonZapisz->isEnabled());
+    } else {
+        QCOMPARE(pisk.count(), 1);
+        QCOMPARE(pole->currentText(), przed);
+        QCOMPARE(e->toHtml(), przedHtml);
+        QVERIFY(!e->document()->isModified());
+    }
 }
 
 void TestEdytorEdycja::menu()
