@@ -330,7 +330,10 @@ bool TFormEdytorHTML2::ButtonZapiszClick()
                                 false)
             != Odpowiedz::Tak)
         return false;
-    if (!DokumentRVF::Zapisz(*RichViewEdit1->document(), SciezkaDokumentu)) {
+    // Pictures still being fetched are not saved as their stand-ins; when
+    // one arrives the document counts as changed again.
+    const std::unique_ptr<QTextDocument> bezPobieranych = RichViewEdit1->BezPobieranych();
+    if (!DokumentRVF::Zapisz(bezPobieranych ? *bezPobieranych : *RichViewEdit1->document(), SciezkaDokumentu)) {
         PokazKomunikat(QStringLiteral("Nie można zapisać pliku: ") + SciezkaDokumentu);
         return false;
     }
@@ -363,6 +366,13 @@ void TFormEdytorHTML2::reject()
 {
     if (FormCloseQuery())
         QDialog::reject();
+}
+
+void TFormEdytorHTML2::done(int wynik)
+{
+    // Whatever is still being fetched ends with the window.
+    RichViewEdit1->PrzerwijPobieranie();
+    QDialog::done(wynik);
 }
 
 void TFormEdytorHTML2::RichViewEdit1Change()
@@ -473,7 +483,6 @@ void TFormEdytorHTML2::RVAControlPanel1Download(const QString &adres)
         StatusBar1->clearMessage();
     else
         StatusBar1->showMessage(QStringLiteral("Downloading ") + adres + QStringLiteral("..."));
-    StatusBar1->repaint();
 }
 
 bool TFormEdytorHTML2::event(QEvent *e)

@@ -93,6 +93,7 @@ public:
 
 public Q_SLOTS:
     void reject() override;
+    void done(int wynik) override;
 
 Q_SIGNALS:
     // The window beeped (a font name or size it cannot use).

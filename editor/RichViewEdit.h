@@ -11,9 +11,12 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <memory>
 
 class QMenu;
 class QMimeData;
+class QNetworkAccessManager;
+class TPobieranieObrazu;
 class QTextTable;
 
 class TRichViewEdit : public QTextEdit
@@ -72,6 +75,13 @@ public:
     void UstawZnakiSpecjalne(bool pokaz);
 
     int LimitPobierania = 20000;  // milliseconds for one picture fetched from the web
+    // Pictures of pasted text still being fetched from the web.
+    int Pobieranych() const { return int(FPobierane.size()); }
+    // Ends every fetch still running (their stand-ins stay in the text).
+    void PrzerwijPobieranie();
+    // A copy of the document without the stand-ins of pictures still being
+    // fetched, to be saved in its place; null when nothing is being fetched.
+    std::unique_ptr<QTextDocument> BezPobieranych() const;
     QMenu *RVAPopupMenu1 = nullptr;  // the context menu (not owned); none: Qt's own
 
 Q_SIGNALS:
@@ -95,9 +105,20 @@ private:
     bool WstawPliki(const QList<QUrl> &adresy);
     bool WstawAdresy(const QList<QUrl> &adresy);
     void UstawPodswietlenie(const QString &cel, const QPoint &miejsce);
-    bool ZamienObrazy(QTextDocument *dokument);
+    bool ZamienObrazy(QTextDocument *dokument, QList<std::pair<QUrl, QString>> *pobrac);
+    static QByteArray ZastepczyObraz();
+    void Pobierz(const QList<std::pair<QUrl, QString>> &pobrac);
+    void ObrazPobrany(TPobieranieObrazu *pobieranie, const QString &nazwa, const QByteArray &bajty,
+                      const QString &blad);
+    static QList<int> MiejscaObrazu(const QTextDocument &dokument, const QString &nazwa);
+    static void UsunZnaki(QTextDocument *dokument, const QList<int> &miejsca);
     void RysujSiatke(QPainter &p, QTextTable *tabela);
 
     bool FSiatka = true;
     QString FPodswietlony;
+    QNetworkAccessManager *FSiec = nullptr;
+    // Each fetch with the name of its stand-in picture, in the order begun.
+    QList<std::pair<TPobieranieObrazu *, QString>> FPobierane;
+    int FLicznikPobieranych = 0;
+    QStringList FNieudane;  // addresses (and reasons) of fetches that failed, until the last one ends
 };

@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QHash>
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -158,6 +160,7 @@ private Q_SLOTS:
     void paski();
     void wklejanie_obrazowZSieci();
     void pobieranie_limitCalosci();
+    void pobieranie_serwerMilczy();
     void kopiowanie_obrazuMiedzyOknami();
     void dialog_czcionki_tylkoZmiany();
     void dialog_zamien_wszystko();
@@ -641,14 +644,26 @@ void TestEdytorEdycja::wklejanie_obrazowZSieci()
                      .arg(adres)
                      .arg(martwyPort));
     QVERIFY(e->WstawDane(&dane));
+    // The fetches run alongside the window.
+    QTRY_COMPARE_WITH_TIMEOUT(e->Pobieranych(), 0, 10000);
 
     QCOMPARE(e->toPlainText(), QStringLiteral("x") + QChar::ObjectReplacementCharacter + QStringLiteral("yz"));
     const QList<DokumentRVF::MiejsceObrazu> obrazy = DokumentRVF::Obrazy(*e->document());
     QCOMPARE(obrazy.size(), 1);
     QCOMPARE(DokumentRVF::Obraz(*e->document(), obrazy.first().Format.name()).size(), QSize(30, 20));
     QCOMPARE(linia.first(), QStringLiteral("Downloading ") + adres + QStringLiteral("..."));
-    QCOMPARE(okno->StatusBar1->currentMessage(), QString());
+    QCOMPARE(linia.last(), QString());
+    // The picture that failed is named on the status line; the local file
+    // (never read) in a message at once.
+    QVERIFY2(okno->StatusBar1->currentMessage().contains(QStringLiteral("127.0.0.1:%1/b.png").arg(martwyPort)),
+             qPrintable(okno->StatusBar1->currentMessage()));
     QCOMPARE(FKomunikaty->komunikaty.size(), 1);
+    // The fetched picture is saved with the document.
+    QTextDocument wczytany;
+    QCOMPARE(DokumentRVF::WczytajZawartosc(DokumentRVF::Zawartosc(*e->document()), &wczytany), DokumentRVF::Wynik::Ok);
+    const QList<DokumentRVF::MiejsceObrazu> wczytane = DokumentRVF::Obrazy(wczytany);
+    QCOMPARE(wczytane.size(), 1);
+    QCOMPARE(DokumentRVF::Obraz(wczytany, wczytane.first().Format.name()).size(), QSize(30, 20));
 }
 
 void TestEdytorEdycja::pobieranie_limitCalosci()
@@ -659,11 +674,72 @@ void TestEdytorEdycja::pobieranie_limitCalosci()
     QTcpServer serwer;
     QVERIFY(serwer.listen(QHostAddress::LocalHost));
     SerwujObraz(&serwer, obraz, 20);
-    QString blad;
-    const QByteArray bajty = TPobieranieObrazu::Pobierz(
-        QUrl(QStringLiteral("http://127.0.0.1:%1/a.png").arg(serwer.serverPort())), 300, &blad);
+    QNetworkAccessManager siec;
+    TPobieranieObrazu pobieranie(&siec, QUrl(QStringLiteral("http://127.0.0.1:%1/a.png").arg(serwer.serverPort())),
+                                 300);
+    QSignalSpy gotowe(&pobieranie, &TPobieranieObrazu::Gotowe);
+    QVERIFY(gotowe.wait(5000));
+    const QByteArray bajty = gotowe.first().at(0).toByteArray();
+    const QString blad = gotowe.first().at(1).toString();
     QVERIFY(bajty.isEmpty());
     QCOMPARE(blad, QStringLiteral("przekroczono czas oczekiwania"));
+}
+
+// Pictures from a server that accepts the connection and never answers: the
+// window goes on working while they are fetched, a save meanwhile writes no
+// stand-ins, and closing the window ends the fetches.
+void TestEdytorEdycja::pobieranie_serwerMilczy()
+{
+    Straznik straznik("pobieranie_serwerMilczy", 30);
+    QTcpServer serwer;
+    QVERIFY(serwer.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    int polaczone = 0;
+    int rozlaczone = 0;
+    connect(&serwer, &QTcpServer::newConnection, this, [&] {
+        while (QTcpSocket *polaczenie = serwer.nextPendingConnection()) {
+            ++polaczone;
+            connect(polaczenie, &QTcpSocket::disconnected, this, [&] { ++rozlaczone; });
+        }
+    });
+    const QString adres = QStringLiteral("http://127.0.0.1:%1/").arg(serwer.serverPort());
+    QVERIFY(QDir().mkpath(FParametry.Katalog));
+
+    auto okno = otworz();
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    auto *dane = new QMimeData;
+    dane->setHtml(QStringLiteral("<p>a<img src=\"") + adres + QStringLiteral("1.png\">b<img src=\"") + adres
+                  + QStringLiteral("2.png\">c<img src=\"") + adres + QStringLiteral("3.png\"></p>"));
+    QApplication::clipboard()->setMimeData(dane);
+    QElapsedTimer czas;
+    czas.start();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY2(czas.elapsed() < 1000, qPrintable(QString::number(czas.elapsed())));
+    QCOMPARE(e->Pobieranych(), 3);
+    QCOMPARE(okno->StatusBar1->currentMessage(), QStringLiteral("Downloading ") + adres + QStringLiteral("1.png..."));
+
+    // The event loop runs: a queued call is served at once, typing goes on.
+    bool obsluzone = false;
+    QMetaObject::invokeMethod(this, [&] { obsluzone = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(obsluzone, 200);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("dalej"));
+    QCOMPARE(e->toPlainText(), QStringLiteral("a\uFFFCb\uFFFCc\uFFFCdalej"));
+    QTRY_COMPARE_WITH_TIMEOUT(polaczone, 3, 5000);
+    QCOMPARE(e->Pobieranych(), 3);
+
+    // Saved meanwhile: the text without the pictures not yet fetched.
+    QTest::mouseClick(okno->ButtonZapisz, Qt::LeftButton);
+    QTextDocument zapisany;
+    QCOMPARE(DokumentRVF::Wczytaj(okno->SciezkaDokumentu, &zapisany), DokumentRVF::Wynik::Ok);
+    QCOMPARE(zapisany.toPlainText(), QStringLiteral("abcdalej"));
+
+    // Closing the window ends every fetch.
+    okno->close();
+    QVERIFY(!okno->isVisible());
+    QCOMPARE(e->Pobieranych(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rozlaczone, 3, 3000);
+    QCOMPARE(FKomunikaty->pytania, QStringList());
 }
 
 void TestEdytorEdycja::kopiowanie_obrazuMiedzyOknami()
