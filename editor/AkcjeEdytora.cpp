@@ -345,12 +345,16 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
                     });
           });
     Dodaj("rvActionItemProperties1", QStringLiteral("Właściwości &obiektu..."), QString(),
-          QStringLiteral("Zmienia rozmiar obrazu przy kursorze"), "document-properties", QStringLiteral("⚙"),
+          QStringLiteral("Zmienia rozmiar obrazu albo właściwości tabeli przy kursorze"), "document-properties", QStringLiteral("⚙"),
           [this](TRichViewEdit *e) {
               QTextCursor znak;
               QTextImageFormat obraz = e->ObrazPrzyKursorze(&znak);
-              if (!obraz.isValid())
+              if (obraz.name().isEmpty()) {
+                  // The object at the caret is the table it stands in.
+                  if (e->Tabela())
+                      Akcja(QStringLiteral("rvActionTableProperties1"))->trigger();
                   return;
+              }
               TDialogObraz dialog(int(obraz.width()), int(obraz.height()),
                                   DokumentRVF::Obraz(*e->document(), obraz.name()).size(), FOkno);
               if (dialog.exec() != QDialog::Accepted)
@@ -849,7 +853,7 @@ void TrvActionsResource::Odswiez()
     ustaw("rvActionParaBullets1", true, styl == QTextListFormat::ListDisc);
     ustaw("rvActionParaNumbering1", true, styl == QTextListFormat::ListDecimal);
     ustaw("rvActionWordWrap1", true, e->lineWrapMode() != QTextEdit::NoWrap);
-    ustaw("rvActionItemProperties1", e->ObrazPrzyKursorze().isValid());
+    ustaw("rvActionItemProperties1", !e->ObrazPrzyKursorze().name().isEmpty() || e->Tabela());
     ustaw("rvActionTableGrid1", true, e->PokazSiatke());
     ustaw("rvActionShowSpecialCharacters1", true, e->ZnakiSpecjalne());
 

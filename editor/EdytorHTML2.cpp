@@ -284,6 +284,8 @@ void TFormEdytorHTML2::FormCreate()
     }
     RichViewEdit1->document()->clearUndoRedoStacks();
     RichViewEdit1->document()->setModified(false);
+    // A reopened document shows its beginning.
+    RichViewEdit1->moveCursor(QTextCursor::Start);
     RichViewEdit1->setFocus();
     RichViewEdit1CurTextStyleChanged();
     rvActionsResource->UstawEdytor(RichViewEdit1);

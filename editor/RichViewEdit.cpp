@@ -467,6 +467,16 @@ QMimeData *TRichViewEdit::createMimeDataFromSelection() const
         kopia.addResource(QTextDocument::ImageResource, nazwa, document()->resource(QTextDocument::ImageResource, nazwa));
     }
     dane->setHtml(QString::fromUtf8(DokumentRVF::Zawartosc(kopia).mid(DokumentRVF::Naglowek().size())));
+    // One picture alone goes as a picture too, for programs that take no
+    // HTML. (RTF is not offered: nothing here writes it for the clipboard.)
+    const QTextCursor kursor = textCursor();
+    QTextCursor obraz;
+    if (kursor.selectionEnd() - kursor.selectionStart() == 1 && !ObrazPrzyKursorze(&obraz).name().isEmpty()
+        && obraz.selectionStart() == kursor.selectionStart()) {
+        const QImage rysunek = DokumentRVF::Obraz(*document(), obraz.charFormat().toImageFormat().name());
+        if (!rysunek.isNull())
+            dane->setImageData(rysunek);
+    }
     return dane;
 }
 
@@ -864,7 +874,45 @@ void TRichViewEdit::keyPressEvent(QKeyEvent *e)
         const bool wykryty = WykryjAdres(&przed);
         ZakonczOdsylacz(wykryty ? &przed : nullptr);
     }
+    // In a table Tab goes to the next cell (past the last one it adds a row)
+    // and Shift+Tab to the previous one, as in a word processor.
+    if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && !isReadOnly()
+        && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && Tabela()) {
+        PrzejdzDoKomorki(e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier));
+        e->accept();
+        return;
+    }
     QTextEdit::keyPressEvent(e);
+}
+
+void TRichViewEdit::PrzejdzDoKomorki(bool wstecz)
+{
+    QTextTable *tabela = Tabela();
+    const QTextTableCell biezaca = tabela->cellAt(textCursor());
+    int wiersz = biezaca.row();
+    int kolumna = biezaca.column();
+    // The next (or previous) cell in reading order; a cell that a merged
+    // cell covers is skipped.
+    for (int krok = biezaca.columnSpan();; krok = 1) {
+        if (wstecz) {
+            if (--kolumna < 0) {
+                if (--wiersz < 0)
+                    return;
+                kolumna = tabela->columns() - 1;
+            }
+        } else if ((kolumna += krok) >= tabela->columns()) {
+            kolumna = 0;
+            if (++wiersz >= tabela->rows()) {
+                tabela->appendRows(1);
+                wiersz = tabela->rows() - 1;
+            }
+        }
+        const QTextTableCell komorka = tabela->cellAt(wiersz, kolumna);
+        if (komorka.row() == wiersz && komorka.column() == kolumna && komorka != biezaca) {
+            setTextCursor(komorka.firstCursorPosition());
+            return;
+        }
+    }
 }
 
 void TRichViewEdit::mouseMoveEvent(QMouseEvent *e)

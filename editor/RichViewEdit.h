@@ -35,7 +35,8 @@ public:
     // Pictures: the file's picture at the caret; false (and a message) when unreadable.
     bool WstawObraz(const QString &plik);
     bool WstawObraz(const QByteArray &bajty);
-    // The picture just after (or just before) the caret; `zaznaczenie` selects it.
+    // The picture just after (or just before) the caret; `zaznaczenie` selects
+    // it. A format without a name when there is none.
     QTextImageFormat ObrazPrzyKursorze(QTextCursor *zaznaczenie = nullptr) const;
 
     // Hyperlinks.
@@ -105,6 +106,7 @@ private:
     bool WstawPliki(const QList<QUrl> &adresy);
     bool WstawAdresy(const QList<QUrl> &adresy);
     void UstawPodswietlenie(const QString &cel, const QPoint &miejsce);
+    void PrzejdzDoKomorki(bool wstecz);
     bool ZamienObrazy(QTextDocument *dokument, QList<std::pair<QUrl, QString>> *pobrac);
     static QByteArray ZastepczyObraz();
     void Pobierz(const QList<std::pair<QUrl, QString>> &pobrac);

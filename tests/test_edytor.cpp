@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void kontrakt();
     void zapisIZamkniecie();
     void zapis_fokusWTekscie();
+    void otwarcie_odPoczatku();
     void zamykanie_data();
     void zamykanie();
     void nieudanyZapis();
@@ -252,6 +254,19 @@ void TestEdytor::zapis_fokusWTekscie()
     QVERIFY(okno->isVisible());
     QCOMPARE(okno->RichViewEdit1->toPlainText(), QStringLiteral("Adres\n"));
     QCOMPARE(FKomunikaty->pytania, QStringList());
+}
+
+void TestEdytor::otwarcie_odPoczatku()
+{
+    QStringList akapity;
+    for (int i = 1; i <= 200; ++i)
+        akapity << QStringLiteral("Akapit %1").arg(i);
+    zapiszDokument(FDane + QStringLiteral("kontakt.rvf"), akapity.join(u'\n'));
+    auto okno = otworz(2, QStringLiteral("kontakt.rvf"));
+    QTest::qWait(20);
+    QCOMPARE(okno->RichViewEdit1->textCursor().position(), 0);
+    QCOMPARE(okno->RichViewEdit1->verticalScrollBar()->value(), 0);
+    QVERIFY(okno->RichViewEdit1->verticalScrollBar()->maximum() > 0);
 }
 
 void TestEdytor::zamykanie_data()

@@ -9,6 +9,7 @@
 #include "editor/Linijka.h"
 #include "editor/PobieranieObrazu.h"
 #include "editor/RichViewEdit.h"
+#include "editor/DialogTabela.h"
 #include "editor/SiatkaTabeli.h"
 #include "store/Daneogolne.h"
 #include "store/DokumentRVF.h"
@@ -25,6 +26,8 @@
 #include <QElapsedTimer>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
 #include <QHash>
 #include <QLineEdit>
 #include <QMenu>
@@ -163,11 +166,16 @@ private Q_SLOTS:
     void pobieranie_serwerMilczy();
     void kopiowanie_obrazuMiedzyOknami();
     void dialog_czcionki_tylkoZmiany();
+    void dialogi_literyDostepu();
     void dialog_zamien_wszystko();
     void dialog_wielkoscLiter();
     void dialog_odsylacz();
     void paleta_przyciskWcisniety();
     void linijka_wciecia();
+    void linijka_poTabeli();
+    void tabela_tabulator();
+    void wlasciwosciObiektu();
+    void kopiowanie_obrazuJakoObraz();
     void kontakt_calaStrona();
     void zrzut();
 
@@ -781,6 +789,61 @@ void TestEdytorEdycja::dialog_czcionki_tylkoZmiany()
     QCOMPARE(FormatTekstu(d, QStringLiteral("DUŻY")).fontPointSize(), 20.0);
 }
 
+// Alt+letter reaches one control in every dialog of the window.
+void TestEdytorEdycja::dialogi_literyDostepu()
+{
+    const QString obrazPlik = FSrodowisko->katalog() + QStringLiteral("/obraz.png");
+    QFile obraz(obrazPlik);
+    QVERIFY(obraz.open(QIODevice::WriteOnly));
+    obraz.write(PNG(4, 4, Qt::red));
+    obraz.close();
+    auto okno = otworz(QStringLiteral("<p>tekst</p><table border=1><tr><td>a</td></tr></table>"));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    auto *schowek = new QMimeData;
+    schowek->setText(QStringLiteral("x"));
+    schowek->setHtml(QStringLiteral("<b>x</b>"));
+    QApplication::clipboard()->setMimeData(schowek);
+    QStringList powtorzone;
+    int dialogow = 0;
+    const auto sprawdz = [&](const char *nazwa) {
+        NaOknie([&, nazwa](QWidget *dialog) {
+            ++dialogow;
+            QHash<QChar, QString> zajete;
+            for (QWidget *w : dialog->findChildren<QWidget *>()) {
+                QString napis;
+                if (auto *przycisk = qobject_cast<QAbstractButton *>(w))
+                    napis = przycisk->text();
+                else if (auto *etykieta = qobject_cast<QLabel *>(w); etykieta && etykieta->buddy())
+                    napis = etykieta->text();
+                else if (auto *grupa = qobject_cast<QGroupBox *>(w))
+                    napis = grupa->title();
+                const qsizetype i = napis.indexOf(u'&');
+                if (!w->isVisibleTo(dialog) || i < 0 || i + 1 >= napis.size())
+                    continue;
+                const QChar litera = napis.at(i + 1).toLower();
+                if (zajete.contains(litera))
+                    powtorzone << QLatin1String(nazwa) + QStringLiteral(": ") + zajete.value(litera)
+                            + QStringLiteral(" / ") + napis;
+                zajete.insert(litera, napis);
+            }
+        });
+        akcja(okno.get(), nazwa)->trigger();
+    };
+    e->moveCursor(QTextCursor::Start);
+    for (const char *nazwa : {"rvActionPasteSpecial1", "rvActionFind1", "rvActionReplace1", "rvActionCharCase1",
+                              "rvActionFonts1", "rvActionFontEx1", "rvActionParagraph1", "rvActionParaBorder1",
+                              "rvActionParaList1", "rvActionInsertHyperlink1", "rvActionInsertSymbol1"})
+        sprawdz(nazwa);
+    e->setTextCursor(e->document()->find(QStringLiteral("a")));
+    sprawdz("rvActionTableProperties1");
+    e->moveCursor(QTextCursor::Start);
+    QVERIFY(e->WstawObraz(obrazPlik));
+    e->moveCursor(QTextCursor::Start);
+    sprawdz("rvActionItemProperties1");
+    QCOMPARE(dialogow, 13);
+    QVERIFY2(powtorzone.isEmpty(), qPrintable(powtorzone.join(QStringLiteral("; "))));
+}
+
 void TestEdytorEdycja::dialog_zamien_wszystko()
 {
     auto okno = otworz(QStringLiteral("<p>kot i Kot, <b>kot</b></p>"));
@@ -884,6 +947,111 @@ void TestEdytorEdycja::linijka_wciecia()
     e->undo();
     QCOMPARE(e->document()->lastBlock().blockFormat().rightMargin(), 0.0);
     QCOMPARE(e->document()->lastBlock().blockFormat().leftMargin(), 40.0);
+}
+
+void TestEdytorEdycja::linijka_poTabeli()
+{
+    // The empty paragraph that follows a table at the end of the text keeps
+    // the ruler of the page (its own layout lies outside the page).
+    auto okno = otworz();
+    TRichViewEdit *e = okno->RichViewEdit1;
+    Pisz(e, QStringLiteral("przed"));
+    const TRVRuler::Uklad strona = okno->RVRuler1->Oblicz();
+    okno->rvActionsResource->WstawTabele(2, 2);
+    QCOMPARE(okno->RVRuler1->Oblicz().Kolumny.size(), 1);
+    e->moveCursor(QTextCursor::End);
+    QVERIFY(!e->Tabela());
+    const TRVRuler::Uklad po = okno->RVRuler1->Oblicz();
+    QCOMPARE(po.Lewa, strona.Lewa);
+    QCOMPARE(po.Prawa, strona.Prawa);
+    QVERIFY(po.Prawa <= okno->RVRuler1->width());
+    QVERIFY(po.Kolumny.isEmpty());
+}
+
+void TestEdytorEdycja::tabela_tabulator()
+{
+    auto okno = otworz(QStringLiteral("<p>przed</p>"));
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    e->moveCursor(QTextCursor::End);
+    okno->rvActionsResource->WstawTabele(1, 2);
+    QTextTable *tabela = e->Tabela();
+    QVERIFY(tabela);
+    const auto komorka = [&] {
+        const QTextTableCell k = tabela->cellAt(e->textCursor());
+        return std::pair{k.row(), k.column()};
+    };
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(komorka(), (std::pair{0, 1}));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("b"));
+    // Past the last cell: a new row.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(tabela->rows(), 2);
+    QCOMPARE(komorka(), (std::pair{1, 0}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(komorka(), (std::pair{0, 1}));
+    QCOMPARE(tabela->cellAt(0, 0).firstCursorPosition().block().text(), QStringLiteral("a"));
+    QCOMPARE(tabela->cellAt(0, 1).firstCursorPosition().block().text(), QStringLiteral("b"));
+    QVERIFY(!e->toPlainText().contains(u'\t'));
+    // Outside a table Tab types a tab.
+    e->moveCursor(QTextCursor::Start);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(e->document()->firstBlock().text(), QStringLiteral("\tprzed"));
+}
+
+void TestEdytorEdycja::wlasciwosciObiektu()
+{
+    const QString plik = FSrodowisko->katalog() + QStringLiteral("/obraz.png");
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(PNG(6, 6, Qt::red));
+    f.close();
+    auto okno = otworz(QStringLiteral("<p>tekst</p><table><tr><td>a</td></tr></table><p>koniec</p>"));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    QAction *wlasciwosci = akcja(okno.get(), "rvActionItemProperties1");
+    e->moveCursor(QTextCursor::Start);
+    QVERIFY(!wlasciwosci->isEnabled());
+    e->setTextCursor(e->document()->find(QStringLiteral("a")));
+    QVERIFY(wlasciwosci->isEnabled());
+    QString podpis;
+    NaOknie([&](QWidget *dialog) { podpis = dialog->windowTitle(); });
+    wlasciwosci->trigger();
+    QCOMPARE(podpis, TDialogTabela(QTextTableFormat(), nullptr).windowTitle());
+    e->moveCursor(QTextCursor::End);
+    QVERIFY(!wlasciwosci->isEnabled());
+    QVERIFY(e->WstawObraz(plik));
+    QVERIFY(wlasciwosci->isEnabled());
+}
+
+void TestEdytorEdycja::kopiowanie_obrazuJakoObraz()
+{
+    const QString plik = FSrodowisko->katalog() + QStringLiteral("/obraz.png");
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(PNG(7, 5, Qt::blue));
+    f.close();
+    auto okno = otworz(QStringLiteral("<p>ab</p>"));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    QTextCursor k(e->document());
+    k.setPosition(1);
+    e->setTextCursor(k);
+    QVERIFY(e->WstawObraz(plik));
+    // The picture alone: plain text, HTML and the picture.
+    k.setPosition(1);
+    k.setPosition(2, QTextCursor::KeepAnchor);
+    e->setTextCursor(k);
+    e->copy();
+    const QMimeData *dane = QApplication::clipboard()->mimeData();
+    QVERIFY(dane->hasHtml());
+    QVERIFY(dane->hasImage());
+    QCOMPARE(qvariant_cast<QImage>(dane->imageData()).size(), QSize(7, 5));
+    // Text with the picture: no picture of its own.
+    e->selectAll();
+    e->copy();
+    QVERIFY(QApplication::clipboard()->mimeData()->hasHtml());
+    QVERIFY(!QApplication::clipboard()->mimeData()->hasImage());
 }
 
 // "Kontakt" in the main window: a page with a heading, bold and coloured
