@@ -4,6 +4,7 @@
 #include "editor/Linijka.h"
 #include "editor/RichViewEdit.h"
 #include "editor/SiatkaTabeli.h"
+#include "editor/UkladPaskow.h"
 #include "store/DokumentRVF.h"
 #include "store/Funkcjegeo.h"
 #include "store/Guid.h"
@@ -154,7 +155,9 @@ TFormEdytorHTML2::TFormEdytorHTML2(QWidget *parent, const TParametryEdytora &par
         tekst.isEmpty() ? StatusBar1->clearMessage() : StatusBar1->showMessage(tekst);
     });
 
-    resize(653, 438);
+    // The starting size, wider when this desktop's bars need more room for
+    // each row to stand on one line.
+    resize(std::max(653, FPaski->SzerokoscJednejLinii()), 438);
     if (const QScreen *ekran = screen())
         move(ekran->availableGeometry().center() - rect().center());
 
@@ -211,15 +214,14 @@ void TFormEdytorHTML2::UtworzPaski(QVBoxLayout *uklad)
     pmFakeDropDown = TSiatkaTabeli::Menu(this, [this](int wiersze, int kolumny) {
         rvActionsResource->WstawTabele(wiersze, kolumny);
     });
-    QHBoxLayout *wiersze[3];
-    for (QHBoxLayout *&wiersz : wiersze) {
-        wiersz = new QHBoxLayout;
-        wiersz->setSpacing(2);
-        uklad->addLayout(wiersz);
-    }
+    // Three rows of bars; in a window too narrow for a row its bars wrap
+    // (a bar never hides buttons behind its extension arrow).
+    FPaski = new TUkladPaskow;
+    uklad->addLayout(FPaski);
     for (const Pasek &opis : UkladPaskow()) {
         auto *pasek = new QToolBar(this);
         pasek->setObjectName(QLatin1String(opis.Nazwa));
+        pasek->setMovable(false);
         pasek->setIconSize(QSize(16, 16));
         for (const QString &nazwa : opis.Akcje) {
             if (nazwa == QLatin1String("|")) {
@@ -267,10 +269,8 @@ void TFormEdytorHTML2::UtworzPaski(QVBoxLayout *uklad)
             connect(cmbFont, &QComboBox::activated, this, &TFormEdytorHTML2::cmbFontClick);
             connect(cmbFontSize, &QComboBox::activated, this, &TFormEdytorHTML2::cmbFontSizeClick);
         }
-        wiersze[opis.Wiersz]->addWidget(pasek);
+        FPaski->DodajPasek(pasek, opis.Wiersz);
     }
-    for (QHBoxLayout *wiersz : wiersze)
-        wiersz->addStretch();
 }
 
 void TFormEdytorHTML2::FormCreate()

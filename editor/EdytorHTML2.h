@@ -116,6 +116,7 @@ private:
     void Zapiszcz();
 
     TParametryEdytora FParametry;
+    class TUkladPaskow *FPaski = nullptr;  // the three rows of tool bars
     bool FOdswiezanie = false;   // the font boxes are being filled from the caret
     bool FNieczytelny = false;   // the file exists but could not be read: never overwrite it unasked
     QString FWypelnionaNazwa;

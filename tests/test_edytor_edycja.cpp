@@ -161,6 +161,7 @@ private Q_SLOTS:
     void czcionki_klawiatura();
     void menu();
     void paski();
+    void paski_bezUkrytychPrzyciskow();
     void wklejanie_obrazowZSieci();
     void pobieranie_limitCalosci();
     void pobieranie_serwerMilczy();
@@ -628,6 +629,42 @@ void TestEdytorEdycja::paski()
         QCOMPARE(pole->maxVisibleItems(), 20);
         QVERIFY(!pole->completer());
     }
+}
+
+// No button of a tool bar ever hides behind its extension arrow: at the
+// starting size every row stands on one line, in a narrow window the bars wrap.
+void TestEdytorEdycja::paski_bezUkrytychPrzyciskow()
+{
+    auto okno = otworz();
+    QVERIFY(okno->width() >= 653);
+    QCOMPARE(okno->height(), 438);
+    const auto wszystkieWidoczne = [&]() -> QString {
+        for (QToolBar *pasek : okno->findChildren<QToolBar *>()) {
+            for (QToolButton *rozwin : pasek->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))) {
+                if (rozwin->isVisible())
+                    return pasek->objectName() + QStringLiteral(": »");
+            }
+            for (QAction *a : pasek->actions()) {
+                QWidget *w = pasek->widgetForAction(a);
+                if (!a->isSeparator() && (!w || !w->isVisible() || !pasek->rect().contains(w->geometry())))
+                    return pasek->objectName() + QStringLiteral(": ") + a->objectName();
+            }
+            if (!okno->rect().contains(QRect(pasek->mapTo(okno.get(), QPoint()), pasek->size())))
+                return pasek->objectName() + QStringLiteral(" poza oknem");
+        }
+        return QString();
+    };
+    QTest::qWait(20);
+    QCOMPARE(wszystkieWidoczne(), QString());
+    const auto y = [&](const char *nazwa) { return okno->findChild<QToolBar *>(QLatin1String(nazwa))->y(); };
+    QCOMPARE(y("ToolBarTable"), y("ToolBarMain"));
+
+    okno->resize(480, 438);
+    QTest::qWait(20);
+    QCOMPARE(wszystkieWidoczne(), QString());
+    QVERIFY(y("ToolBarTable") > y("ToolBarMain"));
+    QVERIFY(y("ToolBarFormatting") > y("ToolBarTable"));
+    QVERIFY(y("ToolBarFont") > y("ToolBarFormatting"));
 }
 
 void TestEdytorEdycja::wklejanie_obrazowZSieci()
