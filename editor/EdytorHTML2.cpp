@@ -121,11 +121,11 @@ TFormEdytorHTML2::TFormEdytorHTML2(QWidget *parent, const TParametryEdytora &par
     auto *panel = new QHBoxLayout;
     panel->setContentsMargins(6, 6, 6, 6);
     panel->addStretch();
-    ButtonZapisz = new QPushButton(QIcon::fromTheme(QStringLiteral("document-save")), QStringLiteral("Zapisz"), this);
+    ButtonZapisz = new QPushButton(TrvActionsResource::IkonaPolecenia("document-save"), QStringLiteral("Zapisz"), this);
     ButtonZapisz->setObjectName(QStringLiteral("ButtonZapisz"));
     ButtonZapisz->setDefault(true);
     ButtonZamknij =
-        new QPushButton(QIcon::fromTheme(QStringLiteral("window-close")), QStringLiteral("Zamknij (F10)"), this);
+        new QPushButton(TrvActionsResource::IkonaPolecenia("window-close"), QStringLiteral("Zamknij (F10)"), this);
     ButtonZamknij->setObjectName(QStringLiteral("ButtonZamknij"));
     ButtonZamknij->setAutoDefault(false);
     panel->addWidget(ButtonZapisz);

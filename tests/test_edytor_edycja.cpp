@@ -162,6 +162,7 @@ private Q_SLOTS:
     void menu();
     void paski();
     void paski_bezUkrytychPrzyciskow();
+    void paski_ikonyZProgramem();
     void wklejanie_obrazowZSieci();
     void pobieranie_limitCalosci();
     void pobieranie_serwerMilczy();
@@ -665,6 +666,37 @@ void TestEdytorEdycja::paski_bezUkrytychPrzyciskow()
     QVERIFY(y("ToolBarTable") > y("ToolBarMain"));
     QVERIFY(y("ToolBarFormatting") > y("ToolBarTable"));
     QVERIFY(y("ToolBarFont") > y("ToolBarFormatting"));
+}
+
+// Every tool bar button shows an icon shipped with the program (a drawing at
+// 16 and 32 pixels), whatever icon theme or fonts the desktop has.
+void TestEdytorEdycja::paski_ikonyZProgramem()
+{
+    const QString motyw = QIcon::themeName();
+    const QString zapasowy = QIcon::fallbackThemeName();
+    QIcon::setThemeName(QStringLiteral("brak-takiego-motywu"));
+    QIcon::setFallbackThemeName(QStringLiteral("brak-takiego-motywu"));
+    auto okno = otworz();
+    QIcon::setThemeName(motyw);
+    QIcon::setFallbackThemeName(zapasowy);
+    QStringList puste;
+    for (QToolBar *pasek : okno->findChildren<QToolBar *>()) {
+        for (QAction *a : pasek->actions()) {
+            if (a->isSeparator() || !qobject_cast<QToolButton *>(pasek->widgetForAction(a)))
+                continue;
+            const QImage obraz = a->icon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+            int kryjace = 0;
+            for (int y = 0; y < obraz.height(); ++y) {
+                for (int x = 0; x < obraz.width(); ++x)
+                    kryjace += qAlpha(obraz.pixel(x, y)) > 0;
+            }
+            if (kryjace < 10 || !a->icon().availableSizes().contains(QSize(32, 32)))
+                puste << a->objectName();
+        }
+    }
+    QVERIFY2(puste.isEmpty(), qPrintable(puste.join(QStringLiteral(", "))));
+    for (QPushButton *przycisk : {okno->ButtonZapisz, okno->ButtonZamknij})
+        QVERIFY(!przycisk->icon().isNull());
 }
 
 void TestEdytorEdycja::wklejanie_obrazowZSieci()
