@@ -651,8 +651,10 @@ void TrvActionsResource::UstawEdytor(TRichViewEdit *edytor)
         for (auto sygnal : {&QTextEdit::cursorPositionChanged, &QTextEdit::selectionChanged, &QTextEdit::textChanged})
             connect(edytor, sygnal, this, &TrvActionsResource::Odswiez);
         connect(edytor, &QTextEdit::currentCharFormatChanged, this, &TrvActionsResource::Odswiez);
-        connect(edytor, &QTextEdit::undoAvailable, this, &TrvActionsResource::Odswiez);
-        connect(edytor, &QTextEdit::redoAvailable, this, &TrvActionsResource::Odswiez);
+        // These two come in the middle of a change (a table merge, say), when
+        // the document must not be asked anything: the states follow after it.
+        connect(edytor, &QTextEdit::undoAvailable, this, &TrvActionsResource::Odswiez, Qt::QueuedConnection);
+        connect(edytor, &QTextEdit::redoAvailable, this, &TrvActionsResource::Odswiez, Qt::QueuedConnection);
     }
     Odswiez();
 }
