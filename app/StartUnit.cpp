@@ -528,7 +528,7 @@ void TFormMainStart::AdvToolButtonClick(int numer)
         PokazListe(FormLinki);
         break;
     case 5:
-        EdytujDokument(this, 2, KatalogDanych, QStringLiteral("Kontakt"), QStringLiteral("kontakt.rvf"));
+        EdytujDokument(this, TrybEdytora::Kontakt, KatalogDanych, QStringLiteral("Kontakt"), QStringLiteral("kontakt.rvf"));
         break;
     case 7:
         PokazListe(FormCiekawostki);
@@ -542,8 +542,8 @@ void TFormMainStart::AdvToolButtonClick(int numer)
     }
 }
 
-QString TFormMainStart::EdytujDokument(QWidget *wlasciciel, int tryb, const QString &katalog, const QString &tytul,
-                                       const QString &plik)
+QString TFormMainStart::EdytujDokument(QWidget *wlasciciel, TrybEdytora tryb, const QString &katalog,
+                                       const QString &tytul, const QString &plik)
 {
-    return TFormEdytorHTML2::Edytuj(wlasciciel, tryb, katalog, tytul, plik);
+    return TFormEdytorHTML2::Edytuj(wlasciciel, {tryb, katalog, tytul, plik}).NazwaDokumentu;
 }

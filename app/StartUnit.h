@@ -11,6 +11,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class QWidget;
+enum class TrybEdytora;
 
 // The main window: fixes the program's folders, opens a data file, and is the
 // switchboard from which every section window and command is reached.
@@ -25,7 +26,7 @@ public:
     void OtworzPlikDanych(const QString &sciezka);
     void WczytajOgolne(const QString &sciezka);
     void UstawDostepnosc(bool wlacz);
-    QString EdytujDokument(QWidget *wlasciciel, int tryb, const QString &katalog, const QString &tytul,
+    QString EdytujDokument(QWidget *wlasciciel, TrybEdytora tryb, const QString &katalog, const QString &tytul,
                            const QString &plik);
 
     // Handlers of the buttons and menu entries.

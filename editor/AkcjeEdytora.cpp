@@ -19,6 +19,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMimeData>
@@ -31,14 +32,33 @@
 
 #include <memory>
 
+static void InicjujIkony()
+{
+    // The editor library is static: its resources must be registered by hand.
+    static const bool zrobione = [] {
+        Q_INIT_RESOURCE(ikony);
+        return true;
+    }();
+    Q_UNUSED(zrobione);
+}
+
 namespace {
 
-// The theme's icon, or the sign drawn when the theme has none; `pasek`
-// underlines the sign with a colour (the colour commands).
-QIcon Ikona(const char *motyw, const QString &znak, const QColor &pasek = QColor())
+// The command's icon shipped with the program (editor/ikony, 16 pixels and
+// "@2x" 32 pixels); else the theme's; else the sign drawn here, which
+// `pasek` underlines with a colour.
+QIcon Ikona(const char *nazwa, const QString &znak, const QColor &pasek = QColor())
 {
-    if (motyw) {
-        const QIcon zMotywu = QIcon::fromTheme(QLatin1String(motyw));
+    if (nazwa) {
+        InicjujIkony();
+        const QString plik = QStringLiteral(":/ikony/") + QLatin1String(nazwa);
+        if (QFile::exists(plik + QStringLiteral(".png"))) {
+            QIcon ikona;
+            ikona.addFile(plik + QStringLiteral(".png"), QSize(16, 16));
+            ikona.addFile(plik + QStringLiteral("@2x.png"), QSize(32, 32));
+            return ikona;
+        }
+        const QIcon zMotywu = QIcon::fromTheme(QLatin1String(nazwa));
         if (!zMotywu.isNull())
             return zMotywu;
     }
@@ -116,7 +136,7 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
           QStringLiteral("Wstawia zawartość schowka"), "edit-paste", QStringLiteral("📋"),
           [](TRichViewEdit *e) { e->paste(); });
     Dodaj("rvActionPasteSpecial1", QStringLiteral("Wklej &specjalnie..."), QStringLiteral("Ctrl+Alt+V"),
-          QStringLiteral("Wstawia zawartość schowka w wybranej postaci"), nullptr, QStringLiteral("W"),
+          QStringLiteral("Wstawia zawartość schowka w wybranej postaci"), "edit-paste-style", QStringLiteral("W"),
           [this](TRichViewEdit *e) {
               const QMimeData *dane = QApplication::clipboard()->mimeData();
               const QList<TRichViewEdit::Rodzaj> rodzaje = TRichViewEdit::DostepneRodzaje(dane);
@@ -130,7 +150,7 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
           QStringLiteral("Wyszukuje tekst w dokumencie"), "edit-find", QStringLiteral("🔍"),
           [this](TRichViewEdit *e) { TDialogZnajdz(false, &Wyszukiwanie, e, FOkno).exec(); });
     Dodaj("rvActionFindNext1", QStringLiteral("Znajdź &następny"), QStringLiteral("F3"),
-          QStringLiteral("Wyszukuje następne wystąpienie szukanego tekstu"), nullptr, QStringLiteral("»"),
+          QStringLiteral("Wyszukuje następne wystąpienie szukanego tekstu"), "go-down-search", QStringLiteral("»"),
           [this](TRichViewEdit *e) {
               if (Wyszukiwanie.Tekst.isEmpty())
                   TDialogZnajdz(false, &Wyszukiwanie, e, FOkno).exec();
@@ -141,7 +161,7 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
           QStringLiteral("Wyszukuje tekst i zamienia go na inny"), "edit-find-replace", QStringLiteral("ab"),
           [this](TRichViewEdit *e) { TDialogZnajdz(true, &Wyszukiwanie, e, FOkno).exec(); });
     Dodaj("rvActionCharCase1", QStringLiteral("Zmień wielkość &liter..."), QStringLiteral("Shift+F3"),
-          QStringLiteral("Zmienia wielkość liter zaznaczonego tekstu"), nullptr, QStringLiteral("Aa"),
+          QStringLiteral("Zmienia wielkość liter zaznaczonego tekstu"), "format-text-capitalize", QStringLiteral("Aa"),
           [this](TRichViewEdit *e) {
               TDialogWielkoscLiter dialog(FOkno);
               if (dialog.exec() != QDialog::Accepted)
@@ -162,7 +182,7 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
         };
     };
     Dodaj("rvActionFonts1", QStringLiteral("&Czcionka...") + QStringLiteral(" (Standard)"), QStringLiteral("Ctrl+D"),
-          QStringLiteral("Zmienia czcionkę zaznaczonego tekstu"), "preferences-desktop-font", QStringLiteral("F"),
+          QStringLiteral("Zmienia czcionkę zaznaczonego tekstu"), "gtk-select-font", QStringLiteral("F"),
           dialogCzcionki(false));
     Dodaj("rvActionFontEx1", QStringLiteral("Czc&ionka...") + QStringLiteral(" (Advanced)"), QString(),
           QStringLiteral("Zmienia czcionkę, odstępy między znakami i efekty zaznaczonego tekstu"), nullptr,
@@ -172,7 +192,8 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
                                  const std::function<bool(const QTextCharFormat &)> &czytaj,
                                  const std::function<void(QTextCharFormat &, bool)> &ustaw) {
         QAction *akcja = Dodaj(nazwa, podpis, skrot, podpowiedz, ikona, znak, [czytaj, ustaw](TRichViewEdit *e) {
-            const bool wlacz = !czytaj(e->textCursor().charFormat());
+            // The first selected character decides, whatever the direction of the selection.
+            const bool wlacz = !czytaj(e->FormatZaznaczenia());
             e->ZmienZnaki([&](QTextCharFormat &f) { ustaw(f, wlacz); });
         }, true);
         FCechyZnakow.append({akcja, czytaj});
@@ -194,24 +215,24 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
              [](const QTextCharFormat &f) { return f.fontStrikeOut(); },
              [](QTextCharFormat &f, bool w) { f.setFontStrikeOut(w); });
     przelacz("rvActionFontAllCaps1", QStringLiteral("&Wersaliki"), QStringLiteral("Ctrl+Shift+A"),
-             QStringLiteral("Pokazuje zaznaczony tekst wielkimi literami"), nullptr, QStringLiteral("AA"),
+             QStringLiteral("Pokazuje zaznaczony tekst wielkimi literami"), "format-text-uppercase", QStringLiteral("AA"),
              [](const QTextCharFormat &f) { return f.fontCapitalization() == QFont::AllUppercase; },
              [](QTextCharFormat &f, bool w) { f.setFontCapitalization(w ? QFont::AllUppercase : QFont::MixedCase); });
     przelacz("rvActionFontOverline1", QStringLiteral("&Nadkreślenie"), QString(),
-             QStringLiteral("Rysuje linię nad zaznaczonym tekstem"), nullptr, QStringLiteral("Ō"),
+             QStringLiteral("Rysuje linię nad zaznaczonym tekstem"), "nadkreslenie", QStringLiteral("Ō"),
              [](const QTextCharFormat &f) { return f.fontOverline(); },
              [](QTextCharFormat &f, bool w) { f.setFontOverline(w); });
     Dodaj("rvActionFontShrink1", QStringLiteral("Z&mniejsz czcionkę"), QStringLiteral("Ctrl+Shift+<"),
-          QStringLiteral("Zmniejsza czcionkę do poprzedniego typowego rozmiaru"), nullptr, QStringLiteral("A-"),
+          QStringLiteral("Zmniejsza czcionkę do poprzedniego typowego rozmiaru"), "format-font-size-less", QStringLiteral("A-"),
           [this](TRichViewEdit *e) { ZmienRozmiar(e, -1, false); });
     Dodaj("rvActionFontGrow1", QStringLiteral("&Zwiększ czcionkę"), QStringLiteral("Ctrl+Shift+>"),
-          QStringLiteral("Zwiększa czcionkę do następnego typowego rozmiaru"), nullptr, QStringLiteral("A+"),
+          QStringLiteral("Zwiększa czcionkę do następnego typowego rozmiaru"), "format-font-size-more", QStringLiteral("A+"),
           [this](TRichViewEdit *e) { ZmienRozmiar(e, 1, false); });
     Dodaj("rvActionFontShrinkOnePoint1", QStringLiteral("Zmniejsz o &1 punkt"), QStringLiteral("Ctrl+["),
-          QStringLiteral("Zmniejsza czcionkę o jeden punkt"), nullptr, QStringLiteral("a-"),
+          QStringLiteral("Zmniejsza czcionkę o jeden punkt"), "font-size-down", QStringLiteral("a-"),
           [this](TRichViewEdit *e) { ZmienRozmiar(e, -1, true); });
     Dodaj("rvActionFontGrowOnePoint1", QStringLiteral("Zwiększ o 1 p&unkt"), QStringLiteral("Ctrl+]"),
-          QStringLiteral("Zwiększa czcionkę o jeden punkt"), nullptr, QStringLiteral("a+"),
+          QStringLiteral("Zwiększa czcionkę o jeden punkt"), "font-size-up", QStringLiteral("a+"),
           [this](TRichViewEdit *e) { ZmienRozmiar(e, 1, true); });
     const auto kolorZnakow = [this](QTextFormat::Property wlasciwosc, const QString &automatyczny) -> Polecenie {
         return [this, wlasciwosc, automatyczny](TRichViewEdit *e) {
@@ -237,7 +258,7 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
                   e->ZmienAkapity(dialog.Zmiana());
           });
     Dodaj("rvActionParaBorder1", QStringLiteral("&Obramowanie akapitu..."), QString(),
-          QStringLiteral("Otacza zaznaczone akapity ramką"), nullptr, QStringLiteral("▭"),
+          QStringLiteral("Otacza zaznaczone akapity ramką"), "format-border-style", QStringLiteral("▭"),
           [this](TRichViewEdit *e) { Obramowanie(e); });
     FWyrownanie = new QActionGroup(this);
     const auto wyrownaj = [](Qt::Alignment wyrownanie) {
@@ -307,11 +328,11 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
         };
     };
     Dodaj("rvActionLineSpacing1001", QStringLiteral("Interlinia &1"), QStringLiteral("Ctrl+1"),
-          QStringLiteral("Pojedyncze odstępy między wierszami"), nullptr, QStringLiteral("1"), interlinia(100));
+          QStringLiteral("Pojedyncze odstępy między wierszami"), "format-line-spacing-normal", QStringLiteral("1"), interlinia(100));
     Dodaj("rvActionLineSpacing1501", QStringLiteral("Interlinia 1,&5"), QStringLiteral("Ctrl+5"),
           QStringLiteral("Półtora odstępu między wierszami"), nullptr, QStringLiteral("1,5"), interlinia(150));
     Dodaj("rvActionLineSpacing2001", QStringLiteral("Interlinia &2"), QStringLiteral("Ctrl+2"),
-          QStringLiteral("Podwójne odstępy między wierszami"), nullptr, QStringLiteral("2"), interlinia(200));
+          QStringLiteral("Podwójne odstępy między wierszami"), "format-line-spacing-double", QStringLiteral("2"), interlinia(200));
     Dodaj("rvActionParaColor1", QStringLiteral("Kolor tła a&kapitu..."), QString(),
           QStringLiteral("Zmienia kolor tła zaznaczonych akapitów"), nullptr, QString(), [this](TRichViewEdit *e) {
               Kolor(KolorFormatu(e->textCursor().blockFormat(), QTextFormat::BackgroundBrush), QStringLiteral("Brak"),
@@ -344,12 +365,16 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
                     });
           });
     Dodaj("rvActionItemProperties1", QStringLiteral("Właściwości &obiektu..."), QString(),
-          QStringLiteral("Zmienia rozmiar obrazu przy kursorze"), "document-properties", QStringLiteral("⚙"),
+          QStringLiteral("Zmienia rozmiar obrazu albo właściwości tabeli przy kursorze"), "document-properties", QStringLiteral("⚙"),
           [this](TRichViewEdit *e) {
               QTextCursor znak;
               QTextImageFormat obraz = e->ObrazPrzyKursorze(&znak);
-              if (!obraz.isValid())
+              if (obraz.name().isEmpty()) {
+                  // The object at the caret is the table it stands in.
+                  if (e->Tabela())
+                      Akcja(QStringLiteral("rvActionTableProperties1"))->trigger();
                   return;
+              }
               TDialogObraz dialog(int(obraz.width()), int(obraz.height()),
                                   DokumentRVF::Obraz(*e->document(), obraz.name()).size(), FOkno);
               if (dialog.exec() != QDialog::Accepted)
@@ -374,7 +399,7 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
                   e->WstawObraz(plik);
           });
     Dodaj("rvActionInsertHLine1", QStringLiteral("&Linia pozioma"), QString(),
-          QStringLiteral("Wstawia linię poziomą"), nullptr, QStringLiteral("—"), [](TRichViewEdit *e) {
+          QStringLiteral("Wstawia linię poziomą"), "insert-horizontal-rule", QStringLiteral("—"), [](TRichViewEdit *e) {
               QTextCursor kursor = e->textCursor();
               kursor.beginEditBlock();
               QTextBlockFormat zwykly = kursor.blockFormat();
@@ -391,7 +416,7 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
           QStringLiteral("Wstawia odsyłacz lub zmienia odsyłacz przy kursorze"), "insert-link", QStringLiteral("🔗"),
           [this](TRichViewEdit *e) { Odsylacz(e); });
     Dodaj("rvActionInsertSymbol1", QStringLiteral("&Symbol..."), QString(),
-          QStringLiteral("Wstawia znak, którego nie ma na klawiaturze"), nullptr, QStringLiteral("Ω"),
+          QStringLiteral("Wstawia znak, którego nie ma na klawiaturze"), "format-text-symbol", QStringLiteral("Ω"),
           [this](TRichViewEdit *e) {
               const QTextCharFormat format = e->textCursor().charFormat();
               TDialogSymbol dialog(format.font().resolve(e->document()->defaultFont()), FOkno);
@@ -427,21 +452,21 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
         };
     };
     Dodaj("rvActionTableInsertColLeft1", QStringLiteral("Wstaw kolumnę z &lewej"), QString(),
-          QStringLiteral("Wstawia kolumnę na lewo od bieżącej"), nullptr, QStringLiteral("◧"), wstawKolumne(false));
+          QStringLiteral("Wstawia kolumnę na lewo od bieżącej"), "edit-table-insert-column-left", QStringLiteral("◧"), wstawKolumne(false));
     Dodaj("rvActionTableInsertColRight1", QStringLiteral("Wstaw kolumnę z &prawej"), QString(),
-          QStringLiteral("Wstawia kolumnę na prawo od bieżącej"), nullptr, QStringLiteral("◨"), wstawKolumne(true));
+          QStringLiteral("Wstawia kolumnę na prawo od bieżącej"), "edit-table-insert-column-right", QStringLiteral("◨"), wstawKolumne(true));
     Dodaj("rvActionTableInsertRowsAbove1", QStringLiteral("Wstaw wiersz p&owyżej"), QString(),
-          QStringLiteral("Wstawia wiersz nad bieżącym"), nullptr, QStringLiteral("⬒"), wstawWiersz(false));
+          QStringLiteral("Wstawia wiersz nad bieżącym"), "edit-table-insert-row-above", QStringLiteral("⬒"), wstawWiersz(false));
     Dodaj("rvActionTableInsertRowsBelow1", QStringLiteral("Wstaw wiersz poni&żej"), QString(),
-          QStringLiteral("Wstawia wiersz pod bieżącym"), nullptr, QStringLiteral("⬓"), wstawWiersz(true));
+          QStringLiteral("Wstawia wiersz pod bieżącym"), "edit-table-insert-row-below", QStringLiteral("⬓"), wstawWiersz(true));
     Dodaj("rvActionTableDeleteRows1", QStringLiteral("Usuń wie&rsze"), QString(),
-          QStringLiteral("Usuwa zaznaczone wiersze tabeli"), nullptr, QStringLiteral("-W"),
+          QStringLiteral("Usuwa zaznaczone wiersze tabeli"), "edit-table-delete-row", QStringLiteral("-W"),
           [this](TRichViewEdit *e) { UsunWierszeLubKolumny(e, true); });
     Dodaj("rvActionTableDeleteCols1", QStringLiteral("Usuń kol&umny"), QString(),
-          QStringLiteral("Usuwa zaznaczone kolumny tabeli"), nullptr, QStringLiteral("-K"),
+          QStringLiteral("Usuwa zaznaczone kolumny tabeli"), "edit-table-delete-column", QStringLiteral("-K"),
           [this](TRichViewEdit *e) { UsunWierszeLubKolumny(e, false); });
     Dodaj("rvActionTableDeleteTable1", QStringLiteral("Usuń &tabelę"), QString(), QStringLiteral("Usuwa całą tabelę"),
-          nullptr, QStringLiteral("-T"), [](TRichViewEdit *e) {
+          "delete_table", QStringLiteral("-T"), [](TRichViewEdit *e) {
               QTextTable *tabela = e->Tabela();
               QTextCursor kursor(e->document());
               kursor.setPosition(tabela->firstPosition() - 1);
@@ -487,13 +512,13 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
         };
     };
     Dodaj("rvActionTableCellVAlignTop1", QStringLiteral("Do &góry"), QString(),
-          QStringLiteral("Wyrównuje zawartość komórek do górnej krawędzi"), nullptr, QStringLiteral("⊤"),
+          QStringLiteral("Wyrównuje zawartość komórek do górnej krawędzi"), "format-align-vertical-top", QStringLiteral("⊤"),
           wyrownajKomorki(QTextCharFormat::AlignTop));
     Dodaj("rvActionTableCellVAlignMiddle1", QStringLiteral("Do ś&rodka"), QString(),
-          QStringLiteral("Wyśrodkowuje zawartość komórek w pionie"), nullptr, QStringLiteral("≡"),
+          QStringLiteral("Wyśrodkowuje zawartość komórek w pionie"), "format-align-vertical-center", QStringLiteral("≡"),
           wyrownajKomorki(QTextCharFormat::AlignMiddle));
     Dodaj("rvActionTableCellVAlignBottom1", QStringLiteral("Do &dołu"), QString(),
-          QStringLiteral("Wyrównuje zawartość komórek do dolnej krawędzi"), nullptr, QStringLiteral("⊥"),
+          QStringLiteral("Wyrównuje zawartość komórek do dolnej krawędzi"), "format-align-vertical-bottom", QStringLiteral("⊥"),
           wyrownajKomorki(QTextCharFormat::AlignBottom));
     Dodaj("rvActionTableCellVAlignDefault1", QStringLiteral("Do&myślnie"), QString(),
           QStringLiteral("Przywraca domyślne wyrównanie zawartości komórek"), nullptr, QStringLiteral("·"),
@@ -522,33 +547,33 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
     const QList<QTextFormat::Property> wszystkie{QTextFormat::TableCellLeftBorder, QTextFormat::TableCellTopBorder,
                                                  QTextFormat::TableCellRightBorder, QTextFormat::TableCellBottomBorder};
     Dodaj("rvActionTableCellLeftBorder1", QStringLiteral("&Lewa krawędź"), QString(),
-          QStringLiteral("Pokazuje lub ukrywa lewą krawędź komórek"), nullptr, QStringLiteral("▏"),
+          QStringLiteral("Pokazuje lub ukrywa lewą krawędź komórek"), "format-border-set-left", QStringLiteral("▏"),
           krawedz({QTextFormat::TableCellLeftBorder}, -1));
     Dodaj("rvActionTableCellTopBorder1", QStringLiteral("&Górna krawędź"), QString(),
-          QStringLiteral("Pokazuje lub ukrywa górną krawędź komórek"), nullptr, QStringLiteral("▔"),
+          QStringLiteral("Pokazuje lub ukrywa górną krawędź komórek"), "format-border-set-top", QStringLiteral("▔"),
           krawedz({QTextFormat::TableCellTopBorder}, -1));
     Dodaj("rvActionTableCellRightBorder1", QStringLiteral("&Prawa krawędź"), QString(),
-          QStringLiteral("Pokazuje lub ukrywa prawą krawędź komórek"), nullptr, QStringLiteral("▕"),
+          QStringLiteral("Pokazuje lub ukrywa prawą krawędź komórek"), "format-border-set-right", QStringLiteral("▕"),
           krawedz({QTextFormat::TableCellRightBorder}, -1));
     Dodaj("rvActionTableCellBottomBorder1", QStringLiteral("&Dolna krawędź"), QString(),
-          QStringLiteral("Pokazuje lub ukrywa dolną krawędź komórek"), nullptr, QStringLiteral("▁"),
+          QStringLiteral("Pokazuje lub ukrywa dolną krawędź komórek"), "format-border-set-bottom", QStringLiteral("▁"),
           krawedz({QTextFormat::TableCellBottomBorder}, -1));
     Dodaj("rvActionTableCellAllBorders1", QStringLiteral("&Wszystkie krawędzie"), QString(),
-          QStringLiteral("Pokazuje wszystkie krawędzie komórek"), nullptr, QStringLiteral("▣"), krawedz(wszystkie, 1));
+          QStringLiteral("Pokazuje wszystkie krawędzie komórek"), "format-border-set-all", QStringLiteral("▣"), krawedz(wszystkie, 1));
     Dodaj("rvActionTableCellNoBorders1", QStringLiteral("&Bez krawędzi"), QString(),
-          QStringLiteral("Ukrywa wszystkie krawędzie komórek"), nullptr, QStringLiteral("⬚"), krawedz(wszystkie, 0));
+          QStringLiteral("Ukrywa wszystkie krawędzie komórek"), "format-border-set-none", QStringLiteral("⬚"), krawedz(wszystkie, 0));
     Dodaj("rvActionTableSplitCells1", QStringLiteral("Podziel &komórki"), QString(),
-          QStringLiteral("Dzieli scaloną komórkę z powrotem na pojedyncze komórki"), nullptr, QStringLiteral("⊞"),
+          QStringLiteral("Dzieli scaloną komórkę z powrotem na pojedyncze komórki"), "edit-table-cell-split", QStringLiteral("⊞"),
           [](TRichViewEdit *e) {
               const QTextTableCell komorka = e->Tabela()->cellAt(e->textCursor());
               e->Tabela()->splitCell(komorka.row(), komorka.column(), 1, 1);
           });
     Dodaj("rvActionTableMergeCells1", QStringLiteral("&Scal komórki"), QString(),
-          QStringLiteral("Scala zaznaczone komórki w jedną"), nullptr, QStringLiteral("⊟"),
+          QStringLiteral("Scala zaznaczone komórki w jedną"), "edit-table-cell-merge", QStringLiteral("⊟"),
           [](TRichViewEdit *e) { e->Tabela()->mergeCells(e->textCursor()); });
     Dodaj("rvActionTableGrid1", QStringLiteral("Pokaż lin&ie siatki"), QString(),
           QStringLiteral("Pokazuje kropkowane linie tabel bez obramowania (nie są drukowane ani publikowane)"),
-          nullptr, QStringLiteral("#"), [](TRichViewEdit *e) { e->UstawSiatke(!e->PokazSiatke()); }, true);
+          "grid-rectangular", QStringLiteral("#"), [](TRichViewEdit *e) { e->UstawSiatke(!e->PokazSiatke()); }, true);
     Dodaj("rvActionTableProperties1", QStringLiteral("Właściwości ta&beli..."), QString(),
           QStringLiteral("Zmienia szerokość, obramowanie i odstępy tabeli"), nullptr, QStringLiteral("▦"),
           [this](TRichViewEdit *e) {
@@ -558,14 +583,14 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
           });
 
     Dodaj("rvActionShowSpecialCharacters1", QStringLiteral("Pokaż znaki &specjalne"), QStringLiteral("Ctrl+Shift+8"),
-          QStringLiteral("Pokazuje spacje, tabulatory i końce akapitów"), nullptr, QStringLiteral("¶"),
+          QStringLiteral("Pokazuje spacje, tabulatory i końce akapitów"), "znaki-specjalne", QStringLiteral("¶"),
           [](TRichViewEdit *e) { e->UstawZnakiSpecjalne(!e->ZnakiSpecjalne()); }, true);
 
-    for (const auto &[nazwa, znak, kolor] : {std::tuple{"rvActionFontColor1", "A", QColor(Qt::red)},
-                                            std::tuple{"rvActionFontBackColor1", "ab", QColor(Qt::yellow)},
-                                            std::tuple{"rvActionParaColor1", "¶", QColor(Qt::cyan)},
-                                            std::tuple{"rvActionColor1", "▦", QColor(Qt::green)}})
-        Akcja(QLatin1String(nazwa))->setIcon(Ikona(nullptr, QString::fromUtf8(znak), kolor));
+    for (const auto &[nazwa, ikona] : {std::pair{"rvActionFontColor1", "format-text-color"},
+                                       std::pair{"rvActionFontBackColor1", "kolor-tla-tekstu"},
+                                       std::pair{"rvActionParaColor1", "kolor-tla-akapitu"},
+                                       std::pair{"rvActionColor1", "format-fill-color"}})
+        Akcja(QLatin1String(nazwa))->setIcon(Ikona(ikona, QString()));
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *teraz) {
         auto *edytor = qobject_cast<TRichViewEdit *>(teraz);
@@ -603,6 +628,11 @@ QAction *TrvActionsResource::Dodaj(const char *nazwa, const QString &podpis, con
     return akcja;
 }
 
+QIcon TrvActionsResource::IkonaPolecenia(const char *nazwa)
+{
+    return Ikona(nazwa, QString());
+}
+
 QAction *TrvActionsResource::Akcja(const QString &nazwa) const
 {
     for (QAction *akcja : FAkcje) {
@@ -621,8 +651,10 @@ void TrvActionsResource::UstawEdytor(TRichViewEdit *edytor)
         for (auto sygnal : {&QTextEdit::cursorPositionChanged, &QTextEdit::selectionChanged, &QTextEdit::textChanged})
             connect(edytor, sygnal, this, &TrvActionsResource::Odswiez);
         connect(edytor, &QTextEdit::currentCharFormatChanged, this, &TrvActionsResource::Odswiez);
-        connect(edytor, &QTextEdit::undoAvailable, this, &TrvActionsResource::Odswiez);
-        connect(edytor, &QTextEdit::redoAvailable, this, &TrvActionsResource::Odswiez);
+        // These two come in the middle of a change (a table merge, say), when
+        // the document must not be asked anything: the states follow after it.
+        connect(edytor, &QTextEdit::undoAvailable, this, &TrvActionsResource::Odswiez, Qt::QueuedConnection);
+        connect(edytor, &QTextEdit::redoAvailable, this, &TrvActionsResource::Odswiez, Qt::QueuedConnection);
     }
     Odswiez();
 }
@@ -680,16 +712,13 @@ void TrvActionsResource::Lista(TRichViewEdit *e, const QTextListFormat &format)
     QTextCursor kursor = e->textCursor();
     kursor.beginEditBlock();
     if (format.style() == QTextListFormat::ListStyleUndefined) {
-        const QTextBlock ostatni = e->document()->findBlock(kursor.selectionEnd());
-        for (QTextBlock blok = e->document()->findBlock(kursor.selectionStart()); blok.isValid(); blok = blok.next()) {
+        for (const QTextBlock &blok : e->AkapityZaznaczenia()) {
             if (QTextList *lista = blok.textList()) {
                 lista->remove(blok);
                 QTextBlockFormat zwykly = blok.blockFormat();
                 zwykly.setIndent(0);
                 QTextCursor(blok).setBlockFormat(zwykly);
             }
-            if (blok == ostatni)
-                break;
         }
     } else if (QTextList *lista = kursor.currentList(); lista && !kursor.hasSelection()) {
         lista->setFormat(format);
@@ -851,7 +880,7 @@ void TrvActionsResource::Odswiez()
     ustaw("rvActionParaBullets1", true, styl == QTextListFormat::ListDisc);
     ustaw("rvActionParaNumbering1", true, styl == QTextListFormat::ListDecimal);
     ustaw("rvActionWordWrap1", true, e->lineWrapMode() != QTextEdit::NoWrap);
-    ustaw("rvActionItemProperties1", e->ObrazPrzyKursorze().isValid());
+    ustaw("rvActionItemProperties1", !e->ObrazPrzyKursorze().name().isEmpty() || e->Tabela());
     ustaw("rvActionTableGrid1", true, e->PokazSiatke());
     ustaw("rvActionShowSpecialCharacters1", true, e->ZnakiSpecjalne());
 

@@ -27,6 +27,9 @@ public:
     QAction *Akcja(const QString &nazwa) const;
     const QList<QAction *> &Akcje() const { return FAkcje; }
 
+    // An icon shipped with the program (editor/ikony), by its name.
+    static QIcon IkonaPolecenia(const char *nazwa);
+
     TRichViewEdit *Edytor() const { return FEdytor; }
     void UstawEdytor(TRichViewEdit *edytor);
 

@@ -26,7 +26,7 @@ TDialogAkapit::TDialogAkapit(const QTextBlockFormat &format, QWidget *parent)
     SpinPrawe = PoleLiczby("SpinPrawe", QStringLiteral("Wcięcie z p&rawej:"), 0, 2000, int(format.rightMargin()), px);
     SpinPierwszy = PoleLiczby("SpinPierwszy", QStringLiteral("&Pierwszy wiersz:"), -2000, 2000,
                               int(format.textIndent()), px);
-    SpinPrzed = PoleLiczby("SpinPrzed", QStringLiteral("Odstęp p&rzed:"), 0, 500, int(format.topMargin()), px);
+    SpinPrzed = PoleLiczby("SpinPrzed", QStringLiteral("Odstęp prz&ed:"), 0, 500, int(format.topMargin()), px);
     SpinPo = PoleLiczby("SpinPo", QStringLiteral("Odstęp p&o:"), 0, 500, int(format.bottomMargin()), px);
     const bool proporcjonalna = format.lineHeightType() == QTextBlockFormat::ProportionalHeight;
     SpinInterlinia = PoleLiczby("SpinInterlinia", QStringLiteral("&Interlinia:"), 50, 500,

@@ -43,7 +43,7 @@ TDialogCzcionka::TDialogCzcionka(bool zaawansowana, const QTextCharFormat &forma
         return p;
     };
     CheckPodkreslenie = pole(QStringLiteral("&Podkreślenie"), "CheckPodkreslenie", czcionka.underline());
-    CheckPrzekreslenie = pole(QStringLiteral("P&rzekreślenie"), "CheckPrzekreslenie", czcionka.strikeOut());
+    CheckPrzekreslenie = pole(QStringLiteral("Prz&ekreślenie"), "CheckPrzekreslenie", czcionka.strikeOut());
 
     PrzyciskKolor = new TPrzyciskKoloru(QStringLiteral("PrzyciskKolor"), QStringLiteral("Automatyczny"), this);
     PrzyciskKolor->UstawKolor(KolorFormatu(format, QTextFormat::ForegroundBrush));
@@ -63,7 +63,7 @@ TDialogCzcionka::TDialogCzcionka(bool zaawansowana, const QTextCharFormat &forma
         ComboPolozenie->setCurrentIndex(format.verticalAlignment() == QTextCharFormat::AlignSuperScript ? 1
                                         : format.verticalAlignment() == QTextCharFormat::AlignSubScript ? 2
                                                                                                        : 0);
-        Formularz->addRow(QStringLiteral("&Położenie:"), ComboPolozenie);
+        Formularz->addRow(QStringLiteral("P&ołożenie:"), ComboPolozenie);
         connect(PrzyciskTlo, &TPrzyciskKoloru::Zmieniono, this, &TDialogCzcionka::Probka);
         connect(ComboPolozenie, &QComboBox::currentIndexChanged, this, &TDialogCzcionka::Probka);
     }

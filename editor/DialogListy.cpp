@@ -48,7 +48,7 @@ TDialogListy::TDialogListy(const QTextListFormat &format, QWidget *parent)
     Formularz->addRow(QStringLiteral("&Poziom:"), SpinPoziom);
     EditPrzed = new QLineEdit(format.numberPrefix(), this);
     EditPrzed->setObjectName(QStringLiteral("EditPrzed"));
-    Formularz->addRow(QStringLiteral("Tekst p&rzed numerem:"), EditPrzed);
+    Formularz->addRow(QStringLiteral("Tekst prz&ed numerem:"), EditPrzed);
     EditPo = new QLineEdit(lista ? format.numberSuffix() : QStringLiteral("."), this);
     EditPo->setObjectName(QStringLiteral("EditPo"));
     Formularz->addRow(QStringLiteral("Tekst p&o numerze:"), EditPo);

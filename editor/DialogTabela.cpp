@@ -35,7 +35,7 @@ TDialogTabela::TDialogTabela(const QTextTableFormat &format, QWidget *parent)
     SpinOdstep =
         PoleLiczby("SpinOdstep", QStringLiteral("Odstęp &między komórkami:"), 0, 50, int(format.cellSpacing()), px);
     SpinMargines =
-        PoleLiczby("SpinMargines", QStringLiteral("&Margines komórek:"), 0, 50, int(format.cellPadding()), px);
+        PoleLiczby("SpinMargines", QStringLiteral("Ma&rgines komórek:"), 0, 50, int(format.cellPadding()), px);
     PrzyciskTlo = new TPrzyciskKoloru(QStringLiteral("PrzyciskTlo"), QStringLiteral("Brak"), this);
     PrzyciskTlo->UstawKolor(KolorFormatu(format, QTextFormat::BackgroundBrush));
     Formularz->addRow(QStringLiteral("Kolor &tła:"), PrzyciskTlo);

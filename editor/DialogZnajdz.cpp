@@ -49,10 +49,10 @@ TDialogZnajdz::TDialogZnajdz(bool zamiana, TWyszukiwanie *stan, TRichViewEdit *e
     if (zamiana) {
         EditZamien = new QLineEdit(stan->Zamiana, this);
         EditZamien->setObjectName(QStringLiteral("EditZamien"));
-        Formularz->addRow(QStringLiteral("Zamień &na:"), EditZamien);
+        Formularz->addRow(QStringLiteral("Zamień n&a:"), EditZamien);
     }
     CheckWielkosc = PoleWyboru("CheckWielkosc", QStringLiteral("&Uwzględniaj wielkość liter"), stan->WielkoscLiter);
-    CheckWyrazy = PoleWyboru("CheckWyrazy", QStringLiteral("Tylko całe &wyrazy"), stan->CaleWyrazy);
+    CheckWyrazy = PoleWyboru("CheckWyrazy", QStringLiteral("Tylko całe wy&razy"), stan->CaleWyrazy);
     CheckWGore = PoleWyboru("CheckWGore", QStringLiteral("Szukaj w &górę"), stan->WGore);
 
     Przyciski->clear();

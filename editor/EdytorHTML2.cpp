@@ -4,7 +4,7 @@
 #include "editor/Linijka.h"
 #include "editor/RichViewEdit.h"
 #include "editor/SiatkaTabeli.h"
-#include "store/Daneogolne.h"
+#include "editor/UkladPaskow.h"
 #include "store/DokumentRVF.h"
 #include "store/Funkcjegeo.h"
 #include "store/Guid.h"
@@ -94,7 +94,8 @@ const QList<TFormEdytorHTML2::Pasek> &TFormEdytorHTML2::UkladPaskow()
     return paski;
 }
 
-TFormEdytorHTML2::TFormEdytorHTML2(QWidget *parent) : QDialog(parent)
+TFormEdytorHTML2::TFormEdytorHTML2(QWidget *parent, const TParametryEdytora &parametry)
+    : QDialog(parent), FParametry(parametry)
 {
     setObjectName(QStringLiteral("FormEdytorHTML2"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -120,11 +121,11 @@ TFormEdytorHTML2::TFormEdytorHTML2(QWidget *parent) : QDialog(parent)
     auto *panel = new QHBoxLayout;
     panel->setContentsMargins(6, 6, 6, 6);
     panel->addStretch();
-    ButtonZapisz = new QPushButton(QIcon::fromTheme(QStringLiteral("document-save")), QStringLiteral("Zapisz"), this);
+    ButtonZapisz = new QPushButton(TrvActionsResource::IkonaPolecenia("document-save"), QStringLiteral("Zapisz"), this);
     ButtonZapisz->setObjectName(QStringLiteral("ButtonZapisz"));
     ButtonZapisz->setDefault(true);
     ButtonZamknij =
-        new QPushButton(QIcon::fromTheme(QStringLiteral("window-close")), QStringLiteral("Zamknij (F10)"), this);
+        new QPushButton(TrvActionsResource::IkonaPolecenia("window-close"), QStringLiteral("Zamknij (F10)"), this);
     ButtonZamknij->setObjectName(QStringLiteral("ButtonZamknij"));
     ButtonZamknij->setAutoDefault(false);
     panel->addWidget(ButtonZapisz);
@@ -154,26 +155,23 @@ TFormEdytorHTML2::TFormEdytorHTML2(QWidget *parent) : QDialog(parent)
         tekst.isEmpty() ? StatusBar1->clearMessage() : StatusBar1->showMessage(tekst);
     });
 
-    resize(653, 438);
+    // The starting size, wider when this desktop's bars need more room for
+    // each row to stand on one line.
+    resize(std::max(653, FPaski->SzerokoscJednejLinii()), 438);
     if (const QScreen *ekran = screen())
         move(ekran->availableGeometry().center() - rect().center());
 
     FormCreate();
 }
 
-QString TFormEdytorHTML2::Edytuj(QWidget *wlasciciel, int tryb, const QString &katalog, const QString &tytul,
-                                 const QString &plik)
+TWynikEdytora TFormEdytorHTML2::Edytuj(QWidget *wlasciciel, const TParametryEdytora &parametry)
 {
-    EdytorPlik = plik;
-    EdytorKatalog = katalog;
-    EdytorTytul = tytul;
-    EdytorTryb = tryb;
     // A fresh window for every document, destroyed when it closes.
     TFormEdytorHTML2 *poprzednie = FormEdytorHTML2;
-    auto okno = std::make_unique<TFormEdytorHTML2>(wlasciciel);
+    auto okno = std::make_unique<TFormEdytorHTML2>(wlasciciel, parametry);
     FormEdytorHTML2 = okno.get();
     okno->exec();
-    const QString wynik = okno->NazwaDokumentu;
+    TWynikEdytora wynik{okno->NazwaDokumentu};
     okno.reset();
     FormEdytorHTML2 = poprzednie;
     return wynik;
@@ -216,15 +214,14 @@ void TFormEdytorHTML2::UtworzPaski(QVBoxLayout *uklad)
     pmFakeDropDown = TSiatkaTabeli::Menu(this, [this](int wiersze, int kolumny) {
         rvActionsResource->WstawTabele(wiersze, kolumny);
     });
-    QHBoxLayout *wiersze[3];
-    for (QHBoxLayout *&wiersz : wiersze) {
-        wiersz = new QHBoxLayout;
-        wiersz->setSpacing(2);
-        uklad->addLayout(wiersz);
-    }
+    // Three rows of bars; in a window too narrow for a row its bars wrap
+    // (a bar never hides buttons behind its extension arrow).
+    FPaski = new TUkladPaskow;
+    uklad->addLayout(FPaski);
     for (const Pasek &opis : UkladPaskow()) {
         auto *pasek = new QToolBar(this);
         pasek->setObjectName(QLatin1String(opis.Nazwa));
+        pasek->setMovable(false);
         pasek->setIconSize(QSize(16, 16));
         for (const QString &nazwa : opis.Akcje) {
             if (nazwa == QLatin1String("|")) {
@@ -258,6 +255,10 @@ void TFormEdytorHTML2::UtworzPaski(QVBoxLayout *uklad)
                 pole->setCompleter(nullptr);
                 pole->setInsertPolicy(QComboBox::NoInsert);
                 pole->setMaxVisibleItems(20);
+                // Typed keys reach the box itself (its line edit has the box
+                // as focus proxy); a test or a program may also send them to
+                // the line edit. Both are watched.
+                pole->installEventFilter(this);
                 pole->lineEdit()->installEventFilter(this);
                 pasek->addWidget(pole);
             }
@@ -268,10 +269,8 @@ void TFormEdytorHTML2::UtworzPaski(QVBoxLayout *uklad)
             connect(cmbFont, &QComboBox::activated, this, &TFormEdytorHTML2::cmbFontClick);
             connect(cmbFontSize, &QComboBox::activated, this, &TFormEdytorHTML2::cmbFontSizeClick);
         }
-        wiersze[opis.Wiersz]->addWidget(pasek);
+        FPaski->DodajPasek(pasek, opis.Wiersz);
     }
-    for (QHBoxLayout *wiersz : wiersze)
-        wiersz->addStretch();
 }
 
 void TFormEdytorHTML2::FormCreate()
@@ -285,6 +284,8 @@ void TFormEdytorHTML2::FormCreate()
     }
     RichViewEdit1->document()->clearUndoRedoStacks();
     RichViewEdit1->document()->setModified(false);
+    // A reopened document shows its beginning.
+    RichViewEdit1->moveCursor(QTextCursor::Start);
     RichViewEdit1->setFocus();
     RichViewEdit1CurTextStyleChanged();
     rvActionsResource->UstawEdytor(RichViewEdit1);
@@ -293,26 +294,28 @@ void TFormEdytorHTML2::FormCreate()
 
 void TFormEdytorHTML2::UstawTryb()
 {
-    const int tryb = EdytorTryb;
-    if (tryb == 2) {
+    const TrybEdytora tryb = FParametry.Tryb;
+    QString &plik = FParametry.Plik;
+    if (tryb == TrybEdytora::Kontakt) {
         setWindowTitle(QStringLiteral("Velmora [Edycja danych kontaktowych]"));
-        if (JestNazwaPliku(EdytorPlik))
-            SciezkaDokumentu = EdytorKatalog + EdytorPlik;
+        if (JestNazwaPliku(plik))
+            SciezkaDokumentu = FParametry.Katalog + plik;
         return;
     }
-    if (tryb != 3 && tryb != 33) {
+    if (tryb != TrybEdytora::Biogram && tryb != TrybEdytora::RozdzialHistorii) {
         setWindowTitle(QStringLiteral("Velmora"));
         return;
     }
-    const QString folder = EdytorKatalog + (tryb == 3 ? QStringLiteral("biogramy/") : QStringLiteral("historia/"));
-    setWindowTitle((tryb == 3 ? QStringLiteral("Velmora [Edycja biogramu - ") : QStringLiteral("Velmora [Historia Rodziny - "))
-                   + EdytorTytul + QStringLiteral("] "));
+    const bool biogram = tryb == TrybEdytora::Biogram;
+    const QString folder = FParametry.Katalog + (biogram ? QStringLiteral("biogramy/") : QStringLiteral("historia/"));
+    setWindowTitle((biogram ? QStringLiteral("Velmora [Edycja biogramu - ") : QStringLiteral("Velmora [Historia Rodziny - "))
+                   + FParametry.Tytul + QStringLiteral("] "));
     // A document whose file is gone (or that never had one) gets a new name;
     // nothing is written before the user saves.
-    if (!JestNazwaPliku(EdytorPlik) || !QFileInfo(folder + EdytorPlik).isFile())
-        EdytorPlik = NowyGuid() + QStringLiteral(".rvf");
-    SciezkaDokumentu = folder + EdytorPlik;
-    NazwaDokumentu = EdytorPlik;
+    if (!JestNazwaPliku(plik) || !QFileInfo(folder + plik).isFile())
+        plik = NowyGuid() + QStringLiteral(".rvf");
+    SciezkaDokumentu = folder + plik;
+    NazwaDokumentu = plik;
 }
 
 bool TFormEdytorHTML2::ButtonZapiszClick()
@@ -329,8 +332,12 @@ bool TFormEdytorHTML2::ButtonZapiszClick()
                                 false)
             != Odpowiedz::Tak)
         return false;
+    // Pictures still being fetched are not saved as their stand-ins; when
+    // one arrives the document counts as changed again.
+    const std::unique_ptr<QTextDocument> bezPobieranych = RichViewEdit1->BezPobieranych();
     QString powod;
-    if (!DokumentRVF::Zapisz(*RichViewEdit1->document(), SciezkaDokumentu, &powod)) {
+    if (!DokumentRVF::Zapisz(bezPobieranych ? *bezPobieranych : *RichViewEdit1->document(), SciezkaDokumentu,
+                             &powod)) {
         PokazKomunikat(QStringLiteral("Nie można zapisać pliku: ") + SciezkaDokumentu + QStringLiteral(" (") + powod
                        + QStringLiteral(")"));
         return false;
@@ -338,6 +345,9 @@ bool TFormEdytorHTML2::ButtonZapiszClick()
     FNieczytelny = false;
     RichViewEdit1->document()->setModified(false);
     RichViewEdit1Change();
+    // The grey "Zapisz" gave its focus away (to "Zamknij", where the next
+    // Enter would close the window): typing goes on in the text.
+    RichViewEdit1->setFocus();
     return true;
 }
 
@@ -363,6 +373,13 @@ void TFormEdytorHTML2::reject()
         QDialog::reject();
 }
 
+void TFormEdytorHTML2::done(int wynik)
+{
+    // Whatever is still being fetched ends with the window.
+    RichViewEdit1->PrzerwijPobieranie();
+    QDialog::done(wynik);
+}
+
 void TFormEdytorHTML2::RichViewEdit1Change()
 {
     ButtonZapisz->setEnabled(RichViewEdit1->document()->isModified());
@@ -383,16 +400,21 @@ void TFormEdytorHTML2::RichViewEdit1CurTextStyleChanged()
     cmbFontSize->clear();
     for (int rozmiar : rozmiary)
         cmbFontSize->addItem(QString::number(rozmiar));
-    cmbFontSize->setEditText(QString::number(qRound(czcionka.pointSizeF())));
+    // The shown text is also the current entry when the list has it, so that
+    // leaving the box does not "choose" it again (the combo box activates a
+    // typed text that differs from its current entry).
+    const QString rozmiar = QString::number(qRound(czcionka.pointSizeF()));
+    cmbFontSize->setCurrentIndex(cmbFontSize->findText(rozmiar));
+    cmbFontSize->setEditText(rozmiar);
     FWypelnionaNazwa = cmbFont->currentText();
     FWypelnionyRozmiar = cmbFontSize->currentText();
     FOdswiezanie = false;
 }
 
-void TFormEdytorHTML2::Pisk()
+void TFormEdytorHTML2::Zapiszcz()
 {
     QApplication::beep();
-    Q_EMIT Sygnal();
+    Q_EMIT Pisk();
 }
 
 void TFormEdytorHTML2::cmbFontClick()
@@ -402,7 +424,7 @@ void TFormEdytorHTML2::cmbFontClick()
     const QString nazwa = cmbFont->currentText().trimmed();
     const int pozycja = cmbFont->findText(nazwa, Qt::MatchFixedString);
     if (pozycja < 0) {
-        Pisk();
+        Zapiszcz();
         RichViewEdit1CurTextStyleChanged();
     } else {
         FOdswiezanie = true;
@@ -423,7 +445,7 @@ void TFormEdytorHTML2::cmbFontSizeClick()
     bool liczba = false;
     const int rozmiar = cmbFontSize->currentText().trimmed().toInt(&liczba);
     if (!liczba || rozmiar < 1 || rozmiar > 1638) {
-        Pisk();
+        Zapiszcz();
     } else {
         QTextCharFormat wlasciwosci;
         wlasciwosci.setFontPointSize(rozmiar);
@@ -435,17 +457,20 @@ void TFormEdytorHTML2::cmbFontSizeClick()
 
 bool TFormEdytorHTML2::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
-    const bool nazwa = obiekt == cmbFont->lineEdit();
-    if (nazwa || obiekt == cmbFontSize->lineEdit()) {
+    const bool nazwa = obiekt == cmbFont || obiekt == cmbFont->lineEdit();
+    if (nazwa || obiekt == cmbFontSize || obiekt == cmbFontSize->lineEdit()) {
         const auto obsluz = [this, nazwa] { nazwa ? cmbFontClick() : cmbFontSizeClick(); };
         if (zdarzenie->type() == QEvent::KeyPress) {
-            const int klawisz = static_cast<QKeyEvent *>(zdarzenie)->key();
-            // Enter runs the box's choice and goes no further.
-            if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+            auto *klawisz = static_cast<QKeyEvent *>(zdarzenie);
+            // Enter runs the box's choice and goes no further: never to the
+            // window's default button.
+            if (klawisz->key() == Qt::Key_Return || klawisz->key() == Qt::Key_Enter) {
+                klawisz->accept();
                 obsluz();
                 return true;
             }
-        } else if (zdarzenie->type() == QEvent::FocusOut
+        } else if (zdarzenie->type() == QEvent::FocusOut && obiekt->isWidgetType()
+                   && !qobject_cast<QLineEdit *>(obiekt)
                    && static_cast<QFocusEvent *>(zdarzenie)->reason() != Qt::PopupFocusReason) {
             // Leaving the box applies a name or size the user typed, never one
             // that was only shown (that would flatten a mixed selection).
@@ -463,7 +488,6 @@ void TFormEdytorHTML2::RVAControlPanel1Download(const QString &adres)
         StatusBar1->clearMessage();
     else
         StatusBar1->showMessage(QStringLiteral("Downloading ") + adres + QStringLiteral("..."));
-    StatusBar1->repaint();
 }
 
 bool TFormEdytorHTML2::event(QEvent *e)

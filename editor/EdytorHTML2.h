@@ -1,10 +1,9 @@
 #pragma once
 // The word-processor-like window in which the user edits one rich-text
-// document of the data folder: the contact page (mode 2), a biography's
-// document (3) or a family-history chapter (33). Its openers set the editor
-// values of Daneogolne (EdytorPlik, EdytorKatalog, EdytorTytul, EdytorTryb),
-// create a new window, show it modally, read NazwaDokumentu and destroy it.
-// The window saves the document itself.
+// document of the data folder: the contact page, a biography's document or a
+// family-history chapter. Its openers call Edytuj with the launch parameters;
+// it shows a new window modally, destroys it and hands back the document's
+// file name. The window saves the document itself.
 
 #include <QDialog>
 #include <QStringList>
@@ -20,16 +19,43 @@ class TRVRuler;
 class TRichViewEdit;
 class TrvActionsResource;
 
+// What the document is; the numbers are those the program has always used.
+enum class TrybEdytora {
+    Brak = 0,               // the window made at start-up: loads nothing
+    Kontakt = 2,            // the contact page, folder + file
+    Biogram = 3,            // a biography's document in "biogramy/"
+    RozdzialHistorii = 33,  // a family-history chapter's document in "historia/"
+};
+
+// The launch parameters of one document window.
+struct TParametryEdytora
+{
+    TrybEdytora Tryb = TrybEdytora::Brak;
+    QString Katalog;  // the data folder, ending in "/"
+    QString Tytul;    // shown in the caption (the entry's name)
+    QString Plik;     // the document's file name without folder; may be empty
+};
+
+// What the window hands back after it closed.
+struct TWynikEdytora
+{
+    // The document's file name (a new one when the document had no file);
+    // empty for the contact page. The file exists only if the user saved.
+    QString NazwaDokumentu;
+};
+
 class TFormEdytorHTML2 : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TFormEdytorHTML2(QWidget *parent = nullptr);
+    explicit TFormEdytorHTML2(QWidget *parent = nullptr, const TParametryEdytora &parametry = {});
 
-    // The whole launch: sets the editor values, shows a new window owned by
-    // `wlasciciel` modally and destroys it; returns its NazwaDokumentu.
-    static QString Edytuj(QWidget *wlasciciel, int tryb, const QString &katalog, const QString &tytul,
-                          const QString &plik);
+    // The whole launch: shows a new window owned by `wlasciciel` modally,
+    // destroys it and returns what it handed back.
+    static TWynikEdytora Edytuj(QWidget *wlasciciel, const TParametryEdytora &parametry);
+
+    // The parameters the window works with (Plik holds the new name it made).
+    const TParametryEdytora &Parametry() const { return FParametry; }
 
     // Full path of the document file; empty when no mode was set.
     QString SciezkaDokumentu;
@@ -67,10 +93,11 @@ public:
 
 public Q_SLOTS:
     void reject() override;
+    void done(int wynik) override;
 
 Q_SIGNALS:
     // The window beeped (a font name or size it cannot use).
-    void Sygnal();
+    void Pisk();
 
 protected:
     bool event(QEvent *e) override;
@@ -86,8 +113,10 @@ private:
     void cmbFontClick();
     void cmbFontSizeClick();
     void RVAControlPanel1Download(const QString &adres);
-    void Pisk();
+    void Zapiszcz();
 
+    TParametryEdytora FParametry;
+    class TUkladPaskow *FPaski = nullptr;  // the three rows of tool bars
     bool FOdswiezanie = false;   // the font boxes are being filled from the caret
     bool FNieczytelny = false;   // the file exists but could not be read: never overwrite it unasked
     QString FWypelnionaNazwa;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
 
@@ -57,14 +58,24 @@ TRVRuler::Uklad TRVRuler::Oblicz() const
     auto *uklad = FEdytor->document()->documentLayout();
     const qreal przesuniecie = FEdytor->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x()
         - FEdytor->horizontalScrollBar()->value();
-    const QRectF obszar = uklad->blockBoundingRect(blok);
-    u.Lewa = obszar.left() + przesuniecie;
+    const QTextTable *wTabeli = FEdytor->Tabela();
     const QTextLayout *linie = blok.layout();
-    if (linie && linie->lineCount() > 0) {
+    if (wTabeli && linie && linie->lineCount() > 0) {
+        // In a cell: the cell's text area.
+        const QRectF obszar = uklad->blockBoundingRect(blok);
+        u.Lewa = obszar.left() + przesuniecie;
         const QTextLine pierwsza = linie->lineAt(0);
         u.Prawa = u.Lewa + pierwsza.x() + pierwsza.width() + format.rightMargin();
     } else {
-        u.Prawa = FEdytor->viewport()->width() - FEdytor->document()->documentMargin() + przesuniecie;
+        // Elsewhere the page's text area, taken from the document's frame:
+        // the layout of an empty paragraph right after a table lies outside
+        // the page and would hide the ruler.
+        const QTextFrame *strona = FEdytor->document()->rootFrame();
+        const QTextFrameFormat ramka = strona->frameFormat();
+        const QRectF obszar = uklad->frameBoundingRect(const_cast<QTextFrame *>(strona));
+        const qreal brzeg = ramka.border() + ramka.padding();
+        u.Lewa = obszar.left() + ramka.leftMargin() + brzeg + przesuniecie;
+        u.Prawa = obszar.right() - ramka.rightMargin() - brzeg + przesuniecie;
     }
     u.Wciecie = u.Lewa + format.leftMargin();
     u.Pierwszy = u.Wciecie + format.textIndent();

@@ -1,60 +1,79 @@
 #include "editor/PobieranieObrazu.h"
 
-#include <QEventLoop>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
 
-QByteArray TPobieranieObrazu::Pobierz(const QUrl &adres, int limitMs, QString *blad)
+TPobieranieObrazu::TPobieranieObrazu(QNetworkAccessManager *siec, const QUrl &adres, int limitMs, QObject *parent)
+    : QObject(parent), FAdres(adres)
 {
-    auto odmowa = [blad](const QString &powod) {
-        if (blad)
-            *blad = powod;
-        return QByteArray();
-    };
     const QString schemat = adres.scheme().toLower();
-    if (schemat != QLatin1String("http") && schemat != QLatin1String("https"))
-        return odmowa(QStringLiteral("nie jest to adres internetowy"));
-
-    QNetworkAccessManager siec;
+    if (schemat != QLatin1String("http") && schemat != QLatin1String("https")) {
+        QTimer::singleShot(0, this, [this] { Q_EMIT Gotowe({}, QStringLiteral("nie jest to adres internetowy")); });
+        return;
+    }
     QNetworkRequest zadanie(adres);
     zadanie.setTransferTimeout(limitMs);
     zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *odpowiedz = siec.get(zadanie);
-    QEventLoop petla;
-    bool zaDuzo = false;
-    QObject::connect(odpowiedz, &QNetworkReply::downloadProgress, &petla, [&](qint64 odebrano, qint64 calosc) {
+    FOdpowiedz = siec->get(zadanie);
+    connect(FOdpowiedz, &QNetworkReply::downloadProgress, this, [this](qint64 odebrano, qint64 calosc) {
         if (odebrano > MaksymalnyRozmiar || calosc > MaksymalnyRozmiar) {
-            zaDuzo = true;
-            odpowiedz->abort();
+            FZaDuzo = true;
+            FOdpowiedz->abort();
         }
     });
-    QObject::connect(odpowiedz, &QNetworkReply::finished, &petla, &QEventLoop::quit);
+    connect(FOdpowiedz, &QNetworkReply::finished, this, &TPobieranieObrazu::Zakoncz);
     // The limit holds for the whole fetch, also against a server that keeps
     // sending a trickle (the transfer timeout only catches silence).
-    bool zaDlugo = false;
-    QTimer termin;
-    termin.setSingleShot(true);
-    QObject::connect(&termin, &QTimer::timeout, &petla, [&] {
-        zaDlugo = true;
-        odpowiedz->abort();
+    FTermin = new QTimer(this);
+    FTermin->setSingleShot(true);
+    connect(FTermin, &QTimer::timeout, this, [this] {
+        FZaDlugo = true;
+        if (FOdpowiedz)
+            FOdpowiedz->abort();
     });
-    termin.start(limitMs);
-    if (!odpowiedz->isFinished())
-        petla.exec(QEventLoop::ExcludeUserInputEvents);
+    FTermin->start(limitMs);
+}
 
+TPobieranieObrazu::~TPobieranieObrazu()
+{
+    Przerwij();
+}
+
+void TPobieranieObrazu::Przerwij()
+{
+    if (FTermin)
+        FTermin->stop();
+    if (!FOdpowiedz)
+        return;
+    QNetworkReply *odpowiedz = FOdpowiedz;
+    FOdpowiedz = nullptr;
+    odpowiedz->disconnect(this);
+    odpowiedz->abort();
+    odpowiedz->deleteLater();
+}
+
+void TPobieranieObrazu::Zakoncz()
+{
+    QNetworkReply *odpowiedz = FOdpowiedz;
+    if (!odpowiedz)
+        return;
+    FOdpowiedz = nullptr;
+    FTermin->stop();
     const QByteArray bajty = odpowiedz->error() == QNetworkReply::NoError ? odpowiedz->readAll() : QByteArray();
     const QString powod = odpowiedz->errorString();
-    delete odpowiedz;
-    if (zaDuzo)
-        return odmowa(QStringLiteral("obraz jest za duży"));
-    if (zaDlugo)
-        return odmowa(QStringLiteral("przekroczono czas oczekiwania"));
-    if (bajty.isEmpty())
-        return odmowa(powod);
-    if (QImage::fromData(bajty).isNull())
-        return odmowa(QStringLiteral("to nie jest obraz"));
-    return bajty;
+    odpowiedz->disconnect(this);
+    odpowiedz->deleteLater();
+    QString blad;
+    if (FZaDuzo)
+        blad = QStringLiteral("obraz jest za duży");
+    else if (FZaDlugo)
+        blad = QStringLiteral("przekroczono czas oczekiwania");
+    else if (bajty.isEmpty())
+        blad = powod;
+    else if (QImage::fromData(bajty).isNull())
+        blad = QStringLiteral("to nie jest obraz");
+    Q_EMIT Gotowe(blad.isEmpty() ? bajty : QByteArray(), blad);
 }

@@ -17,6 +17,7 @@
 #include <QImageReader>
 #include <QMenu>
 #include <QMimeData>
+#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -113,28 +115,32 @@ QTextImageFormat TRichViewEdit::ObrazPrzyKursorze(QTextCursor *zaznaczenie) cons
     return {};
 }
 
-// Gives every picture of `dokument` a picture of its own: pictures held as
-// "data:" addresses or found on the web become resources of the document;
-// any other reference (local files, relative names) is removed, since text
-// from outside must not make us read files. True when nothing was lost.
-bool TRichViewEdit::ZamienObrazy(QTextDocument *dokument)
+// Gives every picture of `dokument` (text about to be pasted) a picture of
+// its own: pictures held as "data:" addresses become resources of the
+// document; pictures on the web get a stand-in, and their fetches are listed
+// in `pobrac` (address, stand-in name) to start once the text is in; any
+// other reference (local files, relative names) is removed, since text from
+// outside must not make us read files. True when nothing was removed.
+bool TRichViewEdit::ZamienObrazy(QTextDocument *dokument, QList<std::pair<QUrl, QString>> *pobrac)
 {
-    // First every picture's own name, fetched in document order ...
+    // First every picture's own name, in document order ...
     QHash<QString, QString> nazwy;
     const QList<DokumentRVF::MiejsceObrazu> obrazy = DokumentRVF::Obrazy(*dokument);
     for (const DokumentRVF::MiejsceObrazu &obraz : obrazy) {
         const QString zrodlo = obraz.Format.name();
         if (nazwy.contains(zrodlo))
             continue;
-        QByteArray bajty = DokumentRVF::BajtyAdresuData(zrodlo);
+        const QByteArray bajty = DokumentRVF::BajtyAdresuData(zrodlo);
         const QUrl adres(zrodlo);
-        if (bajty.isEmpty() && (adres.scheme() == QLatin1String("http") || adres.scheme() == QLatin1String("https"))) {
-            Q_EMIT Pobieranie(zrodlo);
-            TWaitCursorKX klepsydra;
-            bajty = TPobieranieObrazu::Pobierz(adres, LimitPobierania);
-            Q_EMIT Pobieranie(QString());
+        QString nazwa;
+        if (!bajty.isEmpty()) {
+            nazwa = DokumentRVF::DodajObraz(dokument, bajty);
+        } else if (adres.scheme() == QLatin1String("http") || adres.scheme() == QLatin1String("https")) {
+            nazwa = QStringLiteral("pobierany:%1").arg(++FLicznikPobieranych);
+            dokument->addResource(QTextDocument::ImageResource, QUrl(nazwa), ZastepczyObraz());
+            pobrac->append({adres, nazwa});
         }
-        nazwy.insert(zrodlo, DokumentRVF::DodajObraz(dokument, bajty));
+        nazwy.insert(zrodlo, nazwa);
     }
     // ... then set from the end, so removing one leaves the others' places.
     bool wszystkie = true;
@@ -153,6 +159,122 @@ bool TRichViewEdit::ZamienObrazy(QTextDocument *dokument)
         DokumentRVF::UstawObraz(dokument, it->Pozycja, format);
     }
     return wszystkie;
+}
+
+QByteArray TRichViewEdit::ZastepczyObraz()
+{
+    static const QByteArray bajty = [] {
+        QImage obraz(32, 24, QImage::Format_ARGB32);
+        obraz.fill(QColor(236, 236, 236));
+        QPainter p(&obraz);
+        p.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
+        p.drawRect(obraz.rect().adjusted(0, 0, -1, -1));
+        p.end();
+        QByteArray png;
+        QBuffer bufor(&png);
+        bufor.open(QIODevice::WriteOnly);
+        obraz.save(&bufor, "PNG");
+        return png;
+    }();
+    return bajty;
+}
+
+void TRichViewEdit::Pobierz(const QList<std::pair<QUrl, QString>> &pobrac)
+{
+    if (pobrac.isEmpty())
+        return;
+    if (!FSiec)
+        FSiec = new QNetworkAccessManager(this);
+    for (const auto &[adres, nazwa] : pobrac) {
+        auto *pobieranie = new TPobieranieObrazu(FSiec, adres, LimitPobierania, this);
+        FPobierane.append({pobieranie, nazwa});
+        connect(pobieranie, &TPobieranieObrazu::Gotowe, this,
+                [this, pobieranie, nazwa](const QByteArray &bajty, const QString &blad) {
+                    ObrazPobrany(pobieranie, nazwa, bajty, blad);
+                });
+    }
+    Q_EMIT Pobieranie(FPobierane.first().first->Adres().toString());
+}
+
+QList<int> TRichViewEdit::MiejscaObrazu(const QTextDocument &dokument, const QString &nazwa)
+{
+    QList<int> miejsca;
+    for (const DokumentRVF::MiejsceObrazu &obraz : DokumentRVF::Obrazy(dokument)) {
+        if (obraz.Format.name() == nazwa)
+            miejsca.append(obraz.Pozycja);
+    }
+    return miejsca;
+}
+
+void TRichViewEdit::UsunZnaki(QTextDocument *dokument, const QList<int> &miejsca)
+{
+    QTextCursor kursor(dokument);
+    kursor.beginEditBlock();
+    for (auto it = miejsca.crbegin(); it != miejsca.crend(); ++it) {
+        kursor.setPosition(*it);
+        kursor.setPosition(*it + 1, QTextCursor::KeepAnchor);
+        kursor.removeSelectedText();
+    }
+    kursor.endEditBlock();
+}
+
+void TRichViewEdit::ObrazPobrany(TPobieranieObrazu *pobieranie, const QString &nazwa, const QByteArray &bajty,
+                                 const QString &blad)
+{
+    const QString adres = pobieranie->Adres().toString();
+    FPobierane.removeIf([pobieranie](const auto &p) { return p.first == pobieranie; });
+    pobieranie->deleteLater();
+    // The stand-ins wherever they are now (the user went on typing meanwhile,
+    // or undid the paste).
+    const QList<int> miejsca = MiejscaObrazu(*document(), nazwa);
+    if (!bajty.isEmpty()) {
+        // The picture takes the stand-in's name: the text itself is not
+        // changed, so undo and redo keep their steps.
+        document()->addResource(QTextDocument::ImageResource, QUrl(nazwa), bajty);
+        for (int miejsce : miejsca)
+            document()->markContentsDirty(miejsce, 1);
+        if (!miejsca.isEmpty())
+            document()->setModified(true);
+    } else {
+        UsunZnaki(document(), miejsca);
+    }
+    if (!blad.isEmpty())
+        FNieudane.append(adres + QStringLiteral(" (") + blad + u')');
+    if (!FPobierane.isEmpty()) {
+        Q_EMIT Pobieranie(FPobierane.first().first->Adres().toString());
+        return;
+    }
+    Q_EMIT Pobieranie(QString());
+    // When the last fetch ends, the status line names those that failed.
+    if (!FNieudane.isEmpty())
+        Q_EMIT Podpowiedz(QStringLiteral("Nie udało się pobrać obrazów: ")
+                          + std::exchange(FNieudane, {}).join(QStringLiteral(", "))
+                          + QStringLiteral("; wstawiono tekst bez nich."));
+}
+
+void TRichViewEdit::PrzerwijPobieranie()
+{
+    FNieudane.clear();
+    const auto pobierane = std::exchange(FPobierane, {});
+    for (const auto &[pobieranie, nazwa] : pobierane) {
+        pobieranie->Przerwij();
+        pobieranie->deleteLater();
+    }
+    if (!pobierane.isEmpty())
+        Q_EMIT Pobieranie(QString());
+}
+
+std::unique_ptr<QTextDocument> TRichViewEdit::BezPobieranych() const
+{
+    if (FPobierane.isEmpty())
+        return nullptr;
+    std::unique_ptr<QTextDocument> kopia(document()->clone());
+    QList<int> miejsca;
+    for (const auto &[pobieranie, nazwa] : FPobierane)
+        miejsca += MiejscaObrazu(*kopia, nazwa);
+    std::sort(miejsca.begin(), miejsca.end());
+    UsunZnaki(kopia.get(), miejsca);
+    return kopia;
 }
 
 // ---------------------------------------------------------------- clipboard and drops
@@ -236,8 +358,11 @@ bool TRichViewEdit::WstawHTML(const QString &html)
 {
     QTextDocument wstawka;
     wstawka.setHtml(html);
-    const bool wszystkie = ZamienObrazy(&wstawka);
-    // Link targets in the form we store them.
+    QList<std::pair<QUrl, QString>> pobrac;
+    const bool wszystkie = ZamienObrazy(&wstawka, &pobrac);
+    // Link targets in the form we store them: the pieces first, then the
+    // changes (a changed piece may merge with the next one).
+    QList<std::pair<QTextCursor, QString>> cele;
     for (QTextBlock blok = wstawka.begin(); blok.isValid(); blok = blok.next()) {
         for (auto it = blok.begin(); !it.atEnd(); ++it) {
             const QTextFragment kawalek = it.fragment();
@@ -245,19 +370,23 @@ bool TRichViewEdit::WstawHTML(const QString &html)
             if (!format.isAnchor() || format.anchorHref().isEmpty()
                 || KodujAdres(format.anchorHref()) == format.anchorHref())
                 continue;
-            QTextCharFormat nowy;
-            nowy.setAnchorHref(KodujAdres(format.anchorHref()));
             QTextCursor zakres(&wstawka);
             zakres.setPosition(kawalek.position());
             zakres.setPosition(kawalek.position() + kawalek.length(), QTextCursor::KeepAnchor);
-            zakres.mergeCharFormat(nowy);
+            cele.append({zakres, KodujAdres(format.anchorHref())});
         }
+    }
+    for (auto &[zakres, cel] : cele) {
+        QTextCharFormat nowy;
+        nowy.setAnchorHref(cel);
+        zakres.mergeCharFormat(nowy);
     }
     QTextCursor kursor = textCursor();
     DokumentRVF::Wstaw(kursor, wstawka);
     setTextCursor(kursor);
+    Pobierz(pobrac);
     if (!wszystkie)
-        PokazKomunikat(QStringLiteral("Nie można pobrać niektórych obrazów; wstawiono tekst bez nich."));
+        PokazKomunikat(QStringLiteral("Nie można wstawić niektórych obrazów; wstawiono tekst bez nich."));
     return true;
 }
 
@@ -338,6 +467,16 @@ QMimeData *TRichViewEdit::createMimeDataFromSelection() const
         kopia.addResource(QTextDocument::ImageResource, nazwa, document()->resource(QTextDocument::ImageResource, nazwa));
     }
     dane->setHtml(QString::fromUtf8(DokumentRVF::Zawartosc(kopia).mid(DokumentRVF::Naglowek().size())));
+    // One picture alone goes as a picture too, for programs that take no
+    // HTML. (RTF is not offered: nothing here writes it for the clipboard.)
+    const QTextCursor kursor = textCursor();
+    QTextCursor obraz;
+    if (kursor.selectionEnd() - kursor.selectionStart() == 1 && !ObrazPrzyKursorze(&obraz).name().isEmpty()
+        && obraz.selectionStart() == kursor.selectionStart()) {
+        const QImage rysunek = DokumentRVF::Obraz(*document(), obraz.charFormat().toImageFormat().name());
+        if (!rysunek.isNull())
+            dane->setImageData(rysunek);
+    }
     return dane;
 }
 
@@ -491,6 +630,25 @@ void TRichViewEdit::UstawPodswietlenie(const QString &cel, const QPoint &miejsce
 
 // ---------------------------------------------------------------- editing helpers
 
+QList<std::pair<int, int>> TRichViewEdit::ZakresyZaznaczenia(const QTextCursor &kursor)
+{
+    QList<std::pair<int, int>> zakresy;
+    if (QTextTable *tabela = kursor.currentTable(); tabela && kursor.hasComplexSelection()) {
+        int wiersz = 0, wierszy = 0, kolumna = 0, kolumn = 0;
+        kursor.selectedTableCells(&wiersz, &wierszy, &kolumna, &kolumn);
+        for (int w = wiersz; w < wiersz + wierszy; ++w) {
+            for (int k = kolumna; k < kolumna + kolumn; ++k) {
+                const QTextTableCell komorka = tabela->cellAt(w, k);
+                if (komorka.row() == w && komorka.column() == k)
+                    zakresy.append({komorka.firstPosition(), komorka.lastPosition()});
+            }
+        }
+    } else if (kursor.hasSelection()) {
+        zakresy.append({kursor.selectionStart(), kursor.selectionEnd()});
+    }
+    return zakresy;
+}
+
 void TRichViewEdit::ZmienZnaki(const std::function<void(QTextCharFormat &)> &zmiana)
 {
     QTextCursor kursor = textCursor();
@@ -500,38 +658,73 @@ void TRichViewEdit::ZmienZnaki(const std::function<void(QTextCharFormat &)> &zmi
         setCurrentCharFormat(format);
         return;
     }
-    kursor.beginEditBlock();
-    const int od = kursor.selectionStart();
-    const int doKonca = kursor.selectionEnd();
-    for (QTextBlock blok = document()->findBlock(od); blok.isValid() && blok.position() < doKonca; blok = blok.next()) {
-        for (auto it = blok.begin(); !it.atEnd(); ++it) {
-            const QTextFragment kawalek = it.fragment();
-            const int a = std::max(od, kawalek.position());
-            const int b = std::min(doKonca, kawalek.position() + kawalek.length());
-            if (a >= b)
-                continue;
-            QTextCharFormat format = kawalek.charFormat();
-            zmiana(format);
-            QTextCursor zakres(document());
-            zakres.setPosition(a);
-            zakres.setPosition(b, QTextCursor::KeepAnchor);
-            zakres.setCharFormat(format);
+    // First every piece of the selection with its new format, then the
+    // changes: a changed piece may merge with its neighbour, so the document
+    // must not be walked while it changes.
+    struct Kawalek
+    {
+        int Od, Do;
+        QTextCharFormat Format;
+    };
+    QList<Kawalek> kawalki;
+    for (const auto &[od, doKonca] : ZakresyZaznaczenia(kursor)) {
+        for (QTextBlock blok = document()->findBlock(od); blok.isValid() && blok.position() < doKonca;
+             blok = blok.next()) {
+            for (auto it = blok.begin(); !it.atEnd(); ++it) {
+                const QTextFragment kawalek = it.fragment();
+                const int a = std::max(od, kawalek.position());
+                const int b = std::min(doKonca, kawalek.position() + kawalek.length());
+                if (a >= b)
+                    continue;
+                QTextCharFormat format = kawalek.charFormat();
+                zmiana(format);
+                if (format != kawalek.charFormat())
+                    kawalki.append({a, b, format});
+            }
         }
     }
+    kursor.beginEditBlock();
+    for (const Kawalek &k : kawalki) {
+        QTextCursor zakres(document());
+        zakres.setPosition(k.Od);
+        zakres.setPosition(k.Do, QTextCursor::KeepAnchor);
+        zakres.setCharFormat(k.Format);
+    }
     kursor.endEditBlock();
+}
+
+QTextCharFormat TRichViewEdit::FormatZaznaczenia() const
+{
+    const QTextCursor kursor = textCursor();
+    const QList<std::pair<int, int>> zakresy = ZakresyZaznaczenia(kursor);
+    if (zakresy.isEmpty())
+        return kursor.charFormat();
+    QTextCursor pierwszy(document());
+    pierwszy.setPosition(zakresy.first().first + 1);
+    return pierwszy.charFormat();
+}
+
+QList<QTextBlock> TRichViewEdit::AkapityZaznaczenia() const
+{
+    QList<QTextBlock> akapity;
+    const QTextCursor kursor = textCursor();
+    const QTextBlock ostatni = document()->findBlock(kursor.selectionEnd());
+    for (QTextBlock blok = document()->findBlock(kursor.selectionStart()); blok.isValid(); blok = blok.next()) {
+        akapity.append(blok);
+        if (blok == ostatni)
+            break;
+    }
+    return akapity;
 }
 
 void TRichViewEdit::ZmienAkapity(const std::function<void(QTextBlockFormat &)> &zmiana)
 {
     QTextCursor kursor = textCursor();
     kursor.beginEditBlock();
-    const QTextBlock ostatni = document()->findBlock(kursor.selectionEnd());
-    for (QTextBlock blok = document()->findBlock(kursor.selectionStart()); blok.isValid(); blok = blok.next()) {
+    for (const QTextBlock &blok : AkapityZaznaczenia()) {
         QTextBlockFormat format = blok.blockFormat();
         zmiana(format);
         QTextCursor(blok).setBlockFormat(format);
-        if (blok == ostatni)
-            break;
     }
     kursor.endEditBlock();
 }
@@ -681,7 +874,45 @@ void TRichViewEdit::keyPressEvent(QKeyEvent *e)
         const bool wykryty = WykryjAdres(&przed);
         ZakonczOdsylacz(wykryty ? &przed : nullptr);
     }
+    // In a table Tab goes to the next cell (past the last one it adds a row)
+    // and Shift+Tab to the previous one, as in a word processor.
+    if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && !isReadOnly()
+        && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && Tabela()) {
+        PrzejdzDoKomorki(e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier));
+        e->accept();
+        return;
+    }
     QTextEdit::keyPressEvent(e);
+}
+
+void TRichViewEdit::PrzejdzDoKomorki(bool wstecz)
+{
+    QTextTable *tabela = Tabela();
+    const QTextTableCell biezaca = tabela->cellAt(textCursor());
+    int wiersz = biezaca.row();
+    int kolumna = biezaca.column();
+    // The next (or previous) cell in reading order; a cell that a merged
+    // cell covers is skipped.
+    for (int krok = biezaca.columnSpan();; krok = 1) {
+        if (wstecz) {
+            if (--kolumna < 0) {
+                if (--wiersz < 0)
+                    return;
+                kolumna = tabela->columns() - 1;
+            }
+        } else if ((kolumna += krok) >= tabela->columns()) {
+            kolumna = 0;
+            if (++wiersz >= tabela->rows()) {
+                tabela->appendRows(1);
+                wiersz = tabela->rows() - 1;
+            }
+        }
+        const QTextTableCell komorka = tabela->cellAt(wiersz, kolumna);
+        if (komorka.row() == wiersz && komorka.column() == kolumna && komorka != biezaca) {
+            setTextCursor(komorka.firstCursorPosition());
+            return;
+        }
+    }
 }
 
 void TRichViewEdit::mouseMoveEvent(QMouseEvent *e)

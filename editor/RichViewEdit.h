@@ -5,14 +5,18 @@
 // anchor, addresses typed by the user become hyperlinks, and everything
 // pasted or dropped is made self-contained before it enters the document.
 
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 
 #include <functional>
+#include <memory>
 
 class QMenu;
 class QMimeData;
+class QNetworkAccessManager;
+class TPobieranieObrazu;
 class QTextTable;
 
 class TRichViewEdit : public QTextEdit
@@ -31,7 +35,8 @@ public:
     // Pictures: the file's picture at the caret; false (and a message) when unreadable.
     bool WstawObraz(const QString &plik);
     bool WstawObraz(const QByteArray &bajty);
-    // The picture just after (or just before) the caret; `zaznaczenie` selects it.
+    // The picture just after (or just before) the caret; `zaznaczenie` selects
+    // it. A format without a name when there is none.
     QTextImageFormat ObrazPrzyKursorze(QTextCursor *zaznaczenie = nullptr) const;
 
     // Hyperlinks.
@@ -51,6 +56,13 @@ public:
     // Applies `zmiana` to the character format of every piece of the selection
     // (or to the typing format when nothing is selected), as one undo step.
     void ZmienZnaki(const std::function<void(QTextCharFormat &)> &zmiana);
+    // The character ranges a command on the selection works on: the selected
+    // text, or each selected table cell.
+    static QList<std::pair<int, int>> ZakresyZaznaczenia(const QTextCursor &kursor);
+    // The format of the first selected character; the caret's without a selection.
+    QTextCharFormat FormatZaznaczenia() const;
+    // Every paragraph touched by the selection.
+    QList<QTextBlock> AkapityZaznaczenia() const;
     // Applies `zmiana` to every paragraph touched by the selection, as one undo step.
     void ZmienAkapity(const std::function<void(QTextBlockFormat &)> &zmiana);
     // Replaces the selected text by `zamiana` of each piece, keeping formats.
@@ -64,6 +76,13 @@ public:
     void UstawZnakiSpecjalne(bool pokaz);
 
     int LimitPobierania = 20000;  // milliseconds for one picture fetched from the web
+    // Pictures of pasted text still being fetched from the web.
+    int Pobieranych() const { return int(FPobierane.size()); }
+    // Ends every fetch still running (their stand-ins stay in the text).
+    void PrzerwijPobieranie();
+    // A copy of the document without the stand-ins of pictures still being
+    // fetched, to be saved in its place; null when nothing is being fetched.
+    std::unique_ptr<QTextDocument> BezPobieranych() const;
     QMenu *RVAPopupMenu1 = nullptr;  // the context menu (not owned); none: Qt's own
 
 Q_SIGNALS:
@@ -87,9 +106,21 @@ private:
     bool WstawPliki(const QList<QUrl> &adresy);
     bool WstawAdresy(const QList<QUrl> &adresy);
     void UstawPodswietlenie(const QString &cel, const QPoint &miejsce);
-    bool ZamienObrazy(QTextDocument *dokument);
+    void PrzejdzDoKomorki(bool wstecz);
+    bool ZamienObrazy(QTextDocument *dokument, QList<std::pair<QUrl, QString>> *pobrac);
+    static QByteArray ZastepczyObraz();
+    void Pobierz(const QList<std::pair<QUrl, QString>> &pobrac);
+    void ObrazPobrany(TPobieranieObrazu *pobieranie, const QString &nazwa, const QByteArray &bajty,
+                      const QString &blad);
+    static QList<int> MiejscaObrazu(const QTextDocument &dokument, const QString &nazwa);
+    static void UsunZnaki(QTextDocument *dokument, const QList<int> &miejsca);
     void RysujSiatke(QPainter &p, QTextTable *tabela);
 
     bool FSiatka = true;
     QString FPodswietlony;
+    QNetworkAccessManager *FSiec = nullptr;
+    // Each fetch with the name of its stand-in picture, in the order begun.
+    QList<std::pair<TPobieranieObrazu *, QString>> FPobierane;
+    int FLicznikPobieranych = 0;
+    QStringList FNieudane;  // addresses (and reasons) of fetches that failed, until the last one ends
 };

@@ -19,11 +19,6 @@ QString WersjaProgramu;
 QString TytulAplikacji;
 QString SeparatorTysiecy;
 
-QString EdytorPlik;
-QString EdytorKatalog;
-QString EdytorTytul;
-int EdytorTryb = 0;
-
 bool Aktualizacja = true;
 int OstatnieSpr = 0;
 QString IdentyfikatorInstalacji;
@@ -33,9 +28,8 @@ void WyczyscDaneOgolne()
     for (QString *s : {&KatalogProgramu, &KatalogTemp, &KatalogAppData, &KatalogDokumenty, &PlikUstawien,
                        &PlikDanych, &KatalogDanych, &NazwaRodziny, &RSSNazwa, &RSSOpis, &WWWOpis,
                        &WWWSlowaKluczow, &WWWAutor, &WersjaProgramu, &TytulAplikacji, &SeparatorTysiecy,
-                       &EdytorPlik, &EdytorKatalog, &EdytorTytul, &IdentyfikatorInstalacji})
+                       &IdentyfikatorInstalacji})
         s->clear();
-    EdytorTryb = 0;
     Aktualizacja = true;
     OstatnieSpr = 0;
 }

@@ -28,12 +28,6 @@ extern QString TytulAplikacji;    // the application's title: message boxes carr
 // (FormatujLiczbe); empty groups nothing. The main window sets a space.
 extern QString SeparatorTysiecy;
 
-// Handed to the rich-text editor window by its openers.
-extern QString EdytorPlik;
-extern QString EdytorKatalog;
-extern QString EdytorTytul;
-extern int EdytorTryb;
-
 extern bool Aktualizacja;
 extern int OstatnieSpr;
 extern QString IdentyfikatorInstalacji;

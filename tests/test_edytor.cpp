@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void tryby();
     void kontrakt();
     void zapisIZamkniecie();
+    void zapis_fokusWTekscie();
+    void otwarcie_odPoczatku();
     void zamykanie_data();
     void zamykanie();
     void nieudanyZapis();
@@ -81,11 +84,7 @@ void TestEdytor::cleanup()
 
 std::unique_ptr<TFormEdytorHTML2> TestEdytor::otworz(int tryb, const QString &plik, const QString &tytul)
 {
-    EdytorPlik = plik;
-    EdytorKatalog = FDane;
-    EdytorTytul = tytul;
-    EdytorTryb = tryb;
-    auto okno = std::make_unique<TFormEdytorHTML2>();
+    auto okno = std::make_unique<TFormEdytorHTML2>(nullptr, TParametryEdytora{TrybEdytora(tryb), FDane, tytul, plik});
     okno->show();
     return okno;
 }
@@ -120,7 +119,7 @@ QStringList TestEdytor::pliki() const
 void TestEdytor::tryby_data()
 {
     QTest::addColumn<int>("tryb");
-    QTest::addColumn<QString>("plik");        // EdytorPlik
+    QTest::addColumn<QString>("plik");        // the file name handed to the window
     QTest::addColumn<QString>("folder");      // where an existing file is put; "-": none
     QTest::addColumn<QString>("tytul");
     QTest::addColumn<QString>("podpis");
@@ -163,7 +162,7 @@ void TestEdytor::tryby()
     if (oddany == QLatin1String("*")) {
         QVERIFY(okno->NazwaDokumentu.endsWith(QLatin1String(".rvf")));
         QVERIFY2(JestGuidem(okno->NazwaDokumentu.chopped(4)), qPrintable(okno->NazwaDokumentu));
-        QCOMPARE(EdytorPlik, okno->NazwaDokumentu);
+        QCOMPARE(okno->Parametry().Plik, okno->NazwaDokumentu);
         QCOMPARE(okno->RichViewEdit1->toPlainText(), QString());
     } else {
         QCOMPARE(okno->NazwaDokumentu, oddany);
@@ -198,7 +197,8 @@ void TestEdytor::kontrakt()
     FormEdytorHTML2 = &startowe;
     QString podpis;
     zamknijPoOtwarciu(&podpis);
-    const QString nowa = TFormEdytorHTML2::Edytuj(nullptr, 3, FDane, QStringLiteral("Anna"), QString());
+    const QString nowa =
+        TFormEdytorHTML2::Edytuj(nullptr, {TrybEdytora::Biogram, FDane, QStringLiteral("Anna"), QString()}).NazwaDokumentu;
     QCOMPARE(podpis, QStringLiteral("Velmora [Edycja biogramu - Anna] "));
     QVERIFY2(nowa.endsWith(QLatin1String(".rvf")) && JestGuidem(nowa.chopped(4)), qPrintable(nowa));
     QVERIFY(!QFile::exists(FDane + QStringLiteral("biogramy/") + nowa));
@@ -209,7 +209,9 @@ void TestEdytor::kontrakt()
              1);
 
     zamknijPoOtwarciu(&podpis);
-    QCOMPARE(TFormEdytorHTML2::Edytuj(nullptr, 2, FDane, QStringLiteral("Kontakt"), QStringLiteral("kontakt.rvf")),
+    QCOMPARE(TFormEdytorHTML2::Edytuj(nullptr, {TrybEdytora::Kontakt, FDane, QStringLiteral("Kontakt"),
+                                                QStringLiteral("kontakt.rvf")})
+                 .NazwaDokumentu,
              QString());
     QCOMPARE(podpis, QStringLiteral("Velmora [Edycja danych kontaktowych]"));
     QCOMPARE(FormEdytorHTML2, &startowe);
@@ -236,6 +238,38 @@ void TestEdytor::zapisIZamkniecie()
     QTest::mouseClick(okno->ButtonZamknij, Qt::LeftButton);
     QVERIFY(!okno->isVisible());
     QCOMPARE(FKomunikaty->pytania, QStringList());
+}
+
+void TestEdytor::zapis_fokusWTekscie()
+{
+    // "Zapisz" pressed from the keyboard turns grey; the next Enter goes on
+    // in the text instead of reaching "Zamknij (F10)".
+    auto okno = otworz(2, QStringLiteral("kontakt.rvf"));
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    Pisz(okno->RichViewEdit1, QStringLiteral("Adres"));
+    okno->ButtonZapisz->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), okno->ButtonZapisz);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(tekst(okno->SciezkaDokumentu), QStringLiteral("Adres"));
+    QCOMPARE(QApplication::focusWidget(), okno->RichViewEdit1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(okno->isVisible());
+    QCOMPARE(okno->RichViewEdit1->toPlainText(), QStringLiteral("Adres\n"));
+    QCOMPARE(FKomunikaty->pytania, QStringList());
+}
+
+void TestEdytor::otwarcie_odPoczatku()
+{
+    QStringList akapity;
+    for (int i = 1; i <= 200; ++i)
+        akapity << QStringLiteral("Akapit %1").arg(i);
+    zapiszDokument(FDane + QStringLiteral("kontakt.rvf"), akapity.join(u'\n'));
+    auto okno = otworz(2, QStringLiteral("kontakt.rvf"));
+    QTest::qWait(20);
+    QCOMPARE(okno->RichViewEdit1->textCursor().position(), 0);
+    QCOMPARE(okno->RichViewEdit1->verticalScrollBar()->value(), 0);
+    QVERIFY(okno->RichViewEdit1->verticalScrollBar()->maximum() > 0);
 }
 
 void TestEdytor::zamykanie_data()

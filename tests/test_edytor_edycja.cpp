@@ -9,9 +9,11 @@
 #include "editor/Linijka.h"
 #include "editor/PobieranieObrazu.h"
 #include "editor/RichViewEdit.h"
+#include "editor/DialogTabela.h"
 #include "editor/SiatkaTabeli.h"
 #include "store/Daneogolne.h"
 #include "store/DokumentRVF.h"
+#include "test_edytor_wspolne.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Srodowisko.h"
 
@@ -21,13 +23,17 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
 #include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -143,23 +149,35 @@ class TestEdytorEdycja : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void formatowanie_bezZawieszenia_data();
+    void formatowanie_bezZawieszenia();
     void odsylacze_data();
     void odsylacze();
     void odsylacz_otwieranie();
     void czcionki_pisk_data();
     void czcionki_pisk();
     void czcionki_kursor();
+    void czcionki_klawiatura_data();
+    void czcionki_klawiatura();
     void menu();
     void paski();
+    void paski_bezUkrytychPrzyciskow();
+    void paski_ikonyZProgramem();
     void wklejanie_obrazowZSieci();
     void pobieranie_limitCalosci();
+    void pobieranie_serwerMilczy();
     void kopiowanie_obrazuMiedzyOknami();
     void dialog_czcionki_tylkoZmiany();
+    void dialogi_literyDostepu();
     void dialog_zamien_wszystko();
     void dialog_wielkoscLiter();
     void dialog_odsylacz();
     void paleta_przyciskWcisniety();
     void linijka_wciecia();
+    void linijka_poTabeli();
+    void tabela_tabulator();
+    void wlasciwosciObiektu();
+    void kopiowanie_obrazuJakoObraz();
     void kontakt_calaStrona();
     void zrzut();
 
@@ -173,6 +191,7 @@ private:
     std::unique_ptr<SrodowiskoTestowe> FSrodowisko;
     std::unique_ptr<NagrywaczKomunikatow> FKomunikaty;
     std::unique_ptr<NagrywaczPowloki> FPowloka;
+    TParametryEdytora FParametry;
 };
 
 void TestEdytorEdycja::init()
@@ -181,9 +200,8 @@ void TestEdytorEdycja::init()
     FKomunikaty = std::make_unique<NagrywaczKomunikatow>();
     FPowloka = std::make_unique<NagrywaczPowloki>();
     WyczyscDaneOgolne();
-    EdytorKatalog = FSrodowisko->katalog() + QStringLiteral("/velmora/");
-    EdytorPlik = QStringLiteral("kontakt.rvf");
-    EdytorTryb = 2;
+    FParametry = {TrybEdytora::Kontakt, FSrodowisko->katalog() + QStringLiteral("/velmora/"), QString(),
+                  QStringLiteral("kontakt.rvf")};
 }
 
 void TestEdytorEdycja::cleanup()
@@ -195,13 +213,70 @@ void TestEdytorEdycja::cleanup()
 
 std::unique_ptr<TFormEdytorHTML2> TestEdytorEdycja::otworz(const QString &html)
 {
-    auto okno = std::make_unique<TFormEdytorHTML2>();
+    auto okno = std::make_unique<TFormEdytorHTML2>(nullptr, FParametry);
     if (!html.isEmpty()) {
         okno->RichViewEdit1->setHtml(html);
         okno->RichViewEdit1->document()->setModified(false);
     }
     okno->show();
     return okno;
+}
+
+// Formatting a selection whose pieces differ, and pasting links that end up
+// alike: each piece changed merges with its neighbour. Keys go where a
+// keyboard sends them, and a watchdog ends the run if the editor hangs.
+void TestEdytorEdycja::formatowanie_bezZawieszenia_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("klawisz");         // Ctrl + this key on the whole text; 0: `html` is pasted
+    QTest::addColumn<QString>("oczekiwane");  // each character: B bold, I italic, l link to http://www.x.pl, . plain
+
+    QTest::newRow("zwykły, pogrubiony, zwykły: Ctrl+B")
+        << "<p>zdanie z <b>pogrubionym</b> słowem</p>" << int(Qt::Key_B) << QString(27, u'B');
+    QTest::newRow("pogrubiony, zwykły, pogrubiony: Ctrl+B")
+        << "<p><b>zdanie</b> z <b>słowem</b></p>" << int(Qt::Key_B) << QString(15, u'.');
+    QTest::newRow("zwykły, kursywa, zwykły: Ctrl+I")
+        << "<p>zdanie z <i>pochylonym</i> słowem</p>" << int(Qt::Key_I) << QString(26, u'I');
+    QTest::newRow("wklejone odsyłacze")
+        << "x <a href=\"www.x.pl\">a</a><a href=\"http://www.x.pl\">b</a><a href=\"www.x.pl\">c</a> y" << 0
+        << "..lll..";
+}
+
+void TestEdytorEdycja::formatowanie_bezZawieszenia()
+{
+    QFETCH(QString, html);
+    QFETCH(int, klawisz);
+    QFETCH(QString, oczekiwane);
+
+    auto okno = otworz(klawisz ? html : QString());
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    QCOMPARE(QApplication::focusWidget(), okno->RichViewEdit1);
+    {
+        Straznik straznik(QTest::currentDataTag(), 5);
+        if (klawisz) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(klawisz), Qt::ControlModifier);
+        } else {
+            auto *dane = new QMimeData;
+            dane->setHtml(html);
+            QApplication::clipboard()->setMimeData(dane);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        }
+    }
+    const QTextDocument *d = okno->RichViewEdit1->document();
+    QString znaki;
+    for (int i = 0; i + 1 < d->characterCount(); ++i) {
+        QTextCursor k(const_cast<QTextDocument *>(d));
+        k.setPosition(i + 1);
+        const QTextCharFormat f = k.charFormat();
+        znaki += f.anchorHref() == QLatin1String("http://www.x.pl") ? u'l'
+            : f.fontWeight() >= QFont::Bold                         ? u'B'
+            : f.fontItalic()                                        ? u'I'
+                                                                    : u'.';
+    }
+    QCOMPARE(znaki, oczekiwane);
+    QVERIFY(d->isModified());
 }
 
 void TestEdytorEdycja::odsylacze_data()
@@ -282,7 +357,7 @@ void TestEdytorEdycja::czcionki_pisk()
     auto okno = otworz(QStringLiteral("<p>abc</p>"));
     okno->RichViewEdit1->selectAll();
     const QString przed = okno->RichViewEdit1->toHtml();
-    QSignalSpy pisk(okno.get(), &TFormEdytorHTML2::Sygnal);
+    QSignalSpy pisk(okno.get(), &TFormEdytorHTML2::Pisk);
     QComboBox *pole = nazwa ? static_cast<QComboBox *>(okno->cmbFont) : okno->cmbFontSize;
     pole->setEditText(tekst);
     QTest::keyClick(pole->lineEdit(), Qt::Key_Return);
@@ -300,7 +375,7 @@ void TestEdytorEdycja::czcionki_kursor()
                                       "<span style=\"font-size:8pt\">bbb</span></p>")
                            .arg(rodzina));
     TRichViewEdit *e = okno->RichViewEdit1;
-    QSignalSpy pisk(okno.get(), &TFormEdytorHTML2::Sygnal);
+    QSignalSpy pisk(okno.get(), &TFormEdytorHTML2::Pisk);
     QTextCursor k(e->document());
     k.setPosition(2);
     e->setTextCursor(k);
@@ -322,6 +397,75 @@ void TestEdytorEdycja::czcionki_kursor()
     QCOMPARE(FormatTekstu(e->document(), QStringLiteral("bbb")).fontPointSize(), 14.0);
     QCOMPARE(FormatTekstu(e->document(), QStringLiteral("AAA")).fontPointSize(), 20.0);
     QVERIFY(okno->ButtonZapisz->isEnabled());
+}
+
+// The font boxes used from the keyboard: the box gets the focus, the keys go
+// to QApplication::focusWidget() as a keyboard sends them.
+void TestEdytorEdycja::czcionki_klawiatura_data()
+{
+    QTest::addColumn<bool>("nazwa");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("klawisz");
+    QTest::addColumn<bool>("dobry");  // a name or size the box can use
+
+    QTest::newRow("nieznana czcionka, Enter") << true << "Czcionka Ktorej Nie Ma" << int(Qt::Key_Return) << false;
+    QTest::newRow("nieznana czcionka, Tab") << true << "Czcionka Ktorej Nie Ma" << int(Qt::Key_Tab) << false;
+    QTest::newRow("rozmiar nie liczba, Enter") << false << "duzy" << int(Qt::Key_Enter) << false;
+    QTest::newRow("rozmiar nie liczba, Tab") << false << "duzy" << int(Qt::Key_Tab) << false;
+    QTest::newRow("rozmiar 14, Enter") << false << "14" << int(Qt::Key_Return) << true;
+    QTest::newRow("rozmiar 14, Tab") << false << "14" << int(Qt::Key_Tab) << true;
+    QTest::newRow("znana czcionka, Enter") << true << "" << int(Qt::Key_Return) << true;
+}
+
+void TestEdytorEdycja::czcionki_klawiatura()
+{
+    QFETCH(bool, nazwa);
+    QFETCH(QString, tekst);
+    QFETCH(int, klawisz);
+    QFETCH(bool, dobry);
+
+    auto okno = otworz(QStringLiteral("<p>abc</p>"));
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    e->selectAll();
+    QComboBox *pole = nazwa ? static_cast<QComboBox *>(okno->cmbFont) : okno->cmbFontSize;
+    const QString przed = pole->currentText();
+    const QString przedHtml = e->toHtml();
+    if (nazwa && tekst.isEmpty()) {
+        // A family the box lists, other than the one shown.
+        for (int i = 0; i < pole->count() && tekst.isEmpty(); ++i) {
+            if (pole->itemText(i) != przed)
+                tekst = pole->itemText(i);
+        }
+    }
+    QSignalSpy pisk(okno.get(), &TFormEdytorHTML2::Pisk);
+
+    pole->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), pole);
+    QTest::keyClicks(QApplication::focusWidget(), tekst);
+    QCOMPARE(pole->currentText(), tekst);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(klawisz));
+
+    // Never saved unasked, and the window stays open.
+    QVERIFY(!QFile::exists(okno->SciezkaDokumentu));
+    QVERIFY(okno->isVisible());
+    QCOMPARE(QApplication::focusWidget(), e);
+    if (dobry) {
+        QCOMPARE(pisk.count(), 0);
+        QCOMPARE(pole->currentText(), tekst);
+        const QTextCharFormat f = FormatTekstu(e->document(), QStringLiteral("abc"));
+        if (nazwa)
+            QCOMPARE(f.fontFamilies().toStringList(), QStringList{tekst});
+        else
+            QCOMPARE(f.fontPointSize(), 14.0);
+        QVERIFY(okno->ButtonZapisz->isEnabled());
+    } else {
+        QCOMPARE(pisk.count(), 1);
+        QCOMPARE(pole->currentText(), przed);
+        QCOMPARE(e->toHtml(), przedHtml);
+        QVERIFY(!e->document()->isModified());
+    }
 }
 
 void TestEdytorEdycja::menu()
@@ -488,6 +632,73 @@ void TestEdytorEdycja::paski()
     }
 }
 
+// No button of a tool bar ever hides behind its extension arrow: at the
+// starting size every row stands on one line, in a narrow window the bars wrap.
+void TestEdytorEdycja::paski_bezUkrytychPrzyciskow()
+{
+    auto okno = otworz();
+    QVERIFY(okno->width() >= 653);
+    QCOMPARE(okno->height(), 438);
+    const auto wszystkieWidoczne = [&]() -> QString {
+        for (QToolBar *pasek : okno->findChildren<QToolBar *>()) {
+            for (QToolButton *rozwin : pasek->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))) {
+                if (rozwin->isVisible())
+                    return pasek->objectName() + QStringLiteral(": »");
+            }
+            for (QAction *a : pasek->actions()) {
+                QWidget *w = pasek->widgetForAction(a);
+                if (!a->isSeparator() && (!w || !w->isVisible() || !pasek->rect().contains(w->geometry())))
+                    return pasek->objectName() + QStringLiteral(": ") + a->objectName();
+            }
+            if (!okno->rect().contains(QRect(pasek->mapTo(okno.get(), QPoint()), pasek->size())))
+                return pasek->objectName() + QStringLiteral(" poza oknem");
+        }
+        return QString();
+    };
+    QTest::qWait(20);
+    QCOMPARE(wszystkieWidoczne(), QString());
+    const auto y = [&](const char *nazwa) { return okno->findChild<QToolBar *>(QLatin1String(nazwa))->y(); };
+    QCOMPARE(y("ToolBarTable"), y("ToolBarMain"));
+
+    okno->resize(480, 438);
+    QTest::qWait(20);
+    QCOMPARE(wszystkieWidoczne(), QString());
+    QVERIFY(y("ToolBarTable") > y("ToolBarMain"));
+    QVERIFY(y("ToolBarFormatting") > y("ToolBarTable"));
+    QVERIFY(y("ToolBarFont") > y("ToolBarFormatting"));
+}
+
+// Every tool bar button shows an icon shipped with the program (a drawing at
+// 16 and 32 pixels), whatever icon theme or fonts the desktop has.
+void TestEdytorEdycja::paski_ikonyZProgramem()
+{
+    const QString motyw = QIcon::themeName();
+    const QString zapasowy = QIcon::fallbackThemeName();
+    QIcon::setThemeName(QStringLiteral("brak-takiego-motywu"));
+    QIcon::setFallbackThemeName(QStringLiteral("brak-takiego-motywu"));
+    auto okno = otworz();
+    QIcon::setThemeName(motyw);
+    QIcon::setFallbackThemeName(zapasowy);
+    QStringList puste;
+    for (QToolBar *pasek : okno->findChildren<QToolBar *>()) {
+        for (QAction *a : pasek->actions()) {
+            if (a->isSeparator() || !qobject_cast<QToolButton *>(pasek->widgetForAction(a)))
+                continue;
+            const QImage obraz = a->icon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+            int kryjace = 0;
+            for (int y = 0; y < obraz.height(); ++y) {
+                for (int x = 0; x < obraz.width(); ++x)
+                    kryjace += qAlpha(obraz.pixel(x, y)) > 0;
+            }
+            if (kryjace < 10 || !a->icon().availableSizes().contains(QSize(32, 32)))
+                puste << a->objectName();
+        }
+    }
+    QVERIFY2(puste.isEmpty(), qPrintable(puste.join(QStringLiteral(", "))));
+    for (QPushButton *przycisk : {okno->ButtonZapisz, okno->ButtonZamknij})
+        QVERIFY(!przycisk->icon().isNull());
+}
+
 void TestEdytorEdycja::wklejanie_obrazowZSieci()
 {
     const QByteArray obraz = PNG(30, 20, Qt::green);
@@ -510,14 +721,26 @@ void TestEdytorEdycja::wklejanie_obrazowZSieci()
                      .arg(adres)
                      .arg(martwyPort));
     QVERIFY(e->WstawDane(&dane));
+    // The fetches run alongside the window.
+    QTRY_COMPARE_WITH_TIMEOUT(e->Pobieranych(), 0, 10000);
 
     QCOMPARE(e->toPlainText(), QStringLiteral("x") + QChar::ObjectReplacementCharacter + QStringLiteral("yz"));
     const QList<DokumentRVF::MiejsceObrazu> obrazy = DokumentRVF::Obrazy(*e->document());
     QCOMPARE(obrazy.size(), 1);
     QCOMPARE(DokumentRVF::Obraz(*e->document(), obrazy.first().Format.name()).size(), QSize(30, 20));
     QCOMPARE(linia.first(), QStringLiteral("Downloading ") + adres + QStringLiteral("..."));
-    QCOMPARE(okno->StatusBar1->currentMessage(), QString());
+    QCOMPARE(linia.last(), QString());
+    // The picture that failed is named on the status line; the local file
+    // (never read) in a message at once.
+    QVERIFY2(okno->StatusBar1->currentMessage().contains(QStringLiteral("127.0.0.1:%1/b.png").arg(martwyPort)),
+             qPrintable(okno->StatusBar1->currentMessage()));
     QCOMPARE(FKomunikaty->komunikaty.size(), 1);
+    // The fetched picture is saved with the document.
+    QTextDocument wczytany;
+    QCOMPARE(DokumentRVF::WczytajZawartosc(DokumentRVF::Zawartosc(*e->document()), &wczytany), DokumentRVF::Wynik::Ok);
+    const QList<DokumentRVF::MiejsceObrazu> wczytane = DokumentRVF::Obrazy(wczytany);
+    QCOMPARE(wczytane.size(), 1);
+    QCOMPARE(DokumentRVF::Obraz(wczytany, wczytane.first().Format.name()).size(), QSize(30, 20));
 }
 
 void TestEdytorEdycja::pobieranie_limitCalosci()
@@ -528,11 +751,72 @@ void TestEdytorEdycja::pobieranie_limitCalosci()
     QTcpServer serwer;
     QVERIFY(serwer.listen(QHostAddress::LocalHost));
     SerwujObraz(&serwer, obraz, 20);
-    QString blad;
-    const QByteArray bajty = TPobieranieObrazu::Pobierz(
-        QUrl(QStringLiteral("http://127.0.0.1:%1/a.png").arg(serwer.serverPort())), 300, &blad);
+    QNetworkAccessManager siec;
+    TPobieranieObrazu pobieranie(&siec, QUrl(QStringLiteral("http://127.0.0.1:%1/a.png").arg(serwer.serverPort())),
+                                 300);
+    QSignalSpy gotowe(&pobieranie, &TPobieranieObrazu::Gotowe);
+    QVERIFY(gotowe.wait(5000));
+    const QByteArray bajty = gotowe.first().at(0).toByteArray();
+    const QString blad = gotowe.first().at(1).toString();
     QVERIFY(bajty.isEmpty());
     QCOMPARE(blad, QStringLiteral("przekroczono czas oczekiwania"));
+}
+
+// Pictures from a server that accepts the connection and never answers: the
+// window goes on working while they are fetched, a save meanwhile writes no
+// stand-ins, and closing the window ends the fetches.
+void TestEdytorEdycja::pobieranie_serwerMilczy()
+{
+    Straznik straznik("pobieranie_serwerMilczy", 30);
+    QTcpServer serwer;
+    QVERIFY(serwer.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    int polaczone = 0;
+    int rozlaczone = 0;
+    connect(&serwer, &QTcpServer::newConnection, this, [&] {
+        while (QTcpSocket *polaczenie = serwer.nextPendingConnection()) {
+            ++polaczone;
+            connect(polaczenie, &QTcpSocket::disconnected, this, [&] { ++rozlaczone; });
+        }
+    });
+    const QString adres = QStringLiteral("http://127.0.0.1:%1/").arg(serwer.serverPort());
+    QVERIFY(QDir().mkpath(FParametry.Katalog));
+
+    auto okno = otworz();
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    auto *dane = new QMimeData;
+    dane->setHtml(QStringLiteral("<p>a<img src=\"") + adres + QStringLiteral("1.png\">b<img src=\"") + adres
+                  + QStringLiteral("2.png\">c<img src=\"") + adres + QStringLiteral("3.png\"></p>"));
+    QApplication::clipboard()->setMimeData(dane);
+    QElapsedTimer czas;
+    czas.start();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY2(czas.elapsed() < 1000, qPrintable(QString::number(czas.elapsed())));
+    QCOMPARE(e->Pobieranych(), 3);
+    QCOMPARE(okno->StatusBar1->currentMessage(), QStringLiteral("Downloading ") + adres + QStringLiteral("1.png..."));
+
+    // The event loop runs: a queued call is served at once, typing goes on.
+    bool obsluzone = false;
+    QMetaObject::invokeMethod(this, [&] { obsluzone = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(obsluzone, 200);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("dalej"));
+    QCOMPARE(e->toPlainText(), QStringLiteral("a\uFFFCb\uFFFCc\uFFFCdalej"));
+    QTRY_COMPARE_WITH_TIMEOUT(polaczone, 3, 5000);
+    QCOMPARE(e->Pobieranych(), 3);
+
+    // Saved meanwhile: the text without the pictures not yet fetched.
+    QTest::mouseClick(okno->ButtonZapisz, Qt::LeftButton);
+    QTextDocument zapisany;
+    QCOMPARE(DokumentRVF::Wczytaj(okno->SciezkaDokumentu, &zapisany), DokumentRVF::Wynik::Ok);
+    QCOMPARE(zapisany.toPlainText(), QStringLiteral("abcdalej"));
+
+    // Closing the window ends every fetch.
+    okno->close();
+    QVERIFY(!okno->isVisible());
+    QCOMPARE(e->Pobieranych(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rozlaczone, 3, 3000);
+    QCOMPARE(FKomunikaty->pytania, QStringList());
 }
 
 void TestEdytorEdycja::kopiowanie_obrazuMiedzyOknami()
@@ -572,6 +856,61 @@ void TestEdytorEdycja::dialog_czcionki_tylkoZmiany()
     QCOMPARE(FormatTekstu(d, QStringLiteral("DUŻY")).fontWeight(), int(QFont::Bold));
     QCOMPARE(FormatTekstu(d, QStringLiteral("mały")).fontPointSize(), 8.0);
     QCOMPARE(FormatTekstu(d, QStringLiteral("DUŻY")).fontPointSize(), 20.0);
+}
+
+// Alt+letter reaches one control in every dialog of the window.
+void TestEdytorEdycja::dialogi_literyDostepu()
+{
+    const QString obrazPlik = FSrodowisko->katalog() + QStringLiteral("/obraz.png");
+    QFile obraz(obrazPlik);
+    QVERIFY(obraz.open(QIODevice::WriteOnly));
+    obraz.write(PNG(4, 4, Qt::red));
+    obraz.close();
+    auto okno = otworz(QStringLiteral("<p>tekst</p><table border=1><tr><td>a</td></tr></table>"));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    auto *schowek = new QMimeData;
+    schowek->setText(QStringLiteral("x"));
+    schowek->setHtml(QStringLiteral("<b>x</b>"));
+    QApplication::clipboard()->setMimeData(schowek);
+    QStringList powtorzone;
+    int dialogow = 0;
+    const auto sprawdz = [&](const char *nazwa) {
+        NaOknie([&, nazwa](QWidget *dialog) {
+            ++dialogow;
+            QHash<QChar, QString> zajete;
+            for (QWidget *w : dialog->findChildren<QWidget *>()) {
+                QString napis;
+                if (auto *przycisk = qobject_cast<QAbstractButton *>(w))
+                    napis = przycisk->text();
+                else if (auto *etykieta = qobject_cast<QLabel *>(w); etykieta && etykieta->buddy())
+                    napis = etykieta->text();
+                else if (auto *grupa = qobject_cast<QGroupBox *>(w))
+                    napis = grupa->title();
+                const qsizetype i = napis.indexOf(u'&');
+                if (!w->isVisibleTo(dialog) || i < 0 || i + 1 >= napis.size())
+                    continue;
+                const QChar litera = napis.at(i + 1).toLower();
+                if (zajete.contains(litera))
+                    powtorzone << QLatin1String(nazwa) + QStringLiteral(": ") + zajete.value(litera)
+                            + QStringLiteral(" / ") + napis;
+                zajete.insert(litera, napis);
+            }
+        });
+        akcja(okno.get(), nazwa)->trigger();
+    };
+    e->moveCursor(QTextCursor::Start);
+    for (const char *nazwa : {"rvActionPasteSpecial1", "rvActionFind1", "rvActionReplace1", "rvActionCharCase1",
+                              "rvActionFonts1", "rvActionFontEx1", "rvActionParagraph1", "rvActionParaBorder1",
+                              "rvActionParaList1", "rvActionInsertHyperlink1", "rvActionInsertSymbol1"})
+        sprawdz(nazwa);
+    e->setTextCursor(e->document()->find(QStringLiteral("a")));
+    sprawdz("rvActionTableProperties1");
+    e->moveCursor(QTextCursor::Start);
+    QVERIFY(e->WstawObraz(obrazPlik));
+    e->moveCursor(QTextCursor::Start);
+    sprawdz("rvActionItemProperties1");
+    QCOMPARE(dialogow, 13);
+    QVERIFY2(powtorzone.isEmpty(), qPrintable(powtorzone.join(QStringLiteral("; "))));
 }
 
 void TestEdytorEdycja::dialog_zamien_wszystko()
@@ -677,6 +1016,111 @@ void TestEdytorEdycja::linijka_wciecia()
     e->undo();
     QCOMPARE(e->document()->lastBlock().blockFormat().rightMargin(), 0.0);
     QCOMPARE(e->document()->lastBlock().blockFormat().leftMargin(), 40.0);
+}
+
+void TestEdytorEdycja::linijka_poTabeli()
+{
+    // The empty paragraph that follows a table at the end of the text keeps
+    // the ruler of the page (its own layout lies outside the page).
+    auto okno = otworz();
+    TRichViewEdit *e = okno->RichViewEdit1;
+    Pisz(e, QStringLiteral("przed"));
+    const TRVRuler::Uklad strona = okno->RVRuler1->Oblicz();
+    okno->rvActionsResource->WstawTabele(2, 2);
+    QCOMPARE(okno->RVRuler1->Oblicz().Kolumny.size(), 1);
+    e->moveCursor(QTextCursor::End);
+    QVERIFY(!e->Tabela());
+    const TRVRuler::Uklad po = okno->RVRuler1->Oblicz();
+    QCOMPARE(po.Lewa, strona.Lewa);
+    QCOMPARE(po.Prawa, strona.Prawa);
+    QVERIFY(po.Prawa <= okno->RVRuler1->width());
+    QVERIFY(po.Kolumny.isEmpty());
+}
+
+void TestEdytorEdycja::tabela_tabulator()
+{
+    auto okno = otworz(QStringLiteral("<p>przed</p>"));
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    e->moveCursor(QTextCursor::End);
+    okno->rvActionsResource->WstawTabele(1, 2);
+    QTextTable *tabela = e->Tabela();
+    QVERIFY(tabela);
+    const auto komorka = [&] {
+        const QTextTableCell k = tabela->cellAt(e->textCursor());
+        return std::pair{k.row(), k.column()};
+    };
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(komorka(), (std::pair{0, 1}));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("b"));
+    // Past the last cell: a new row.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(tabela->rows(), 2);
+    QCOMPARE(komorka(), (std::pair{1, 0}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(komorka(), (std::pair{0, 1}));
+    QCOMPARE(tabela->cellAt(0, 0).firstCursorPosition().block().text(), QStringLiteral("a"));
+    QCOMPARE(tabela->cellAt(0, 1).firstCursorPosition().block().text(), QStringLiteral("b"));
+    QVERIFY(!e->toPlainText().contains(u'\t'));
+    // Outside a table Tab types a tab.
+    e->moveCursor(QTextCursor::Start);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(e->document()->firstBlock().text(), QStringLiteral("\tprzed"));
+}
+
+void TestEdytorEdycja::wlasciwosciObiektu()
+{
+    const QString plik = FSrodowisko->katalog() + QStringLiteral("/obraz.png");
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(PNG(6, 6, Qt::red));
+    f.close();
+    auto okno = otworz(QStringLiteral("<p>tekst</p><table><tr><td>a</td></tr></table><p>koniec</p>"));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    QAction *wlasciwosci = akcja(okno.get(), "rvActionItemProperties1");
+    e->moveCursor(QTextCursor::Start);
+    QVERIFY(!wlasciwosci->isEnabled());
+    e->setTextCursor(e->document()->find(QStringLiteral("a")));
+    QVERIFY(wlasciwosci->isEnabled());
+    QString podpis;
+    NaOknie([&](QWidget *dialog) { podpis = dialog->windowTitle(); });
+    wlasciwosci->trigger();
+    QCOMPARE(podpis, TDialogTabela(QTextTableFormat(), nullptr).windowTitle());
+    e->moveCursor(QTextCursor::End);
+    QVERIFY(!wlasciwosci->isEnabled());
+    QVERIFY(e->WstawObraz(plik));
+    QVERIFY(wlasciwosci->isEnabled());
+}
+
+void TestEdytorEdycja::kopiowanie_obrazuJakoObraz()
+{
+    const QString plik = FSrodowisko->katalog() + QStringLiteral("/obraz.png");
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(PNG(7, 5, Qt::blue));
+    f.close();
+    auto okno = otworz(QStringLiteral("<p>ab</p>"));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    QTextCursor k(e->document());
+    k.setPosition(1);
+    e->setTextCursor(k);
+    QVERIFY(e->WstawObraz(plik));
+    // The picture alone: plain text, HTML and the picture.
+    k.setPosition(1);
+    k.setPosition(2, QTextCursor::KeepAnchor);
+    e->setTextCursor(k);
+    e->copy();
+    const QMimeData *dane = QApplication::clipboard()->mimeData();
+    QVERIFY(dane->hasHtml());
+    QVERIFY(dane->hasImage());
+    QCOMPARE(qvariant_cast<QImage>(dane->imageData()).size(), QSize(7, 5));
+    // Text with the picture: no picture of its own.
+    e->selectAll();
+    e->copy();
+    QVERIFY(QApplication::clipboard()->mimeData()->hasHtml());
+    QVERIFY(!QApplication::clipboard()->mimeData()->hasImage());
 }
 
 // "Kontakt" in the main window: a page with a heading, bold and coloured
@@ -799,9 +1243,9 @@ void TestEdytorEdycja::zrzut()
     const QString plik = qEnvironmentVariable("VELMORA_ZRZUT");
     if (plik.isEmpty())
         QSKIP("VELMORA_ZRZUT not set");
-    EdytorTryb = 3;
-    EdytorTytul = QStringLiteral("Jan Kowalski");
-    EdytorPlik.clear();
+    FParametry.Tryb = TrybEdytora::Biogram;
+    FParametry.Tytul = QStringLiteral("Jan Kowalski");
+    FParametry.Plik.clear();
     auto okno = otworz(QStringLiteral("<h2 align=center>Jan Kowalski (1901–1978)</h2>"
                                       "<p>Urodził się w <b>Krakowie</b>, "
                                       "<span style=\"color:#c00000\">zmarł w Gdańsku</span>. Zobacz "

@@ -1,9 +1,11 @@
 // Draws the program's built-in pictures: the RSS badge and the default page
-// header (JPEG, compiled into the program) and the two menu tab pictures (GIF,
-// beside the program). Qt reads GIF but does not write it, so the GIF files
-// are written by the small encoder below.
+// header (JPEG, compiled into the program), the two menu tab pictures (GIF,
+// beside the program) and the document window's icons that the Breeze theme
+// lacks (PNG, 16 and 32 pixels). Qt reads GIF but does not write it, so the
+// GIF files are written by the small encoder below.
 //
 // Usage: generuj_obrazki <script font file> <folder for JPEG> <folder for GIF>
+//                        [<sans font file> <folder for icons>]
 
 #include <QBuffer>
 #include <QFile>
@@ -362,13 +364,51 @@ QImage Zakladka(bool wybrana, QRgb przezroczysty)
     return obraz;
 }
 
+// A command icon in the Breeze manner: a sign in the text colour, with a
+// colour bar under it (`pasek`), or a line above it (`nadkreslenie`).
+QImage IkonaPolecenia(const QString &rodzinaPisma, const QString &znak, int rozmiar, const QColor &pasek,
+                      bool nadkreslenie)
+{
+    QImage obraz(rozmiar, rozmiar, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QColor tekst(0x23, 0x26, 0x29);
+    const qreal j = rozmiar / 16.0;
+    QFont czcionka(rodzinaPisma);
+    czcionka.setBold(true);
+    czcionka.setPixelSize(qRound((znak.size() > 1 ? 10 : 12) * j));
+    p.setFont(czcionka);
+    p.setPen(tekst);
+    const QRectF obszarZnaku = pasek.isValid() ? QRectF(0, 0, rozmiar, 12 * j) : QRectF(0, 2 * j, rozmiar, 14 * j);
+    p.drawText(obszarZnaku, Qt::AlignCenter, znak);
+    if (pasek.isValid())
+        p.fillRect(QRectF(1 * j, 12 * j, 14 * j, 3 * j), pasek);
+    if (nadkreslenie)
+        p.fillRect(QRectF(3 * j, 1 * j, 10 * j, 1.5 * j), tekst);
+    return obraz;
+}
+
+bool ZapiszIkone(const QString &folder, const QString &nazwa, const QString &rodzinaPisma, const QString &znak,
+                 const QColor &pasek = QColor(), bool nadkreslenie = false)
+{
+    bool dobrze = true;
+    for (int rozmiar : {16, 32}) {
+        const QString plik = folder + nazwa + (rozmiar == 32 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+        dobrze = IkonaPolecenia(rodzinaPisma, znak, rozmiar, pasek, nadkreslenie).save(plik, "PNG") && dobrze;
+    }
+    return dobrze;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication aplikacja(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "użycie: generuj_obrazki <czcionka pisana> <folder JPEG> <folder GIF>\n");
+    if (argc != 4 && argc != 6) {
+        std::fprintf(stderr, "użycie: generuj_obrazki <czcionka pisana> <folder JPEG> <folder GIF>"
+                             " [<czcionka bezszeryfowa> <folder ikon>]\n");
         return 2;
     }
     const int numer = QFontDatabase::addApplicationFont(QString::fromLocal8Bit(argv[1]));
@@ -388,5 +428,21 @@ int main(int argc, char **argv)
     dobrze = ZapiszBajty(gif + QStringLiteral("tabselected.gif"),
                          KodujGIF(Zakladka(true, przezroczysty), przezroczysty, true))
         && dobrze;
+    if (argc == 6) {
+        const QStringList bezszeryfowe =
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(QString::fromLocal8Bit(argv[4])));
+        if (bezszeryfowe.isEmpty()) {
+            std::fprintf(stderr, "nie można wczytać czcionki %s\n", argv[4]);
+            return 1;
+        }
+        const QString ikony = QString::fromLocal8Bit(argv[5]) + u'/';
+        const QString pismo = bezszeryfowe.first();
+        dobrze = ZapiszIkone(ikony, QStringLiteral("nadkreslenie"), pismo, QStringLiteral("O"), QColor(), true) && dobrze;
+        dobrze = ZapiszIkone(ikony, QStringLiteral("znaki-specjalne"), pismo, QStringLiteral("¶")) && dobrze;
+        dobrze = ZapiszIkone(ikony, QStringLiteral("kolor-tla-tekstu"), pismo, QStringLiteral("ab"), QColor(0xFF, 0xD7, 0x00))
+            && dobrze;
+        dobrze = ZapiszIkone(ikony, QStringLiteral("kolor-tla-akapitu"), pismo, QStringLiteral("¶"), QColor(0x3D, 0xAE, 0xE9))
+            && dobrze;
+    }
     return dobrze ? 0 : 1;
 }

@@ -1,0 +1,308 @@
+// The document window under thousands of random editing commands from a fixed
+// seed: character and paragraph formats on random selections, lists, tables
+// (insert, merge, split, rows, columns), typing, Tab and Enter, pastes of
+// small HTML with links and pictures, undo and redo. It must never crash or
+// hang (a watchdog ends it), and at every checkpoint the document saved,
+// loaded and saved again gives the same bytes. Also built with
+// AddressSanitizer by scripts/test. VELMORA_SLAD=1 prints every command.
+//
+// Splitting cells is left out of the commands: after some sequences (a merged
+// cell, a deletion cutting across the table, undo) Qt 6.4's own table layout
+// crashes inside QTextTable::splitCell; until that is mended, this test would
+// only find that crash again.
+
+#include "editor/AkcjeEdytora.h"
+#include "editor/EdytorHTML2.h"
+#include "editor/RichViewEdit.h"
+#include "store/DokumentRVF.h"
+#include "test_edytor_wspolne.h"
+#include "wspolne/Nagrywacze.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMimeData>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTextTable>
+
+namespace {
+
+constexpr quint32 kZiarno = 20240611;
+constexpr int kPolecen = 3000;
+constexpr int kCoIlePunktKontrolny = 250;
+
+QString ObrazData(QRandomGenerator &los)
+{
+    QImage obraz(1 + los.bounded(6), 1 + los.bounded(6), QImage::Format_RGB32);
+    obraz.fill(QColor::fromRgb(los.generate() | 0xFF000000));
+    QByteArray bajty;
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::WriteOnly);
+    obraz.save(&bufor, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bajty.toBase64());
+}
+
+QString LosowyHTML(QRandomGenerator &los)
+{
+    const QStringList kawalki{
+        QStringLiteral("tekst "),
+        QStringLiteral("<b>gruby</b>"),
+        QStringLiteral("<i>pochyły</i> "),
+        QStringLiteral("<u>kreska</u>"),
+        QStringLiteral("<a href=\"www.x.pl\">a</a>"),
+        QStringLiteral("<a href=\"http://www.x.pl\">b</a>"),
+        QStringLiteral("<a href=\"javascript:alert(1)\">c</a>"),
+        QStringLiteral("<a href=\"#kotwica\">d</a>"),
+        QStringLiteral("<ul><li>punkt</li><li>drugi</li></ul>"),
+        QStringLiteral("<ol><li>jeden</li></ol>"),
+        QStringLiteral("<table border=1><tr><td>k</td><td>l</td></tr><tr><td colspan=2>m</td></tr></table>"),
+        QStringLiteral("<p align=center>akapit</p>"),
+        QStringLiteral("<span style=\"color:#c00000; font-size:14pt\">kolor</span>"),
+        QStringLiteral("<h2>nagłówek</h2>"),
+        QStringLiteral("zażółć\tgęślą "),
+    };
+    QString html;
+    for (int n = 1 + los.bounded(5); n > 0; --n) {
+        if (los.bounded(5) == 0)
+            html += QStringLiteral("<img src=\"") + ObrazData(los) + QStringLiteral("\">");
+        else
+            html += kawalki.at(los.bounded(kawalki.size()));
+    }
+    return html;
+}
+
+}  // namespace
+
+class TestEdytorLosowy : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void losoweEdycje();
+
+private:
+    QString Polecenie(int numer);
+    bool Wyzwol(const char *nazwa);
+    void Zaznacz();
+    void Kursor();
+    QString PunktKontrolny();
+
+    TFormEdytorHTML2 *FOkno = nullptr;
+    TRichViewEdit *FEdytor = nullptr;
+    QRandomGenerator FLos{kZiarno};
+};
+
+bool TestEdytorLosowy::Wyzwol(const char *nazwa)
+{
+    QAction *akcja = FOkno->rvActionsResource->Akcja(QLatin1String(nazwa));
+    if (!akcja || !akcja->isEnabled())
+        return false;
+    akcja->trigger();
+    return true;
+}
+
+void TestEdytorLosowy::Zaznacz()
+{
+    const int koniec = FEdytor->document()->characterCount() - 1;
+    QTextCursor k(FEdytor->document());
+    k.setPosition(FLos.bounded(koniec + 1));
+    k.setPosition(FLos.bounded(koniec + 1), QTextCursor::KeepAnchor);
+    FEdytor->setTextCursor(k);
+}
+
+void TestEdytorLosowy::Kursor()
+{
+    QTextCursor k(FEdytor->document());
+    k.setPosition(FLos.bounded(FEdytor->document()->characterCount()));
+    FEdytor->setTextCursor(k);
+}
+
+QString TestEdytorLosowy::Polecenie(int numer)
+{
+    static const char *const znaki[] = {"rvActionFontBold1", "rvActionFontItalic1", "rvActionFontUnderline1",
+                                        "rvActionFontStrikeout1", "rvActionFontAllCaps1", "rvActionFontOverline1",
+                                        "rvActionFontGrow1", "rvActionFontShrink1", "rvActionFontGrowOnePoint1",
+                                        "rvActionFontShrinkOnePoint1"};
+    static const char *const akapity[] = {"rvActionAlignLeft1", "rvActionAlignCenter1", "rvActionAlignRight1",
+                                          "rvActionAlignJustify1", "rvActionIndentInc1", "rvActionIndentDec1",
+                                          "rvActionLineSpacing1001", "rvActionLineSpacing1501",
+                                          "rvActionLineSpacing2001", "rvActionParaBullets1",
+                                          "rvActionParaNumbering1", "rvActionInsertHLine1"};
+    static const char *const tabele[] = {"rvActionTableInsertColLeft1", "rvActionTableInsertColRight1",
+                                         "rvActionTableInsertRowsAbove1", "rvActionTableInsertRowsBelow1",
+                                         "rvActionTableDeleteRows1", "rvActionTableDeleteCols1",
+                                         "rvActionTableDeleteTable1",
+                                         "rvActionTableSelectCell1", "rvActionTableSelectRows1",
+                                         "rvActionTableSelectCols1", "rvActionTableCellAllBorders1",
+                                         "rvActionTableCellNoBorders1", "rvActionTableCellLeftBorder1",
+                                         "rvActionTableCellVAlignMiddle1"};
+    // The document is kept small enough to stay quick.
+    if (FEdytor->document()->characterCount() > 4000) {
+        FEdytor->selectAll();
+        FEdytor->textCursor().removeSelectedText();
+        return QStringLiteral("%1: wszystko usunięte").arg(numer);
+    }
+    switch (FLos.bounded(13)) {
+    case 0:
+    case 1: {
+        Zaznacz();
+        const char *nazwa = znaki[FLos.bounded(int(std::size(znaki)))];
+        Wyzwol(nazwa);
+        return QStringLiteral("%1: %2 na %3..%4")
+            .arg(numer)
+            .arg(QLatin1String(nazwa))
+            .arg(FEdytor->textCursor().anchor())
+            .arg(FEdytor->textCursor().position());
+    }
+    case 2: {
+        Zaznacz();
+        const char *nazwa = akapity[FLos.bounded(int(std::size(akapity)))];
+        Wyzwol(nazwa);
+        return QStringLiteral("%1: %2").arg(numer).arg(QLatin1String(nazwa));
+    }
+    case 3: {
+        Kursor();
+        static const QStringList slowa{QStringLiteral("ala "), QStringLiteral("www.x.pl "), QStringLiteral("kot, "),
+                                       QStringLiteral("x@y.pl;"), QStringLiteral("http://a.b/c ")};
+        const QString slowo = slowa.at(FLos.bounded(slowa.size()));
+        QTest::keyClicks(FEdytor, slowo);
+        return QStringLiteral("%1: pisze \"%2\" w %3").arg(numer).arg(slowo).arg(FEdytor->textCursor().position());
+    }
+    case 4: {
+        Kursor();
+        const int wiersze = 1 + FLos.bounded(3);
+        const int kolumny = 1 + FLos.bounded(3);
+        FOkno->rvActionsResource->WstawTabele(wiersze, kolumny);
+        return QStringLiteral("%1: tabela %2 x %3").arg(numer).arg(wiersze).arg(kolumny);
+    }
+    case 5:
+    case 6: {
+        Kursor();
+        QTextTable *tabela = FEdytor->Tabela();
+        if (!tabela) {
+            // Into some table, if there is one.
+            QTextCursor k(FEdytor->document());
+            for (int p = FLos.bounded(FEdytor->document()->characterCount()); p < FEdytor->document()->characterCount();
+                 ++p) {
+                k.setPosition(p);
+                if ((tabela = k.currentTable()))
+                    break;
+            }
+            if (!tabela)
+                return QStringLiteral("%1: bez tabeli").arg(numer);
+        }
+        if (FLos.bounded(2) == 0) {
+            // A block of cells, then merge.
+            const QTextTableCell a = tabela->cellAt(FLos.bounded(tabela->rows()), FLos.bounded(tabela->columns()));
+            const QTextTableCell b = tabela->cellAt(FLos.bounded(tabela->rows()), FLos.bounded(tabela->columns()));
+            QTextCursor k = a.firstCursorPosition();
+            k.setPosition(b.firstCursorPosition().position(), QTextCursor::KeepAnchor);
+            FEdytor->setTextCursor(k);
+            Wyzwol("rvActionTableMergeCells1");
+            return QStringLiteral("%1: scal %2,%3..%4,%5").arg(numer).arg(a.row()).arg(a.column()).arg(b.row()).arg(b.column());
+        }
+        FEdytor->setTextCursor(
+            tabela->cellAt(FLos.bounded(tabela->rows()), FLos.bounded(tabela->columns())).firstCursorPosition());
+        const char *nazwa = tabele[FLos.bounded(int(std::size(tabele)))];
+        Wyzwol(nazwa);
+        return QStringLiteral("%1: %2").arg(numer).arg(QLatin1String(nazwa));
+    }
+    case 7: {
+        Zaznacz();
+        QMimeData dane;
+        const QString html = LosowyHTML(FLos);
+        dane.setHtml(html);
+        dane.setText(QStringLiteral("x"));
+        FEdytor->WstawDane(&dane);
+        return QStringLiteral("%1: wklejam %2").arg(numer).arg(html.left(120));
+    }
+    case 8:
+    case 9: {
+        const bool cofnij = FLos.bounded(3) > 0;
+        for (int n = 1 + FLos.bounded(3); n > 0; --n)
+            Wyzwol(cofnij ? "rvActionUndo1" : "rvActionRedo1");
+        return QStringLiteral("%1: %2").arg(numer).arg(cofnij ? QStringLiteral("cofnij") : QStringLiteral("ponów"));
+    }
+    case 10: {
+        Kursor();
+        static const Qt::Key klawisze[] = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Delete,
+                                           Qt::Key_Tab, Qt::Key_Backtab};
+        const Qt::Key klawisz = klawisze[FLos.bounded(int(std::size(klawisze)))];
+        QTest::keyClick(FEdytor, klawisz, klawisz == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        return QStringLiteral("%1: klawisz %2 w %3").arg(numer).arg(int(klawisz)).arg(FEdytor->textCursor().position());
+    }
+    case 11: {
+        Zaznacz();
+        const bool wytnij = FLos.bounded(2) == 0;
+        if (wytnij)
+            FEdytor->textCursor().removeSelectedText();
+        else
+            FEdytor->textCursor().insertText(QStringLiteral("zamiana"));
+        return QStringLiteral("%1: %2 zaznaczenie").arg(numer).arg(wytnij ? QStringLiteral("usuwam") : QStringLiteral("zastępuję"));
+    }
+    default: {
+        Zaznacz();
+        const bool lista = FLos.bounded(2) == 0;
+        Wyzwol(lista ? "rvActionParaBullets1" : "rvActionSelectAll1");
+        return QStringLiteral("%1: %2").arg(numer).arg(lista ? QStringLiteral("punktory") : QStringLiteral("zaznacz wszystko"));
+    }
+    }
+}
+
+// Saved, loaded and saved again: the same bytes. Empty when so, else where
+// the two first differ.
+QString TestEdytorLosowy::PunktKontrolny()
+{
+    const QByteArray pierwszy = DokumentRVF::Zawartosc(*FEdytor->document());
+    QTextDocument wczytany;
+    QString blad;
+    if (DokumentRVF::WczytajZawartosc(pierwszy, &wczytany, &blad) != DokumentRVF::Wynik::Ok)
+        return QStringLiteral("nie wczytano: ") + blad;
+    const QByteArray drugi = DokumentRVF::Zawartosc(wczytany);
+    if (drugi == pierwszy)
+        return QString();
+    qsizetype i = 0;
+    while (i < pierwszy.size() && i < drugi.size() && pierwszy.at(i) == drugi.at(i))
+        ++i;
+    return QStringLiteral("różnica od bajtu %1:\n  %2\n  %3")
+        .arg(i)
+        .arg(QString::fromUtf8(pierwszy.mid(std::max<qsizetype>(0, i - 80), 240)))
+        .arg(QString::fromUtf8(drugi.mid(std::max<qsizetype>(0, i - 80), 240)));
+}
+
+void TestEdytorLosowy::losoweEdycje()
+{
+    Straznik straznik("losoweEdycje", 240);
+    NagrywaczKomunikatow komunikaty;
+    TFormEdytorHTML2 okno(nullptr, TParametryEdytora{});
+    okno.show();
+    FOkno = &okno;
+    FEdytor = okno.RichViewEdit1;
+    const bool slad = qEnvironmentVariableIsSet("VELMORA_SLAD");
+    QStringList ostatnie;
+    QElapsedTimer czas;
+    czas.start();
+    for (int numer = 1; numer <= kPolecen; ++numer) {
+        const QString opis = Polecenie(numer);
+        if (slad)
+            qInfo().noquote() << opis;
+        ostatnie.append(opis);
+        if (ostatnie.size() > 12)
+            ostatnie.removeFirst();
+        if (numer % kCoIlePunktKontrolny == 0 || numer == kPolecen) {
+            const QString roznica = PunktKontrolny();
+            QVERIFY2(roznica.isEmpty(), qPrintable(QStringLiteral("po poleceniu %1 (%2)\n").arg(numer).arg(
+                                                       ostatnie.join(QStringLiteral("; ")))
+                                                   + roznica));
+        }
+    }
+    qInfo("%d random commands in %lld ms", kPolecen, czas.elapsed());
+    // Nothing the commands did may make a picture name reach a file.
+    for (const DokumentRVF::MiejsceObrazu &obraz : DokumentRVF::Obrazy(*FEdytor->document()))
+        QVERIFY2(!DokumentRVF::Obraz(*FEdytor->document(), obraz.Format.name()).isNull(), qPrintable(obraz.Format.name()));
+}
+
+QTEST_MAIN(TestEdytorLosowy)
+#include "test_edytor_losowy.moc"
