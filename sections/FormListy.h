@@ -9,7 +9,7 @@
 // the pop-up menu with UlozMenu, files of an entry in UsunPlikiWpisu, its own
 // sort values in WartoscSortowania).
 
-#include "sections/ModelListy.h"
+#include "sections/rdzen/ModelListy.h"
 #include "store/ListaSekcji.h"
 
 #include <QDialog>

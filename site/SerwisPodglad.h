@@ -1,6 +1,6 @@
 #pragma once
 
-#include "site/BudowaSerwisu.h"
+#include "site/rdzen/BudowaSerwisu.h"
 #include "store/Ustawienia.h"
 
 #include <QColor>

@@ -2,7 +2,7 @@
 // in mixed letter case, 200 of them to documents of this computer, and
 // prints how long the page body takes.
 
-#include "site/BudowaSerwisu.h"
+#include "site/rdzen/BudowaSerwisu.h"
 #include "store/XMLModule.h"
 #include "test_serwis_fikstura.h"
 #include "wspolne/Nagrywacze.h"

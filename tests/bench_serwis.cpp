@@ -1,7 +1,7 @@
 // Builds the site of a large family: 10,000 news, 2,000 calendar entries and
 // 2,000 curiosities with 1 KB texts, and prints how long the build takes.
 
-#include "site/BudowaSerwisu.h"
+#include "site/rdzen/BudowaSerwisu.h"
 #include "store/XMLModule.h"
 #include "test_serwis_fikstura.h"
 #include "wspolne/Nagrywacze.h"

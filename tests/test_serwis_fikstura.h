@@ -9,9 +9,11 @@
 #include "store/DokumentRVF.h"
 #include "store/ListaSekcji.h"
 #include "store/XMLModule.h"
+#include "wspolne/Nagrywacze.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 namespace fikstura {
@@ -118,5 +120,33 @@ inline bool Przygotuj(const QString &baza)
         && ZapiszLinki()
         && ZapiszKontakt(KatalogDanych, QStringLiteral("Napisz do nas: ul. Źródlana 5, Kraków"));
 }
+
+// What a site test sets up: a temporary base folder holding the small family,
+// the data module, and both seams recorded (no message box, no browser).
+class Stanowisko
+{
+public:
+    Stanowisko()
+    {
+        WyczyscDaneOgolne();
+        FormXML = new TFormXML;
+    }
+    ~Stanowisko()
+    {
+        delete FormXML;
+        FormXML = nullptr;
+    }
+    Stanowisko(const Stanowisko &) = delete;
+    Stanowisko &operator=(const Stanowisko &) = delete;
+
+    bool Przygotuj() { return FKatalog.isValid() && fikstura::Przygotuj(Baza()); }
+    QString Baza() const { return FKatalog.path(); }
+
+    NagrywaczKomunikatow Komunikaty;
+    NagrywaczPowloki Powloka;
+
+private:
+    QTemporaryDir FKatalog;
+};
 
 }  // namespace fikstura

@@ -3,7 +3,7 @@
 // (tests/browser/sprawdz_serwis.js). A machine without node, Chromium or the
 // script's packages fails this test: it never passes by skipping.
 
-#include "site/BudowaSerwisu.h"
+#include "site/rdzen/BudowaSerwisu.h"
 #include "store/XMLModule.h"
 #include "test_serwis_fikstura.h"
 #include "wspolne/Nagrywacze.h"

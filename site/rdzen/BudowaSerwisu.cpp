@@ -1,4 +1,6 @@
-#include "site/BudowaSerwisu.h"
+// TBudowaSerwisu (site/rdzen/BudowaSerwisu.h): the run, its options, files and errors.
+
+#include "site/rdzen/BudowaSerwisu.h"
 
 #include "store/Funkcjegeo.h"
 #include "store/Powloka.h"

@@ -1,7 +1,8 @@
+// TBudowaSerwisu (site/rdzen/BudowaSerwisu.h): section page tags and bodies.
 // The tags of the section pages: the frame every page shares and the bodies
 // of the news, calendar, curiosities and contact sections.
 
-#include "site/BudowaSerwisu.h"
+#include "site/rdzen/BudowaSerwisu.h"
 
 #include "store/Funkcjegeo.h"
 #include "store/Kodowanie.h"

@@ -2,7 +2,7 @@
 // of local files, and links whose file is missing or whose server name is
 // not a bare file name.
 
-#include "site/BudowaSerwisu.h"
+#include "site/rdzen/BudowaSerwisu.h"
 #include "store/Daneogolne.h"
 #include "store/XMLModule.h"
 #include "test_serwis_fikstura.h"
@@ -252,4 +252,4 @@ void TestSerwisOdsylacze::nicOpublikowanego()
 }
 
 QTEST_MAIN(TestSerwisOdsylacze)
-#include "test_serwis_odsylacze.moc"
+#include "test_rdzen_serwisu_odsylacze.moc"

@@ -1,8 +1,9 @@
+// TBudowaSerwisu (site/rdzen/BudowaSerwisu.h): the RSS feed.
 // The RSS 2.0 feed of the news, "nowosci.xml". Dates keep the program's own
 // form "yyyy-mm-dd hh:nn:ss", which every reader of its feeds knows; the
 // texts are made safe for XML, so the feed always parses.
 
-#include "site/BudowaSerwisu.h"
+#include "site/rdzen/BudowaSerwisu.h"
 
 #include "store/ProducentStron.h"
 #include "store/XMLModule.h"

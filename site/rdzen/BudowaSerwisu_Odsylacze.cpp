@@ -1,7 +1,8 @@
+// TBudowaSerwisu (site/rdzen/BudowaSerwisu.h): the links page body.
 // The body of the links page: the links by group, in name order; a link to a
 // file of this computer points to its copy in the site's "odsylacze" folder.
 
-#include "site/BudowaSerwisu.h"
+#include "site/rdzen/BudowaSerwisu.h"
 
 #include "store/Funkcjegeo.h"
 #include "store/GrupyOdsylaczy.h"
