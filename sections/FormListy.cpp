@@ -230,13 +230,18 @@ void TFormListy::showEvent(QShowEvent *event)
 void TFormListy::FormActivate()
 {
     DoWczytania = false;
-    FModel->Zmien([this](ListaSekcji &lista) {
+    WynikListy wynik;
+    FModel->Zmien([this, &wynik](ListaSekcji &lista) {
         lista.Wyczysc();
         if (!PlikListy.isEmpty())
-            Modul().WczytajListe(FUklad.Sekcja->Rodzaj, PlikListy, lista, ListaKolumn);
+            wynik = Modul().WczytajListe(FUklad.Sekcja->Rodzaj, PlikListy, lista, ListaKolumn);
         if (FUklad.NumerujPoWczytaniu)
             Modul().NumerujPozycje(lista, 0);
     });
+    // A missing file that cannot be created is told; an unreadable one shows
+    // as an empty list, which is never saved over it.
+    if (!wynik.Komunikat().isEmpty())
+        PokazKomunikat(wynik.Komunikat());
     ListViewAktualnosci->setFocus();
     OdswiezMenu();
 }
@@ -245,8 +250,10 @@ bool TFormListy::FormClose()
 {
     if (PlikListy.isEmpty())
         return true;
-    if (Modul().ZapiszListe(FUklad.Sekcja->Rodzaj, PlikListy, FLista, ListaKolumn))
+    const WynikListy wynik = Modul().ZapiszListe(FUklad.Sekcja->Rodzaj, PlikListy, FLista, ListaKolumn);
+    if (wynik)
         return true;
+    PokazKomunikat(wynik.Komunikat());
     return komunikaty().Pytanie(QStringLiteral("Uwaga"),
                                 QStringLiteral("Dane nie zostały zapisane. Czy zamknąć formularz?"), true)
         == Odpowiedz::Tak;

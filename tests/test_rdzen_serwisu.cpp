@@ -52,6 +52,7 @@ private Q_SLOTS:
     void rssFiltr_data();
     void rssFiltr();
     void rssZNieczytelnejListy();
+    void brakujaceListy();
     void rssPozycje();
     void ramka_data();
     void ramka();
@@ -276,6 +277,23 @@ void TestRdzenSerwisu::rssZNieczytelnejListy()
     QCOMPARE(CzytajPlik(serwis + "nowosci.xml"), dobry);
     QCOMPARE(budowa.Bledy().size(), 1);
     QVERIFY(budowa.Bledy().first().contains(QStringLiteral("aktualnosci.xml")));
+}
+
+void TestRdzenSerwisu::brakujaceListy()
+{
+    // A list the data folder does not hold is a section without entries: the
+    // build creates no list file, reports nothing and shows no message.
+    for (const char *plik : {"kalendarium.xml", "ciekawostki.xml", "odsylacze.xml"})
+        QVERIFY(QFile::remove(KatalogDanych + QLatin1String(plik)));
+    const QStringList przed = QDir(KatalogDanych).entryList(QDir::Files);
+    BX_OpcjeBudowy opcje;
+    opcje.Serwis.SerwisKatalog = Baza() + QStringLiteral("/serwis");
+    TBudowaSerwisu budowa(opcje);
+    QVERIFY2(budowa.Buduj(), qPrintable(budowa.Bledy().join('\n')));
+    QCOMPARE(QDir(KatalogDanych).entryList(QDir::Files), przed);
+    QCOMPARE(FKomunikaty->komunikaty, QStringList());
+    const QString kalendarium = QString::fromUtf8(CzytajPlik(Baza() + QStringLiteral("/serwis/kalendarium.html")));
+    QVERIFY(kalendarium.contains(QStringLiteral("class=\"TabelaWierszy\" cellspacing=\"0\" cellpadding=\"0\"> </table>")));
 }
 
 void TestRdzenSerwisu::rssPozycje()

@@ -40,7 +40,7 @@ inline bool ZapiszListe(const OpisSekcji &sekcja, const QString &katalog, const 
         lista.Dodaj(w);
     }
     lista.Numeruj(0);
-    return FormXML->ZapiszListe(sekcja, katalog, lista);
+    return FormXML->ZapiszListe(sekcja, katalog, lista).Ok();
 }
 
 inline bool ZapiszKontakt(const QString &katalog, const QString &tekst)

@@ -112,7 +112,8 @@ bool TBudowaSerwisu::WczytajSekcje(int kod)
     const OpisSekcji *sekcja = SekcjaOKodzie(kod);
     if (!sekcja || !FormXML)
         return false;
-    if (!FormXML->WczytajListe(*sekcja, KatalogDanych, ListViewDane)) {
+    // A missing list is a section without entries; the build creates no file.
+    if (!FormXML->WczytajListe(*sekcja, KatalogDanych, ListViewDane, BrakListy::CzytajPusta)) {
         ListViewDane.Wyczysc();
         ZglosBlad(QStringLiteral("Nie można odczytać listy: ") + KatalogDanych + sekcja->NazwaPliku);
         return false;
