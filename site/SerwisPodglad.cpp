@@ -239,6 +239,10 @@ BX_OpcjeBudowy TFormPodgladSerwisu::OpcjeBudowy() const
     o.Serwis = Opcje();
     o.AdvComboBoxHistoria = AdvComboBoxHistoria->currentIndex();
     o.GrupujOdsylacze = CheckBoxGrupujOdsylacze->isChecked();
+    // The open data file and the program, as the program-wide values hold them.
+    o.KatalogDanych = KatalogDanych;
+    o.Ogolne = OgolneZDanych();
+    o.KatalogProgramu = KatalogProgramu;
     return o;
 }
 

@@ -10,17 +10,17 @@ namespace {
 const QList<OpisSekcji> &Sekcje()
 {
     static const QList<OpisSekcji> sekcje{
-        {KodAktualnosci, "Aktualnosci", "aktualnosci.xml", {"LP", "Data", "Archiwum", "Temat", "Tresc"}, "Archiwum"},
-        {KodHistoriaRodziny, "HistoriaRodziny", "historiarodziny.xml",
+        {KodSekcji::Aktualnosci, "Aktualnosci", "aktualnosci.xml", {"LP", "Data", "Archiwum", "Temat", "Tresc"}, "Archiwum"},
+        {KodSekcji::HistoriaRodziny, "HistoriaRodziny", "historiarodziny.xml",
          {"LP", "Nazwa", "Publikuj", "Tresc", "NazwaPliku"}, "Publikuj"},
-        {KodKalendarium, "Kalendarium", "kalendarium.xml", {"LP", "Nazwa", "Data", "Publikacja", "Tresc"},
+        {KodSekcji::Kalendarium, "Kalendarium", "kalendarium.xml", {"LP", "Nazwa", "Data", "Publikacja", "Tresc"},
          "Publikacja"},
-        {KodBiogramy, "Biogramy", "biogramy.xml",
+        {KodSekcji::Biogramy, "Biogramy", "biogramy.xml",
          {"LP", "Nazwa", "UrodzinyZgon", "Publikacja", "Tresc", "NazwaPliku", "FotoPliku"}, "Publikacja"},
-        {KodCiekawostki, "Ciekawostki", "ciekawostki.xml", {"LP", "Nazwa", "Publikuj", "Tresc"}, "Publikuj"},
-        {KodFotogalerie, "Fotogalerie", "fotogalerie.xml", {"LP", "Nazwa", "LiczbaZdjec", "Publikacja", "Tresc"},
+        {KodSekcji::Ciekawostki, "Ciekawostki", "ciekawostki.xml", {"LP", "Nazwa", "Publikuj", "Tresc"}, "Publikuj"},
+        {KodSekcji::Fotogalerie, "Fotogalerie", "fotogalerie.xml", {"LP", "Nazwa", "LiczbaZdjec", "Publikacja", "Tresc"},
          "Publikacja"},
-        {KodOdsylacze, "Odsylacze", "odsylacze.xml",
+        {KodSekcji::Odsylacze, "Odsylacze", "odsylacze.xml",
          {"LP", "Nazwa", "Grupa", "Publikacja", "URL", "Tresc", "SerwerPlik"}, "Publikacja"},
     };
     return sekcje;
@@ -47,7 +47,7 @@ const QList<const OpisSekcji *> &WszystkieSekcje()
     return sekcje;
 }
 
-const OpisSekcji *SekcjaOKodzie(int kod)
+const OpisSekcji *SekcjaOKodzie(KodSekcji kod)
 {
     for (const OpisSekcji &s : Sekcje())
         if (s.Kod == kod)

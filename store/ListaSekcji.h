@@ -22,16 +22,19 @@
 
 #include <optional>
 
-// Section codes: they mark the current entry of the site menu and select the
-// printed report's section layout.
-constexpr int KodAktualnosci = 1;
-constexpr int KodBiogramy = 3;
-constexpr int KodFotogalerie = 4;
-constexpr int KodOdsylacze = 5;
-constexpr int KodKontakt = 6;
-constexpr int KodCiekawostki = 7;
-constexpr int KodKalendarium = 8;
-constexpr int KodHistoriaRodziny = 33;
+// The sections of the site, each by its code. The code marks the current
+// entry of the site menu and selects the printed report's section layout;
+// the main window's section buttons carry it too.
+enum class KodSekcji : int {
+    Aktualnosci = 1,
+    Biogramy = 3,
+    Fotogalerie = 4,
+    Odsylacze = 5,
+    Kontakt = 6,
+    Ciekawostki = 7,
+    Kalendarium = 8,
+    HistoriaRodziny = 33,
+};
 
 // The small-image mark of a biography or family-history row that has a
 // detail document; every other row has none (-1).
@@ -44,7 +47,7 @@ inline QString Tak() { return QStringLiteral("Tak"); }
 // One list section: its file, its root element, its columns.
 struct OpisSekcji
 {
-    int Kod;
+    KodSekcji Kod;
     QString Rodzaj;              // section kind = the file's root element, e.g. "Aktualnosci"
     QString NazwaPliku;          // the list file in the data folder, e.g. "aktualnosci.xml"
     QStringList Kolumny;         // the column list, "LP" first; also the attribute names of Item
@@ -63,7 +66,7 @@ const OpisSekcji &SekcjaOdsylacze();        // LP Nazwa Grupa Publikacja URL Tre
 // All seven, in the order of the table above; and the one of a code (null for
 // the contact page and unknown codes).
 const QList<const OpisSekcji *> &WszystkieSekcje();
-const OpisSekcji *SekcjaOKodzie(int kod);
+const OpisSekcji *SekcjaOKodzie(KodSekcji kod);
 
 // News dates are stored as "dd-mm-yyyy" whatever the user's regional
 // settings. A text that gives no valid calendar date that way is no date

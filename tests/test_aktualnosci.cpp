@@ -404,7 +404,7 @@ void TestAktualnosci::przyciskOknaGlownego()
             okno->SpeedButton2->click();
         },
         &bylo);
-    glowne.AdvToolButtonClick(1);
+    glowne.AdvToolButtonClick(KodSekcji::Aktualnosci);
     FormAktualnosci = nullptr;
     FormEdycjaAktualnosci = nullptr;
     QVERIFY(bylo);

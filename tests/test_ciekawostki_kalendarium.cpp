@@ -360,7 +360,7 @@ void TestCiekawostkiKalendarium::przyciskiOknaGlownego()
         QCOMPARE(CzytajPlik(plikListy), pusty);
         okno->SpeedButton2->click();
     });
-    glowne.AdvToolButtonClick(przycisk);
+    glowne.findChild<QToolButton *>(QStringLiteral("AdvToolButton%1").arg(przycisk))->click();
     FormLinki = nullptr;
     FormCiekawostki = nullptr;
     FormKalendarium = nullptr;

@@ -1,7 +1,8 @@
 // The site build core on its own (no window, no Qt Widgets): the order of
 // the pages, the target folder and file names from the lists, the news order,
 // the RSS feed, the page tags and bodies, the menu, copies and the header
-// picture.
+// picture. The core gets everything through its options: no program-wide
+// value is set here.
 
 #include "site/rdzen/BudowaSerwisu.h"
 #include "store/Daneogolne.h"
@@ -69,6 +70,8 @@ private Q_SLOTS:
 
 private:
     QString Baza() const { return FStan->Baza(); }
+    BX_OpcjeBudowy Opcje() const { return FStan->Opcje(); }
+    QString Dane() const { return Opcje().KatalogDanych; }
 
     SrodowiskoTestowe FSrodowisko;
     std::unique_ptr<fikstura::Stanowisko> FStan;
@@ -91,7 +94,7 @@ void TestRdzenSerwisu::cleanup()
 
 void TestRdzenSerwisu::kolejnoscStron()
 {
-    BX_OpcjeBudowy opcje;
+    BX_OpcjeBudowy opcje = Opcje();
     opcje.Serwis.SerwisKatalog = Baza() + QStringLiteral("/serwis");
     QStringList tematy;
     TBudowaSerwisu budowa(opcje, [&tematy](const QString &temat, const QString &element) {
@@ -148,7 +151,7 @@ void TestRdzenSerwisu::nazwaPliku()
     QFETCH(QString, nazwa);
     QFETCH(bool, dozwolona);
     QFETCH(bool, zgloszona);
-    TBudowaSerwisu budowa{BX_OpcjeBudowy()};
+    TBudowaSerwisu budowa{Opcje()};
     QCOMPARE(budowa.NazwaPlikuDozwolona(nazwa), dozwolona);
     QCOMPARE(budowa.Bledy().size(), zgloszona ? 1 : 0);
     if (zgloszona)
@@ -173,10 +176,10 @@ void TestRdzenSerwisu::kolejnoscAktualnosci()
     QList<QStringList> wiersze;
     for (int i = 0; i < daty.size(); ++i)
         wiersze.append({daty.at(i), QString(), QString::number(i + 1), QString()});
-    QVERIFY(fikstura::ZapiszListe(SekcjaAktualnosci(), KatalogDanych, wiersze));
+    QVERIFY(fikstura::ZapiszListe(SekcjaAktualnosci(), Dane(), wiersze));
 
-    TBudowaSerwisu budowa{BX_OpcjeBudowy()};
-    QVERIFY(budowa.WczytajSekcje(KodAktualnosci));
+    TBudowaSerwisu budowa{Opcje()};
+    QVERIFY(budowa.WczytajSekcje(KodSekcji::Aktualnosci));
     QString wynik;
     for (int w = 0; w < budowa.ListViewDane.LiczbaWierszy(); ++w)
         wynik += budowa.ListViewDane.Tekst(w, QStringLiteral("Temat"));
@@ -204,10 +207,11 @@ void TestRdzenSerwisu::rss()
     QFETCH(QString, pubDate);
     ListaSekcji lista(SekcjaAktualnosci().Kolumny);
     lista.Dodaj(Wiersz({"1", data, QString(), temat, tresc}));
-    RSSNazwa = QStringLiteral("Wieści & <plotki>");
-    RSSOpis = QStringLiteral("Co u nas > co u was & <inni>");
+    BX_OpcjeBudowy opcje = Opcje();
+    opcje.Ogolne.RSSNazwa = QStringLiteral("Wieści & <plotki>");
+    opcje.Ogolne.RSSOpis = QStringLiteral("Co u nas > co u was & <inni>");
 
-    TBudowaSerwisu budowa{BX_OpcjeBudowy()};
+    TBudowaSerwisu budowa(opcje);
     const QString kanal = budowa.GenerujRSS(lista, false);
     QXmlStreamReader xml(kanal.toUtf8());
     QStringList tytuly, opisy, daty;
@@ -223,9 +227,9 @@ void TestRdzenSerwisu::rss()
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString() + "\n" + kanal));
     const auto bezSterujacych = [](QString t) { return t.remove(QChar(7)).remove(QChar(1)); };
-    QCOMPARE(tytuly, QStringList({RSSNazwa, bezSterujacych(temat)}));
+    QCOMPARE(tytuly, QStringList({opcje.Ogolne.RSSNazwa, bezSterujacych(temat)}));
     QCOMPARE(opisy.size(), 2);
-    QCOMPARE(opisy.at(0), RSSOpis);
+    QCOMPARE(opisy.at(0), opcje.Ogolne.RSSOpis);
     QCOMPARE(opisy.at(1), bezSterujacych(tresc).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     QCOMPARE(daty, pubDate.isEmpty() ? QStringList() : QStringList{pubDate});
 }
@@ -250,7 +254,7 @@ void TestRdzenSerwisu::rssFiltr()
     lista.Dodaj(Wiersz({"1", "01-01-2015", QString(), "A", QString()}));
     lista.Dodaj(Wiersz({"2", "01-01-2015", "Tak", "B", QString()}));
     lista.Dodaj(Wiersz({"3", "01-01-2015", QString(), "C", QString()}));
-    BX_OpcjeBudowy opcje;
+    BX_OpcjeBudowy opcje = Opcje();
     opcje.Serwis.AdvComboBoxAktualnosci = zakres;
     TBudowaSerwisu budowa(opcje);
     const QString kanal = budowa.GenerujRSS(lista, filtr);
@@ -268,9 +272,9 @@ void TestRdzenSerwisu::rssZNieczytelnejListy()
     QVERIFY(QDir().mkpath(serwis));
     const QByteArray dobry = "<rss>dobry kanał</rss>";
     QVERIFY(fikstura::ZapiszBajty(serwis + "nowosci.xml", dobry));
-    QVERIFY(fikstura::ZapiszBajty(KatalogDanych + "aktualnosci.xml", "<Aktualnosci><Items><Item LP=\"1"));
+    QVERIFY(fikstura::ZapiszBajty(Dane() + "aktualnosci.xml", "<Aktualnosci><Items><Item LP=\"1"));
 
-    BX_OpcjeBudowy opcje;
+    BX_OpcjeBudowy opcje = Opcje();
     opcje.Serwis.SerwisKatalog = serwis;
     TBudowaSerwisu budowa(opcje);
     QVERIFY(!budowa.Buduj());
@@ -284,13 +288,13 @@ void TestRdzenSerwisu::brakujaceListy()
     // A list the data folder does not hold is a section without entries: the
     // build creates no list file, reports nothing and shows no message.
     for (const char *plik : {"kalendarium.xml", "ciekawostki.xml", "odsylacze.xml"})
-        QVERIFY(QFile::remove(KatalogDanych + QLatin1String(plik)));
-    const QStringList przed = QDir(KatalogDanych).entryList(QDir::Files);
-    BX_OpcjeBudowy opcje;
+        QVERIFY(QFile::remove(Dane() + QLatin1String(plik)));
+    const QStringList przed = QDir(Dane()).entryList(QDir::Files);
+    BX_OpcjeBudowy opcje = Opcje();
     opcje.Serwis.SerwisKatalog = Baza() + QStringLiteral("/serwis");
     TBudowaSerwisu budowa(opcje);
     QVERIFY2(budowa.Buduj(), qPrintable(budowa.Bledy().join('\n')));
-    QCOMPARE(QDir(KatalogDanych).entryList(QDir::Files), przed);
+    QCOMPARE(QDir(Dane()).entryList(QDir::Files), przed);
     QCOMPARE(FKomunikaty->komunikaty, QStringList());
     const QString kalendarium = QString::fromUtf8(CzytajPlik(Baza() + QStringLiteral("/serwis/kalendarium.html")));
     QVERIFY(kalendarium.contains(QStringLiteral("class=\"TabelaWierszy\" cellspacing=\"0\" cellpadding=\"0\"> </table>")));
@@ -304,7 +308,7 @@ void TestRdzenSerwisu::rssPozycje()
     ListaSekcji lista(SekcjaAktualnosci().Kolumny);
     lista.Dodaj(Wiersz({"1", "14-03-2015", QString(), "Urodziny", "Tort\r\nświeczki"}));
     lista.Dodaj(Wiersz({"2", "30-02-2015", QString(), "Bez daty", QString()}));
-    TBudowaSerwisu budowa{BX_OpcjeBudowy()};
+    TBudowaSerwisu budowa{Opcje()};
     budowa.GenerujRSS(lista, false);
     QCOMPARE(budowa.PageProducerRSSHTMLTag(QStringLiteral("POZYCJE_KANALU")),
              QStringLiteral("<item>\r\n <title>Urodziny</title>\r\n <pubDate>2015-03-14 00:00:00</pubDate>\r\n"
@@ -347,8 +351,8 @@ void TestRdzenSerwisu::ramka()
     QFETCH(QString, tag);
     QFETCH(int, kod);
     QFETCH(QString, odpowiedz);
-    TBudowaSerwisu budowa{BX_OpcjeBudowy()};
-    budowa.BiezacaSekcja = kod;
+    TBudowaSerwisu budowa{Opcje()};
+    budowa.BiezacaSekcja = KodSekcji(kod);
     QCOMPARE(budowa.PageProducerSerwisHTMLTag(tag), odpowiedz);
 }
 
@@ -376,13 +380,13 @@ void TestRdzenSerwisu::tresc()
     QFETCH(int, kod);
     QFETCH(int, zakres);
     QFETCH(QStringList, tematy);
-    BX_OpcjeBudowy opcje;
+    BX_OpcjeBudowy opcje = Opcje();
     opcje.Serwis.AdvComboBoxAktualnosci = zakres;
     opcje.Serwis.AdvComboBoxKalendariumPubliczne = zakres;
     opcje.Serwis.AdvComboBoxCiekawostki = zakres;
     TBudowaSerwisu budowa(opcje);
     budowa.KatalogSerwisu = Baza() + QLatin1Char('/');
-    budowa.BiezacaSekcja = kod;
+    budowa.BiezacaSekcja = KodSekcji(kod);
     const QString tresc = budowa.PageProducerSerwisHTMLTag(QStringLiteral("TRESC_STRONY"));
 
     QStringList wynik;
@@ -397,9 +401,9 @@ void TestRdzenSerwisu::tresc()
         QStringLiteral("<table width=\"100%\" border=0 class=\"TabelaWierszy\" cellspacing=\"0\" cellpadding=\"0\"> </table>");
     const QString odnosnikRSS = QStringLiteral("<br><br><a href=\"nowosci.xml\"><img border=\"0\" src=\"rss.jpg\"></a> ");
     if (tematy.isEmpty())
-        QCOMPARE(tresc, kod == KodAktualnosci ? pusta + odnosnikRSS : pusta);
+        QCOMPARE(tresc, KodSekcji(kod) == KodSekcji::Aktualnosci ? pusta + odnosnikRSS : pusta);
     // The news page writes the feed with the same range.
-    if (kod == KodAktualnosci)
+    if (KodSekcji(kod) == KodSekcji::Aktualnosci)
         QCOMPARE(CzytajPlik(Baza() + QStringLiteral("/nowosci.xml")).count("<item>"), tematy.size());
 }
 
@@ -413,9 +417,9 @@ void TestRdzenSerwisu::istniejacyFolder()
     QVERIFY(fikstura::ZapiszBajty(serwis + "biogram_1.html", "z dawnej budowy"));
     QVERIFY(fikstura::ZapiszBajty(serwis + "odsylacze/stare.jpg", "stare zdjecie"));
     QVERIFY(fikstura::ZapiszBajty(serwis + "kontakt.inc", "<p>stary kontakt</p>"));
-    QVERIFY(QFile::remove(KatalogDanych + QStringLiteral("kontakt.rvf")));
+    QVERIFY(QFile::remove(Dane() + QStringLiteral("kontakt.rvf")));
 
-    BX_OpcjeBudowy opcje;
+    BX_OpcjeBudowy opcje = Opcje();
     opcje.Serwis.SerwisKatalog = serwis;
     TBudowaSerwisu budowa(opcje);
     QVERIFY2(budowa.Buduj(), qPrintable(budowa.Bledy().join('\n')));
@@ -459,7 +463,7 @@ void TestRdzenSerwisu::menu()
             + QStringLiteral("><a href=\"") + cele.at(i) + QStringLiteral("\"><span>") + etykiety.at(i)
             + QStringLiteral("</span></a></li>");
     oczekiwane += QStringLiteral("</ul><br style=\"clear: left\" /></div>");
-    QCOMPARE(TBudowaSerwisu::MenuSerwisu(kod), oczekiwane);
+    QCOMPARE(TBudowaSerwisu::MenuSerwisu(KodSekcji(kod)), oczekiwane);
 }
 
 void TestRdzenSerwisu::tlo_data()
@@ -476,7 +480,7 @@ void TestRdzenSerwisu::tlo()
 {
     QFETCH(int, kolor);
     QFETCH(QString, odpowiedz);
-    BX_OpcjeBudowy opcje;
+    BX_OpcjeBudowy opcje = Opcje();
     opcje.Serwis.SerwisTlo = kolor;
     TBudowaSerwisu budowa(opcje);
     QCOMPARE(budowa.PageProducerSerwisHTMLTag(QStringLiteral("TLO")), odpowiedz);
@@ -489,7 +493,7 @@ void TestRdzenSerwisu::kopiujPlik()
     const QString b = Baza() + QStringLiteral("/b.bin");
     QVERIFY(fikstura::ZapiszBajty(a, "zrodlo"));
     QVERIFY(fikstura::ZapiszBajty(b, "stary"));
-    TBudowaSerwisu budowa{BX_OpcjeBudowy()};
+    TBudowaSerwisu budowa{Opcje()};
 
     // The same file: left as it is.
     QVERIFY(budowa.KopiujPlik(a, Baza() + QStringLiteral("/./a.bin")));
@@ -528,7 +532,7 @@ void TestRdzenSerwisu::naglowek()
     QFETCH(QByteArray, oczekiwany);
     const QString serwis = Baza() + QStringLiteral("/serwis/");
     QVERIFY(QDir().mkpath(serwis));
-    BX_OpcjeBudowy opcje;
+    BX_OpcjeBudowy opcje = Opcje();
     opcje.Serwis.SerwisKatalog = serwis;
     if (wybor == QLatin1String("gif")) {
         opcje.Serwis.Top = Baza() + QStringLiteral("/naglowek.gif");

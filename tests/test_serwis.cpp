@@ -84,6 +84,8 @@ void TestSerwis::init()
     FKomunikaty = &FStan->Komunikaty;
     FPowloka = &FStan->Powloka;
     QVERIFY(FStan->Przygotuj());
+    // The window hands the run the open data file as the program holds it.
+    fikstura::UstawDaneProgramu(Baza());
 }
 
 void TestSerwis::cleanup()
@@ -148,8 +150,9 @@ void TestSerwis::calySerwis()
     // the exported contact document, whose own markup is the exporter's
     // business: its golden copy holds a mark in its place.
     QVERIFY(QDir().mkpath(Baza() + QStringLiteral("/eksport")));
-    FormXML->EksportujRVF(true, KatalogDanych + QStringLiteral("kontakt.rvf"), Baza() + QStringLiteral("/eksport/"),
-                          QStringLiteral("kontakt.inc"));
+    TFormXML modul;
+    modul.EksportujRVF(true, KatalogDanych + QStringLiteral("kontakt.rvf"), Baza() + QStringLiteral("/eksport/"),
+                       QStringLiteral("kontakt.inc"));
     const QString fragment = TBudowaSerwisu::TekstWierszami(
         Kodowanie::ZCp1250(CzytajPlik(Baza() + QStringLiteral("/eksport/kontakt.inc"))));
     QVERIFY(fragment.contains(QStringLiteral("Źródlana")));
@@ -259,8 +262,8 @@ void TestSerwis::opcjeOkna()
     QCOMPARE(okno.KolorTla(), QColor(0x30, 0x20, 0x10));
 
     const BX_OpcjeBudowy budowa = okno.OpcjeBudowy();
-    QCOMPARE(budowa.Zakres(KodAktualnosci), 1);
-    QCOMPARE(budowa.Zakres(KodHistoriaRodziny), 0);
+    QCOMPARE(budowa.Zakres(KodSekcji::Aktualnosci), 1);
+    QCOMPARE(budowa.Zakres(KodSekcji::HistoriaRodziny), 0);
     QVERIFY(budowa.GrupujOdsylacze);
     QCOMPARE(budowa.KolorTla(), 0x102030);
 

@@ -44,14 +44,11 @@ void TestSerwisPrzegladarka::wszystkieStrony()
     qInfo().noquote() << "Serwis:" << baza.path() + QStringLiteral("/serwis");
     NagrywaczKomunikatow komunikaty;
     NagrywaczPowloki powloka;
-    FormXML = new TFormXML;
     const bool przygotowano = fikstura::Przygotuj(baza.path());
-    BX_OpcjeBudowy opcje;
+    BX_OpcjeBudowy opcje = fikstura::Opcje(baza.path());
     opcje.Serwis.SerwisKatalog = baza.path() + QStringLiteral("/serwis");
     TBudowaSerwisu budowa(opcje);
     const bool zbudowano = przygotowano && budowa.Buduj();
-    delete FormXML;
-    FormXML = nullptr;
     QVERIFY(przygotowano);
     QVERIFY2(zbudowano, qPrintable(budowa.Bledy().join(QLatin1Char('\n'))));
 

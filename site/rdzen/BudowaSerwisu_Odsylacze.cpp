@@ -67,7 +67,7 @@ QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz)
 
 QString TBudowaSerwisu::TrescOdsylacze()
 {
-    WczytajSekcje(KodOdsylacze);
+    WczytajSekcje(KodSekcji::Odsylacze);
     UlozWgNazwy(ListViewDane);
     const bool grupuj = Opcje.GrupujOdsylacze;
     const QString wciecie = grupuj ? QStringLiteral("style=\"padding-left:60\"") : QString();
@@ -78,7 +78,7 @@ QString TBudowaSerwisu::TrescOdsylacze()
     QList<QList<int>> wiersze;
     const int n = ListViewDane.LiczbaWierszy();
     for (int w = 0; w < n; ++w) {
-        if (!Dopuszczony(KodOdsylacze, w))
+        if (!Dopuszczony(KodSekcji::Odsylacze, w))
             continue;
         const int numer = grupy.Dodaj(grupuj ? ListViewDane.Tekst(w, KolGrupa) : QString());
         if (numer == wiersze.size())
