@@ -5,7 +5,6 @@
 #include "store/XMLModule.h"
 
 #include <QAction>
-#include <QCollator>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -500,24 +498,7 @@ void TFormListy::ListViewAktualnosciColumnClick(int kolumnaWidoku)
     wartosci.reserve(n);
     for (int w = 0; w < n; ++w)
         wartosci.append(WartoscSortowania(klucz, w));
-    QCollator kolacja;
-    kolacja.setCaseSensitivity(Qt::CaseSensitive);
-    auto porownaj = [&](int a, int b) {
-        const QVariant &x = wartosci.at(a);
-        const QVariant &y = wartosci.at(b);
-        if (x.typeId() == QMetaType::LongLong && y.typeId() == QMetaType::LongLong) {
-            const qint64 p = x.toLongLong(), q = y.toLongLong();
-            return p < q ? -1 : (p > q ? 1 : 0);
-        }
-        return kolacja.compare(x.toString(), y.toString());
-    };
-    QList<int> kolejnosc(n);
-    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
-    // Rows with equal keys keep their order.
-    std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
-        const int c = porownaj(a, b);
-        return SortRosnaco ? c < 0 : c > 0;
-    });
+    const QList<int> kolejnosc = KolejnoscSortowania(wartosci, SortRosnaco);
 
     // The selected rows stay selected where they land.
     const QList<int> zaznaczone = ZaznaczoneWiersze();

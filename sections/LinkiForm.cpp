@@ -1,7 +1,7 @@
 #include "sections/LinkiForm.h"
 
 #include "sections/LinkiEdycja.h"
-#include "store/Guid.h"
+#include "store/Odsylacze.h"
 #include "store/Powloka.h"
 
 #include <QAction>
@@ -52,24 +52,6 @@ void TFormLinki::ZbierzGrupy()
     ListaGrup.Wyczysc();
     for (int w = 0; w < Lista().LiczbaWierszy(); ++w)
         ListaGrup.Dodaj(Lista().Tekst(w, KolGrupa));
-}
-
-QString TFormLinki::Rozszerzenie(const QString &url)
-{
-    const qsizetype kropka = url.lastIndexOf(QLatin1Char('.'));
-    if (kropka < 0)
-        return QString();
-    for (qsizetype i = kropka + 1; i < url.size(); ++i) {
-        const QChar z = url.at(i);
-        if (z == QLatin1Char('\\') || z == QLatin1Char(':') || z == QLatin1Char('/'))
-            return QString();
-    }
-    return url.mid(kropka);
-}
-
-QString TFormLinki::NowaNazwaSerwerowa(const QString &url)
-{
-    return NowyGuid() + Rozszerzenie(url);
 }
 
 bool TFormLinki::EdytujWpis(QStringList &wartosci, bool)

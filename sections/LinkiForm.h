@@ -23,13 +23,6 @@ public:
     void MPrzeniesClick() { PrzelaczPublikacje(); }
     void OdswiezMenu() override;
 
-    // The name a link's file has on the site: a new GUID followed by the
-    // extension of `url` (Rozszerzenie).
-    static QString NowaNazwaSerwerowa(const QString &url);
-    // From the last dot to the end, unless a "\", ":" or "/" follows that
-    // dot; otherwise empty.
-    static QString Rozszerzenie(const QString &url);
-
     BX_ListaGrup ListaGrup;
     QAction *Otwrz1 = nullptr;
     QAction *MPrzenies = nullptr;

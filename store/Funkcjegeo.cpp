@@ -10,10 +10,7 @@
 
 bool ZapiszPlikAtomowo(const QString &sciezka, const QByteArray &bajty, QString *blad)
 {
-    const QFileInfo info(sciezka);
-    // A file without its write bits counts as read-only even for root, as a
-    // read-only file did on Windows.
-    if (info.exists() && (!info.isFile() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))) {
+    if (TylkoDoOdczytu(sciezka)) {
         if (blad)
             *blad = QStringLiteral("plik tylko do odczytu");
         return false;
@@ -81,7 +78,12 @@ QString FormatujLiczbe(double wartosc, int miejsca)
 
 QString SciezkaZdjecia(const BX_PozycjaGalerii &zdjecie)
 {
-    QString sciezka = KatalogDanych + QStringLiteral("galerie/") + zdjecie.Serwer;
+    return SciezkaZdjecia(KatalogDanych, zdjecie);
+}
+
+QString SciezkaZdjecia(const QString &katalogDanych, const BX_PozycjaGalerii &zdjecie)
+{
+    QString sciezka = katalogDanych + QStringLiteral("galerie/") + zdjecie.Serwer;
     sciezka.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return sciezka;
 }
@@ -106,4 +108,11 @@ TWaitCursorKX::~TWaitCursorKX()
 {
     if (FZalozony)
         QGuiApplication::restoreOverrideCursor();
+}
+
+bool TylkoDoOdczytu(const QString &sciezka)
+{
+    const QFileInfo info(sciezka);
+    return info.exists()
+        && (!info.isFile() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner));
 }

@@ -1,8 +1,11 @@
 #include "store/ListaSekcji.h"
 
+#include <QCollator>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -80,6 +83,26 @@ qint64 DzienAktualnosci(const QString &tekst)
     return data.isValid() ? data.toJulianDay() : std::numeric_limits<qint64>::min();
 }
 
+QList<int> KolejnoscSortowania(const QList<QVariant> &klucze, bool rosnaco, Qt::CaseSensitivity wielkoscLiter)
+{
+    QCollator kolacja;
+    kolacja.setCaseSensitivity(wielkoscLiter);
+    const auto porownaj = [&kolacja](const QVariant &x, const QVariant &y) {
+        if (x.typeId() == QMetaType::LongLong && y.typeId() == QMetaType::LongLong) {
+            const qint64 p = x.toLongLong(), q = y.toLongLong();
+            return p < q ? -1 : (p > q ? 1 : 0);
+        }
+        return kolacja.compare(x.toString(), y.toString());
+    };
+    QList<int> kolejnosc(klucze.size());
+    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
+    std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
+        const int c = porownaj(klucze.at(a), klucze.at(b));
+        return rosnaco ? c < 0 : c > 0;
+    });
+    return kolejnosc;
+}
+
 QString ListaSekcji::Tekst(int wiersz, int kolumna) const
 {
     if (wiersz < 0 || wiersz >= FWiersze.size())
@@ -131,6 +154,17 @@ void ListaSekcji::UlozWgKolejnosci(const QList<int> &kolejnosc)
     for (int z : kolejnosc)
         nowe.append(std::move(FWiersze[z]));
     FWiersze = std::move(nowe);
+}
+
+QList<int> ListaSekcji::Sortuj(const std::function<QVariant(int)> &klucz, bool rosnaco)
+{
+    QList<QVariant> klucze;
+    klucze.reserve(FWiersze.size());
+    for (int w = 0; w < FWiersze.size(); ++w)
+        klucze.append(klucz(w));
+    const QList<int> kolejnosc = KolejnoscSortowania(klucze, rosnaco);
+    UlozWgKolejnosci(kolejnosc);
+    return kolejnosc;
 }
 
 void ListaSekcji::Wyczysc()

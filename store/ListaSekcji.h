@@ -19,7 +19,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
+#include <functional>
 #include <optional>
 
 // The sections of the site, each by its code. The code marks the current
@@ -77,6 +79,14 @@ QString TekstDatyAktualnosci(const QDate &data);
 // counting as the earliest of all.
 qint64 DzienAktualnosci(const QString &tekst);
 
+// The one sort of the program's lists: the order that sorts `klucze` stably.
+// Element i of the result is the index of the key that goes i-th. Two numbers
+// (qint64) compare as numbers, any other two keys as texts by the user's
+// locale with `wielkoscLiter`; keys that compare equal keep their order.
+// ListaSekcji::Sortuj applies it to a list's rows.
+QList<int> KolejnoscSortowania(const QList<QVariant> &klucze, bool rosnaco = true,
+                               Qt::CaseSensitivity wielkoscLiter = Qt::CaseSensitive);
+
 // Column positions of the links list (SekcjaOdsylacze).
 namespace KolumnyOdsylaczy {
 constexpr int KolNazwa = 1;
@@ -132,6 +142,9 @@ public:
     // Puts the rows in the order given: row i of the result is the old row
     // `kolejnosc[i]` (a permutation of 0..n-1).
     void UlozWgKolejnosci(const QList<int> &kolejnosc);
+    // Sorts the rows stably by one key each, `klucz(wiersz)` taken before
+    // anything moves (see KolejnoscSortowania); returns the order applied.
+    QList<int> Sortuj(const std::function<QVariant(int wiersz)> &klucz, bool rosnaco = true);
 
     // Removes every row and forgets a failed read.
     void Wyczysc();

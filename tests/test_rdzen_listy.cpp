@@ -50,6 +50,9 @@ private Q_SLOTS:
     void pokazuje();
     void zmiany();
     void znakSortowania();
+    void sortowanie_data();
+    void sortowanie();
+    void sortowanieWierszy();
 
 private:
     ListaSekcji FLista{SekcjaCiekawostki().Kolumny};
@@ -146,6 +149,55 @@ void TestRdzenListy::znakSortowania()
     QCOMPARE(FModel->ObrazekZnaku(), -1);
     QVERIFY(!FModel->headerData(2, Qt::Horizontal, Qt::DecorationRole).isValid());
     QCOMPARE(naglowki.size(), 4);  // 2; 2 (old) and 2 (new); 2
+}
+
+void TestRdzenListy::sortowanie_data()
+{
+    QTest::addColumn<QVariantList>("klucze");
+    QTest::addColumn<bool>("rosnaco");
+    QTest::addColumn<bool>("wielkoscLiter");
+    QTest::addColumn<QList<int>>("kolejnosc");
+    const auto liczby = [](std::initializer_list<qint64> l) {
+        QVariantList w;
+        for (qint64 x : l)
+            w.append(QVariant::fromValue(x));
+        return w;
+    };
+    // Numbers as numbers (10 after 9), equal keys in their order both ways.
+    QTest::newRow("liczby") << liczby({10, 9, 10, -5}) << true << true << QList<int>{3, 1, 0, 2};
+    QTest::newRow("liczby malejaco") << liczby({10, 9, 10, -5}) << false << true << QList<int>{0, 2, 1, 3};
+    // Texts by the Polish alphabet: "Łódź" after "Lublin", before "Zamość".
+    QTest::newRow("teksty") << QVariantList{"Zamość", "Łódź", "Lublin", "10", "9"} << true << true
+                            << QList<int>{3, 4, 2, 1, 0};
+    QTest::newRow("bez wielkosci liter, stabilnie") << QVariantList{"rodzina", "Inne", "RODZINA", "Rodzina"} << true
+                                                    << false << QList<int>{1, 0, 2, 3};
+    QTest::newRow("pusto") << QVariantList{} << true << true << QList<int>{};
+}
+
+void TestRdzenListy::sortowanie()
+{
+    QFETCH(QVariantList, klucze);
+    QFETCH(bool, rosnaco);
+    QFETCH(bool, wielkoscLiter);
+    QFETCH(QList<int>, kolejnosc);
+    const QLocale przed;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const QList<int> wynik =
+        KolejnoscSortowania(klucze, rosnaco, wielkoscLiter ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    QLocale::setDefault(przed);
+    QCOMPARE(wynik, kolejnosc);
+}
+
+void TestRdzenListy::sortowanieWierszy()
+{
+    // The rows move whole (texts, icon, object); the order applied comes back.
+    FLista.Wiersz(1).Galeria.emplace();
+    FLista.Wiersz(1).Galeria->Nazwa = QStringLiteral("Zamek");
+    const QList<int> kolejnosc = FLista.Sortuj([this](int w) { return QVariant(FLista.Tekst(w, 1)); }, false);
+    QCOMPARE(kolejnosc, QList<int>({1, 2, 0}));
+    QCOMPARE(Kolumna(FLista, 1), QStringList({"Zamek", "Młyn", "Herb"}));
+    QCOMPARE(FLista.Galeria(0)->Nazwa, QStringLiteral("Zamek"));
+    QCOMPARE(FLista.Ikona(2), IkonaSzczegoly);
 }
 
 QTEST_MAIN(TestRdzenListy)

@@ -116,7 +116,7 @@ bool TBudowaSerwisu::KopiujPlik(const QString &zrodlo, const QString &cel)
     QFile wejscie(zrodlo);
     if (!zInfo.isFile() || !wejscie.open(QIODevice::ReadOnly)) {
         powod = zInfo.exists() ? wejscie.errorString() : QStringLiteral("brak pliku");
-    } else if (cInfo.exists() && !(cInfo.isFile() && (cInfo.permissions() & QFileDevice::WriteOwner))) {
+    } else if (TylkoDoOdczytu(cel)) {
         powod = QStringLiteral("plik docelowy tylko do odczytu");
     } else {
         // Written beside the target under a temporary name and renamed over it

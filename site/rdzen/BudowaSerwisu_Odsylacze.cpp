@@ -7,12 +7,8 @@
 #include "store/Funkcjegeo.h"
 #include "store/GrupyOdsylaczy.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
-
-#include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -23,19 +19,11 @@ QString Odnosnik(const QString &adres, const QString &nazwa)
     return QStringLiteral("<a href=\"") + adres + QStringLiteral("\">") + nazwa + QStringLiteral("</a>");
 }
 
-// Puts the work list in name order (the user's locale, case-sensitive).
+// Puts the work list in name order (the user's locale, case-sensitive);
+// equal names keep the order of the file.
 void UlozWgNazwy(ListaSekcji &lista)
 {
-    const int n = lista.LiczbaWierszy();
-    QCollator kolacja;
-    kolacja.setCaseSensitivity(Qt::CaseSensitive);
-    QList<int> kolejnosc(n);
-    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
-    // Equal names keep the order of the file.
-    std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
-        return kolacja.compare(lista.Tekst(a, KolNazwa), lista.Tekst(b, KolNazwa)) < 0;
-    });
-    lista.UlozWgKolejnosci(kolejnosc);
+    lista.Sortuj([&lista](int w) { return QVariant(lista.Tekst(w, KolNazwa)); });
 }
 
 // The link of a row; a file of this computer is copied into the site.

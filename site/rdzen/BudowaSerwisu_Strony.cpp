@@ -6,11 +6,10 @@
 
 #include "store/Funkcjegeo.h"
 #include "store/Kodowanie.h"
+#include "store/Kolory.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <algorithm>
 
 namespace {
 
@@ -25,12 +24,6 @@ QString NazwaSekcji(KodSekcji kod)
 {
     const StronaSekcji *s = StronaOKodzie(kod);
     return s ? s->Nazwa : QString();
-}
-
-// Two hexadecimal digits, upper case.
-QString Hex2(int wartosc)
-{
-    return QStringLiteral("%1").arg(wartosc & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
 }
 
 }  // namespace
@@ -53,9 +46,7 @@ QString TBudowaSerwisu::MenuSerwisu(KodSekcji kod)
 bool TBudowaSerwisu::ZnacznikRamki(const QString &tag, QString *odpowiedz) const
 {
     if (tag == QLatin1String("TLO")) {
-        const int k = Opcje.KolorTla();  // 0x00BBGGRR
-        *odpowiedz = QStringLiteral(" style=\" background-color:#") + Hex2(k) + Hex2(k >> 8) + Hex2(k >> 16)
-            + QLatin1Char('"');
+        *odpowiedz = QStringLiteral(" style=\" background-color:") + KolorHTML(Opcje.KolorTla()) + QLatin1Char('"');
     } else if (tag == QLatin1String("STYL_LOKALNY")) {
         *odpowiedz = TFormXML::PobierzStylLokalny();
     } else if (tag == QLatin1String("MENU")) {
@@ -121,15 +112,8 @@ bool TBudowaSerwisu::WczytajSekcje(KodSekcji kod)
     if (kod == KodSekcji::Aktualnosci) {
         // Newest first. A text that is no date counts as the oldest day, and
         // equal days keep the order of the file.
-        const int n = ListViewDane.LiczbaWierszy();
-        QList<qint64> dni(n);
-        QList<int> kolejnosc(n);
-        for (int w = 0; w < n; ++w) {
-            dni[w] = DzienAktualnosci(ListViewDane.Tekst(w, 1));
-            kolejnosc[w] = w;
-        }
-        std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&dni](int a, int b) { return dni[a] > dni[b]; });
-        ListViewDane.UlozWgKolejnosci(kolejnosc);
+        ListViewDane.Sortuj(
+            [this](int w) { return QVariant::fromValue<qint64>(DzienAktualnosci(ListViewDane.Tekst(w, 1))); }, false);
     }
     // The links are put in name order by their body.
     return true;
