@@ -39,7 +39,6 @@ TFormLinki::TFormLinki(QWidget *parent, TFormEdycjaLinki *dialog)
     : TFormListy(UkladLinkow(), parent), FDialog(dialog)
 {
     setObjectName(QStringLiteral("FormLinki"));
-    MPrzenies = MPrzelacznik;
     Otwrz1 = new QAction(QStringLiteral("Otwórz"), this);
     Otwrz1->setObjectName(QStringLiteral("Otwrz1"));
     connect(Otwrz1, &QAction::triggered, this, &TFormLinki::Otwrz1Click);

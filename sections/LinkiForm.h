@@ -19,13 +19,10 @@ public:
     void ZbierzGrupy();
     // Opens the selected link with its default application.
     void Otwrz1Click();
-    // The publication toggle of the pop-up item.
-    void MPrzeniesClick() { PrzelaczPublikacje(); }
     void OdswiezMenu() override;
 
     BX_ListaGrup ListaGrup;
     QAction *Otwrz1 = nullptr;
-    QAction *MPrzenies = nullptr;
 
 protected:
     bool EdytujWpis(QStringList &wartosci, bool nowy) override;

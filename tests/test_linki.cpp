@@ -322,13 +322,13 @@ void TestLinki::otworz()
 void TestLinki::sortowanieWgNazwy()
 {
     Otworz({{"Łódź"}, {"Mazury"}, {"Lublin"}, {"Ala"}, {"łąka"}});
-    FOkno->ListViewAktualnosciColumnClick(2);  // "Nazwa"
+    FOkno->TabelaWpisowColumnClick(2);  // "Nazwa"
     QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), (QStringList{"Ala", "Lublin", "łąka", "Łódź", "Mazury"}));
     QCOMPARE(Kolumna(FOkno->Lista(), "LP"), (QStringList{"1", "2", "3", "4", "5"}));
-    FOkno->ListViewAktualnosciColumnClick(2);
+    FOkno->TabelaWpisowColumnClick(2);
     QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), (QStringList{"Mazury", "Łódź", "łąka", "Lublin", "Ala"}));
     // "Publikacja" does not sort.
-    FOkno->ListViewAktualnosciColumnClick(4);
+    FOkno->TabelaWpisowColumnClick(4);
     QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), (QStringList{"Mazury", "Łódź", "łąka", "Lublin", "Ala"}));
     FOkno->close();
 }
@@ -347,7 +347,7 @@ void TestLinki::sortowanieKolumn()
     QFETCH(QStringList, nazwy);
     Otworz({{"a", "Znajomi", "", "http://c.pl"}, {"b", "Rodzina", "", "/home/jan/plan.pdf"},
             {"c", "Dokumenty", "", "http://b.pl"}});
-    FOkno->ListViewAktualnosciColumnClick(kolumna);
+    FOkno->TabelaWpisowColumnClick(kolumna);
     QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), nazwy);
     QCOMPARE(Kolumna(FOkno->Lista(), "LP"), (QStringList{"1", "2", "3"}));
     FOkno->close();

@@ -181,8 +181,8 @@ void TestRdzenSerwisu::kolejnoscAktualnosci()
     TBudowaSerwisu budowa{Opcje()};
     QVERIFY(budowa.WczytajSekcje(KodSekcji::Aktualnosci));
     QString wynik;
-    for (int w = 0; w < budowa.ListViewDane.LiczbaWierszy(); ++w)
-        wynik += budowa.ListViewDane.Tekst(w, QStringLiteral("Temat"));
+    for (int w = 0; w < budowa.ListaRobocza.LiczbaWierszy(); ++w)
+        wynik += budowa.ListaRobocza.Tekst(w, QStringLiteral("Temat"));
     QCOMPARE(wynik, kolejnosc);
 }
 

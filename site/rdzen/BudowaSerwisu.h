@@ -107,15 +107,15 @@ public:
     // Notes a failure for the final message.
     void ZglosBlad(const QString &opis) { FBledy.append(opis); }
 
-    // Loads the list of section `kod` into ListViewDane (cleared first) and
+    // Loads the list of section `kod` into ListaRobocza (cleared first) and
     // puts it in the section's order. False when the list could not be read
     // (noted); the work list is then empty.
     bool WczytajSekcje(KodSekcji kod);
 
     // Whether the range of section `kod` admits row `wiersz` of `lista` (of
-    // ListViewDane when none is given).
+    // ListaRobocza when none is given).
     bool Dopuszczony(KodSekcji kod, const ListaSekcji &lista, int wiersz) const;
-    bool Dopuszczony(KodSekcji kod, int wiersz) const { return Dopuszczony(kod, ListViewDane, wiersz); }
+    bool Dopuszczony(KodSekcji kod, int wiersz) const { return Dopuszczony(kod, ListaRobocza, wiersz); }
 
     // The row with an entry's body text (escaped); `wciecie` for the indented
     // form of the curiosities.
@@ -125,7 +125,7 @@ public:
     static QString PoczatekTabeli();
     static QString KoniecTabeli();
 
-    // A section table: the rows of ListViewDane that the range of `kod`
+    // A section table: the rows of ListaRobocza that the range of `kod`
     // admits, in order, each written by `wiersz` (appending to the text).
     QString TabelaWierszy(KodSekcji kod, const std::function<void(QString &tresc, int wiersz)> &wiersz) const;
 
@@ -139,7 +139,7 @@ public:
     QString KatalogSerwisu;                    // site folder, ends in "/"
     const ListaSekcji *ListaRSS = nullptr;     // rows of the feed being expanded
     bool FiltrRSS = false;
-    ListaSekcji ListViewDane;                  // the work list: one section list at a time
+    ListaSekcji ListaRobocza;                  // the work list (the builder's ListViewDane): one list at a time
 
 private:
     QString TrescStrony();

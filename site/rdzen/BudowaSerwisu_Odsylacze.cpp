@@ -29,7 +29,7 @@ void UlozWgNazwy(ListaSekcji &lista)
 // The link of a row; a file of this computer is copied into the site.
 QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz)
 {
-    const ListaSekcji &lista = budowa.ListViewDane;
+    const ListaSekcji &lista = budowa.ListaRobocza;
     const QString nazwa = lista.Tekst(wiersz, KolNazwa);
     const QString adres = lista.Tekst(wiersz, KolURL);
     // Only a full path names a file of this computer: a relative one would
@@ -56,7 +56,7 @@ QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz)
 QString TBudowaSerwisu::TrescOdsylacze()
 {
     WczytajSekcje(KodSekcji::Odsylacze);
-    UlozWgNazwy(ListViewDane);
+    UlozWgNazwy(ListaRobocza);
     const bool grupuj = Opcje.GrupujOdsylacze;
     const QString wciecie = grupuj ? QStringLiteral("style=\"padding-left:60\"") : QString();
 
@@ -64,11 +64,11 @@ QString TBudowaSerwisu::TrescOdsylacze()
     // in name order; the group keeps the spelling met first.
     BX_ListaGrup grupy;
     QList<QList<int>> wiersze;
-    const int n = ListViewDane.LiczbaWierszy();
+    const int n = ListaRobocza.LiczbaWierszy();
     for (int w = 0; w < n; ++w) {
         if (!Dopuszczony(KodSekcji::Odsylacze, w))
             continue;
-        const int numer = grupy.Dodaj(grupuj ? ListViewDane.Tekst(w, KolGrupa) : QString());
+        const int numer = grupy.Dodaj(grupuj ? ListaRobocza.Tekst(w, KolGrupa) : QString());
         if (numer == wiersze.size())
             wiersze.append(QList<int>());
         wiersze[numer].append(w);
@@ -90,7 +90,7 @@ QString TBudowaSerwisu::TrescOdsylacze()
             tresc += QStringLiteral("<td class=\"wiersz_dane_odsylacz\" ") + wciecie + QStringLiteral(">")
                 + OdnosnikOdsylacza(*this, w) + QStringLiteral("</td></tr>");
             tresc += QStringLiteral("<tr><td class=\"wiersz_tresc\"  ") + wciecie + QStringLiteral(">")
-                + KodujHTML(ListViewDane.Tekst(w, KolTresc)) + QStringLiteral("</td></tr>");
+                + KodujHTML(ListaRobocza.Tekst(w, KolTresc)) + QStringLiteral("</td></tr>");
             UstawPostep(QStringLiteral("Odsyłacze"), QStringLiteral("Odsyłacz %1 z %2").arg(k).arg(n));
             ++k;
         }

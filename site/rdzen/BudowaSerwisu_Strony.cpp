@@ -99,21 +99,21 @@ QString TBudowaSerwisu::TrescStrony()
 
 bool TBudowaSerwisu::WczytajSekcje(KodSekcji kod)
 {
-    ListViewDane.Wyczysc();
+    ListaRobocza.Wyczysc();
     const OpisSekcji *sekcja = SekcjaOKodzie(kod);
     if (!sekcja)
         return false;
     // A missing list is a section without entries; the build creates no file.
-    if (!FModul.WczytajListe(*sekcja, Opcje.KatalogDanych, ListViewDane, BrakListy::CzytajPusta)) {
-        ListViewDane.Wyczysc();
+    if (!FModul.WczytajListe(*sekcja, Opcje.KatalogDanych, ListaRobocza, BrakListy::CzytajPusta)) {
+        ListaRobocza.Wyczysc();
         ZglosBlad(QStringLiteral("Nie można odczytać listy: ") + Opcje.KatalogDanych + sekcja->NazwaPliku);
         return false;
     }
     if (kod == KodSekcji::Aktualnosci) {
         // Newest first. A text that is no date counts as the oldest day, and
         // equal days keep the order of the file.
-        ListViewDane.Sortuj(
-            [this](int w) { return QVariant::fromValue<qint64>(DzienAktualnosci(ListViewDane.Tekst(w, 1))); }, false);
+        ListaRobocza.Sortuj(
+            [this](int w) { return QVariant::fromValue<qint64>(DzienAktualnosci(ListaRobocza.Tekst(w, 1))); }, false);
     }
     // The links are put in name order by their body.
     return true;
@@ -156,7 +156,7 @@ QString TBudowaSerwisu::WierszTresci(const QString &tresc, bool wciecie)
 QString TBudowaSerwisu::TabelaWierszy(KodSekcji kod, const std::function<void(QString &, int)> &wiersz) const
 {
     QString tresc = PoczatekTabeli();
-    for (int w = 0; w < ListViewDane.LiczbaWierszy(); ++w)
+    for (int w = 0; w < ListaRobocza.LiczbaWierszy(); ++w)
         if (Dopuszczony(kod, w))
             wiersz(tresc, w);
     return tresc + KoniecTabeli();
@@ -182,15 +182,15 @@ QString TBudowaSerwisu::TrescAktualnosci()
     // Columns: LP 0, Data 1, Archiwum 2, Temat 3, Tresc 4.
     const bool wczytano = WczytajSekcje(KodSekcji::Aktualnosci);
     QString tresc = TabelaWierszy(KodSekcji::Aktualnosci, [this](QString &t, int w) {
-        WierszZData(t, ListViewDane.Tekst(w, 1) + QStringLiteral(" r."), ListViewDane.Tekst(w, 3),
-                    ListViewDane.Tekst(w, 4));
+        WierszZData(t, ListaRobocza.Tekst(w, 1) + QStringLiteral(" r."), ListaRobocza.Tekst(w, 3),
+                    ListaRobocza.Tekst(w, 4));
     });
     tresc += QStringLiteral("<br><br>") + kOdnosnikRSS;
 
     // The feed goes with the news page. A list that could not be read leaves
     // the feed of the last good run in place.
     if (wczytano)
-        ZapiszStrone(GenerujRSS(ListViewDane, true), KatalogSerwisu + QStringLiteral("nowosci.xml"));
+        ZapiszStrone(GenerujRSS(ListaRobocza, true), KatalogSerwisu + QStringLiteral("nowosci.xml"));
     return tresc;
 }
 
@@ -199,7 +199,7 @@ QString TBudowaSerwisu::TrescKalendarium()
     // Columns: LP 0, Nazwa 1, Data 2, Publikacja 3, Tresc 4.
     WczytajSekcje(KodSekcji::Kalendarium);
     return TabelaWierszy(KodSekcji::Kalendarium, [this](QString &t, int w) {
-        WierszZData(t, ListViewDane.Tekst(w, 2), ListViewDane.Tekst(w, 1), ListViewDane.Tekst(w, 4));
+        WierszZData(t, ListaRobocza.Tekst(w, 2), ListaRobocza.Tekst(w, 1), ListaRobocza.Tekst(w, 4));
     });
 }
 
@@ -209,9 +209,9 @@ QString TBudowaSerwisu::TrescCiekawostki()
     WczytajSekcje(KodSekcji::Ciekawostki);
     return TabelaWierszy(KodSekcji::Ciekawostki, [this](QString &t, int w) {
         t += QStringLiteral("<tr class=\"Naglowek\"><td class=\"wiersz_temat\">");
-        t += ListViewDane.Tekst(w, 1);
+        t += ListaRobocza.Tekst(w, 1);
         t += QStringLiteral("</td></tr>");
-        t += WierszTresci(ListViewDane.Tekst(w, 3), true);
+        t += WierszTresci(ListaRobocza.Tekst(w, 3), true);
     });
 }
 
