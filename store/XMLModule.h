@@ -67,7 +67,7 @@ public:
     // its column list to `kolumny`. A missing file is first created empty
     // (BrakListy::Utworz, as the list windows read), or read as an empty
     // list without touching the disk (BrakListy::CzytajPusta, as the site
-    // build reads: StanListy::BrakPliku). Fails, with no row added, when the
+    // build reads, and every other reader should: StanListy::BrakPliku). Fails, with no row added, when the
     // missing file cannot be created (NieUtworzono) or the file cannot be
     // opened, parsed, or has another root element than `rodzaj`
     // (Nieczytelny); the list then remembers the file as unreadable
