@@ -1,5 +1,6 @@
 #include "app/StartUnit.h"
 
+#include "app/rdzen/WyborPlikuDanych.h"
 #include "editor/EdytorHTML2.h"
 #include "sections/AktualnosciForm.h"
 #include "sections/CiekawostkiForm.h"
@@ -96,24 +97,25 @@ TFormMainStart::TFormMainStart(const QStringList &argumenty, QWidget *parent)
     ukladPaska->addWidget(LabelRodzina);
     uklad->addWidget(pasek);
 
-    // Two rows of four section buttons, in screen order.
-    struct Przycisk { int numer; const char *podpis; QRgb kolor; };
+    // Two rows of four section buttons, in screen order. Each button is known
+    // by its section; its object name is the one the program has always used.
+    struct Przycisk { const char *nazwa; KodSekcji sekcja; const char *podpis; QRgb kolor; };
     const Przycisk przyciski[8] = {
-        {1, "&Aktualności", 0x2E6DB4},
-        {2, "&Historia rodziny", 0x8A5A2B},
-        {8, "Kalen&darium", 0xB03A2E},
-        {3, "&Biogramy", 0x3C7A3C},
-        {7, "&Ciekawostki", 0xC98A12},
-        {6, "&Fotogalerie", 0x6A4C93},
-        {4, "&Odsyłacze", 0x1F8A8A},
-        {5, "&Kontakt", 0x5A6B7D},
+        {"AdvToolButton1", KodSekcji::Aktualnosci, "&Aktualności", 0x2E6DB4},
+        {"AdvToolButton2", KodSekcji::HistoriaRodziny, "&Historia rodziny", 0x8A5A2B},
+        {"AdvToolButton8", KodSekcji::Kalendarium, "Kalen&darium", 0xB03A2E},
+        {"AdvToolButton3", KodSekcji::Biogramy, "&Biogramy", 0x3C7A3C},
+        {"AdvToolButton7", KodSekcji::Ciekawostki, "&Ciekawostki", 0xC98A12},
+        {"AdvToolButton6", KodSekcji::Fotogalerie, "&Fotogalerie", 0x6A4C93},
+        {"AdvToolButton4", KodSekcji::Odsylacze, "&Odsyłacze", 0x1F8A8A},
+        {"AdvToolButton5", KodSekcji::Kontakt, "&Kontakt", 0x5A6B7D},
     };
     for (int wiersz = 0; wiersz < 2; ++wiersz) {
         auto *rzad = new QHBoxLayout;
         rzad->addStretch();
         for (int i = 0; i < 4; ++i) {
             const Przycisk &p = przyciski[wiersz * 4 + i];
-            rzad->addWidget(UtworzPrzycisk(p.numer, QString::fromUtf8(p.podpis), p.kolor));
+            rzad->addWidget(UtworzPrzycisk(p.nazwa, p.sekcja, QString::fromUtf8(p.podpis), p.kolor));
         }
         rzad->addStretch();
         uklad->addLayout(rzad);
@@ -225,18 +227,18 @@ QIcon IkonaSekcji(const QString &podpis, QRgb kolor)
 
 }  // namespace
 
-QToolButton *TFormMainStart::UtworzPrzycisk(int numer, const QString &podpis, QRgb kolor)
+QToolButton *TFormMainStart::UtworzPrzycisk(const char *nazwa, KodSekcji sekcja, const QString &podpis, QRgb kolor)
 {
     auto *b = new QToolButton(centralWidget());
-    b->setObjectName(QStringLiteral("AdvToolButton%1").arg(numer));
+    b->setObjectName(QLatin1String(nazwa));
     b->setText(podpis);
     b->setIcon(IkonaSekcji(podpis, kolor));
     b->setIconSize(QSize(64, 64));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setFixedSize(105, 140);
     b->setAutoRaise(false);
-    connect(b, &QToolButton::clicked, this, [this, numer] { AdvToolButtonClick(numer); });
-    AdvToolButton[numer] = b;
+    connect(b, &QToolButton::clicked, this, [this, sekcja] { AdvToolButtonClick(sekcja); });
+    AdvToolButton.insert(sekcja, b);
     return b;
 }
 
@@ -327,21 +329,11 @@ void TFormMainStart::FormActivate()
     const BX_Ustawienia ustawienia = CzytajUstawienia(PlikUstawien);
     FAdresAktualizacji = ustawienia.AdresAktualizacji;
 
-    if (!FArgumenty.isEmpty()) {
-        const QString argument = FArgumenty.first();
-        const QFileInfo info(argument);
-        if (QStringLiteral(".") + info.suffix().toUpper() == QLatin1String(".VELMORA") && info.isFile())
-            // A relative path is made absolute, so Baza names the same file next time.
-            OtworzPlikDanych(info.absoluteFilePath());
-        else
-            PokazKomunikat(QStringLiteral("Nie można otworzyć pliku z danymi! [") + argument + QStringLiteral("]"));
-    } else if (!ustawienia.Baza.isEmpty()) {
-        if (QFileInfo(ustawienia.Baza).isFile())
-            OtworzPlikDanych(ustawienia.Baza);
-        else
-            PokazKomunikat(QStringLiteral("Nie można otworzyć pliku z danymi! [") + ustawienia.Baza
-                           + QStringLiteral("]"));
-    }
+    const WyborPlikuDanych wybor = WybierzPlikDanych(FArgumenty, ustawienia.Baza);
+    if (!wybor.Plik.isEmpty())
+        OtworzPlikDanych(wybor.Plik);
+    else if (!wybor.Komunikat.isEmpty())
+        PokazKomunikat(wybor.Komunikat);
 
     OstatnieSpr = ustawienia.OstatnieSpr;
     Aktualizacja = ustawienia.Aktualizacja;
@@ -516,24 +508,25 @@ void PokazListe(TFormListy *okno)
 
 }  // namespace
 
-void TFormMainStart::AdvToolButtonClick(int numer)
+void TFormMainStart::AdvToolButtonClick(KodSekcji sekcja)
 {
-    if (!AdvToolButton[numer] || !AdvToolButton[numer]->isEnabled())
+    const QToolButton *przycisk = AdvToolButton.value(sekcja);
+    if (!przycisk || !przycisk->isEnabled())
         return;
-    switch (numer) {
-    case 1:
+    switch (sekcja) {
+    case KodSekcji::Aktualnosci:
         PokazListe(FormAktualnosci);
         break;
-    case 4:
+    case KodSekcji::Odsylacze:
         PokazListe(FormLinki);
         break;
-    case 5:
+    case KodSekcji::Kontakt:
         EdytujDokument(this, TrybEdytora::Kontakt, KatalogDanych, QStringLiteral("Kontakt"), QStringLiteral("kontakt.rvf"));
         break;
-    case 7:
+    case KodSekcji::Ciekawostki:
         PokazListe(FormCiekawostki);
         break;
-    case 8:
+    case KodSekcji::Kalendarium:
         PokazListe(FormKalendarium);
         break;
     default:

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "store/ListaSekcji.h"
+
 #include <QColor>
 #include <QMainWindow>
+#include <QMap>
 #include <QStringList>
 
 class QAction;
@@ -41,7 +44,8 @@ public:
     void Pomocdoprogramu1Click();
     void Sprawdczyjestnowawersjaprogramu1Click();
     void Oprogramie1Click();
-    void AdvToolButtonClick(int numer);
+    // A section button: the section's list window, or the contact document.
+    void AdvToolButtonClick(KodSekcji sekcja);
 
     // The update page of the maker's server (a setting with a default).
     QString AdresAktualizacji() const;
@@ -55,7 +59,7 @@ protected:
 
 private:
     void UtworzMenu();
-    QToolButton *UtworzPrzycisk(int numer, const QString &podpis, QRgb kolor);
+    QToolButton *UtworzPrzycisk(const char *nazwa, KodSekcji sekcja, const QString &podpis, QRgb kolor);
     void FormClose();
 
     QStringList FArgumenty;
@@ -67,7 +71,7 @@ private:
     QLabel *LabelFolder = nullptr;
     QPushButton *SpeedButton1 = nullptr;
     QPlainTextEdit *MemoPom = nullptr;
-    QToolButton *AdvToolButton[9] = {};
+    QMap<KodSekcji, QToolButton *> AdvToolButton;  // the eight section buttons
 
     QAction *Ustawieniaplikudanych1 = nullptr;
     QAction *Dofolderunadysku1 = nullptr;

@@ -55,11 +55,11 @@ TFormEdycjaAktualnosci::TFormEdycjaAktualnosci(QWidget *parent)
     setTabOrder(MemoTresc, CheckBoxArchiwum);
 }
 
-void TFormEdycjaAktualnosci::UstawDane(const QString &temat, const QString &data, const QString &tresc,
+void TFormEdycjaAktualnosci::UstawDane(const QString &temat, const QString &tekstDaty, const QString &tresc,
                                        const QString &archiwum)
 {
     AktTemat->setText(temat);
-    const QDate zapisana = CzytajDateAktualnosci(data);
+    const QDate zapisana = CzytajDateAktualnosci(tekstDaty);
     AktData->setDate(zapisana.isValid() ? zapisana : QDate::currentDate());
     MemoTresc->setPlainText(TekstDoPola(tresc));
     CheckBoxArchiwum->setChecked(archiwum == Tak());

@@ -14,10 +14,10 @@ class TFormEdycjaAktualnosci : public TFormEdycjaWpisu
 public:
     explicit TFormEdycjaAktualnosci(QWidget *parent = nullptr);
 
-    // Fills the controls: the date picker shows `data` when it reads as a
+    // Fills the controls: the date picker shows `tekstDaty` when it reads as a
     // "dd-mm-yyyy" date, today's date otherwise; the archive box is checked
     // exactly for "Tak".
-    void UstawDane(const QString &temat, const QString &data, const QString &tresc, const QString &archiwum);
+    void UstawDane(const QString &temat, const QString &tekstDaty, const QString &tresc, const QString &archiwum);
 
     // The values kept by "Zapisz" (Data as "dd-mm-yyyy", Archiwum "Tak" or empty).
     const QString &Temat() const { return FTemat; }

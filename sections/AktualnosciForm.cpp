@@ -40,10 +40,9 @@ TFormAktualnosci::TFormAktualnosci(QWidget *parent, TFormEdycjaAktualnosci *dial
     : TFormListy(UkladAktualnosci(), parent), FDialog(dialog)
 {
     setObjectName(QStringLiteral("FormAktualnosci"));
-    MPrzenies = MPrzelacznik;
     SpeedButtonArch = DodajPrzycisk(QStringLiteral("SpeedButtonArch"), QStringLiteral("Przenieś do &archiwum"), 160);
     // The pop-up item runs the toggle through the base; the button joins it.
-    connect(SpeedButtonArch, &QToolButton::clicked, this, &TFormAktualnosci::MPrzeniesClick);
+    connect(SpeedButtonArch, &QToolButton::clicked, this, &TFormAktualnosci::PrzelaczPublikacje);
     OdswiezMenu();
 }
 
@@ -73,11 +72,6 @@ QString TFormAktualnosci::PodpisPrzelacznikaDla(bool zaznaczony) const
     return zaznaczony ? QStringLiteral("Usuń z archiwum") : QStringLiteral("Przenieś do archiwum");
 }
 
-void TFormAktualnosci::MPrzeniesClick()
-{
-    PrzelaczPublikacje();
-}
-
 void TFormAktualnosci::OdswiezMenu()
 {
     TFormListy::OdswiezMenu();
@@ -85,9 +79,9 @@ void TFormAktualnosci::OdswiezMenu()
         return;
     // The button follows the pop-up item; without a selected row its
     // caption stays as it was.
-    SpeedButtonArch->setEnabled(MPrzenies->isEnabled());
+    SpeedButtonArch->setEnabled(MPrzelacznik->isEnabled());
     if (ZaznaczonyWiersz() >= 0)
-        SpeedButtonArch->setText(MPrzenies->text());
+        SpeedButtonArch->setText(MPrzelacznik->text());
 }
 
 QVariant TFormAktualnosci::WartoscSortowania(int klucz, int wiersz) const

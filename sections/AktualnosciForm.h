@@ -13,12 +13,10 @@ public:
     // `dialog`: the news entry dialog; null means the program-wide one.
     explicit TFormAktualnosci(QWidget *parent = nullptr, TFormEdycjaAktualnosci *dialog = nullptr);
 
-    // The archive toggle of the pop-up item and of the archive button.
-    void MPrzeniesClick();
+    // The archive button follows the pop-up's archive toggle (MPrzelacznik).
     void OdswiezMenu() override;
 
     QToolButton *SpeedButtonArch = nullptr;
-    QAction *MPrzenies = nullptr;
 
 protected:
     bool EdytujWpis(QStringList &wartosci, bool nowy) override;

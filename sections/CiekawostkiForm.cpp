@@ -30,7 +30,6 @@ TFormCiekawostki::TFormCiekawostki(QWidget *parent, TFormEdycjaCiekawostki *dial
     : TFormListy(UkladCiekawostek(), parent), FDialog(dialog)
 {
     setObjectName(QStringLiteral("FormCiekawostki"));
-    MPrzenies = MPrzelacznik;
 }
 
 bool TFormCiekawostki::EdytujWpis(QStringList &wartosci, bool)

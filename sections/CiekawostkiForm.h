@@ -13,10 +13,6 @@ public:
     // `dialog`: the curiosity entry dialog; null means the program-wide one.
     explicit TFormCiekawostki(QWidget *parent = nullptr, TFormEdycjaCiekawostki *dialog = nullptr);
 
-    // The publication toggle of the pop-up item.
-    void MPrzeniesClick() { PrzelaczPublikacje(); }
-
-    QAction *MPrzenies = nullptr;
 
 protected:
     bool EdytujWpis(QStringList &wartosci, bool nowy) override;

@@ -5,7 +5,6 @@
 #include "store/XMLModule.h"
 
 #include <QAction>
-#include <QCollator>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -96,13 +94,13 @@ TFormListy::TFormListy(const UkladListy &uklad, QWidget *parent)
         connect(SpeedButtonDol, &QToolButton::clicked, this, &TFormListy::SpeedButtonDolClick);
     }
     FPrzyciski->addStretch();
-    SpeedButton2 = Przycisk(this, QStringLiteral("SpeedButton2"), QStringLiteral("&Zamknij (F10)"));
-    FPrzyciski->addWidget(SpeedButton2);
+    PrzyciskZamknij = Przycisk(this, QStringLiteral("PrzyciskZamknij"), QStringLiteral("&Zamknij (F10)"));
+    FPrzyciski->addWidget(PrzyciskZamknij);
 
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { MDodajClick(); });
     connect(SpeedButtonEdytuj, &QToolButton::clicked, this, [this] { MEdytujClick(); });
     connect(SpeedButtonUsun, &QToolButton::clicked, this, [this] { MUsunClick(); });
-    connect(SpeedButton2, &QToolButton::clicked, this, &TFormListy::SpeedButton5Click);
+    connect(PrzyciskZamknij, &QToolButton::clicked, this, &TFormListy::PrzyciskZamknijClick);
 
     // The list view.
     FModel = new TModelListy(FLista, uklad.Kolumny, this);
@@ -112,33 +110,33 @@ TFormListy::TFormListy(const UkladListy &uklad, QWidget *parent)
     obrazki.insert(IkonaSzczegoly, style()->standardIcon(QStyle::SP_FileIcon));
     FModel->UstawObrazki(obrazki);
 
-    ListViewAktualnosci = new QTableView(this);
-    ListViewAktualnosci->setObjectName(QStringLiteral("ListViewAktualnosci"));
-    ListViewAktualnosci->setModel(FModel);
-    ListViewAktualnosci->setShowGrid(true);
-    ListViewAktualnosci->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListViewAktualnosci->setSelectionMode(uklad.WieleZaznaczen ? QAbstractItemView::ExtendedSelection
+    TabelaWpisow = new QTableView(this);
+    TabelaWpisow->setObjectName(QStringLiteral("TabelaWpisow"));  // the name every section's table has always had
+    TabelaWpisow->setModel(FModel);
+    TabelaWpisow->setShowGrid(true);
+    TabelaWpisow->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TabelaWpisow->setSelectionMode(uklad.WieleZaznaczen ? QAbstractItemView::ExtendedSelection
                                                                : QAbstractItemView::SingleSelection);
-    ListViewAktualnosci->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListViewAktualnosci->setWordWrap(false);
-    ListViewAktualnosci->setTabKeyNavigation(false);
-    ListViewAktualnosci->setContextMenuPolicy(Qt::CustomContextMenu);
+    TabelaWpisow->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TabelaWpisow->setWordWrap(false);
+    TabelaWpisow->setTabKeyNavigation(false);
+    TabelaWpisow->setContextMenuPolicy(Qt::CustomContextMenu);
     QFont czcionka(QStringLiteral("Tahoma"));
     czcionka.setPixelSize(13);
-    ListViewAktualnosci->setFont(czcionka);
-    QPalette paleta = ListViewAktualnosci->palette();
+    TabelaWpisow->setFont(czcionka);
+    QPalette paleta = TabelaWpisow->palette();
     paleta.setColor(QPalette::Base, paleta.color(QPalette::ToolTipBase));
     paleta.setColor(QPalette::HighlightedText, Qt::white);
     // The selection stays visible while the list has no focus.
     paleta.setColor(QPalette::Inactive, QPalette::Highlight, paleta.color(QPalette::Active, QPalette::Highlight));
     paleta.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::white);
-    ListViewAktualnosci->setPalette(paleta);
+    TabelaWpisow->setPalette(paleta);
 
-    QHeaderView *wiersze = ListViewAktualnosci->verticalHeader();
+    QHeaderView *wiersze = TabelaWpisow->verticalHeader();
     wiersze->hide();
     wiersze->setSectionResizeMode(QHeaderView::Fixed);
     wiersze->setDefaultSectionSize(QFontMetrics(czcionka).height() + 6);
-    QHeaderView *naglowek = ListViewAktualnosci->horizontalHeader();
+    QHeaderView *naglowek = TabelaWpisow->horizontalHeader();
     naglowek->setSectionsClickable(true);
     naglowek->setHighlightSections(false);
     naglowek->setStretchLastSection(false);
@@ -150,22 +148,22 @@ TFormListy::TFormListy(const UkladListy &uklad, QWidget *parent)
         } else if (kol.Kolumna < 0) {
             naglowek->setSectionResizeMode(k, QHeaderView::Fixed);
             naglowek->resizeSection(k, kol.Szerokosc);
-            ListViewAktualnosci->setColumnHidden(k, kol.Szerokosc == 0);
+            TabelaWpisow->setColumnHidden(k, kol.Szerokosc == 0);
         } else {
             naglowek->resizeSection(k, kol.Szerokosc);
         }
     }
-    uklGlowny->addWidget(ListViewAktualnosci, 1);
+    uklGlowny->addWidget(TabelaWpisow, 1);
 
-    connect(naglowek, &QHeaderView::sectionClicked, this, &TFormListy::ListViewAktualnosciColumnClick);
-    connect(ListViewAktualnosci->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(naglowek, &QHeaderView::sectionClicked, this, &TFormListy::TabelaWpisowColumnClick);
+    connect(TabelaWpisow->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { OdswiezMenu(); });
-    connect(ListViewAktualnosci, &QTableView::doubleClicked, this, [this](const QModelIndex &indeks) {
+    connect(TabelaWpisow, &QTableView::doubleClicked, this, [this](const QModelIndex &indeks) {
         if (indeks.isValid())
             KomendaPodwojna();
     });
-    connect(ListViewAktualnosci, &QTableView::customContextMenuRequested, this, &TFormListy::PopupMenu1Popup);
-    ListViewAktualnosci->installEventFilter(this);
+    connect(TabelaWpisow, &QTableView::customContextMenuRequested, this, &TFormListy::PopupMenu1Popup);
+    TabelaWpisow->installEventFilter(this);
 
     // The pop-up menu; each window orders it with UlozMenu.
     PopupMenu1 = new QMenu(this);
@@ -230,14 +228,19 @@ void TFormListy::showEvent(QShowEvent *event)
 void TFormListy::FormActivate()
 {
     DoWczytania = false;
-    FModel->Zmien([this](ListaSekcji &lista) {
+    WynikListy wynik;
+    FModel->Zmien([this, &wynik](ListaSekcji &lista) {
         lista.Wyczysc();
         if (!PlikListy.isEmpty())
-            Modul().WczytajListe(FUklad.Sekcja->Rodzaj, PlikListy, lista, ListaKolumn);
+            wynik = Modul().WczytajListe(FUklad.Sekcja->Rodzaj, PlikListy, lista, ListaKolumn);
         if (FUklad.NumerujPoWczytaniu)
             Modul().NumerujPozycje(lista, 0);
     });
-    ListViewAktualnosci->setFocus();
+    // A missing file that cannot be created is told; an unreadable one shows
+    // as an empty list, which is never saved over it.
+    if (!wynik.Komunikat().isEmpty())
+        PokazKomunikat(wynik.Komunikat());
+    TabelaWpisow->setFocus();
     OdswiezMenu();
 }
 
@@ -245,8 +248,10 @@ bool TFormListy::FormClose()
 {
     if (PlikListy.isEmpty())
         return true;
-    if (Modul().ZapiszListe(FUklad.Sekcja->Rodzaj, PlikListy, FLista, ListaKolumn))
+    const WynikListy wynik = Modul().ZapiszListe(FUklad.Sekcja->Rodzaj, PlikListy, FLista, ListaKolumn);
+    if (wynik)
         return true;
+    PokazKomunikat(wynik.Komunikat());
     return komunikaty().Pytanie(QStringLiteral("Uwaga"),
                                 QStringLiteral("Dane nie zostały zapisane. Czy zamknąć formularz?"), true)
         == Odpowiedz::Tak;
@@ -261,7 +266,7 @@ void TFormListy::done(int wynik)
     QDialog::done(wynik);
 }
 
-void TFormListy::SpeedButton5Click()
+void TFormListy::PrzyciskZamknijClick()
 {
     close();
 }
@@ -279,7 +284,7 @@ bool TFormListy::ObsluzKlawisz(QKeyEvent *event)
         MUsunClick();
         return true;
     case Qt::Key_F10:
-        SpeedButton5Click();
+        PrzyciskZamknijClick();
         return true;
     default:
         return false;
@@ -295,7 +300,7 @@ void TFormListy::keyPressEvent(QKeyEvent *event)
 
 bool TFormListy::eventFilter(QObject *obiekt, QEvent *event)
 {
-    if (obiekt == ListViewAktualnosci && event->type() == QEvent::KeyPress) {
+    if (obiekt == TabelaWpisow && event->type() == QEvent::KeyPress) {
         auto *klawisz = static_cast<QKeyEvent *>(event);
         if (ObsluzKlawisz(klawisz))
             return true;
@@ -322,7 +327,7 @@ void TFormListy::KomendaPodwojna()
 QList<int> TFormListy::ZaznaczoneWiersze() const
 {
     QList<int> wiersze;
-    for (const QModelIndex &i : ListViewAktualnosci->selectionModel()->selectedRows())
+    for (const QModelIndex &i : TabelaWpisow->selectionModel()->selectedRows())
         wiersze.append(i.row());
     std::sort(wiersze.begin(), wiersze.end());
     return wiersze;
@@ -336,14 +341,14 @@ int TFormListy::ZaznaczonyWiersz() const
 
 void TFormListy::ZaznaczWiersz(int wiersz)
 {
-    QItemSelectionModel *zaznaczenie = ListViewAktualnosci->selectionModel();
+    QItemSelectionModel *zaznaczenie = TabelaWpisow->selectionModel();
     if (wiersz < 0 || wiersz >= FLista.LiczbaWierszy()) {
         zaznaczenie->clearSelection();
         return;
     }
     const QModelIndex indeks = FModel->index(wiersz, 1);
     zaznaczenie->setCurrentIndex(indeks, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    ListViewAktualnosci->scrollTo(indeks, QAbstractItemView::EnsureVisible);
+    TabelaWpisow->scrollTo(indeks, QAbstractItemView::EnsureVisible);
 }
 
 // --- Commands ---
@@ -463,7 +468,7 @@ void TFormListy::OdswiezMenu()
 void TFormListy::PopupMenu1Popup(const QPoint &miejsce)
 {
     OdswiezMenu();
-    PopupMenu1->popup(ListViewAktualnosci->viewport()->mapToGlobal(miejsce));
+    PopupMenu1->popup(TabelaWpisow->viewport()->mapToGlobal(miejsce));
 }
 
 // --- Column sort ---
@@ -476,7 +481,7 @@ QVariant TFormListy::WartoscSortowania(int klucz, int wiersz) const
     return QString();
 }
 
-void TFormListy::ListViewAktualnosciColumnClick(int kolumnaWidoku)
+void TFormListy::TabelaWpisowColumnClick(int kolumnaWidoku)
 {
     if (!FUklad.Sortowanie || kolumnaWidoku < 0 || kolumnaWidoku >= FUklad.Kolumny.size())
         return;
@@ -493,28 +498,11 @@ void TFormListy::ListViewAktualnosciColumnClick(int kolumnaWidoku)
     wartosci.reserve(n);
     for (int w = 0; w < n; ++w)
         wartosci.append(WartoscSortowania(klucz, w));
-    QCollator kolacja;
-    kolacja.setCaseSensitivity(Qt::CaseSensitive);
-    auto porownaj = [&](int a, int b) {
-        const QVariant &x = wartosci.at(a);
-        const QVariant &y = wartosci.at(b);
-        if (x.typeId() == QMetaType::LongLong && y.typeId() == QMetaType::LongLong) {
-            const qint64 p = x.toLongLong(), q = y.toLongLong();
-            return p < q ? -1 : (p > q ? 1 : 0);
-        }
-        return kolacja.compare(x.toString(), y.toString());
-    };
-    QList<int> kolejnosc(n);
-    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
-    // Rows with equal keys keep their order.
-    std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
-        const int c = porownaj(a, b);
-        return SortRosnaco ? c < 0 : c > 0;
-    });
+    const QList<int> kolejnosc = KolejnoscSortowania(wartosci, SortRosnaco);
 
     // The selected rows stay selected where they land.
     const QList<int> zaznaczone = ZaznaczoneWiersze();
-    const int biezacy = ListViewAktualnosci->currentIndex().row();
+    const int biezacy = TabelaWpisow->currentIndex().row();
     QList<int> nowaPozycja(n);
     for (int i = 0; i < n; ++i)
         nowaPozycja[kolejnosc.at(i)] = i;
@@ -526,9 +514,9 @@ void TFormListy::ListViewAktualnosciColumnClick(int kolumnaWidoku)
     for (int w : zaznaczone)
         nowe.select(FModel->index(nowaPozycja.at(w), 0), FModel->index(nowaPozycja.at(w), FModel->columnCount() - 1));
     if (biezacy >= 0 && biezacy < n)
-        ListViewAktualnosci->selectionModel()->setCurrentIndex(FModel->index(nowaPozycja.at(biezacy), 1),
+        TabelaWpisow->selectionModel()->setCurrentIndex(FModel->index(nowaPozycja.at(biezacy), 1),
                                                                QItemSelectionModel::NoUpdate);
-    ListViewAktualnosci->selectionModel()->select(nowe, QItemSelectionModel::ClearAndSelect);
+    TabelaWpisow->selectionModel()->select(nowe, QItemSelectionModel::ClearAndSelect);
     FModel->UstawZnakSortowania(kolumnaWidoku, SortRosnaco);
     OdswiezMenu();
 }

@@ -9,7 +9,7 @@
 // the pop-up menu with UlozMenu, files of an entry in UsunPlikiWpisu, its own
 // sort values in WartoscSortowania).
 
-#include "sections/ModelListy.h"
+#include "sections/rdzen/ModelListy.h"
 #include "store/ListaSekcji.h"
 
 #include <QDialog>
@@ -36,7 +36,9 @@ struct UkladListy
     bool Sortowanie = false;             // a header click sorts by the column's key
     QString KolumnaNazwy = QStringLiteral("Nazwa");        // the delete question's detail
     QString PodpisDodaj = QStringLiteral("Nowy ...");      // the pop-up add item
-    QString NazwaPrzelacznika = QStringLiteral("MPrzenies");  // object name of the pop-up toggle item
+    // Object name of the pop-up toggle item (MPrzelacznik), as each window
+    // has always named it: "MPrzenies", in the calendar "Publikuj1".
+    QString NazwaPrzelacznika = QStringLiteral("MPrzenies");
     QString PodpisPrzelacznika = QStringLiteral("Publikuj");  // its caption until a row is selected
 };
 
@@ -68,9 +70,9 @@ public:
     virtual void PrzelaczPublikacje();
     void SpeedButtonGoraClick();
     void SpeedButtonDolClick();
-    void SpeedButton5Click();
+    void PrzyciskZamknijClick();
     virtual void OdswiezMenu();
-    void ListViewAktualnosciColumnClick(int kolumnaWidoku);
+    void TabelaWpisowColumnClick(int kolumnaWidoku);  // column sort
     virtual void KomendaEnter();    // Enter in the list view
     virtual void KomendaPodwojna(); // double-click on a row
 
@@ -81,18 +83,20 @@ public:
     QList<int> ZaznaczoneWiersze() const;
     void ZaznaczWiersz(int wiersz);
 
-    QTableView *ListViewAktualnosci = nullptr;
+    QTableView *TabelaWpisow = nullptr;        // the entries; object name "ListViewAktualnosci"
     QMenu *PopupMenu1 = nullptr;
     QToolButton *SpeedButton1 = nullptr;      // "&Nowy"
     QToolButton *SpeedButtonEdytuj = nullptr; // "&Edytuj"
     QToolButton *SpeedButtonUsun = nullptr;   // "&Usuń"
     QToolButton *SpeedButtonGora = nullptr;   // "Przesuń do &góry" (windows with move buttons)
     QToolButton *SpeedButtonDol = nullptr;    // "Przesuń w &dół"
-    QToolButton *SpeedButton2 = nullptr;      // "&Zamknij (F10)"
+    QToolButton *PrzyciskZamknij = nullptr;   // "&Zamknij (F10)"; object name "SpeedButton2"
     QAction *MDodaj = nullptr;
     QAction *MEdytuj = nullptr;
     QAction *MUsun = nullptr;
-    QAction *MPrzelacznik = nullptr;          // the publication (archive) item
+    // The publication (in the news window: archive) toggle of the pop-up;
+    // object name UkladListy::NazwaPrzelacznika.
+    QAction *MPrzelacznik = nullptr;
 
 protected:
     TFormListy(const UkladListy &uklad, QWidget *parent);

@@ -32,12 +32,12 @@ TFormEdycjaKalendarium::TFormEdycjaKalendarium(QWidget *parent)
     setTabOrder(MemoTresc, CheckBoxArchiwum);
 }
 
-void TFormEdycjaKalendarium::UstawDane(const QString &nazwa, const QString &data, const QString &tresc,
+void TFormEdycjaKalendarium::UstawDane(const QString &nazwa, const QString &tekstDaty, const QString &tresc,
                                        const QString &publikacja)
 {
     AktTemat->setText(nazwa);
     MemoTresc->setPlainText(TekstDoPola(tresc));
-    EditData->setText(data);
+    EditData->setText(tekstDaty);
     CheckBoxArchiwum->setChecked(publikacja == Tak());
     UstawTytulDla(nazwa);
 }

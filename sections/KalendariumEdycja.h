@@ -11,7 +11,7 @@ public:
     explicit TFormEdycjaKalendarium(QWidget *parent = nullptr);
 
     // Fills the controls; the box is checked exactly for "Tak".
-    void UstawDane(const QString &nazwa, const QString &data, const QString &tresc, const QString &publikacja);
+    void UstawDane(const QString &nazwa, const QString &tekstDaty, const QString &tresc, const QString &publikacja);
 
     // The values kept by "Zapisz" (Data exactly as typed, Publikacja "Tak"
     // or empty).

@@ -32,7 +32,6 @@ TFormKalendarium::TFormKalendarium(QWidget *parent, TFormEdycjaKalendarium *dial
     : TFormListy(UkladKalendarium(), parent), FDialog(dialog)
 {
     setObjectName(QStringLiteral("FormKalendarium"));
-    Publikuj1 = MPrzelacznik;
 }
 
 bool TFormKalendarium::EdytujWpis(QStringList &wartosci, bool)

@@ -14,10 +14,6 @@ public:
     // `dialog`: the calendar entry dialog; null means the program-wide one.
     explicit TFormKalendarium(QWidget *parent = nullptr, TFormEdycjaKalendarium *dialog = nullptr);
 
-    // The publication toggle of the pop-up item.
-    void Publikuj1Click() { PrzelaczPublikacje(); }
-
-    QAction *Publikuj1 = nullptr;
 
 protected:
     bool EdytujWpis(QStringList &wartosci, bool nowy) override;

@@ -2,6 +2,7 @@
 
 #include "store/GrupyOdsylaczy.h"
 #include "store/ListaSekcji.h"
+#include "store/Odsylacze.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,14 +63,6 @@ TFormEdycjaLinki::TFormEdycjaLinki(QWidget *parent) : TFormEdycjaWpisu(QStringLi
     connect(PrzyciskPliku, &QToolButton::clicked, this, &TFormEdycjaLinki::WybierzPlik);
     RadioButtonWWW->setChecked(true);
     RadioButtonWWWClick();
-}
-
-bool TFormEdycjaLinki::JestAdresemSieci(const QString &url)
-{
-    if (url.size() <= 3)
-        return false;
-    const QString poczatek = url.left(3).toUpper();
-    return poczatek == QLatin1String("HTT") || poczatek == QLatin1String("FTP");
 }
 
 void TFormEdycjaLinki::UstawDane(const QString &nazwa, const QString &grupa, const QString &url,

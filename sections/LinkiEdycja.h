@@ -16,14 +16,10 @@ public:
     explicit TFormEdycjaLinki(QWidget *parent = nullptr);
 
     // Fills the controls. A link opens as a web address when its `url` is one
-    // (JestAdresemSieci), and a new link (empty name) always does; otherwise
+    // (JestAdresemSieci, store/Odsylacze.h), and a new link (empty name) always does; otherwise
     // as a local file. `grupy`, when given, becomes the group list offered.
     void UstawDane(const QString &nazwa, const QString &grupa, const QString &url, const QString &tresc,
                    const BX_ListaGrup *grupy, const QString &publikacja);
-
-    // A web address: longer than 3 characters and beginning with "HTT" or
-    // "FTP" in any letter case.
-    static bool JestAdresemSieci(const QString &url);
 
     // Enables the edit of the checked option only.
     void RadioButtonWWWClick();

@@ -1,7 +1,7 @@
 #include "sections/LinkiForm.h"
 
 #include "sections/LinkiEdycja.h"
-#include "store/Guid.h"
+#include "store/Odsylacze.h"
 #include "store/Powloka.h"
 
 #include <QAction>
@@ -39,7 +39,6 @@ TFormLinki::TFormLinki(QWidget *parent, TFormEdycjaLinki *dialog)
     : TFormListy(UkladLinkow(), parent), FDialog(dialog)
 {
     setObjectName(QStringLiteral("FormLinki"));
-    MPrzenies = MPrzelacznik;
     Otwrz1 = new QAction(QStringLiteral("Otwórz"), this);
     Otwrz1->setObjectName(QStringLiteral("Otwrz1"));
     connect(Otwrz1, &QAction::triggered, this, &TFormLinki::Otwrz1Click);
@@ -52,24 +51,6 @@ void TFormLinki::ZbierzGrupy()
     ListaGrup.Wyczysc();
     for (int w = 0; w < Lista().LiczbaWierszy(); ++w)
         ListaGrup.Dodaj(Lista().Tekst(w, KolGrupa));
-}
-
-QString TFormLinki::Rozszerzenie(const QString &url)
-{
-    const qsizetype kropka = url.lastIndexOf(QLatin1Char('.'));
-    if (kropka < 0)
-        return QString();
-    for (qsizetype i = kropka + 1; i < url.size(); ++i) {
-        const QChar z = url.at(i);
-        if (z == QLatin1Char('\\') || z == QLatin1Char(':') || z == QLatin1Char('/'))
-            return QString();
-    }
-    return url.mid(kropka);
-}
-
-QString TFormLinki::NowaNazwaSerwerowa(const QString &url)
-{
-    return NowyGuid() + Rozszerzenie(url);
 }
 
 bool TFormLinki::EdytujWpis(QStringList &wartosci, bool)

@@ -19,20 +19,10 @@ public:
     void ZbierzGrupy();
     // Opens the selected link with its default application.
     void Otwrz1Click();
-    // The publication toggle of the pop-up item.
-    void MPrzeniesClick() { PrzelaczPublikacje(); }
     void OdswiezMenu() override;
-
-    // The name a link's file has on the site: a new GUID followed by the
-    // extension of `url` (Rozszerzenie).
-    static QString NowaNazwaSerwerowa(const QString &url);
-    // From the last dot to the end, unless a "\", ":" or "/" follows that
-    // dot; otherwise empty.
-    static QString Rozszerzenie(const QString &url);
 
     BX_ListaGrup ListaGrup;
     QAction *Otwrz1 = nullptr;
-    QAction *MPrzenies = nullptr;
 
 protected:
     bool EdytujWpis(QStringList &wartosci, bool nowy) override;

@@ -2,6 +2,7 @@
 
 #include "store/Daneogolne.h"
 #include "store/Funkcjegeo.h"
+#include "store/Kolory.h"
 #include "store/Komunikaty.h"
 
 #include <QCheckBox>
@@ -22,17 +23,6 @@
 TFormPodgladSerwisu *FormPodgladSerwisu = nullptr;
 
 namespace {
-
-// 0x00BBGGRR, the colour number kept in the settings file.
-int NumerKoloru(const QColor &kolor)
-{
-    return kolor.red() | (kolor.green() << 8) | (kolor.blue() << 16);
-}
-
-QColor KolorZNumeru(int numer)
-{
-    return QColor(numer & 0xFF, (numer >> 8) & 0xFF, (numer >> 16) & 0xFF);
-}
 
 // An item index read from the settings file; one the box does not hold
 // shows the first item.
@@ -240,6 +230,10 @@ BX_OpcjeBudowy TFormPodgladSerwisu::OpcjeBudowy() const
     o.Serwis = Opcje();
     o.AdvComboBoxHistoria = AdvComboBoxHistoria->currentIndex();
     o.GrupujOdsylacze = CheckBoxGrupujOdsylacze->isChecked();
+    // The open data file and the program, as the program-wide values hold them.
+    o.KatalogDanych = KatalogDanych;
+    o.Ogolne = OgolneZDanych();
+    o.KatalogProgramu = KatalogProgramu;
     return o;
 }
 

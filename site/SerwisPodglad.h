@@ -1,6 +1,6 @@
 #pragma once
 
-#include "site/BudowaSerwisu.h"
+#include "site/rdzen/BudowaSerwisu.h"
 #include "store/Ustawienia.h"
 
 #include <QColor>
@@ -27,7 +27,8 @@ public:
     void UstawOpcje(const BX_OpcjeSerwisu &opcje);
     BX_OpcjeSerwisu Opcje() const;
 
-    // Everything the build run needs of the controls.
+    // Everything the build run needs: the controls, the open data file's
+    // folder and texts, the program's folder.
     BX_OpcjeBudowy OpcjeBudowy() const;
 
     void FormActivate();

@@ -238,12 +238,12 @@ void TylkoWlasneObrazy(QTextDocument *dokument)
             for (int w = 0; w < tabela->rows(); ++w)
                 for (int k = 0; k < tabela->columns(); ++k) {
                     QTextTableCell komorka = tabela->cellAt(w, k);
-                    QTextCharFormat format = komorka.format();
+                    QTextCharFormat formatKomorki = komorka.format();
                     if (komorka.row() != w || komorka.column() != k
-                        || !format.hasProperty(QTextFormat::BackgroundImageUrl))
+                        || !formatKomorki.hasProperty(QTextFormat::BackgroundImageUrl))
                         continue;
-                    format.clearProperty(QTextFormat::BackgroundImageUrl);
-                    komorka.setFormat(format);
+                    formatKomorki.clearProperty(QTextFormat::BackgroundImageUrl);
+                    komorka.setFormat(formatKomorki);
                 }
         }
     }

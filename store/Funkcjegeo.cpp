@@ -129,10 +129,7 @@ bool ZapisNaMiejscuMozliwy(const QString &sciezka)
 
 bool ZapiszPlikAtomowo(const QString &sciezka, QIODevice &zrodlo, QString *blad)
 {
-    const QFileInfo info(sciezka);
-    // A file without its write bits counts as read-only even for root, as a
-    // read-only file did on Windows.
-    if (info.exists() && (!info.isFile() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))) {
+    if (TylkoDoOdczytu(sciezka)) {
         UstawPowod(blad, QStringLiteral("plik tylko do odczytu"));
         return false;
     }
@@ -243,7 +240,12 @@ QString FormatujLiczbe(double wartosc, int miejsca)
 
 QString SciezkaZdjecia(const BX_PozycjaGalerii &zdjecie)
 {
-    QString sciezka = KatalogDanych + QStringLiteral("galerie/") + zdjecie.Serwer;
+    return SciezkaZdjecia(KatalogDanych, zdjecie);
+}
+
+QString SciezkaZdjecia(const QString &katalogDanych, const BX_PozycjaGalerii &zdjecie)
+{
+    QString sciezka = katalogDanych + QStringLiteral("galerie/") + zdjecie.Serwer;
     sciezka.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return sciezka;
 }
@@ -268,4 +270,11 @@ TWaitCursorKX::~TWaitCursorKX()
 {
     if (FZalozony)
         QGuiApplication::restoreOverrideCursor();
+}
+
+bool TylkoDoOdczytu(const QString &sciezka)
+{
+    const QFileInfo info(sciezka);
+    return info.exists()
+        && (!info.isFile() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner));
 }

@@ -20,6 +20,12 @@ bool ZapiszPlikAtomowo(const QString &sciezka, const QByteArray &bajty, QString 
 // a read error of the source cancels the write as well.
 bool ZapiszPlikAtomowo(const QString &sciezka, QIODevice &zrodlo, QString *blad = nullptr);
 
+// True when the path names something that may not be replaced by a write:
+// not a regular file, or a file without write permission. A file without
+// its owner's write bit counts as read-only even for root, as a read-only
+// file did on Windows. A missing path is not read-only.
+bool TylkoDoOdczytu(const QString &sciezka);
+
 // Replaces the file at `sciezka` by the text's bytes exactly as they are (no
 // byte-order mark, no change of line ends or code page). True when written.
 bool ZapiszTekstDoPliku(const QByteArray &tekst, const QString &sciezka);
@@ -39,6 +45,9 @@ QString FormatujLiczbe(double wartosc, int miejsca);
 
 // KatalogDanych + "galerie/" + the photo's Serwer, with forward slashes only.
 QString SciezkaZdjecia(const BX_PozycjaGalerii &zdjecie);
+// The same in the data folder `katalogDanych` (for cores, which take the
+// folder in their options).
+QString SciezkaZdjecia(const QString &katalogDanych, const BX_PozycjaGalerii &zdjecie);
 
 // True for a bare file name taken from list data: not empty, no "/" or "\",
 // not "." or "..". Any other name must never reach the disk.

@@ -1,10 +1,8 @@
 #include "store/GrupyOdsylaczy.h"
 
-#include <QCollator>
-#include <QLocale>
+#include "store/ListaSekcji.h"
 
-#include <algorithm>
-#include <numeric>
+#include <QLocale>
 
 QString BX_ListaGrup::Klucz(const QString &grupa)
 {
@@ -36,14 +34,12 @@ void BX_ListaGrup::Wyczysc()
 
 QList<int> BX_ListaGrup::Kolejnosc() const
 {
-    QCollator kolacja;
-    kolacja.setCaseSensitivity(Qt::CaseInsensitive);
-    QList<int> kolejnosc(FNazwy.size());
-    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
     // Groups the locale holds equal keep the order they were met in.
-    std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
-                     [&](int a, int b) { return kolacja.compare(FNazwy.at(a), FNazwy.at(b)) < 0; });
-    return kolejnosc;
+    QList<QVariant> klucze;
+    klucze.reserve(FNazwy.size());
+    for (const QString &nazwa : FNazwy)
+        klucze.append(nazwa);
+    return KolejnoscSortowania(klucze, true, Qt::CaseInsensitive);
 }
 
 QStringList BX_ListaGrup::Posortowane() const

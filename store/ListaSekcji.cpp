@@ -1,10 +1,12 @@
 #include "store/ListaSekcji.h"
 
+#include <QCollator>
 #include <QRegularExpression>
 
 #include <algorithm>
 
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -12,17 +14,17 @@ namespace {
 const QList<OpisSekcji> &Sekcje()
 {
     static const QList<OpisSekcji> sekcje{
-        {KodAktualnosci, "Aktualnosci", "aktualnosci.xml", {"LP", "Data", "Archiwum", "Temat", "Tresc"}, "Archiwum"},
-        {KodHistoriaRodziny, "HistoriaRodziny", "historiarodziny.xml",
+        {KodSekcji::Aktualnosci, "Aktualnosci", "aktualnosci.xml", {"LP", "Data", "Archiwum", "Temat", "Tresc"}, "Archiwum"},
+        {KodSekcji::HistoriaRodziny, "HistoriaRodziny", "historiarodziny.xml",
          {"LP", "Nazwa", "Publikuj", "Tresc", "NazwaPliku"}, "Publikuj"},
-        {KodKalendarium, "Kalendarium", "kalendarium.xml", {"LP", "Nazwa", "Data", "Publikacja", "Tresc"},
+        {KodSekcji::Kalendarium, "Kalendarium", "kalendarium.xml", {"LP", "Nazwa", "Data", "Publikacja", "Tresc"},
          "Publikacja"},
-        {KodBiogramy, "Biogramy", "biogramy.xml",
+        {KodSekcji::Biogramy, "Biogramy", "biogramy.xml",
          {"LP", "Nazwa", "UrodzinyZgon", "Publikacja", "Tresc", "NazwaPliku", "FotoPliku"}, "Publikacja"},
-        {KodCiekawostki, "Ciekawostki", "ciekawostki.xml", {"LP", "Nazwa", "Publikuj", "Tresc"}, "Publikuj"},
-        {KodFotogalerie, "Fotogalerie", "fotogalerie.xml", {"LP", "Nazwa", "LiczbaZdjec", "Publikacja", "Tresc"},
+        {KodSekcji::Ciekawostki, "Ciekawostki", "ciekawostki.xml", {"LP", "Nazwa", "Publikuj", "Tresc"}, "Publikuj"},
+        {KodSekcji::Fotogalerie, "Fotogalerie", "fotogalerie.xml", {"LP", "Nazwa", "LiczbaZdjec", "Publikacja", "Tresc"},
          "Publikacja"},
-        {KodOdsylacze, "Odsylacze", "odsylacze.xml",
+        {KodSekcji::Odsylacze, "Odsylacze", "odsylacze.xml",
          {"LP", "Nazwa", "Grupa", "Publikacja", "URL", "Tresc", "SerwerPlik"}, "Publikacja"},
     };
     return sekcje;
@@ -49,7 +51,7 @@ const QList<const OpisSekcji *> &WszystkieSekcje()
     return sekcje;
 }
 
-const OpisSekcji *SekcjaOKodzie(int kod)
+const OpisSekcji *SekcjaOKodzie(KodSekcji kod)
 {
     for (const OpisSekcji &s : Sekcje())
         if (s.Kod == kod)
@@ -80,6 +82,26 @@ qint64 DzienAktualnosci(const QString &tekst)
 {
     const QDate data = CzytajDateAktualnosci(tekst);
     return data.isValid() ? data.toJulianDay() : std::numeric_limits<qint64>::min();
+}
+
+QList<int> KolejnoscSortowania(const QList<QVariant> &klucze, bool rosnaco, Qt::CaseSensitivity wielkoscLiter)
+{
+    QCollator kolacja;
+    kolacja.setCaseSensitivity(wielkoscLiter);
+    const auto porownaj = [&kolacja](const QVariant &x, const QVariant &y) {
+        if (x.typeId() == QMetaType::LongLong && y.typeId() == QMetaType::LongLong) {
+            const qint64 p = x.toLongLong(), q = y.toLongLong();
+            return p < q ? -1 : (p > q ? 1 : 0);
+        }
+        return kolacja.compare(x.toString(), y.toString());
+    };
+    QList<int> kolejnosc(klucze.size());
+    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
+    std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
+        const int c = porownaj(klucze.at(a), klucze.at(b));
+        return rosnaco ? c < 0 : c > 0;
+    });
+    return kolejnosc;
 }
 
 QString ListaSekcji::Tekst(int wiersz, int kolumna) const
@@ -135,18 +157,22 @@ void ListaSekcji::UlozWgKolejnosci(const QList<int> &kolejnosc)
     FWiersze = std::move(nowe);
 }
 
+QList<int> ListaSekcji::Sortuj(const std::function<QVariant(int)> &klucz, bool rosnaco)
+{
+    QList<QVariant> klucze;
+    klucze.reserve(FWiersze.size());
+    for (int w = 0; w < FWiersze.size(); ++w)
+        klucze.append(klucz(w));
+    const QList<int> kolejnosc = KolejnoscSortowania(klucze, rosnaco);
+    UlozWgKolejnosci(kolejnosc);
+    return kolejnosc;
+}
+
 void ListaSekcji::UlozAktualnosciOdNajnowszych()
 {
     const int kolumna = IndeksKolumny(QStringLiteral("Data"));
-    const int n = LiczbaWierszy();
-    QList<qint64> dni(n);
-    QList<int> kolejnosc(n);
-    for (int w = 0; w < n; ++w) {
-        dni[w] = DzienAktualnosci(Tekst(w, kolumna));
-        kolejnosc[w] = w;
-    }
-    std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&dni](int a, int b) { return dni[a] > dni[b]; });
-    UlozWgKolejnosci(kolejnosc);
+    Sortuj([this, kolumna](int w) { return QVariant::fromValue<qint64>(DzienAktualnosci(Tekst(w, kolumna))); },
+           false);
 }
 
 void ListaSekcji::Wyczysc()

@@ -19,19 +19,24 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
+#include <functional>
 #include <optional>
 
-// Section codes: they mark the current entry of the site menu and select the
-// printed report's section layout.
-constexpr int KodAktualnosci = 1;
-constexpr int KodBiogramy = 3;
-constexpr int KodFotogalerie = 4;
-constexpr int KodOdsylacze = 5;
-constexpr int KodKontakt = 6;
-constexpr int KodCiekawostki = 7;
-constexpr int KodKalendarium = 8;
-constexpr int KodHistoriaRodziny = 33;
+// The sections of the site, each by its code. The code marks the current
+// entry of the site menu and selects the printed report's section layout;
+// the main window's section buttons carry it too.
+enum class KodSekcji : int {
+    Aktualnosci = 1,
+    Biogramy = 3,
+    Fotogalerie = 4,
+    Odsylacze = 5,
+    Kontakt = 6,
+    Ciekawostki = 7,
+    Kalendarium = 8,
+    HistoriaRodziny = 33,
+};
 
 // The small-image mark of a biography or family-history row that has a
 // detail document; every other row has none (-1).
@@ -44,7 +49,7 @@ inline QString Tak() { return QStringLiteral("Tak"); }
 // One list section: its file, its root element, its columns.
 struct OpisSekcji
 {
-    int Kod;
+    KodSekcji Kod;
     QString Rodzaj;              // section kind = the file's root element, e.g. "Aktualnosci"
     QString NazwaPliku;          // the list file in the data folder, e.g. "aktualnosci.xml"
     QStringList Kolumny;         // the column list, "LP" first; also the attribute names of Item
@@ -63,7 +68,7 @@ const OpisSekcji &SekcjaOdsylacze();        // LP Nazwa Grupa Publikacja URL Tre
 // All seven, in the order of the table above; and the one of a code (null for
 // the contact page and unknown codes).
 const QList<const OpisSekcji *> &WszystkieSekcje();
-const OpisSekcji *SekcjaOKodzie(int kod);
+const OpisSekcji *SekcjaOKodzie(KodSekcji kod);
 
 // News dates are stored as "dd-mm-yyyy" whatever the user's regional
 // settings. A text that gives no valid calendar date that way is no date
@@ -73,6 +78,14 @@ QString TekstDatyAktualnosci(const QDate &data);
 // The day a news date sorts by: its Julian day, a text that is no date
 // counting as the earliest of all.
 qint64 DzienAktualnosci(const QString &tekst);
+
+// The one sort of the program's lists: the order that sorts `klucze` stably.
+// Element i of the result is the index of the key that goes i-th. Two numbers
+// (qint64) compare as numbers, any other two keys as texts by the user's
+// locale with `wielkoscLiter`; keys that compare equal keep their order.
+// ListaSekcji::Sortuj applies it to a list's rows.
+QList<int> KolejnoscSortowania(const QList<QVariant> &klucze, bool rosnaco = true,
+                               Qt::CaseSensitivity wielkoscLiter = Qt::CaseSensitive);
 
 // Column positions of the links list (SekcjaOdsylacze).
 namespace KolumnyOdsylaczy {
@@ -129,6 +142,9 @@ public:
     // Puts the rows in the order given: row i of the result is the old row
     // `kolejnosc[i]` (a permutation of 0..n-1).
     void UlozWgKolejnosci(const QList<int> &kolejnosc);
+    // Sorts the rows stably by one key each, `klucz(wiersz)` taken before
+    // anything moves (see KolejnoscSortowania); returns the order applied.
+    QList<int> Sortuj(const std::function<QVariant(int wiersz)> &klucz, bool rosnaco = true);
 
     // Puts news rows newest first by their "Data" column; a text that is no
     // date counts as the oldest day, and equal days keep their order.

@@ -3,12 +3,96 @@
 #include "store/Daneogolne.h"
 #include "store/PlikIni.h"
 
+#include <variant>
+
 BX_OpcjeSerwisu OpcjeSerwisu;
 
 namespace {
 const QString kOgolne = QStringLiteral("Ogolne");
 const QString kDane = QStringLiteral("Dane");
 const QString kUstawienia = QStringLiteral("Ustawienia");
+
+// The data file's six site texts, all in section "Ogolne", in the program's
+// order; and their program-wide values.
+struct TekstOgolny
+{
+    const char *Klucz;
+    QString BX_Ogolne::*Pole;
+    QString *Wartosc;
+};
+
+const TekstOgolny kTekstyOgolne[] = {
+    {"NazwaRodziny", &BX_Ogolne::NazwaRodziny, &NazwaRodziny},
+    {"RSSNazwa", &BX_Ogolne::RSSNazwa, &RSSNazwa},
+    {"RSSOpis", &BX_Ogolne::RSSOpis, &RSSOpis},
+    {"WWWOpis", &BX_Ogolne::WWWOpis, &WWWOpis},
+    {"WWWSlowaKluczow", &BX_Ogolne::WWWSlowaKluczow, &WWWSlowaKluczow},
+    {"WWWAutor", &BX_Ogolne::WWWAutor, &WWWAutor},
+};
+
+// The fourteen keys of the settings file, in the order the program writes
+// them: section, key and the value they keep. A missing key, or a text where
+// a number belongs, reads as the value of a new BX_Ustawienia.
+using PoleUstawien = std::variant<QString *, int *, bool *>;
+
+struct KluczUstawien
+{
+    const QString &Sekcja;
+    const char *Klucz;
+    PoleUstawien (*Pole)(BX_Ustawienia &);
+};
+
+const KluczUstawien kKluczeUstawien[] = {
+    {kDane, "Baza", [](BX_Ustawienia &u) -> PoleUstawien { return &u.Baza; }},
+    {kUstawienia, "Aktualizacja", [](BX_Ustawienia &u) -> PoleUstawien { return &u.Aktualizacja; }},
+    {kDane, "SerwisKatalog", [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.SerwisKatalog; }},
+    {kUstawienia, "Top", [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.Top; }},
+    {kDane, "SerwisTlo", [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.SerwisTlo; }},
+    {kOgolne, "OstatnieSpr", [](BX_Ustawienia &u) -> PoleUstawien { return &u.OstatnieSpr; }},
+    {kUstawienia, "CheckBoxPokazNazwyZdjec",
+     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.CheckBoxPokazNazwyZdjec; }},
+    {kUstawienia, "CheckBoxPokazOpisZdjec",
+     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.CheckBoxPokazOpisZdjec; }},
+    {kUstawienia, "AdvComboBoxAktualnosci",
+     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.AdvComboBoxAktualnosci; }},
+    {kUstawienia, "AdvComboBoxBiogramy",
+     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.AdvComboBoxBiogramy; }},
+    {kUstawienia, "AdvComboBoxCiekawostki",
+     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.AdvComboBoxCiekawostki; }},
+    {kUstawienia, "AdvComboBoxGaleriePubliczne",
+     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.AdvComboBoxGaleriePubliczne; }},
+    {kUstawienia, "AdvComboBoxKalendariumPubliczne",
+     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.AdvComboBoxKalendariumPubliczne; }},
+    {kUstawienia, "AdvComboBoxOdsylacze",
+     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.AdvComboBoxOdsylacze; }},
+};
+
+// One value of a settings key, read (the field's value is the default) or written.
+void Czytaj(const PlikIni &ini, const QString &sekcja, const QString &klucz, QString *pole)
+{
+    *pole = ini.CzytajTekst(sekcja, klucz, *pole);
+}
+void Czytaj(const PlikIni &ini, const QString &sekcja, const QString &klucz, int *pole)
+{
+    *pole = ini.CzytajLiczbe(sekcja, klucz, *pole);
+}
+void Czytaj(const PlikIni &ini, const QString &sekcja, const QString &klucz, bool *pole)
+{
+    *pole = ini.CzytajLogiczna(sekcja, klucz, *pole);
+}
+void Zapisz(PlikIni &ini, const QString &sekcja, const QString &klucz, const QString *pole)
+{
+    ini.ZapiszTekst(sekcja, klucz, *pole);
+}
+void Zapisz(PlikIni &ini, const QString &sekcja, const QString &klucz, const int *pole)
+{
+    ini.ZapiszLiczbe(sekcja, klucz, *pole);
+}
+void Zapisz(PlikIni &ini, const QString &sekcja, const QString &klucz, const bool *pole)
+{
+    ini.ZapiszLogiczna(sekcja, klucz, *pole);
+}
+
 }  // namespace
 
 bool CzytajOgolne(const QString &plikDanych, BX_Ogolne *wynik)
@@ -17,12 +101,8 @@ bool CzytajOgolne(const QString &plikDanych, BX_Ogolne *wynik)
     if (!ini.Wczytaj())
         return false;
     const BX_Ogolne d;
-    wynik->NazwaRodziny = ini.CzytajTekst(kOgolne, QStringLiteral("NazwaRodziny"), d.NazwaRodziny);
-    wynik->RSSNazwa = ini.CzytajTekst(kOgolne, QStringLiteral("RSSNazwa"), d.RSSNazwa);
-    wynik->RSSOpis = ini.CzytajTekst(kOgolne, QStringLiteral("RSSOpis"), d.RSSOpis);
-    wynik->WWWOpis = ini.CzytajTekst(kOgolne, QStringLiteral("WWWOpis"), d.WWWOpis);
-    wynik->WWWSlowaKluczow = ini.CzytajTekst(kOgolne, QStringLiteral("WWWSlowaKluczow"), d.WWWSlowaKluczow);
-    wynik->WWWAutor = ini.CzytajTekst(kOgolne, QStringLiteral("WWWAutor"), d.WWWAutor);
+    for (const TekstOgolny &t : kTekstyOgolne)
+        wynik->*t.Pole = ini.CzytajTekst(kOgolne, QLatin1String(t.Klucz), d.*t.Pole);
     return true;
 }
 
@@ -31,35 +111,23 @@ bool ZapiszOgolne(const QString &plikDanych, const BX_Ogolne &o, QString *blad)
     PlikIni ini(plikDanych);
     if (!ini.Wczytaj(blad))
         return false;
-    ini.ZapiszTekst(kOgolne, QStringLiteral("NazwaRodziny"), o.NazwaRodziny);
-    ini.ZapiszTekst(kOgolne, QStringLiteral("RSSNazwa"), o.RSSNazwa);
-    ini.ZapiszTekst(kOgolne, QStringLiteral("RSSOpis"), o.RSSOpis);
-    ini.ZapiszTekst(kOgolne, QStringLiteral("WWWOpis"), o.WWWOpis);
-    ini.ZapiszTekst(kOgolne, QStringLiteral("WWWSlowaKluczow"), o.WWWSlowaKluczow);
-    ini.ZapiszTekst(kOgolne, QStringLiteral("WWWAutor"), o.WWWAutor);
+    for (const TekstOgolny &t : kTekstyOgolne)
+        ini.ZapiszTekst(kOgolne, QLatin1String(t.Klucz), o.*t.Pole);
     return ini.Zapisz(blad);
 }
 
 BX_Ogolne OgolneZDanych()
 {
     BX_Ogolne o;
-    o.NazwaRodziny = NazwaRodziny;
-    o.RSSNazwa = RSSNazwa;
-    o.RSSOpis = RSSOpis;
-    o.WWWOpis = WWWOpis;
-    o.WWWSlowaKluczow = WWWSlowaKluczow;
-    o.WWWAutor = WWWAutor;
+    for (const TekstOgolny &t : kTekstyOgolne)
+        o.*t.Pole = *t.Wartosc;
     return o;
 }
 
 void UstawDaneOgolne(const BX_Ogolne &o)
 {
-    NazwaRodziny = o.NazwaRodziny;
-    RSSNazwa = o.RSSNazwa;
-    RSSOpis = o.RSSOpis;
-    WWWOpis = o.WWWOpis;
-    WWWSlowaKluczow = o.WWWSlowaKluczow;
-    WWWAutor = o.WWWAutor;
+    for (const TekstOgolny &t : kTekstyOgolne)
+        *t.Wartosc = o.*t.Pole;
 }
 
 BX_Ustawienia CzytajUstawienia(const QString &plikUstawien)
@@ -68,45 +136,18 @@ BX_Ustawienia CzytajUstawienia(const QString &plikUstawien)
     PlikIni ini(plikUstawien);
     if (!ini.Wczytaj())
         return u;
-    u.Baza = ini.CzytajTekst(kDane, QStringLiteral("Baza"), QString());
-    u.OstatnieSpr = ini.CzytajLiczbe(kOgolne, QStringLiteral("OstatnieSpr"), 0);
-    u.Aktualizacja = ini.CzytajLogiczna(kUstawienia, QStringLiteral("Aktualizacja"), true);
+    for (const KluczUstawien &k : kKluczeUstawien)
+        std::visit([&](auto *pole) { Czytaj(ini, k.Sekcja, QLatin1String(k.Klucz), pole); }, k.Pole(u));
     u.AdresAktualizacji = ini.CzytajTekst(kUstawienia, QStringLiteral("AdresAktualizacji"), QString());
-    BX_OpcjeSerwisu &s = u.Serwis;
-    s.SerwisKatalog = ini.CzytajTekst(kDane, QStringLiteral("SerwisKatalog"), QString());
-    s.Top = ini.CzytajTekst(kUstawienia, QStringLiteral("Top"), QString());
-    s.SerwisTlo = ini.CzytajLiczbe(kDane, QStringLiteral("SerwisTlo"), -1);
-    s.CheckBoxPokazNazwyZdjec = ini.CzytajLogiczna(kUstawienia, QStringLiteral("CheckBoxPokazNazwyZdjec"), false);
-    s.CheckBoxPokazOpisZdjec = ini.CzytajLogiczna(kUstawienia, QStringLiteral("CheckBoxPokazOpisZdjec"), false);
-    s.AdvComboBoxAktualnosci = ini.CzytajLiczbe(kUstawienia, QStringLiteral("AdvComboBoxAktualnosci"), 0);
-    s.AdvComboBoxBiogramy = ini.CzytajLiczbe(kUstawienia, QStringLiteral("AdvComboBoxBiogramy"), 0);
-    s.AdvComboBoxCiekawostki = ini.CzytajLiczbe(kUstawienia, QStringLiteral("AdvComboBoxCiekawostki"), 0);
-    s.AdvComboBoxGaleriePubliczne = ini.CzytajLiczbe(kUstawienia, QStringLiteral("AdvComboBoxGaleriePubliczne"), 0);
-    s.AdvComboBoxKalendariumPubliczne =
-        ini.CzytajLiczbe(kUstawienia, QStringLiteral("AdvComboBoxKalendariumPubliczne"), 0);
-    s.AdvComboBoxOdsylacze = ini.CzytajLiczbe(kUstawienia, QStringLiteral("AdvComboBoxOdsylacze"), 0);
     return u;
 }
 
-bool ZapiszUstawienia(const QString &plikUstawien, const BX_Ustawienia &u, QString *blad)
+bool ZapiszUstawienia(const QString &plikUstawien, const BX_Ustawienia &ustawienia, QString *blad)
 {
     PlikIni ini(plikUstawien);
     ini.Wczytaj();  // keep what else the file holds; an unreadable one is replaced
-    const BX_OpcjeSerwisu &s = u.Serwis;
-    ini.ZapiszTekst(kDane, QStringLiteral("Baza"), u.Baza);
-    ini.ZapiszLogiczna(kUstawienia, QStringLiteral("Aktualizacja"), u.Aktualizacja);
-    ini.ZapiszTekst(kDane, QStringLiteral("SerwisKatalog"), s.SerwisKatalog);
-    ini.ZapiszTekst(kUstawienia, QStringLiteral("Top"), s.Top);
-    ini.ZapiszLiczbe(kDane, QStringLiteral("SerwisTlo"), s.SerwisTlo);
-    ini.ZapiszLiczbe(kOgolne, QStringLiteral("OstatnieSpr"), u.OstatnieSpr);
-    ini.ZapiszLogiczna(kUstawienia, QStringLiteral("CheckBoxPokazNazwyZdjec"), s.CheckBoxPokazNazwyZdjec);
-    ini.ZapiszLogiczna(kUstawienia, QStringLiteral("CheckBoxPokazOpisZdjec"), s.CheckBoxPokazOpisZdjec);
-    ini.ZapiszLiczbe(kUstawienia, QStringLiteral("AdvComboBoxAktualnosci"), s.AdvComboBoxAktualnosci);
-    ini.ZapiszLiczbe(kUstawienia, QStringLiteral("AdvComboBoxBiogramy"), s.AdvComboBoxBiogramy);
-    ini.ZapiszLiczbe(kUstawienia, QStringLiteral("AdvComboBoxCiekawostki"), s.AdvComboBoxCiekawostki);
-    ini.ZapiszLiczbe(kUstawienia, QStringLiteral("AdvComboBoxGaleriePubliczne"), s.AdvComboBoxGaleriePubliczne);
-    ini.ZapiszLiczbe(kUstawienia, QStringLiteral("AdvComboBoxKalendariumPubliczne"),
-                     s.AdvComboBoxKalendariumPubliczne);
-    ini.ZapiszLiczbe(kUstawienia, QStringLiteral("AdvComboBoxOdsylacze"), s.AdvComboBoxOdsylacze);
+    BX_Ustawienia u = ustawienia;
+    for (const KluczUstawien &k : kKluczeUstawien)
+        std::visit([&](auto *pole) { Zapisz(ini, k.Sekcja, QLatin1String(k.Klucz), pole); }, k.Pole(u));
     return ini.Zapisz(blad);
 }

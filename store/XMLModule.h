@@ -1,7 +1,10 @@
 #pragma once
 // The data module: reads and writes every section list, keeps the page
 // templates and built-in pictures, converts pictures and exports documents.
-// It knows no window. One program-wide instance, FormXML.
+// It knows no window and shows no message. One program-wide instance,
+// FormXML. Implemented in store/XMLModule_Listy.cpp (list files),
+// XMLModule_Szablony.cpp (templates, built-in pictures), XMLModule_Zdjecia.cpp
+// (picture conversion) and XMLModule_EksportRVF.cpp (document export).
 
 #include <QString>
 #include <QStringList>
@@ -9,6 +12,45 @@
 class QImage;
 class ListaSekcji;
 struct OpisSekcji;
+
+// What became of a list operation of the data module.
+enum class StanListy {
+    Ok,            // done
+    BrakPliku,     // read with BrakListy::CzytajPusta: no file, read as a list without rows
+    NieUtworzono,  // the missing file could not be created (read, UtworzPustaListe)
+    Nieczytelny,   // read: the file cannot be opened, is no well-formed XML or has another root
+    NieZapisano,   // write: the file was not written and is as it was
+};
+
+// The result of a list operation, with enough to tell the user what went
+// wrong and where. Tests as true when the list was read or written
+// (BrakPliku included):
+//     const WynikListy wynik = FormXML->ZapiszListe(SekcjaAktualnosci(), KatalogDanych, lista);
+//     if (!wynik)
+//         PokazKomunikat(wynik.Komunikat());
+struct WynikListy
+{
+    StanListy Stan = StanListy::Ok;
+    QString Plik;        // the list file's path
+    QString Powod;       // why it failed (the system's or the XML reader's words); empty when it did not
+    qint64 Wiersz = 0;   // for a file that is no well-formed XML: the line (from 1) and
+    qint64 Kolumna = 0;  // the column where the reader stopped; 0 otherwise
+
+    bool Ok() const { return Stan == StanListy::Ok || Stan == StanListy::BrakPliku; }
+    explicit operator bool() const { return Ok(); }
+
+    // The message the list windows show for this result: "Nie można utworzyć
+    // pliku: " + path, "Nie można zapisać danych do pliku: " + path, each
+    // followed by " (" + reason + ")" when there is one; empty where they
+    // show none (done, or a file that could not be read).
+    QString Komunikat() const;
+};
+
+// What reading does when the list file does not exist.
+enum class BrakListy {
+    Utworz,       // write the empty list file, then read it
+    CzytajPusta,  // read an empty list and create nothing
+};
 
 class TFormXML
 {
@@ -18,29 +60,35 @@ public:
     TFormXML &operator=(const TFormXML &) = delete;
 
     // --- Section list files ---
-    // (model and section constants: store/ListaSekcji.h)
+    // (model and section constants: store/ListaSekcji.h; the result:
+    // WynikListy above). None of them shows a message: the caller decides
+    // what the user sees; the list windows show WynikListy::Komunikat().
 
     // Appends the rows of the list file to `lista` (never clears it) and sets
-    // its column list to `kolumny`. A missing file is first created empty.
-    // False, with no row added, when the file cannot be created, cannot be
-    // parsed or has another root element than `rodzaj`; the list then
-    // remembers the file as unreadable (ListaSekcji::NieczytelnyPlik).
-    bool WczytajListe(const QString &rodzaj, const QString &sciezka, ListaSekcji &lista,
-                      const QStringList &kolumny);
+    // its column list to `kolumny`. A missing file is first created empty
+    // (BrakListy::Utworz, as the list windows read), or read as an empty
+    // list without touching the disk (BrakListy::CzytajPusta, as the site
+    // build reads, and every other reader should: StanListy::BrakPliku). Fails, with no row added, when the
+    // missing file cannot be created (NieUtworzono) or the file cannot be
+    // opened, parsed, or has another root element than `rodzaj`
+    // (Nieczytelny); the list then remembers the file as unreadable
+    // (ListaSekcji::NieczytelnyPlik).
+    WynikListy WczytajListe(const QString &rodzaj, const QString &sciezka, ListaSekcji &lista,
+                            const QStringList &kolumny, BrakListy brak = BrakListy::Utworz);
     // The same for a section of the data folder `katalog` (ends in "/").
-    bool WczytajListe(const OpisSekcji &sekcja, const QString &katalog, ListaSekcji &lista);
+    WynikListy WczytajListe(const OpisSekcji &sekcja, const QString &katalog, ListaSekcji &lista,
+                            BrakListy brak = BrakListy::Utworz);
 
     // Replaces the list file by the rows of `lista`, written atomically. On any
-    // failure shows "Nie można zapisać danych do pliku: " + path, leaves the
-    // file as it was and returns false; never throws. A list that could not
-    // be read from `sciezka` is never written over it.
-    bool ZapiszListe(const QString &rodzaj, const QString &sciezka, const ListaSekcji &lista,
-                     const QStringList &kolumny);
-    bool ZapiszListe(const OpisSekcji &sekcja, const QString &katalog, const ListaSekcji &lista);
+    // failure (NieZapisano) the file is left as it was; never throws. A list
+    // that could not be read from `sciezka` is never written over it.
+    WynikListy ZapiszListe(const QString &rodzaj, const QString &sciezka, const ListaSekcji &lista,
+                           const QStringList &kolumny);
+    WynikListy ZapiszListe(const OpisSekcji &sekcja, const QString &katalog, const ListaSekcji &lista);
 
-    // Writes the two-line empty list file ("<kind>" and "</kind>", CR LF).
-    // False after the message "Nie można utworzyć pliku: " + path.
-    bool UtworzPustaListe(const QString &sciezka, const QString &rodzaj);
+    // Writes the two-line empty list file ("<kind>" and "</kind>", CR LF);
+    // NieUtworzono when it cannot.
+    WynikListy UtworzPustaListe(const QString &sciezka, const QString &rodzaj);
 
     // The row to select after deleting the row at `pozycja`: the first row
     // for 0, the last one at or past the end, otherwise the row above;

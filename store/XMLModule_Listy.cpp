@@ -1,3 +1,4 @@
+// TFormXML (store/XMLModule.h), part 1 of 4: the section list files.
 // The data module's section list files: reading, writing, the empty file and
 // the two row operations every list window uses.
 //
@@ -15,7 +16,6 @@
 
 #include "store/Funkcjegeo.h"
 #include "store/Kodowanie.h"
-#include "store/Komunikaty.h"
 #include "store/ListaSekcji.h"
 #include "store/XMLModule.h"
 
@@ -160,13 +160,28 @@ void CzytajItem(QXmlStreamReader &r, bool zIkona, const QStringList &kolumny, Wi
 }
 
 // Parses the whole document. False when it is malformed or its root is not
-// `rodzaj`; `wiersze` then holds nothing of use.
+// `rodzaj` (the reason, and for malformed XML where, in `wynik`); `wiersze`
+// then holds nothing of use.
 bool CzytajDokument(const QByteArray &bajty, const QString &rodzaj, const QStringList &kolumny,
-                    QList<WierszListy> &wiersze)
+                    QList<WierszListy> &wiersze, WynikListy &wynik)
 {
     QXmlStreamReader r(bajty);
-    if (!r.readNextStartElement() || r.qualifiedName() != rodzaj)
+    const auto bladXml = [&r, &wynik] {
+        wynik.Powod = r.errorString();
+        wynik.Wiersz = r.lineNumber();
+        wynik.Kolumna = r.columnNumber();
         return false;
+    };
+    if (!r.readNextStartElement()) {
+        if (r.hasError())
+            return bladXml();
+        wynik.Powod = QStringLiteral("brak elementu głównego");
+        return false;
+    }
+    if (r.qualifiedName() != rodzaj) {
+        wynik.Powod = QStringLiteral("element główny ") + r.qualifiedName().toString() + QStringLiteral(" zamiast ") + rodzaj;
+        return false;
+    }
     const bool zIkona = rodzaj == QLatin1String("Biogramy") || rodzaj == QLatin1String("HistoriaRodziny");
     bool itemsWczytane = false;
     while (r.readNextStartElement()) {
@@ -188,44 +203,75 @@ bool CzytajDokument(const QByteArray &bajty, const QString &rodzaj, const QStrin
     // The rest of the file must be well-formed too.
     while (!r.atEnd() && !r.hasError())
         r.readNext();
-    return !r.hasError();
+    return r.hasError() ? bladXml() : true;
+}
+
+WynikListy Wynik(StanListy stan, const QString &sciezka, const QString &powod = QString())
+{
+    WynikListy wynik;
+    wynik.Stan = stan;
+    wynik.Plik = sciezka;
+    wynik.Powod = powod;
+    return wynik;
 }
 
 }  // namespace
 
-bool TFormXML::WczytajListe(const QString &rodzaj, const QString &sciezka, ListaSekcji &lista,
-                            const QStringList &kolumny)
+QString WynikListy::Komunikat() const
+{
+    QString tekst;
+    switch (Stan) {
+    case StanListy::NieUtworzono: tekst = QStringLiteral("Nie można utworzyć pliku: ") + Plik; break;
+    case StanListy::NieZapisano: tekst = QStringLiteral("Nie można zapisać danych do pliku: ") + Plik; break;
+    default: return QString();
+    }
+    return Powod.isEmpty() ? tekst : tekst + QStringLiteral(" (") + Powod + QStringLiteral(")");
+}
+
+WynikListy TFormXML::WczytajListe(const QString &rodzaj, const QString &sciezka, ListaSekcji &lista,
+                                  const QStringList &kolumny, BrakListy brak)
 {
     lista.UstawKolumny(kolumny);
-    if (!QFileInfo::exists(sciezka) && !UtworzPustaListe(sciezka, rodzaj)) {
-        lista.UstawNieczytelnyPlik(sciezka);
-        return false;
+    if (!QFileInfo::exists(sciezka)) {
+        if (brak == BrakListy::CzytajPusta) {
+            lista.UstawNieczytelnyPlik(QString());
+            return Wynik(StanListy::BrakPliku, sciezka);
+        }
+        const WynikListy utworzenie = UtworzPustaListe(sciezka, rodzaj);
+        if (!utworzenie) {
+            lista.UstawNieczytelnyPlik(sciezka);
+            return utworzenie;
+        }
     }
     QFile plik(sciezka);
     QList<WierszListy> wiersze;
-    if (!plik.open(QIODevice::ReadOnly) || !CzytajDokument(plik.readAll(), rodzaj, kolumny, wiersze)) {
+    WynikListy wynik = Wynik(StanListy::Ok, sciezka);
+    if (!plik.open(QIODevice::ReadOnly)) {
+        wynik = Wynik(StanListy::Nieczytelny, sciezka, plik.errorString());
+    } else if (!CzytajDokument(plik.readAll(), rodzaj, kolumny, wiersze, wynik)) {
+        wynik.Stan = StanListy::Nieczytelny;
+    }
+    if (!wynik) {
         lista.UstawNieczytelnyPlik(sciezka);
-        return false;
+        return wynik;
     }
     for (WierszListy &w : wiersze)
         lista.Dodaj(std::move(w));
     lista.UstawNieczytelnyPlik(QString());
-    return true;
+    return wynik;
 }
 
-bool TFormXML::WczytajListe(const OpisSekcji &sekcja, const QString &katalog, ListaSekcji &lista)
+WynikListy TFormXML::WczytajListe(const OpisSekcji &sekcja, const QString &katalog, ListaSekcji &lista,
+                                  BrakListy brak)
 {
-    return WczytajListe(sekcja.Rodzaj, katalog + sekcja.NazwaPliku, lista, sekcja.Kolumny);
+    return WczytajListe(sekcja.Rodzaj, katalog + sekcja.NazwaPliku, lista, sekcja.Kolumny, brak);
 }
 
-bool TFormXML::ZapiszListe(const QString &rodzaj, const QString &sciezka, const ListaSekcji &lista,
-                           const QStringList &kolumny)
+WynikListy TFormXML::ZapiszListe(const QString &rodzaj, const QString &sciezka, const ListaSekcji &lista,
+                                 const QStringList &kolumny)
 {
-    const QString komunikat = QStringLiteral("Nie można zapisać danych do pliku: ") + sciezka;
-    if (!lista.NieczytelnyPlik().isEmpty() && TenSamPlik(lista.NieczytelnyPlik(), sciezka)) {
-        PokazKomunikat(komunikat);
-        return false;
-    }
+    if (!lista.NieczytelnyPlik().isEmpty() && TenSamPlik(lista.NieczytelnyPlik(), sciezka))
+        return Wynik(StanListy::NieZapisano, sciezka, QStringLiteral("lista nie została odczytana z tego pliku"));
 
     QByteArray bajty;
     bajty.reserve(1024 * (lista.LiczbaWierszy() + 1));
@@ -253,36 +299,29 @@ bool TFormXML::ZapiszListe(const QString &rodzaj, const QString &sciezka, const 
         }
         w.writeEndElement();
         w.writeEndElement();
-        if (w.hasError()) {
-            PokazKomunikat(komunikat);
-            return false;
-        }
+        if (w.hasError())
+            return Wynik(StanListy::NieZapisano, sciezka, QStringLiteral("błąd zapisu XML"));
     }
     QString powod;
-    if (!ZapiszPlikAtomowo(sciezka, bajty, &powod)) {
-        PokazKomunikat(komunikat + QStringLiteral(" (") + powod + QStringLiteral(")"));
-        return false;
-    }
-    return true;
+    if (!ZapiszPlikAtomowo(sciezka, bajty, &powod))
+        return Wynik(StanListy::NieZapisano, sciezka, powod);
+    return Wynik(StanListy::Ok, sciezka);
 }
 
-bool TFormXML::ZapiszListe(const OpisSekcji &sekcja, const QString &katalog, const ListaSekcji &lista)
+WynikListy TFormXML::ZapiszListe(const OpisSekcji &sekcja, const QString &katalog, const ListaSekcji &lista)
 {
     return ZapiszListe(sekcja.Rodzaj, katalog + sekcja.NazwaPliku, lista, sekcja.Kolumny);
 }
 
-bool TFormXML::UtworzPustaListe(const QString &sciezka, const QString &rodzaj)
+WynikListy TFormXML::UtworzPustaListe(const QString &sciezka, const QString &rodzaj)
 {
     QByteArray bajty;
     Kodowanie::DoCp1250(QLatin1Char('<') + rodzaj + QLatin1String(">\r\n</") + rodzaj + QLatin1String(">\r\n"),
                         &bajty);
     QString powod;
-    if (!ZapiszPlikAtomowo(sciezka, bajty, &powod)) {
-        PokazKomunikat(QStringLiteral("Nie można utworzyć pliku: ") + sciezka + QStringLiteral(" (") + powod
-                       + QStringLiteral(")"));
-        return false;
-    }
-    return true;
+    if (!ZapiszPlikAtomowo(sciezka, bajty, &powod))
+        return Wynik(StanListy::NieUtworzono, sciezka, powod);
+    return Wynik(StanListy::Ok, sciezka);
 }
 
 int TFormXML::ZaznaczPozycje(const ListaSekcji &lista, int pozycja) const

@@ -1,7 +1,7 @@
 // Builds the site of a large family: 10,000 news, 2,000 calendar entries and
 // 2,000 curiosities with 1 KB texts, and prints how long the build takes.
 
-#include "site/BudowaSerwisu.h"
+#include "site/rdzen/BudowaSerwisu.h"
 #include "store/XMLModule.h"
 #include "test_serwis_fikstura.h"
 #include "wspolne/Nagrywacze.h"
@@ -27,19 +27,20 @@ int main(int argc, char *argv[])
     NagrywaczKomunikatow komunikaty;
     NagrywaczPowloki powloka;
     QTemporaryDir baza;
-    FormXML = new TFormXML;
+    BX_OpcjeBudowy opcje = fikstura::Opcje(baza.path());
+    const QString &dane = opcje.KatalogDanych;
     const QString tak = QStringLiteral("Tak");
     const bool gotowe =
-        fikstura::UstawKatalogi(baza.path())
-        && fikstura::ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Wiersze(10000, [&](int i) {
+        fikstura::UtworzKatalogi(baza.path())
+        && fikstura::ZapiszListe(SekcjaAktualnosci(), dane, Wiersze(10000, [&](int i) {
                return QStringList{TekstDatyAktualnosci(QDate(2000, 1, 1).addDays(i * 7919 % 9000)),
                                   i % 10 == 0 ? tak : QString(), QStringLiteral("Temat %1").arg(i), TekstWpisu(i)};
            }))
-        && fikstura::ZapiszListe(SekcjaKalendarium(), KatalogDanych, Wiersze(2000, [&](int i) {
+        && fikstura::ZapiszListe(SekcjaKalendarium(), dane, Wiersze(2000, [&](int i) {
                return QStringList{QStringLiteral("Wydarzenie %1").arg(i), QString::number(1900 + i % 120), tak,
                                   TekstWpisu(i)};
            }))
-        && fikstura::ZapiszListe(SekcjaCiekawostki(), KatalogDanych, Wiersze(2000, [&](int i) {
+        && fikstura::ZapiszListe(SekcjaCiekawostki(), dane, Wiersze(2000, [&](int i) {
                return QStringList{QStringLiteral("Ciekawostka %1").arg(i), tak, TekstWpisu(i)};
            }));
     if (!gotowe) {
@@ -47,14 +48,13 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    BX_OpcjeBudowy opcje;
     opcje.Serwis.SerwisKatalog = baza.path() + QStringLiteral("/serwis");
     TBudowaSerwisu budowa(opcje);
     QElapsedTimer zegar;
 
     // Of that, reading and ordering the three lists.
     zegar.start();
-    for (int kod : {KodAktualnosci, KodKalendarium, KodCiekawostki})
+    for (KodSekcji kod : {KodSekcji::Aktualnosci, KodSekcji::Kalendarium, KodSekcji::Ciekawostki})
         budowa.WczytajSekcje(kod);
     std::printf("Odczyt trzech list: %lld ms\n", static_cast<long long>(zegar.elapsed()));
 
@@ -65,6 +65,5 @@ int main(int argc, char *argv[])
     std::printf("Budowa serwisu (10000 aktualności, 2000 kalendarium, 2000 ciekawostek): %lld ms, "
                 "aktualnosci.html %lld KB%s\n",
                 static_cast<long long>(ms), static_cast<long long>(strona / 1024), dobrze ? "" : " (BŁĘDY)");
-    delete FormXML;
     return dobrze ? 0 : 1;
 }

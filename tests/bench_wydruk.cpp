@@ -33,7 +33,8 @@ int main(int argc, char *argv[])
     QTemporaryDir baza;
     FormXML = new TFormXML;
     const QString tak = QStringLiteral("Tak");
-    bool gotowe = fikstura::UstawKatalogi(baza.path()) && QDir().mkpath(KatalogDanych + QStringLiteral("historia"))
+    fikstura::UstawDaneProgramu(baza.path());
+    bool gotowe = fikstura::UtworzKatalogi(baza.path()) && QDir().mkpath(KatalogDanych + QStringLiteral("historia"))
         && fikstura::ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Wiersze(2000, [&](int i) {
                return QStringList{TekstDatyAktualnosci(QDate(2000, 1, 1).addDays(i * 7919 % 9000)), QString(),
                                   QStringLiteral("Temat %1").arg(i), TekstWpisu(i)};

@@ -150,7 +150,7 @@ void TestAktualnosci::edycjaZamkniecieIPonowneOtwarcie()
     QCOMPARE(Kolumna(FOkno->Lista(), "Archiwum"), (QStringList{"Tak", "", "", ""}));
     QCOMPARE(FOkno->Lista().Tekst(0, "Tresc"), QStringLiteral("Pierwsza linia\r\nDruga"));
 
-    QTest::keyClick(FOkno->ListViewAktualnosci, Qt::Key_F10);
+    QTest::keyClick(FOkno->TabelaWpisow, Qt::Key_F10);
     QVERIFY(!FOkno->isVisible());
     QVERIFY(nagrywacz.komunikaty.isEmpty());
     const QByteArray plik = CzytajPlik(Plik());
@@ -189,9 +189,9 @@ void TestAktualnosci::zapisNieudany()
 
     // No and Cancel keep the window open with the edits; every attempt saves again.
     nagrywacz.odpowiedzi = {Odpowiedz::Nie, Odpowiedz::Anuluj};
-    FOkno->SpeedButton2->click();
+    FOkno->PrzyciskZamknij->click();
     QVERIFY(FOkno->isVisible());
-    QTest::keyClick(FOkno->ListViewAktualnosci, Qt::Key_F10);
+    QTest::keyClick(FOkno->TabelaWpisow, Qt::Key_F10);
     QVERIFY(FOkno->isVisible());
     // The message names the file and why it could not be written.
     const QString blad = QStringLiteral("Nie można zapisać danych do pliku: ") + Plik() + QStringLiteral(" (")
@@ -234,7 +234,8 @@ void TestAktualnosci::plikUszkodzonyZostaje()
     nagrywacz.odpowiedzi = {Odpowiedz::Tak};
     FOkno->close();
     QVERIFY(!FOkno->isVisible());
-    QCOMPARE(nagrywacz.komunikaty, QStringList{QStringLiteral("Nie można zapisać danych do pliku: ") + Plik()});
+    QCOMPARE(nagrywacz.komunikaty, QStringList{QStringLiteral("Nie można zapisać danych do pliku: ") + Plik()
+                                               + QStringLiteral(" (lista nie została odczytana z tego pliku)")});
     QCOMPARE(CzytajPlik(Plik()), tresc);
 }
 
@@ -269,7 +270,7 @@ void TestAktualnosci::sortowanie()
         {3, {"beta", "Celina", "Łódź", "Alfa", "Echo"}, 3, 13},
     };
     for (const Klik &k : kliki) {
-        Q_EMIT FOkno->ListViewAktualnosci->horizontalHeader()->sectionClicked(k.kolumna);
+        Q_EMIT FOkno->TabelaWpisow->horizontalHeader()->sectionClicked(k.kolumna);
         QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), k.tematy);
         QCOMPARE(Kolumna(FOkno->Lista(), "LP"), (QStringList{"1", "2", "3", "4", "5"}));
         QCOMPARE(FOkno->Model()->KolumnaZnaku(), k.znak);
@@ -349,12 +350,12 @@ void TestAktualnosci::archiwum()
     QVERIFY(!FOkno->SpeedButtonArch->isEnabled());
     QCOMPARE(FOkno->SpeedButtonArch->text(), QStringLiteral("Przenieś do &archiwum"));
     FOkno->ZaznaczWiersz(0);
-    QCOMPARE(FOkno->MPrzenies->text(), QStringLiteral("Przenieś do archiwum"));
+    QCOMPARE(FOkno->MPrzelacznik->text(), QStringLiteral("Przenieś do archiwum"));
     FOkno->SpeedButtonArch->click();
     QCOMPARE(FOkno->Lista().Tekst(0, "Archiwum"), QStringLiteral("Tak"));
     QCOMPARE(FOkno->SpeedButtonArch->text(), QStringLiteral("Usuń z archiwum"));
-    QCOMPARE(FOkno->MPrzenies->text(), QStringLiteral("Usuń z archiwum"));
-    FOkno->MPrzenies->trigger();
+    QCOMPARE(FOkno->MPrzelacznik->text(), QStringLiteral("Usuń z archiwum"));
+    FOkno->MPrzelacznik->trigger();
     QCOMPARE(FOkno->Lista().Tekst(0, "Archiwum"), QString());
     QCOMPARE(FOkno->SpeedButtonArch->text(), QStringLiteral("Przenieś do archiwum"));
     FOkno->ZaznaczWiersz(-1);
@@ -368,7 +369,7 @@ void TestAktualnosci::klawisze()
     NagrywaczKomunikatow nagrywacz;
     ZapiszPlik(Plik(), "<Aktualnosci><Items><Item LP=\"1\" Temat=\"jeden\"/></Items></Aktualnosci>");
     Otworz();
-    QWidget *lista = FOkno->ListViewAktualnosci;
+    QWidget *lista = FOkno->TabelaWpisow;
 
     bool bylo = false;
     NaOknie<TFormEdycjaAktualnosci>([](TFormEdycjaAktualnosci *) {}, &bylo);
@@ -407,10 +408,10 @@ void TestAktualnosci::przyciskOknaGlownego()
         [&plikListy](TFormAktualnosci *okno) {
             QCOMPARE(okno->Lista().LiczbaWierszy(), 0);
             QCOMPARE(CzytajPlik(plikListy), QByteArray("<Aktualnosci>\r\n</Aktualnosci>\r\n"));
-            okno->SpeedButton2->click();
+            okno->PrzyciskZamknij->click();
         },
         &bylo);
-    glowne.AdvToolButtonClick(1);
+    glowne.AdvToolButtonClick(KodSekcji::Aktualnosci);
     FormAktualnosci = nullptr;
     FormEdycjaAktualnosci = nullptr;
     QVERIFY(bylo);

@@ -317,9 +317,9 @@ void TestCiekawostkiKalendarium::numeracjaPoWczytaniu()
     TFormListy *okno = o.okno.get();
     Otworz(okno, {"a", "b", "c"}, {"3", "1", "2"});
     QCOMPARE(Kolumna(okno->Lista(), "LP"), lp);
-    QCOMPARE(okno->ListViewAktualnosci->selectionMode() == QAbstractItemView::ExtendedSelection, wiele);
+    QCOMPARE(okno->TabelaWpisow->selectionMode() == QAbstractItemView::ExtendedSelection, wiele);
     // A header click never sorts.
-    okno->ListViewAktualnosciColumnClick(2);
+    okno->TabelaWpisowColumnClick(2);
     QCOMPARE(Kolumna(okno->Lista(), "Nazwa"), (QStringList{"a", "b", "c"}));
     okno->close();
     QVERIFY(CzytajPlik(FKatalog + okno->Uklad().Sekcja->NazwaPliku).contains("<Item LP=\"" + lp.first().toUtf8()
@@ -358,9 +358,9 @@ void TestCiekawostkiKalendarium::przyciskiOknaGlownego()
     NaOknie<TFormListy>([&](TFormListy *okno) {
         pokazane = okno;
         QCOMPARE(CzytajPlik(plikListy), pusty);
-        okno->SpeedButton2->click();
+        okno->PrzyciskZamknij->click();
     });
-    glowne.AdvToolButtonClick(przycisk);
+    glowne.findChild<QToolButton *>(QStringLiteral("AdvToolButton%1").arg(przycisk))->click();
     FormLinki = nullptr;
     FormCiekawostki = nullptr;
     FormKalendarium = nullptr;

@@ -1194,7 +1194,7 @@ void TestEdytorEdycja::kontakt_calaStrona()
         QTest::mouseClick(okno->ButtonZamknij, Qt::LeftButton);
         gotowe = !okno->isVisible();
     });
-    glowne->AdvToolButtonClick(5);
+    glowne->AdvToolButtonClick(KodSekcji::Kontakt);
     QVERIFY(gotowe);
     bool sprawdzone = false;
     QCOMPARE(FKomunikaty->pytania, QStringList());
@@ -1230,7 +1230,7 @@ void TestEdytorEdycja::kontakt_calaStrona()
         QVERIFY(!okno->ButtonZapisz->isEnabled());
         sprawdzone = true;
     });
-    glowne->AdvToolButtonClick(5);
+    glowne->AdvToolButtonClick(KodSekcji::Kontakt);
     QVERIFY(sprawdzone);
     QCOMPARE(FKomunikaty->pytania, QStringList());
     QCOMPARE(FKomunikaty->komunikaty, QStringList());

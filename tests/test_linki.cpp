@@ -4,6 +4,7 @@
 #include "sections/LinkiEdycja.h"
 #include "sections/LinkiForm.h"
 #include "store/Guid.h"
+#include "store/Odsylacze.h"
 #include "store/XMLModule.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Obrazki.h"
@@ -151,12 +152,12 @@ void TestLinki::rozszerzenie()
 {
     QFETCH(QString, url);
     QFETCH(QString, rozszerzenie);
-    QCOMPARE(TFormLinki::Rozszerzenie(url), rozszerzenie);
-    const QString nazwa = TFormLinki::NowaNazwaSerwerowa(url);
+    QCOMPARE(RozszerzenieAdresu(url), rozszerzenie);
+    const QString nazwa = NowaNazwaSerwerowa(url);
     QCOMPARE(nazwa.size(), 36 + rozszerzenie.size());
     QVERIFY(JestGuidem(nazwa.left(36)));
     QCOMPARE(nazwa.mid(36), rozszerzenie);
-    QVERIFY(TFormLinki::NowaNazwaSerwerowa(url) != nazwa);
+    QVERIFY(NowaNazwaSerwerowa(url) != nazwa);
 }
 
 void TestLinki::rodzajOdsylacza_data()
@@ -184,7 +185,7 @@ void TestLinki::rodzajOdsylacza()
     FDialog->UstawDane(QStringLiteral("x"), QString(), wSieci ? QStringLiteral("/a") : QStringLiteral("http://a"),
                        QString(), nullptr, QString());
     FDialog->UstawDane(nazwa, QString(), url, QString(), nullptr, QString());
-    QCOMPARE(TFormEdycjaLinki::JestAdresemSieci(url), wSieci && !nazwa.isEmpty());
+    QCOMPARE(JestAdresemSieci(url), wSieci && !nazwa.isEmpty());
     QCOMPARE(FDialog->RadioButtonWWW->isChecked(), wSieci);
     QCOMPARE(FDialog->RadioButtonLokal->isChecked(), !wSieci);
     QCOMPARE(FDialog->AdvEditURL->isEnabled(), wSieci);
@@ -321,13 +322,13 @@ void TestLinki::otworz()
 void TestLinki::sortowanieWgNazwy()
 {
     Otworz({{"Łódź"}, {"Mazury"}, {"Lublin"}, {"Ala"}, {"łąka"}});
-    FOkno->ListViewAktualnosciColumnClick(2);  // "Nazwa"
+    FOkno->TabelaWpisowColumnClick(2);  // "Nazwa"
     QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), (QStringList{"Ala", "Lublin", "łąka", "Łódź", "Mazury"}));
     QCOMPARE(Kolumna(FOkno->Lista(), "LP"), (QStringList{"1", "2", "3", "4", "5"}));
-    FOkno->ListViewAktualnosciColumnClick(2);
+    FOkno->TabelaWpisowColumnClick(2);
     QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), (QStringList{"Mazury", "Łódź", "łąka", "Lublin", "Ala"}));
     // "Publikacja" does not sort.
-    FOkno->ListViewAktualnosciColumnClick(4);
+    FOkno->TabelaWpisowColumnClick(4);
     QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), (QStringList{"Mazury", "Łódź", "łąka", "Lublin", "Ala"}));
     FOkno->close();
 }
@@ -346,7 +347,7 @@ void TestLinki::sortowanieKolumn()
     QFETCH(QStringList, nazwy);
     Otworz({{"a", "Znajomi", "", "http://c.pl"}, {"b", "Rodzina", "", "/home/jan/plan.pdf"},
             {"c", "Dokumenty", "", "http://b.pl"}});
-    FOkno->ListViewAktualnosciColumnClick(kolumna);
+    FOkno->TabelaWpisowColumnClick(kolumna);
     QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), nazwy);
     QCOMPARE(Kolumna(FOkno->Lista(), "LP"), (QStringList{"1", "2", "3"}));
     FOkno->close();

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <cerrno>
@@ -40,6 +41,14 @@ Wiersze Teksty(const ListaSekcji &lista)
 
 const QByteArray kBrak = QByteArray();  // no file at all before reading
 
+// What a list window does with a result: shows its message, if it has one.
+WynikListy JakOkno(const WynikListy &wynik)
+{
+    if (!wynik.Komunikat().isEmpty())
+        PokazKomunikat(wynik.Komunikat());
+    return wynik;
+}
+
 }  // namespace
 
 class TestListy : public QObject
@@ -53,6 +62,8 @@ private Q_SLOTS:
     void ikonaSzczegolow();
     void znakiSpozaXmlNiePsujaPliku();
     void brakFolderu();
+    void wynikZPowodem_data();
+    void wynikZPowodem();
     void dataAktualnosci_data();
     void dataAktualnosci();
 
@@ -138,17 +149,17 @@ void TestListy::plik()
     const OpisSekcji &s = SekcjaAktualnosci();
 
     ListaSekcji lista;
-    QCOMPARE(FModul.WczytajListe(s.Rodzaj, sciezka, lista, s.Kolumny), wczytana);
+    QCOMPARE(JakOkno(FModul.WczytajListe(s.Rodzaj, sciezka, lista, s.Kolumny)).Ok(), wczytana);
     QCOMPARE(Teksty(lista), wiersze);
     if (przed.isNull())
         QCOMPARE(Czytaj(sciezka), QByteArray("<Aktualnosci>\r\n</Aktualnosci>\r\n"));
 
     if (zapisany.isNull()) {
         const QByteArray bylo = Czytaj(sciezka);
-        QVERIFY(!FModul.ZapiszListe(s.Rodzaj, sciezka, lista, s.Kolumny));
+        QVERIFY(!JakOkno(FModul.ZapiszListe(s.Rodzaj, sciezka, lista, s.Kolumny)));
         QCOMPARE(nagrywacz.komunikaty, QStringList{QStringLiteral("Nie można zapisać danych do pliku: ") + sciezka
                                                    + (tylkoDoOdczytu ? QStringLiteral(" (plik tylko do odczytu)")
-                                                                     : QString())});
+                                                                     : QStringLiteral(" (lista nie została odczytana z tego pliku)"))});
         QCOMPARE(Czytaj(sciezka), bylo);
         QFile::setPermissions(sciezka, QFile::ReadOwner | QFile::WriteOwner);
         return;
@@ -241,14 +252,74 @@ void TestListy::brakFolderu()
     Zapisz(plik, "x");
     const QString katalog = plik + QStringLiteral("/");
     ListaSekcji lista;
-    QVERIFY(!FModul.WczytajListe(SekcjaKalendarium(), katalog, lista));
+    QVERIFY(!JakOkno(FModul.WczytajListe(SekcjaKalendarium(), katalog, lista)));
     QCOMPARE(nagrywacz.komunikaty,
              QStringList{QStringLiteral("Nie można utworzyć pliku: ") + katalog + QStringLiteral("kalendarium.xml (")
                          + QString::fromLocal8Bit(std::strerror(ENOTDIR)) + QStringLiteral(")")});
     // Nor is the list written there later.
-    QVERIFY(!FModul.ZapiszListe(SekcjaKalendarium(), katalog, lista));
+    QVERIFY(!JakOkno(FModul.ZapiszListe(SekcjaKalendarium(), katalog, lista)));
     QCOMPARE(nagrywacz.komunikaty.size(), 2);
     QCOMPARE(Czytaj(plik), QByteArray("x"));
+}
+
+void TestListy::wynikZPowodem_data()
+{
+    QTest::addColumn<QByteArray>("przed");     // the file before reading (null: none)
+    QTest::addColumn<int>("stan");             // StanListy of the read
+    QTest::addColumn<QString>("powod");        // a part of the reason ("" : none)
+    QTest::addColumn<int>("wiersz");           // line and column of an XML error (0: none)
+    QTest::addColumn<int>("kolumna");
+    QTest::newRow("brak pliku") << kBrak << int(StanListy::BrakPliku) << "" << 0 << 0;
+    QTest::newRow("dobry") << QByteArray("<Kalendarium><Items/></Kalendarium>") << int(StanListy::Ok) << "" << 0 << 0;
+    QTest::newRow("urwany w drugim wierszu")
+        << QByteArray("<Kalendarium><Items>\n<Item LP=\"1\" Na") << int(StanListy::Nieczytelny) << " " << 2 << 15;
+    QTest::newRow("inny korzen") << QByteArray("<Aktualnosci/>") << int(StanListy::Nieczytelny)
+                                 << "Aktualnosci zamiast Kalendarium" << 0 << 0;
+    QTest::newRow("pusty plik") << QByteArray("") << int(StanListy::Nieczytelny) << " " << 1 << 0;
+}
+
+void TestListy::wynikZPowodem()
+{
+    // Reading for the site build: a missing file is an empty list and nothing
+    // is created; a file that cannot be read says why and where; the module
+    // itself never shows a message.
+    QFETCH(QByteArray, przed);
+    QFETCH(int, stan);
+    QFETCH(QString, powod);
+    QFETCH(int, wiersz);
+    QFETCH(int, kolumna);
+    NagrywaczKomunikatow nagrywacz;
+    const QString katalog = FSrodowisko.katalog() + QStringLiteral("/powody/");
+    QDir().mkpath(katalog);
+    const QString sciezka = katalog + QStringLiteral("kalendarium.xml");
+    QFile::remove(sciezka);
+    if (!przed.isNull())
+        Zapisz(sciezka, przed);
+
+    ListaSekcji lista;
+    const WynikListy wynik = FModul.WczytajListe(SekcjaKalendarium(), katalog, lista, BrakListy::CzytajPusta);
+    QCOMPARE(int(wynik.Stan), stan);
+    QCOMPARE(wynik.Plik, sciezka);
+    QCOMPARE(wynik.Powod.contains(powod), true);
+    QCOMPARE(wynik.Powod.isEmpty(), powod.isEmpty());
+    QCOMPARE(wynik.Wiersz, qint64(wiersz));
+    if (kolumna)
+        QCOMPARE(wynik.Kolumna, qint64(kolumna));
+    QCOMPARE(QFileInfo::exists(sciezka), !przed.isNull());
+    QCOMPARE(wynik.Komunikat(), QString());
+    QCOMPARE(lista.Pusta(), true);
+
+    // A list that could not be read is not written over its file.
+    const WynikListy zapis = FModul.ZapiszListe(SekcjaKalendarium(), katalog, lista);
+    QCOMPARE(zapis.Ok(), wynik.Ok());
+    if (!zapis) {
+        QCOMPARE(zapis.Stan, StanListy::NieZapisano);
+        QVERIFY(!zapis.Powod.isEmpty());
+        QCOMPARE(zapis.Komunikat(), QStringLiteral("Nie można zapisać danych do pliku: ") + sciezka
+                                        + QStringLiteral(" (") + zapis.Powod + QStringLiteral(")"));
+        QCOMPARE(Czytaj(sciezka), przed);
+    }
+    QCOMPARE(nagrywacz.komunikaty, QStringList());
 }
 
 void TestListy::dataAktualnosci_data()

@@ -145,7 +145,7 @@ void TestOknoListy::operacje()
     NagrywaczKomunikatow nagrywacz;
     nagrywacz.odpowiedziOkna = {true};
     Otworz(przed);
-    QItemSelectionModel *sel = FOkno->ListViewAktualnosci->selectionModel();
+    QItemSelectionModel *sel = FOkno->TabelaWpisow->selectionModel();
     for (int w : zaznaczone)
         sel->select(FOkno->Model()->index(w, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     if (zaznaczone.size() == 2)
@@ -198,7 +198,7 @@ void TestOknoListy::edycjaZostawiaLpIObiekt()
     FOkno->Model()->UstawTekst(1, 0, QStringLiteral("7"));
     FOkno->ZaznaczWiersz(1);
     FOkno->nowaNazwa = QStringLiteral("B");
-    QTest::keyClick(FOkno->ListViewAktualnosci, Qt::Key_Return);
+    QTest::keyClick(FOkno->TabelaWpisow, Qt::Key_Return);
     QCOMPARE(Nazwy(), (QStringList{"a", "B"}));
     QCOMPARE(FOkno->Lista().Tekst(1, 0), QStringLiteral("7"));
     QVERIFY(FOkno->Lista().Galeria(1));

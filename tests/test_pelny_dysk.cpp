@@ -6,7 +6,7 @@
 // signal ignored, a write past it fails with EFBIG), so no root and no
 // special file system is needed.
 
-#include "site/BudowaSerwisu.h"
+#include "site/rdzen/BudowaSerwisu.h"
 #include "store/DokumentRVF.h"
 #include "store/Funkcjegeo.h"
 #include "store/ListaSekcji.h"
@@ -163,6 +163,7 @@ void TestPelnyDysk::init()
     FKomunikaty = std::make_unique<NagrywaczKomunikatow>();
     FPowloka = std::make_unique<NagrywaczPowloki>();
     QVERIFY(fikstura::Przygotuj(Baza()));
+    fikstura::UstawDaneProgramu(Baza());
 }
 
 void TestPelnyDysk::cleanup()
@@ -205,7 +206,7 @@ void TestPelnyDysk::pelnyDysk()
     QVERIFY(ZapiszUstawienia(ustawienia, opcje));
     QVERIFY(FormXML->ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Aktualnosci(30, QStringLiteral("stary "))));
     QVERIFY(FormXML->ZapiszListe(SekcjaKalendarium(), KatalogDanych, ListaSekcji(SekcjaKalendarium().Kolumny)));
-    BX_OpcjeBudowy budowa;
+    BX_OpcjeBudowy budowa = fikstura::Opcje(Baza());
     budowa.Serwis.SerwisKatalog = serwis;
     if (co == QLatin1String("serwis")) {
         TBudowaSerwisu pierwsza(budowa);
@@ -223,6 +224,7 @@ void TestPelnyDysk::pelnyDysk()
     opcje.Serwis.SerwisTlo = 0x123456;
     bool zapisano = true;
     QString powod;
+    WynikListy wynikListy;
     {
         LimitRozmiaru limit(16);
         if (co == QLatin1String("dane")) {
@@ -230,9 +232,11 @@ void TestPelnyDysk::pelnyDysk()
         } else if (co == QLatin1String("ustawienia")) {
             zapisano = ZapiszUstawienia(ustawienia, opcje, &powod);
         } else if (co == QLatin1String("mala lista")) {
-            zapisano = FormXML->ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Aktualnosci(31, QStringLiteral("n")));
+            wynikListy = FormXML->ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Aktualnosci(31, QStringLiteral("n")));
+            zapisano = wynikListy.Ok();
         } else if (co == QLatin1String("duza lista")) {
-            zapisano = FormXML->ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Aktualnosci(2000, QStringLiteral("n")));
+            wynikListy = FormXML->ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Aktualnosci(2000, QStringLiteral("n")));
+            zapisano = wynikListy.Ok();
         } else if (co == QLatin1String("dokument")) {
             zapisano = DokumentRVF::Zapisz(dokument, KatalogDanych + QStringLiteral("kontakt.rvf"), &powod);
         } else {
@@ -244,9 +248,8 @@ void TestPelnyDysk::pelnyDysk()
     const QString efbig = QString::fromLocal8Bit(std::strerror(EFBIG));
     QVERIFY(!zapisano);
     if (co.endsWith(QLatin1String("lista"))) {
-        // The list's message names the file and the reason.
-        QCOMPARE(FKomunikaty->komunikaty.size(), 1);
-        powod = FKomunikaty->komunikaty.first();
+        // The list's message (as its window shows it) names the file and the reason.
+        powod = wynikListy.Komunikat();
         QVERIFY(powod.contains(KatalogDanych + QStringLiteral("aktualnosci.xml")));
     }
     QVERIFY2(powod.contains(efbig), qPrintable(powod));

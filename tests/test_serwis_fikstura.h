@@ -2,16 +2,21 @@
 // A small family's data for site-building tests: a program folder with the
 // menu tab pictures, a data folder with news, calendar, curiosities, links
 // (one to a document of this computer) and a contact document, and the site
-// texts of the data file. Shared by the site
-// tests, the browser test and the benchmark.
+// texts of the data file, all under one base folder. Shared by the site
+// tests, the browser test and the benchmark. The build core gets it all
+// through its options (Opcje); only window tests set the program-wide
+// values (UstawDaneProgramu).
 
+#include "site/rdzen/BudowaSerwisu.h"
 #include "store/Daneogolne.h"
 #include "store/DokumentRVF.h"
 #include "store/ListaSekcji.h"
 #include "store/XMLModule.h"
+#include "wspolne/Nagrywacze.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <functional>
@@ -40,7 +45,8 @@ inline bool ZapiszListe(const OpisSekcji &sekcja, const QString &katalog, const 
         lista.Dodaj(w);
     }
     lista.Numeruj(0);
-    return FormXML->ZapiszListe(sekcja, katalog, lista);
+    TFormXML modul;
+    return modul.ZapiszListe(sekcja, katalog, lista).Ok();
 }
 
 inline bool ZapiszKontakt(const QString &katalog, const QString &tekst)
@@ -50,36 +56,56 @@ inline bool ZapiszKontakt(const QString &katalog, const QString &tekst)
     return DokumentRVF::Zapisz(dokument, katalog + QStringLiteral("kontakt.rvf"));
 }
 
-// The program-wide values of an open data file in `baza` (a folder that
-// exists): KatalogProgramu = baza/program/, KatalogDanych = baza/dane/.
-inline bool UstawKatalogi(const QString &baza)
+// The build options of the family in `baza`: KatalogProgramu = baza/program/,
+// KatalogDanych = baza/dane/, the family's site texts; nothing else set.
+inline BX_OpcjeBudowy Opcje(const QString &baza)
 {
-    KatalogProgramu = baza + QStringLiteral("/program/");
-    KatalogDanych = baza + QStringLiteral("/dane/");
-    KatalogDokumenty = baza + QStringLiteral("/dokumenty");
-    if (!QDir().mkpath(KatalogProgramu) || !QDir().mkpath(KatalogDanych))
-        return false;
-    NazwaRodziny = QStringLiteral("Rodzina Żółkiewskich");
-    RSSNazwa = QStringLiteral("Wieści & plotki <rodziny>");
-    RSSOpis = QStringLiteral("Najnowsze wiadomości");
-    WWWOpis = QStringLiteral("Strona rodziny \"Żółkiewskich\"");
-    WWWSlowaKluczow = QStringLiteral("rodzina, genealogia");
-    WWWAutor = QStringLiteral("Jan Żółkiewski");
-    return ZapiszBajty(KatalogProgramu + QStringLiteral("tabdefault.gif"), MalyGif())
-        && ZapiszBajty(KatalogProgramu + QStringLiteral("tabselected.gif"), MalyGif());
+    BX_OpcjeBudowy o;
+    o.KatalogProgramu = baza + QStringLiteral("/program/");
+    o.KatalogDanych = baza + QStringLiteral("/dane/");
+    o.Ogolne.NazwaRodziny = QStringLiteral("Rodzina Żółkiewskich");
+    o.Ogolne.RSSNazwa = QStringLiteral("Wieści & plotki <rodziny>");
+    o.Ogolne.RSSOpis = QStringLiteral("Najnowsze wiadomości");
+    o.Ogolne.WWWOpis = QStringLiteral("Strona rodziny \"Żółkiewskich\"");
+    o.Ogolne.WWWSlowaKluczow = QStringLiteral("rodzina, genealogia");
+    o.Ogolne.WWWAutor = QStringLiteral("Jan Żółkiewski");
+    return o;
+}
+
+// The user's documents folder of the family in `baza`.
+inline QString Dokumenty(const QString &baza) { return baza + QStringLiteral("/dokumenty"); }
+
+// The program folder with the menu tab pictures and an empty data folder in
+// `baza` (a folder that exists).
+inline bool UtworzKatalogi(const QString &baza)
+{
+    const BX_OpcjeBudowy o = Opcje(baza);
+    return QDir().mkpath(o.KatalogProgramu) && QDir().mkpath(o.KatalogDanych)
+        && ZapiszBajty(o.KatalogProgramu + QStringLiteral("tabdefault.gif"), MalyGif())
+        && ZapiszBajty(o.KatalogProgramu + QStringLiteral("tabselected.gif"), MalyGif());
+}
+
+// For window tests: the program-wide values of the data file open in `baza`.
+inline void UstawDaneProgramu(const QString &baza)
+{
+    const BX_OpcjeBudowy o = Opcje(baza);
+    KatalogProgramu = o.KatalogProgramu;
+    KatalogDanych = o.KatalogDanych;
+    KatalogDokumenty = Dokumenty(baza);
+    UstawDaneOgolne(o.Ogolne);
 }
 
 // The server name of the fixture's local document.
 inline QString PlikOdsylacza() { return QStringLiteral("0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0.pdf"); }
 
-// The links, with their document in KatalogDokumenty: groups in mixed case
+// The links, with their document in Dokumenty(baza): groups in mixed case
 // (each spelled as in its first link by name), one link unpublished.
-inline bool ZapiszLinki()
+inline bool ZapiszLinki(const QString &baza)
 {
     const QString tak = QStringLiteral("Tak");
-    const QString dokument = KatalogDokumenty + QStringLiteral("/plan rodu.pdf");
-    return QDir().mkpath(KatalogDokumenty) && ZapiszBajty(dokument, "%PDF-1.4 plan rodu")
-        && ZapiszListe(SekcjaOdsylacze(), KatalogDanych,
+    const QString dokument = Dokumenty(baza) + QStringLiteral("/plan rodu.pdf");
+    return QDir().mkpath(Dokumenty(baza)) && ZapiszBajty(dokument, "%PDF-1.4 plan rodu")
+        && ZapiszListe(SekcjaOdsylacze(), Opcje(baza).KatalogDanych,
                        {
                            {"Drzewo genealogiczne", "Rodzina", tak, "https://example.com/drzewo.html",
                             "Nasze <drzewo>\r\nw sieci", "1A2B3C4D-0000-0000-0000-000000000001.html"},
@@ -113,10 +139,11 @@ inline QList<QStringList> Wiersze(int ile, const std::function<QStringList(int)>
 // The small family: every row below shows one rule of the pages.
 inline bool Przygotuj(const QString &baza)
 {
-    if (!FormXML || !UstawKatalogi(baza))
+    if (!UtworzKatalogi(baza))
         return false;
+    const QString dane = Opcje(baza).KatalogDanych;
     const QString tak = QStringLiteral("Tak");
-    return ZapiszListe(SekcjaAktualnosci(), KatalogDanych,
+    return ZapiszListe(SekcjaAktualnosci(), dane,
                        {
                            {"02-01-2015", "", "Nowy rok", "Życzenia <dla> wszystkich\r\ndrugi wiersz"},
                            {"bez daty", "", "Wpis bez daty", ""},
@@ -124,21 +151,42 @@ inline bool Przygotuj(const QString &baza)
                            {"24-12-2014", tak, "Wigilia w archiwum", "Stara wiadomość"},
                            {"31-02-2015", "", "Zła data", "Tekst ]]> z końcem sekcji"},
                        })
-        && ZapiszListe(SekcjaKalendarium(), KatalogDanych,
+        && ZapiszListe(SekcjaKalendarium(), dane,
                        {
                            {"Ślub dziadków", "12 maja 1950", tak, "Kościół św. Anny"},
                            {"Nieopublikowane", "1960", "", "Ukryte"},
                            {"Małe litery", "1970", "tak", "Nie liczy się"},
                            {"Przeprowadzka", "1975", tak, ""},
                        })
-        && ZapiszListe(SekcjaCiekawostki(), KatalogDanych,
+        && ZapiszListe(SekcjaCiekawostki(), dane,
                        {
                            {"Herb rodu", tak, "Trzy <róże>\r\nna tarczy"},
                            {"Tajemnica", "", "Nie do publikacji"},
                            {"Bez treści", tak, ""},
                        })
-        && ZapiszLinki()
-        && ZapiszKontakt(KatalogDanych, QStringLiteral("Napisz do nas: ul. Źródlana 5, Kraków"));
+        && ZapiszLinki(baza)
+        && ZapiszKontakt(dane, QStringLiteral("Napisz do nas: ul. Źródlana 5, Kraków"));
 }
+
+// What a site test sets up: a temporary base folder holding the small family
+// and both seams recorded (no message box, no browser). No program-wide value
+// is set (they are cleared): a window test sets them with UstawDaneProgramu.
+class Stanowisko
+{
+public:
+    Stanowisko() { WyczyscDaneOgolne(); }
+    Stanowisko(const Stanowisko &) = delete;
+    Stanowisko &operator=(const Stanowisko &) = delete;
+
+    bool Przygotuj() { return FKatalog.isValid() && fikstura::Przygotuj(Baza()); }
+    QString Baza() const { return FKatalog.path(); }
+    BX_OpcjeBudowy Opcje() const { return fikstura::Opcje(Baza()); }
+
+    NagrywaczKomunikatow Komunikaty;
+    NagrywaczPowloki Powloka;
+
+private:
+    QTemporaryDir FKatalog;
+};
 
 }  // namespace fikstura

@@ -3,7 +3,7 @@
 // (tests/browser/sprawdz_serwis.js). A machine without node, Chromium or the
 // script's packages fails this test: it never passes by skipping.
 
-#include "site/BudowaSerwisu.h"
+#include "site/rdzen/BudowaSerwisu.h"
 #include "store/XMLModule.h"
 #include "test_serwis_fikstura.h"
 #include "wspolne/Nagrywacze.h"
@@ -44,14 +44,11 @@ void TestSerwisPrzegladarka::wszystkieStrony()
     qInfo().noquote() << "Serwis:" << baza.path() + QStringLiteral("/serwis");
     NagrywaczKomunikatow komunikaty;
     NagrywaczPowloki powloka;
-    FormXML = new TFormXML;
     const bool przygotowano = fikstura::Przygotuj(baza.path());
-    BX_OpcjeBudowy opcje;
+    BX_OpcjeBudowy opcje = fikstura::Opcje(baza.path());
     opcje.Serwis.SerwisKatalog = baza.path() + QStringLiteral("/serwis");
     TBudowaSerwisu budowa(opcje);
     const bool zbudowano = przygotowano && budowa.Buduj();
-    delete FormXML;
-    FormXML = nullptr;
     QVERIFY(przygotowano);
     QVERIFY2(zbudowano, qPrintable(budowa.Bledy().join(QLatin1Char('\n'))));
 

@@ -71,7 +71,10 @@ bool ZapiszRozdzial(const QString &sciezka)
 // one whose file name is no bare name.
 bool Przygotuj(const QString &baza)
 {
-    if (!fikstura::Przygotuj(baza) || !QDir().mkpath(KatalogDanych + QStringLiteral("historia")))
+    if (!fikstura::Przygotuj(baza))
+        return false;
+    fikstura::UstawDaneProgramu(baza);
+    if (!QDir().mkpath(KatalogDanych + QStringLiteral("historia")))
         return false;
     return ZapiszRozdzial(KatalogDanych + QStringLiteral("historia/") + kRozdzial)
         && fikstura::ZapiszListe(SekcjaHistoriaRodziny(), KatalogDanych,

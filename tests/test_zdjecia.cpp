@@ -1,7 +1,7 @@
 // Picture conversion: sizes, files written, orientation, failures.
 
 #include "store/XMLModule.h"
-#include "store/Zdjecia.h"
+#include "store/XMLModule_Zdjecia.h"
 #include "wspolne/Obrazki.h"
 #include "wspolne/Srodowisko.h"
 

@@ -161,12 +161,12 @@ using namespace StyleRaportu;
 const QList<DzialRaportu> &DzialyRaportu()
 {
     static const QList<DzialRaportu> dzialy{
-        {KodAktualnosci, QStringLiteral("Aktualnosci")},
-        {KodHistoriaRodziny, QStringLiteral("Historia Rodziny")},
-        {KodKalendarium, QStringLiteral("Kalendarium")},
-        {KodCiekawostki, QStringLiteral("Ciekawostki")},
-        {KodOdsylacze, QStringLiteral("Odsyłacze")},
-        {KodKontakt, QStringLiteral("Kontakt")},
+        {KodSekcji::Aktualnosci, QStringLiteral("Aktualnosci")},
+        {KodSekcji::HistoriaRodziny, QStringLiteral("Historia Rodziny")},
+        {KodSekcji::Kalendarium, QStringLiteral("Kalendarium")},
+        {KodSekcji::Ciekawostki, QStringLiteral("Ciekawostki")},
+        {KodSekcji::Odsylacze, QStringLiteral("Odsyłacze")},
+        {KodSekcji::Kontakt, QStringLiteral("Kontakt")},
     };
     return dzialy;
 }
@@ -182,7 +182,7 @@ void TRaport::Zbuduj()
         ListaSekcji lista;
         if (const OpisSekcji *sekcja = SekcjaOKodzie(dzial.Kod)) {
             WczytajListe(*sekcja, lista);
-            if (dzial.Kod == KodAktualnosci)
+            if (dzial.Kod == KodSekcji::Aktualnosci)
                 lista.UlozAktualnosciOdNajnowszych();
         }
         DodajDzial(dzial.Kod, dzial.Tytul, lista);
@@ -194,9 +194,12 @@ bool TRaport::WczytajListe(const OpisSekcji &sekcja, ListaSekcji &lista)
 {
     lista.Wyczysc();
     const QString sciezka = FDane.KatalogDanych + sekcja.NazwaPliku;
-    if (!FDane.ModulDanych || !FDane.ModulDanych->WczytajListe(sekcja, FDane.KatalogDanych, lista)) {
+    const WynikListy wynik = FDane.ModulDanych ? FDane.ModulDanych->WczytajListe(sekcja, FDane.KatalogDanych, lista)
+                                               : WynikListy{StanListy::Nieczytelny, sciezka, {}};
+    if (!wynik) {
         lista.Wyczysc();
-        FUwagi.append(QStringLiteral("Nie można odczytać listy: ") + sciezka);
+        FUwagi.append(QStringLiteral("Nie można odczytać listy: ") + sciezka
+                      + (wynik.Powod.isEmpty() ? QString() : QStringLiteral(" (") + wynik.Powod + QStringLiteral(")")));
         return false;
     }
     return true;
@@ -272,7 +275,7 @@ void TRaport::StronaTytulowa()
                 NormalText());
 }
 
-void TRaport::DodajDzial(int kod, const QString &tytul, const ListaSekcji &lista)
+void TRaport::DodajDzial(KodSekcji kod, const QString &tytul, const ListaSekcji &lista)
 {
     QTextCursor kursor(FDokument.get());
     kursor.movePosition(QTextCursor::End);
@@ -289,12 +292,12 @@ void TRaport::DodajDzial(int kod, const QString &tytul, const ListaSekcji &lista
     kursor.insertText(tytul, HeadTop());
 
     switch (kod) {
-    case KodAktualnosci: DzialAktualnosci(lista, false); break;
-    case KodKalendarium: DzialAktualnosci(lista, true); break;
-    case KodCiekawostki: DzialCiekawostki(lista); break;
-    case KodOdsylacze: DzialOdsylacze(lista); break;
-    case KodHistoriaRodziny: DzialHistoria(lista); break;
-    case KodKontakt: WstawDokument(FDane.KatalogDanych + QStringLiteral("kontakt.rvf")); break;
+    case KodSekcji::Aktualnosci: DzialAktualnosci(lista, false); break;
+    case KodSekcji::Kalendarium: DzialAktualnosci(lista, true); break;
+    case KodSekcji::Ciekawostki: DzialCiekawostki(lista); break;
+    case KodSekcji::Odsylacze: DzialOdsylacze(lista); break;
+    case KodSekcji::HistoriaRodziny: DzialHistoria(lista); break;
+    case KodSekcji::Kontakt: WstawDokument(FDane.KatalogDanych + QStringLiteral("kontakt.rvf")); break;
     default: break;
     }
 }

@@ -45,7 +45,7 @@ QTextBlockFormat HeadPara();         // left, 20 px after
 // The report's section titles, by section code, in the report's order.
 struct DzialRaportu
 {
-    int Kod;
+    KodSekcji Kod;
     QString Tytul;
 };
 const QList<DzialRaportu> &DzialyRaportu();
@@ -74,7 +74,7 @@ public:
     // Appends one section: its title on a new page, then its body by section
     // code (`lista` holds the section's rows in the section's column order;
     // the contact page reads none).
-    void DodajDzial(int kod, const QString &tytul, const ListaSekcji &lista);
+    void DodajDzial(KodSekcji kod, const QString &tytul, const ListaSekcji &lista);
     // Lays out the whole document once.
     void FormatujWydruk();
 

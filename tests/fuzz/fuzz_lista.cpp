@@ -40,11 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
     ListaSekcji lista;
     if (!modul.WczytajListe(sekcja.Rodzaj, wejscie, lista, sekcja.Kolumny))
         return 0;
-    fuzz::Wymagaj(modul.ZapiszListe(sekcja.Rodzaj, pierwszy, lista, sekcja.Kolumny), "lista zapisana");
+    fuzz::Wymagaj(modul.ZapiszListe(sekcja.Rodzaj, pierwszy, lista, sekcja.Kolumny).Ok(), "lista zapisana");
     ListaSekcji znow;
-    fuzz::Wymagaj(modul.WczytajListe(sekcja.Rodzaj, pierwszy, znow, sekcja.Kolumny), "zapisana lista czytelna");
+    fuzz::Wymagaj(modul.WczytajListe(sekcja.Rodzaj, pierwszy, znow, sekcja.Kolumny).Ok(), "zapisana lista czytelna");
     fuzz::Wymagaj(znow.LiczbaWierszy() == lista.LiczbaWierszy(), "tyle samo wierszy");
-    fuzz::Wymagaj(modul.ZapiszListe(sekcja.Rodzaj, drugi, znow, sekcja.Kolumny), "lista zapisana drugi raz");
+    fuzz::Wymagaj(modul.ZapiszListe(sekcja.Rodzaj, drugi, znow, sekcja.Kolumny).Ok(), "lista zapisana drugi raz");
     fuzz::Wymagaj(Czytaj(pierwszy) == Czytaj(drugi), "zapis-odczyt-zapis daje te same bajty");
     return 0;
 }

@@ -4,7 +4,7 @@
 
 #include "Wspolne.h"
 
-#include "site/BudowaSerwisu.h"
+#include "site/rdzen/BudowaSerwisu.h"
 #include "store/Daneogolne.h"
 #include "store/ProducentStron.h"
 

@@ -11,16 +11,18 @@
 // stops the run where it can go on: it is noted, and Bledy() lists every one
 // at the end.
 
-#include "store/Daneogolne.h"
 #include "store/ListaSekcji.h"
 #include "store/Ustawienia.h"
+#include "store/XMLModule.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-// The builder window's options, as the run needs them.
+// Everything a build run needs, filled by the builder window: the run reads
+// no program-wide value. (The publishing run and the printed report take
+// their inputs the same way.)
 struct BX_OpcjeBudowy
 {
     // Those kept in the settings file: the target folder (must be an
@@ -30,9 +32,17 @@ struct BX_OpcjeBudowy
     int AdvComboBoxHistoria = 0;  // the family-history range, not kept
     bool GrupujOdsylacze = true;  // links under their group headers
 
-    // The range of the section with code `kod`: 0 only marked entries, 1 all,
-    // anything else none (-1 for an unknown code).
-    int Zakres(int kod) const;
+    // The open data file: its data folder with the section lists and
+    // documents, and its site texts (family name, RSS channel, page meta
+    // texts). The program's folder holds the menu tab pictures. Folders end
+    // in "/".
+    QString KatalogDanych;
+    BX_Ogolne Ogolne;
+    QString KatalogProgramu;
+
+    // The range of section `kod`: 0 only marked entries, 1 all, anything
+    // else none (-1 for a section without a range).
+    int Zakres(KodSekcji kod) const;
     // The page background, 0x00BBGGRR.
     int KolorTla() const { return Serwis.SerwisTlo == -1 ? 0xFFFFFF : Serwis.SerwisTlo & 0xFFFFFF; }
 };
@@ -62,7 +72,7 @@ public:
     // --- Used by the page tags ---
 
     // The section menu with the entry of `kod` marked.
-    static QString MenuSerwisu(int kod);
+    static QString MenuSerwisu(KodSekcji kod);
     QString MenuSerwisu() const { return MenuSerwisu(BiezacaSekcja); }
 
     // The RSS feed of the news rows of `lista`, in their order. With `filtr`
@@ -97,15 +107,15 @@ public:
     // Notes a failure for the final message.
     void ZglosBlad(const QString &opis) { FBledy.append(opis); }
 
-    // Loads the list of section `kod` into ListViewDane (cleared first) and
+    // Loads the list of section `kod` into ListaRobocza (cleared first) and
     // puts it in the section's order. False when the list could not be read
     // (noted); the work list is then empty.
-    bool WczytajSekcje(int kod);
+    bool WczytajSekcje(KodSekcji kod);
 
     // Whether the range of section `kod` admits row `wiersz` of `lista` (of
-    // ListViewDane when none is given).
-    bool Dopuszczony(int kod, const ListaSekcji &lista, int wiersz) const;
-    bool Dopuszczony(int kod, int wiersz) const { return Dopuszczony(kod, ListViewDane, wiersz); }
+    // ListaRobocza when none is given).
+    bool Dopuszczony(KodSekcji kod, const ListaSekcji &lista, int wiersz) const;
+    bool Dopuszczony(KodSekcji kod, int wiersz) const { return Dopuszczony(kod, ListaRobocza, wiersz); }
 
     // The row with an entry's body text (escaped); `wciecie` for the indented
     // form of the curiosities.
@@ -115,9 +125,9 @@ public:
     static QString PoczatekTabeli();
     static QString KoniecTabeli();
 
-    // A section table: the rows of ListViewDane that the range of `kod`
+    // A section table: the rows of ListaRobocza that the range of `kod`
     // admits, in order, each written by `wiersz` (appending to the text).
-    QString TabelaWierszy(int kod, const std::function<void(QString &tresc, int wiersz)> &wiersz) const;
+    QString TabelaWierszy(KodSekcji kod, const std::function<void(QString &tresc, int wiersz)> &wiersz) const;
 
     // A text with every line ended by CR LF, the last one included (CR, LF and
     // CR LF all count as line ends).
@@ -125,11 +135,11 @@ public:
 
     // --- Build state, read by the page tags ---
     BX_OpcjeBudowy Opcje;
-    int BiezacaSekcja = 0;                     // section code of the page being expanded
+    KodSekcji BiezacaSekcja{};                 // section of the page being expanded
     QString KatalogSerwisu;                    // site folder, ends in "/"
     const ListaSekcji *ListaRSS = nullptr;     // rows of the feed being expanded
     bool FiltrRSS = false;
-    ListaSekcji ListViewDane;                  // the work list: one section list at a time
+    ListaSekcji ListaRobocza;                  // the work list (the builder's ListViewDane): one list at a time
 
 private:
     QString TrescStrony();
@@ -149,20 +159,21 @@ private:
     // Writes a built-in picture (TFormXML::ZapiszObrazek); a failure is noted.
     void ZapiszObrazek(const QString &selektor, const QString &sciezka);
     void ZglosBladZapisu(const QString &sciezka, const QString &powod);
-    void ZbudujStrone(int kod, bool *zapisanoAktualnosci);
+    void ZbudujStrone(KodSekcji kod, bool *zapisanoAktualnosci);
 
     FunkcjaPostepu FPostep;
     QStringList FBledy;
     bool FZachowajStrone = false;  // set by a body whose content could not be made: the page stays as it was
+    TFormXML FModul;  // the run's own data module: lists and the contact export
 };
 
 // Section pages: their code, file names and name, in the order the run
 // writes them.
 struct StronaSekcji
 {
-    int Kod;
+    KodSekcji Kod;
     QStringList Pliki;  // page files; the news page also goes to "index.html"
     QString Nazwa;      // menu label, page title and progress topic
 };
 const QList<StronaSekcji> &StronySekcji();
-const StronaSekcji *StronaOKodzie(int kod);
+const StronaSekcji *StronaOKodzie(KodSekcji kod);

@@ -1,3 +1,4 @@
+// TFormXML (store/XMLModule.h), part 4 of 4: document-to-HTML export.
 // Document-to-HTML export of the data module: a stored document becomes an
 // HTML fragment for a page body, its pictures JPEG files beside it.
 
@@ -6,7 +7,7 @@
 #include "store/Guid.h"
 #include "store/Kodowanie.h"
 #include "store/XMLModule.h"
-#include "store/Zdjecia.h"
+#include "store/XMLModule_Zdjecia.h"
 
 #include <QFile>
 #include <QHash>

@@ -2,9 +2,8 @@
 // of local files, and links whose file is missing or whose server name is
 // not a bare file name.
 
-#include "site/BudowaSerwisu.h"
+#include "site/rdzen/BudowaSerwisu.h"
 #include "store/Daneogolne.h"
-#include "store/XMLModule.h"
 #include "test_serwis_fikstura.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Obrazki.h"
@@ -86,8 +85,8 @@ void TestSerwisOdsylacze::init()
 {
     FBaza = std::make_unique<QTemporaryDir>();
     QVERIFY(FBaza->isValid());
-    FormXML = new TFormXML;
-    QVERIFY(fikstura::UstawKatalogi(FBaza->path()));
+    WyczyscDaneOgolne();
+    QVERIFY(fikstura::UtworzKatalogi(FBaza->path()));
     QVERIFY(QDir().mkpath(Serwis() + QStringLiteral("odsylacze")));
     QVERIFY(QDir().mkpath(FBaza->path() + QStringLiteral("/kopie.2019")));
     FPdf = FBaza->path() + QStringLiteral("/kopie.2019/plan rodu.pdf");
@@ -97,19 +96,17 @@ void TestSerwisOdsylacze::init()
 
 void TestSerwisOdsylacze::cleanup()
 {
-    delete FormXML;
-    FormXML = nullptr;
     FBaza.reset();
 }
 
 bool TestSerwisOdsylacze::Linki(const QList<QStringList> &wiersze)
 {
-    return fikstura::ZapiszListe(SekcjaOdsylacze(), KatalogDanych, wiersze);
+    return fikstura::ZapiszListe(SekcjaOdsylacze(), fikstura::Opcje(FBaza->path()).KatalogDanych, wiersze);
 }
 
 QString TestSerwisOdsylacze::Tresc(int zakres, bool grupuj, QStringList *postep, QStringList *bledy)
 {
-    BX_OpcjeBudowy opcje;
+    BX_OpcjeBudowy opcje = fikstura::Opcje(FBaza->path());
     opcje.Serwis.AdvComboBoxOdsylacze = zakres;
     opcje.GrupujOdsylacze = grupuj;
     TBudowaSerwisu budowa(opcje, [postep](const QString &temat, const QString &element) {
@@ -117,7 +114,7 @@ QString TestSerwisOdsylacze::Tresc(int zakres, bool grupuj, QStringList *postep,
             postep->append(temat + QStringLiteral(": ") + element);
     });
     budowa.KatalogSerwisu = Serwis();
-    budowa.BiezacaSekcja = KodOdsylacze;
+    budowa.BiezacaSekcja = KodSekcji::Odsylacze;
     const QString tresc = budowa.PageProducerSerwisHTMLTag(QStringLiteral("TRESC_STRONY"));
     if (bledy)
         *bledy = budowa.Bledy();
@@ -252,4 +249,4 @@ void TestSerwisOdsylacze::nicOpublikowanego()
 }
 
 QTEST_MAIN(TestSerwisOdsylacze)
-#include "test_serwis_odsylacze.moc"
+#include "test_rdzen_serwisu_odsylacze.moc"

@@ -1,43 +1,37 @@
+// TBudowaSerwisu (site/rdzen/BudowaSerwisu.h): section page tags and bodies.
 // The tags of the section pages: the frame every page shares and the bodies
 // of the news, calendar, curiosities and contact sections.
 
-#include "site/BudowaSerwisu.h"
+#include "site/rdzen/BudowaSerwisu.h"
 
 #include "store/Funkcjegeo.h"
 #include "store/Kodowanie.h"
-#include "store/XMLModule.h"
+#include "store/Kolory.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace {
 
 // The menu tabs, left to right (not the order in which pages are written).
-constexpr int kKolejnoscMenu[] = {KodAktualnosci, KodHistoriaRodziny, KodKalendarium, KodBiogramy,
-                                  KodCiekawostki, KodFotogalerie,     KodOdsylacze,   KodKontakt};
+constexpr KodSekcji kKolejnoscMenu[] = {KodSekcji::Aktualnosci, KodSekcji::HistoriaRodziny, KodSekcji::Kalendarium,
+                                        KodSekcji::Biogramy,    KodSekcji::Ciekawostki,     KodSekcji::Fotogalerie,
+                                        KodSekcji::Odsylacze,   KodSekcji::Kontakt};
 
 const QString kOdnosnikRSS = QStringLiteral("<a href=\"nowosci.xml\"><img border=\"0\" src=\"rss.jpg\"></a> ");
 
-QString NazwaSekcji(int kod)
+QString NazwaSekcji(KodSekcji kod)
 {
     const StronaSekcji *s = StronaOKodzie(kod);
     return s ? s->Nazwa : QString();
 }
 
-// Two hexadecimal digits, upper case.
-QString Hex2(int wartosc)
-{
-    return QStringLiteral("%1").arg(wartosc & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
-}
-
 }  // namespace
 
-QString TBudowaSerwisu::MenuSerwisu(int kod)
+QString TBudowaSerwisu::MenuSerwisu(KodSekcji kod)
 {
     QString menu = QStringLiteral("<div class=\"ddoverlap\"><ul>");
-    for (int pozycja : kKolejnoscMenu) {
+    for (KodSekcji pozycja : kKolejnoscMenu) {
         const StronaSekcji *s = StronaOKodzie(pozycja);
         menu += QStringLiteral("<li");
         if (pozycja == kod)
@@ -52,9 +46,7 @@ QString TBudowaSerwisu::MenuSerwisu(int kod)
 bool TBudowaSerwisu::ZnacznikRamki(const QString &tag, QString *odpowiedz) const
 {
     if (tag == QLatin1String("TLO")) {
-        const int k = Opcje.KolorTla();  // 0x00BBGGRR
-        *odpowiedz = QStringLiteral(" style=\" background-color:#") + Hex2(k) + Hex2(k >> 8) + Hex2(k >> 16)
-            + QLatin1Char('"');
+        *odpowiedz = QStringLiteral(" style=\" background-color:") + KolorHTML(Opcje.KolorTla()) + QLatin1Char('"');
     } else if (tag == QLatin1String("STYL_LOKALNY")) {
         *odpowiedz = TFormXML::PobierzStylLokalny();
     } else if (tag == QLatin1String("MENU")) {
@@ -62,15 +54,15 @@ bool TBudowaSerwisu::ZnacznikRamki(const QString &tag, QString *odpowiedz) const
     } else if (tag == QLatin1String("LINIA_ODSTEP")) {
         *odpowiedz = QStringLiteral("<tr height=\"10\"><td>&nbsp;</td></tr>");
     } else if (tag == QLatin1String("KEYWORDS")) {
-        *odpowiedz = WWWSlowaKluczow;
+        *odpowiedz = Opcje.Ogolne.WWWSlowaKluczow;
     } else if (tag == QLatin1String("DESCRIPTION")) {
-        *odpowiedz = WWWOpis;
+        *odpowiedz = Opcje.Ogolne.WWWOpis;
     } else if (tag == QLatin1String("AUTHOR")) {
-        *odpowiedz = WWWAutor;
+        *odpowiedz = Opcje.Ogolne.WWWAutor;
     } else if (tag == QLatin1String("TYTUL_STRONY")) {
-        *odpowiedz = NazwaRodziny + QStringLiteral(" [") + NazwaSekcji(BiezacaSekcja) + QLatin1Char(']');
+        *odpowiedz = Opcje.Ogolne.NazwaRodziny + QStringLiteral(" [") + NazwaSekcji(BiezacaSekcja) + QLatin1Char(']');
     } else if (tag == QLatin1String("TYTUL_SERWISU")) {
-        *odpowiedz = NazwaRodziny;
+        *odpowiedz = Opcje.Ogolne.NazwaRodziny;
     } else {
         return false;
     }
@@ -83,7 +75,7 @@ QString TBudowaSerwisu::PageProducerSerwisHTMLTag(const QString &tag)
     if (ZnacznikRamki(tag, &odpowiedz))
         return odpowiedz;
     if (tag == QLatin1String("BIEZACY_TEMAT"))
-        return BiezacaSekcja == KodAktualnosci ? kOdnosnikRSS + NazwaSekcji(KodAktualnosci)
+        return BiezacaSekcja == KodSekcji::Aktualnosci ? kOdnosnikRSS + NazwaSekcji(KodSekcji::Aktualnosci)
                                                : NazwaSekcji(BiezacaSekcja);
     if (tag == QLatin1String("TRESC_STRONY"))
         return TrescStrony();
@@ -93,36 +85,37 @@ QString TBudowaSerwisu::PageProducerSerwisHTMLTag(const QString &tag)
 QString TBudowaSerwisu::TrescStrony()
 {
     switch (BiezacaSekcja) {
-    case KodAktualnosci: return TrescAktualnosci();
-    case KodKalendarium: return TrescKalendarium();
-    case KodCiekawostki: return TrescCiekawostki();
-    case KodBiogramy: return TrescBiogramy();
-    case KodHistoriaRodziny: return TrescHistoria();
-    case KodFotogalerie: return TrescGalerie();
-    case KodOdsylacze: return TrescOdsylacze();
-    case KodKontakt: return TrescKontakt();
+    case KodSekcji::Aktualnosci: return TrescAktualnosci();
+    case KodSekcji::Kalendarium: return TrescKalendarium();
+    case KodSekcji::Ciekawostki: return TrescCiekawostki();
+    case KodSekcji::Biogramy: return TrescBiogramy();
+    case KodSekcji::HistoriaRodziny: return TrescHistoria();
+    case KodSekcji::Fotogalerie: return TrescGalerie();
+    case KodSekcji::Odsylacze: return TrescOdsylacze();
+    case KodSekcji::Kontakt: return TrescKontakt();
     default: return QString();
     }
 }
 
-bool TBudowaSerwisu::WczytajSekcje(int kod)
+bool TBudowaSerwisu::WczytajSekcje(KodSekcji kod)
 {
-    ListViewDane.Wyczysc();
+    ListaRobocza.Wyczysc();
     const OpisSekcji *sekcja = SekcjaOKodzie(kod);
-    if (!sekcja || !FormXML)
+    if (!sekcja)
         return false;
-    if (!FormXML->WczytajListe(*sekcja, KatalogDanych, ListViewDane)) {
-        ListViewDane.Wyczysc();
-        ZglosBlad(QStringLiteral("Nie można odczytać listy: ") + KatalogDanych + sekcja->NazwaPliku);
+    // A missing list is a section without entries; the build creates no file.
+    if (!FModul.WczytajListe(*sekcja, Opcje.KatalogDanych, ListaRobocza, BrakListy::CzytajPusta)) {
+        ListaRobocza.Wyczysc();
+        ZglosBlad(QStringLiteral("Nie można odczytać listy: ") + Opcje.KatalogDanych + sekcja->NazwaPliku);
         return false;
     }
-    if (kod == KodAktualnosci)
-        ListViewDane.UlozAktualnosciOdNajnowszych();
+    if (kod == KodSekcji::Aktualnosci)
+        ListaRobocza.UlozAktualnosciOdNajnowszych();
     // The links are put in name order by their body.
     return true;
 }
 
-bool TBudowaSerwisu::Dopuszczony(int kod, const ListaSekcji &lista, int wiersz) const
+bool TBudowaSerwisu::Dopuszczony(KodSekcji kod, const ListaSekcji &lista, int wiersz) const
 {
     const int zakres = Opcje.Zakres(kod);
     if (zakres == 1)
@@ -134,7 +127,7 @@ bool TBudowaSerwisu::Dopuszczony(int kod, const ListaSekcji &lista, int wiersz) 
         return false;
     const QString znak = lista.Tekst(wiersz, int(sekcja->Kolumny.indexOf(sekcja->KolumnaPublikacji)));
     // News count while they are not archived; every other entry when marked.
-    return kod == KodAktualnosci ? znak.isEmpty() : znak == Tak();
+    return kod == KodSekcji::Aktualnosci ? znak.isEmpty() : znak == Tak();
 }
 
 QString TBudowaSerwisu::PoczatekTabeli()
@@ -156,10 +149,10 @@ QString TBudowaSerwisu::WierszTresci(const QString &tresc, bool wciecie)
     return wiersz + QStringLiteral("</td></tr>");
 }
 
-QString TBudowaSerwisu::TabelaWierszy(int kod, const std::function<void(QString &, int)> &wiersz) const
+QString TBudowaSerwisu::TabelaWierszy(KodSekcji kod, const std::function<void(QString &, int)> &wiersz) const
 {
     QString tresc = PoczatekTabeli();
-    for (int w = 0; w < ListViewDane.LiczbaWierszy(); ++w)
+    for (int w = 0; w < ListaRobocza.LiczbaWierszy(); ++w)
         if (Dopuszczony(kod, w))
             wiersz(tresc, w);
     return tresc + KoniecTabeli();
@@ -183,38 +176,38 @@ void WierszZData(QString &tresc, const QString &data, const QString &temat, cons
 QString TBudowaSerwisu::TrescAktualnosci()
 {
     // Columns: LP 0, Data 1, Archiwum 2, Temat 3, Tresc 4.
-    const bool wczytano = WczytajSekcje(KodAktualnosci);
-    QString tresc = TabelaWierszy(KodAktualnosci, [this](QString &t, int w) {
-        WierszZData(t, ListViewDane.Tekst(w, 1) + QStringLiteral(" r."), ListViewDane.Tekst(w, 3),
-                    ListViewDane.Tekst(w, 4));
+    const bool wczytano = WczytajSekcje(KodSekcji::Aktualnosci);
+    QString tresc = TabelaWierszy(KodSekcji::Aktualnosci, [this](QString &t, int w) {
+        WierszZData(t, ListaRobocza.Tekst(w, 1) + QStringLiteral(" r."), ListaRobocza.Tekst(w, 3),
+                    ListaRobocza.Tekst(w, 4));
     });
     tresc += QStringLiteral("<br><br>") + kOdnosnikRSS;
 
     // The feed goes with the news page. A list that could not be read leaves
     // the feed of the last good run in place.
     if (wczytano)
-        ZapiszStrone(GenerujRSS(ListViewDane, true), KatalogSerwisu + QStringLiteral("nowosci.xml"));
+        ZapiszStrone(GenerujRSS(ListaRobocza, true), KatalogSerwisu + QStringLiteral("nowosci.xml"));
     return tresc;
 }
 
 QString TBudowaSerwisu::TrescKalendarium()
 {
     // Columns: LP 0, Nazwa 1, Data 2, Publikacja 3, Tresc 4.
-    WczytajSekcje(KodKalendarium);
-    return TabelaWierszy(KodKalendarium, [this](QString &t, int w) {
-        WierszZData(t, ListViewDane.Tekst(w, 2), ListViewDane.Tekst(w, 1), ListViewDane.Tekst(w, 4));
+    WczytajSekcje(KodSekcji::Kalendarium);
+    return TabelaWierszy(KodSekcji::Kalendarium, [this](QString &t, int w) {
+        WierszZData(t, ListaRobocza.Tekst(w, 2), ListaRobocza.Tekst(w, 1), ListaRobocza.Tekst(w, 4));
     });
 }
 
 QString TBudowaSerwisu::TrescCiekawostki()
 {
     // Columns: LP 0, Nazwa 1, Publikuj 2, Tresc 3.
-    WczytajSekcje(KodCiekawostki);
-    return TabelaWierszy(KodCiekawostki, [this](QString &t, int w) {
+    WczytajSekcje(KodSekcji::Ciekawostki);
+    return TabelaWierszy(KodSekcji::Ciekawostki, [this](QString &t, int w) {
         t += QStringLiteral("<tr class=\"Naglowek\"><td class=\"wiersz_temat\">");
-        t += ListViewDane.Tekst(w, 1);
+        t += ListaRobocza.Tekst(w, 1);
         t += QStringLiteral("</td></tr>");
-        t += WierszTresci(ListViewDane.Tekst(w, 3), true);
+        t += WierszTresci(ListaRobocza.Tekst(w, 3), true);
     });
 }
 
@@ -226,9 +219,9 @@ QString TBudowaSerwisu::TrescKontakt()
     const QString nazwaFragmentu = QStringLiteral("kontakt.inc");
     const QString fragment = KatalogSerwisu + nazwaFragmentu;
     QFile::remove(fragment);
-    const QString dokument = KatalogDanych + QStringLiteral("kontakt.rvf");
+    const QString dokument = Opcje.KatalogDanych + QStringLiteral("kontakt.rvf");
     QString powod;
-    if (FormXML && !FormXML->EksportujRVF(true, dokument, KatalogSerwisu, nazwaFragmentu, &powod)) {
+    if (!FModul.EksportujRVF(true, dokument, KatalogSerwisu, nazwaFragmentu, &powod)) {
         // The contact page of an earlier build stays as it was.
         QFile::remove(fragment);
         ZglosBlad(QStringLiteral("Nie można przygotować treści strony kontaktowej: ") + dokument

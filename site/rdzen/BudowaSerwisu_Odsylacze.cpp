@@ -1,17 +1,14 @@
+// TBudowaSerwisu (site/rdzen/BudowaSerwisu.h): the links page body.
 // The body of the links page: the links by group, in name order; a link to a
 // file of this computer points to its copy in the site's "odsylacze" folder.
 
-#include "site/BudowaSerwisu.h"
+#include "site/rdzen/BudowaSerwisu.h"
 
 #include "store/Funkcjegeo.h"
 #include "store/GrupyOdsylaczy.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
-
-#include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -22,25 +19,17 @@ QString Odnosnik(const QString &adres, const QString &nazwa)
     return QStringLiteral("<a href=\"") + adres + QStringLiteral("\">") + nazwa + QStringLiteral("</a>");
 }
 
-// Puts the work list in name order (the user's locale, case-sensitive).
+// Puts the work list in name order (the user's locale, case-sensitive);
+// equal names keep the order of the file.
 void UlozWgNazwy(ListaSekcji &lista)
 {
-    const int n = lista.LiczbaWierszy();
-    QCollator kolacja;
-    kolacja.setCaseSensitivity(Qt::CaseSensitive);
-    QList<int> kolejnosc(n);
-    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
-    // Equal names keep the order of the file.
-    std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
-        return kolacja.compare(lista.Tekst(a, KolNazwa), lista.Tekst(b, KolNazwa)) < 0;
-    });
-    lista.UlozWgKolejnosci(kolejnosc);
+    lista.Sortuj([&lista](int w) { return QVariant(lista.Tekst(w, KolNazwa)); });
 }
 
 // The link of a row; a file of this computer is copied into the site.
 QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz)
 {
-    const ListaSekcji &lista = budowa.ListViewDane;
+    const ListaSekcji &lista = budowa.ListaRobocza;
     const QString nazwa = lista.Tekst(wiersz, KolNazwa);
     const QString adres = lista.Tekst(wiersz, KolURL);
     // Only a full path names a file of this computer: a relative one would
@@ -66,8 +55,8 @@ QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz)
 
 QString TBudowaSerwisu::TrescOdsylacze()
 {
-    WczytajSekcje(KodOdsylacze);
-    UlozWgNazwy(ListViewDane);
+    WczytajSekcje(KodSekcji::Odsylacze);
+    UlozWgNazwy(ListaRobocza);
     const bool grupuj = Opcje.GrupujOdsylacze;
     const QString wciecie = grupuj ? QStringLiteral("style=\"padding-left:60\"") : QString();
 
@@ -75,11 +64,11 @@ QString TBudowaSerwisu::TrescOdsylacze()
     // in name order; the group keeps the spelling met first.
     BX_ListaGrup grupy;
     QList<QList<int>> wiersze;
-    const int n = ListViewDane.LiczbaWierszy();
+    const int n = ListaRobocza.LiczbaWierszy();
     for (int w = 0; w < n; ++w) {
-        if (!Dopuszczony(KodOdsylacze, w))
+        if (!Dopuszczony(KodSekcji::Odsylacze, w))
             continue;
-        const int numer = grupy.Dodaj(grupuj ? ListViewDane.Tekst(w, KolGrupa) : QString());
+        const int numer = grupy.Dodaj(grupuj ? ListaRobocza.Tekst(w, KolGrupa) : QString());
         if (numer == wiersze.size())
             wiersze.append(QList<int>());
         wiersze[numer].append(w);
@@ -101,7 +90,7 @@ QString TBudowaSerwisu::TrescOdsylacze()
             tresc += QStringLiteral("<td class=\"wiersz_dane_odsylacz\" ") + wciecie + QStringLiteral(">")
                 + OdnosnikOdsylacza(*this, w) + QStringLiteral("</td></tr>");
             tresc += QStringLiteral("<tr><td class=\"wiersz_tresc\"  ") + wciecie + QStringLiteral(">")
-                + KodujHTML(ListViewDane.Tekst(w, KolTresc)) + QStringLiteral("</td></tr>");
+                + KodujHTML(ListaRobocza.Tekst(w, KolTresc)) + QStringLiteral("</td></tr>");
             UstawPostep(QStringLiteral("Odsyłacze"), QStringLiteral("Odsyłacz %1 z %2").arg(k).arg(n));
             ++k;
         }

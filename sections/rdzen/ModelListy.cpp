@@ -1,4 +1,4 @@
-#include "sections/ModelListy.h"
+#include "sections/rdzen/ModelListy.h"
 
 #include <QColor>
 

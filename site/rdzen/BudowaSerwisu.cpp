@@ -1,9 +1,10 @@
-#include "site/BudowaSerwisu.h"
+// TBudowaSerwisu (site/rdzen/BudowaSerwisu.h): the run, its options, files and errors.
+
+#include "site/rdzen/BudowaSerwisu.h"
 
 #include "store/Funkcjegeo.h"
 #include "store/Powloka.h"
 #include "store/ProducentStron.h"
-#include "store/XMLModule.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,16 +19,16 @@ constexpr int kNajwiecejBledow = 12;
 
 }  // namespace
 
-int BX_OpcjeBudowy::Zakres(int kod) const
+int BX_OpcjeBudowy::Zakres(KodSekcji kod) const
 {
     switch (kod) {
-    case KodAktualnosci: return Serwis.AdvComboBoxAktualnosci;
-    case KodHistoriaRodziny: return AdvComboBoxHistoria;
-    case KodKalendarium: return Serwis.AdvComboBoxKalendariumPubliczne;
-    case KodBiogramy: return Serwis.AdvComboBoxBiogramy;
-    case KodCiekawostki: return Serwis.AdvComboBoxCiekawostki;
-    case KodFotogalerie: return Serwis.AdvComboBoxGaleriePubliczne;
-    case KodOdsylacze: return Serwis.AdvComboBoxOdsylacze;
+    case KodSekcji::Aktualnosci: return Serwis.AdvComboBoxAktualnosci;
+    case KodSekcji::HistoriaRodziny: return AdvComboBoxHistoria;
+    case KodSekcji::Kalendarium: return Serwis.AdvComboBoxKalendariumPubliczne;
+    case KodSekcji::Biogramy: return Serwis.AdvComboBoxBiogramy;
+    case KodSekcji::Ciekawostki: return Serwis.AdvComboBoxCiekawostki;
+    case KodSekcji::Fotogalerie: return Serwis.AdvComboBoxGaleriePubliczne;
+    case KodSekcji::Odsylacze: return Serwis.AdvComboBoxOdsylacze;
     default: return -1;
     }
 }
@@ -35,19 +36,19 @@ int BX_OpcjeBudowy::Zakres(int kod) const
 const QList<StronaSekcji> &StronySekcji()
 {
     static const QList<StronaSekcji> strony{
-        {KodAktualnosci, {kAktualnosci, QStringLiteral("index.html")}, QStringLiteral("Aktualności")},
-        {KodCiekawostki, {QStringLiteral("ciekawostki.html")}, QStringLiteral("Ciekawostki")},
-        {KodKalendarium, {QStringLiteral("kalendarium.html")}, QStringLiteral("Kalendarium")},
-        {KodBiogramy, {QStringLiteral("biogramy.html")}, QStringLiteral("Biogramy")},
-        {KodHistoriaRodziny, {QStringLiteral("historia.html")}, QStringLiteral("Historia rodziny")},
-        {KodFotogalerie, {QStringLiteral("galerie.html")}, QStringLiteral("Fotogalerie")},
-        {KodOdsylacze, {QStringLiteral("linki.html")}, QStringLiteral("Odsyłacze")},
-        {KodKontakt, {QStringLiteral("kontakt.html")}, QStringLiteral("Kontakt")},
+        {KodSekcji::Aktualnosci, {kAktualnosci, QStringLiteral("index.html")}, QStringLiteral("Aktualności")},
+        {KodSekcji::Ciekawostki, {QStringLiteral("ciekawostki.html")}, QStringLiteral("Ciekawostki")},
+        {KodSekcji::Kalendarium, {QStringLiteral("kalendarium.html")}, QStringLiteral("Kalendarium")},
+        {KodSekcji::Biogramy, {QStringLiteral("biogramy.html")}, QStringLiteral("Biogramy")},
+        {KodSekcji::HistoriaRodziny, {QStringLiteral("historia.html")}, QStringLiteral("Historia rodziny")},
+        {KodSekcji::Fotogalerie, {QStringLiteral("galerie.html")}, QStringLiteral("Fotogalerie")},
+        {KodSekcji::Odsylacze, {QStringLiteral("linki.html")}, QStringLiteral("Odsyłacze")},
+        {KodSekcji::Kontakt, {QStringLiteral("kontakt.html")}, QStringLiteral("Kontakt")},
     };
     return strony;
 }
 
-const StronaSekcji *StronaOKodzie(int kod)
+const StronaSekcji *StronaOKodzie(KodSekcji kod)
 {
     for (const StronaSekcji &s : StronySekcji())
         if (s.Kod == kod)
@@ -116,7 +117,7 @@ bool TBudowaSerwisu::KopiujPlik(const QString &zrodlo, const QString &cel)
         powod = !zInfo.exists() ? QStringLiteral("brak pliku")
             : !zInfo.isFile()   ? QStringLiteral("to nie jest plik")
                                 : wejscie.errorString();
-    } else if (cInfo.exists() && !(cInfo.isFile() && (cInfo.permissions() & QFileDevice::WriteOwner))) {
+    } else if (TylkoDoOdczytu(cel)) {
         powod = QStringLiteral("plik docelowy tylko do odczytu");
     } else if (ZapiszPlikAtomowo(cel, wejscie, &powod)) {
         // Written beside the target under a temporary name and renamed over it
@@ -190,7 +191,7 @@ bool TBudowaSerwisu::ZapiszPlikiStale()
     }
 
     for (const QString &zakladka : {QStringLiteral("tabdefault.gif"), QStringLiteral("tabselected.gif")})
-        KopiujPlik(KatalogProgramu + zakladka, KatalogSerwisu + zakladka);
+        KopiujPlik(Opcje.KatalogProgramu + zakladka, KatalogSerwisu + zakladka);
 
     ZapiszObrazek(QStringLiteral("RSS"), KatalogSerwisu + QStringLiteral("rss.jpg"));
 
@@ -204,7 +205,7 @@ bool TBudowaSerwisu::ZapiszPlikiStale()
     return true;
 }
 
-void TBudowaSerwisu::ZbudujStrone(int kod, bool *zapisanoAktualnosci)
+void TBudowaSerwisu::ZbudujStrone(KodSekcji kod, bool *zapisanoAktualnosci)
 {
     const StronaSekcji *strona = StronaOKodzie(kod);
     BiezacaSekcja = kod;

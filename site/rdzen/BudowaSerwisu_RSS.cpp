@@ -1,8 +1,9 @@
+// TBudowaSerwisu (site/rdzen/BudowaSerwisu.h): the RSS feed.
 // The RSS 2.0 feed of the news, "nowosci.xml". Dates keep the program's own
 // form "yyyy-mm-dd hh:nn:ss", which every reader of its feeds knows; the
 // texts are made safe for XML, so the feed always parses.
 
-#include "site/BudowaSerwisu.h"
+#include "site/rdzen/BudowaSerwisu.h"
 
 #include "store/ProducentStron.h"
 #include "store/XMLModule.h"
@@ -57,9 +58,9 @@ QString TBudowaSerwisu::GenerujRSS(const ListaSekcji &lista, bool filtr)
 QString TBudowaSerwisu::PageProducerRSSHTMLTag(const QString &tag)
 {
     if (tag == QLatin1String("Tytul_Kanalu"))
-        return TekstXml(RSSNazwa);
+        return TekstXml(Opcje.Ogolne.RSSNazwa);
     if (tag == QLatin1String("Opis_Kanalu"))
-        return TekstXml(RSSOpis);
+        return TekstXml(Opcje.Ogolne.RSSOpis);
     if (tag == QLatin1String("POZYCJE_KANALU"))
         return ElementyRSS();
     return QString();
@@ -72,7 +73,7 @@ QString TBudowaSerwisu::ElementyRSS() const
     // Columns of the news: LP 0, Data 1, Archiwum 2, Temat 3, Tresc 4.
     QString wynik;
     for (int w = 0; w < ListaRSS->LiczbaWierszy(); ++w) {
-        if (FiltrRSS && !Dopuszczony(KodAktualnosci, *ListaRSS, w))
+        if (FiltrRSS && !Dopuszczony(KodSekcji::Aktualnosci, *ListaRSS, w))
             continue;
         wynik += QStringLiteral("<item>\r\n <title>") + TekstXml(ListaRSS->Tekst(w, 3))
             + QStringLiteral("</title>\r\n");

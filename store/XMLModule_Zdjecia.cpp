@@ -1,7 +1,8 @@
+// TFormXML (store/XMLModule.h), part 3 of 4: picture conversion (helpers in XMLModule_Zdjecia.h).
 // Picture conversion: photos chosen by the user become bounded JPEG files
 // with thumbnails; pictures of documents become JPEG files of a given size.
 
-#include "store/Zdjecia.h"
+#include "store/XMLModule_Zdjecia.h"
 
 #include "store/Funkcjegeo.h"
 #include "store/XMLModule.h"
