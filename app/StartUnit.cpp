@@ -3,7 +3,9 @@
 #include "app/rdzen/WyborPlikuDanych.h"
 #include "editor/EdytorHTML2.h"
 #include "sections/AktualnosciForm.h"
+#include "sections/Biogramy.h"
 #include "sections/CiekawostkiForm.h"
+#include "sections/HistoriaForm.h"
 #include "sections/KalendariumForm.h"
 #include "sections/LinkiForm.h"
 #include "sections/UPytanie.h"
@@ -528,6 +530,12 @@ void TFormMainStart::AdvToolButtonClick(KodSekcji sekcja)
         break;
     case KodSekcji::Kalendarium:
         PokazListe(FormKalendarium);
+        break;
+    case KodSekcji::HistoriaRodziny:
+        PokazListe(FormHistoria);
+        break;
+    case KodSekcji::Biogramy:
+        PokazListe(FormBigramy);
         break;
     default:
         // Each section's list window joins here once it is built.

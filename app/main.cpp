@@ -11,8 +11,12 @@
 #include "report/PrzygotujWydruk.h"
 #include "sections/AktualnoscEdycja.h"
 #include "sections/AktualnosciForm.h"
+#include "sections/BiogramEdycja.h"
+#include "sections/Biogramy.h"
 #include "sections/CiekawostaEdycja.h"
 #include "sections/CiekawostkiForm.h"
+#include "sections/HistoriaEdycja.h"
+#include "sections/HistoriaForm.h"
 #include "sections/KalendariumEdycja.h"
 #include "sections/KalendariumForm.h"
 #include "sections/KomunikatyOkienne.h"
@@ -104,7 +108,9 @@ int main(int argc, char *argv[])
         auto glowne = std::make_unique<TFormMainStart>(app.arguments().mid(1));
         FormMainStart = glowne.get();
         FormEdytorDanych = new TFormEdytorDanych(FormMainStart);
+        FormEdycjaBiogramu = new TFormEdycjaBiogramu(FormMainStart);
         FormPytanie = new TFormPytanie(FormMainStart);
+        FormEdycjaHistoriaRodziny = new TFormEdycjaHistoriaRodziny(FormMainStart);
         FormLinki = new TFormLinki(FormMainStart);
         FormEdycjaLinki = new TFormEdycjaLinki(FormMainStart);
         FormXML = new TFormXML;
@@ -114,6 +120,8 @@ int main(int argc, char *argv[])
         FormAktualnosci = new TFormAktualnosci(FormMainStart);
         FormEdycjaKalendarium = new TFormEdycjaKalendarium(FormMainStart);
         FormEdytorHTML2 = new TFormEdytorHTML2(FormMainStart);
+        FormHistoria = new TFormHistoria(FormMainStart);
+        FormBigramy = new TFormBigramy(FormMainStart);
         FormEdycjaAktualnosci = new TFormEdycjaAktualnosci(FormMainStart);
         FormWielkoscKatalogu = new TFormWielkoscKatalogu(FormMainStart);
         FormWlasciwosci = new TFormWlasciwosci(FormMainStart);

@@ -14,9 +14,12 @@
 #include "store/XMLModule.h"
 #include "wspolne/Nagrywacze.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <functional>
@@ -54,6 +57,64 @@ inline bool ZapiszKontakt(const QString &katalog, const QString &tekst)
     QTextDocument dokument;
     dokument.setPlainText(tekst);
     return DokumentRVF::Zapisz(dokument, katalog + QStringLiteral("kontakt.rvf"));
+}
+
+// A document of one paragraph, with a picture after the text when `obraz`
+// is not null.
+inline bool ZapiszDokument(const QString &sciezka, const QString &tekst, const QImage &obraz = QImage())
+{
+    QTextDocument dokument;
+    QTextCursor kursor(&dokument);
+    kursor.insertText(tekst);
+    if (!obraz.isNull()) {
+        QByteArray png;
+        QBuffer bufor(&png);
+        if (!bufor.open(QIODevice::WriteOnly) || !obraz.save(&bufor, "PNG"))
+            return false;
+        QTextImageFormat format;
+        format.setName(DokumentRVF::DodajObraz(&dokument, png));
+        format.setWidth(obraz.width());
+        format.setHeight(obraz.height());
+        kursor.insertImage(format);
+    }
+    return DokumentRVF::Zapisz(dokument, sciezka);
+}
+
+// The files of the biographies (1 Anna, 2 Jan) and the chapters (1, 2).
+inline QString DokumentBiogramu(int i) { return QStringLiteral("B0000000-0000-0000-0000-00000000000%1.rvf").arg(i); }
+inline QString ZdjecieBiogramu(int i) { return QStringLiteral("F0000000-0000-0000-0000-00000000000%1.jpg").arg(i); }
+inline QString DokumentRozdzialu(int i) { return QStringLiteral("A0000000-0000-0000-0000-00000000000%1.rvf").arg(i); }
+
+// Two biographies, each with a document and a photograph, the first one
+// unpublished, and two published family-history chapters with documents. The
+// second biography's and the first chapter's documents hold a picture.
+inline bool ZapiszBiogramyIHistorie(const QString &dane)
+{
+    const QString tak = QStringLiteral("Tak");
+    QImage zdjecie(120, 160, QImage::Format_RGB32);
+    zdjecie.fill(QColor(120, 90, 60));
+    QImage obraz(40, 30, QImage::Format_RGB32);
+    obraz.fill(QColor(20, 120, 200));
+    const QString biogramy = dane + QStringLiteral("biogramy/");
+    const QString historia = dane + QStringLiteral("historia/");
+    return QDir().mkpath(biogramy) && QDir().mkpath(historia)
+        && zdjecie.save(biogramy + ZdjecieBiogramu(1), "JPEG") && zdjecie.save(biogramy + ZdjecieBiogramu(2), "JPEG")
+        && ZapiszDokument(biogramy + DokumentBiogramu(1), QStringLiteral("Anna żyła cicho."))
+        && ZapiszDokument(biogramy + DokumentBiogramu(2), QStringLiteral("Jan Żółkiewski, nasz dziadek."), obraz)
+        && ZapiszDokument(historia + DokumentRozdzialu(1), QStringLiteral("Ród wywodzi się z Żółkwi."), obraz)
+        && ZapiszDokument(historia + DokumentRozdzialu(2), QStringLiteral("Lata wojny były trudne."))
+        && ZapiszListe(SekcjaBiogramy(), dane,
+                       {
+                           {"Anna Żółkiewska", "1910-1990", "", "Nie do publikacji", DokumentBiogramu(1),
+                            ZdjecieBiogramu(1)},
+                           {"Jan Żółkiewski", "ur. 1901, zm. 1980", tak, "Dziadek <Jan>\r\nrolnik", DokumentBiogramu(2),
+                            ZdjecieBiogramu(2)},
+                       })
+        && ZapiszListe(SekcjaHistoriaRodziny(), dane,
+                       {
+                           {"Początki rodu", tak, "Skąd <przyszliśmy>", DokumentRozdzialu(1)},
+                           {"Czasy wojny", tak, "", DokumentRozdzialu(2)},
+                       });
 }
 
 // The build options of the family in `baza`: KatalogProgramu = baza/program/,

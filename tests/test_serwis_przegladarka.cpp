@@ -44,13 +44,18 @@ void TestSerwisPrzegladarka::wszystkieStrony()
     qInfo().noquote() << "Serwis:" << baza.path() + QStringLiteral("/serwis");
     NagrywaczKomunikatow komunikaty;
     NagrywaczPowloki powloka;
-    const bool przygotowano = fikstura::Przygotuj(baza.path());
     BX_OpcjeBudowy opcje = fikstura::Opcje(baza.path());
+    // With the biographies and chapters, whose detail pages, photographs and
+    // document pictures must all be found too.
+    const bool przygotowano =
+        fikstura::Przygotuj(baza.path()) && fikstura::ZapiszBiogramyIHistorie(opcje.KatalogDanych);
     opcje.Serwis.SerwisKatalog = baza.path() + QStringLiteral("/serwis");
     TBudowaSerwisu budowa(opcje);
     const bool zbudowano = przygotowano && budowa.Buduj();
     QVERIFY(przygotowano);
     QVERIFY2(zbudowano, qPrintable(budowa.Bledy().join(QLatin1Char('\n'))));
+    for (const char *strona : {"biogram_2.html", "historia_1.html", "historia_2.html"})
+        QVERIFY2(QFileInfo::exists(opcje.Serwis.SerwisKatalog + QLatin1Char('/') + QLatin1String(strona)), strona);
 
     QProcess proces;
     proces.setProcessChannelMode(QProcess::MergedChannels);

@@ -108,6 +108,12 @@ void TModelListy::UstawTeksty(int wiersz, const QStringList &teksty, int od)
     Q_EMIT dataChanged(index(wiersz, 0), index(wiersz, columnCount() - 1));
 }
 
+void TModelListy::UstawIkone(int wiersz, int ikona)
+{
+    FLista.Wiersz(wiersz).Ikona = ikona;
+    Q_EMIT dataChanged(index(wiersz, 0), index(wiersz, 0));
+}
+
 void TModelListy::Numeruj(int kolumna)
 {
     FLista.Numeruj(kolumna);

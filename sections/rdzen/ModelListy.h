@@ -52,6 +52,8 @@ public:
     void UstawTekst(int wiersz, int kolumna, const QString &tekst);
     // Overwrites the row's texts from column `od` on with those of `teksty`.
     void UstawTeksty(int wiersz, const QStringList &teksty, int od = 1);
+    // The row's small-image mark (IkonaBrak or IkonaSzczegoly).
+    void UstawIkone(int wiersz, int ikona);
     void Numeruj(int kolumna = 0);
 
     // The sort mark in a visible column's header: image 13 (ascending) or

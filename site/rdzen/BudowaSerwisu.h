@@ -82,6 +82,10 @@ public:
     // The answer to one tag of a section page and of the RSS feed.
     QString PageProducerSerwisHTMLTag(const QString &tag);
     QString PageProducerRSSHTMLTag(const QString &tag);
+    // The answer to one tag of a detail page (a biography's or a
+    // family-history chapter's document in the site frame): reads
+    // BiezacaSekcja, NazwaPozycji and PlikFragmentu.
+    QString PageProducerBiogramSTHTMLTag(const QString &tag);
 
     // The tags every page of the site shares (colours, styles, menu, meta
     // texts, titles). False for a tag that is none of them.
@@ -140,6 +144,8 @@ public:
     const ListaSekcji *ListaRSS = nullptr;     // rows of the feed being expanded
     bool FiltrRSS = false;
     ListaSekcji ListaRobocza;                  // the work list (the builder's ListViewDane): one list at a time
+    QString NazwaPozycji;                      // name of the entry whose detail page is being made
+    QString PlikFragmentu;                     // full path of that entry's exported document fragment
 
 private:
     QString TrescStrony();
@@ -154,6 +160,16 @@ private:
     QString TrescHistoria();
     QString TrescGalerie();
     QString TrescOdsylacze();
+
+    // The body of the biographies or the family history: for each admitted
+    // row, `wiersz` appends its rows given the title (the name, linked to the
+    // detail page when the entry's document exists); the detail page follows.
+    QString TrescZOpisami(KodSekcji kod, int kolumnaPliku,
+                          const std::function<void(QString &tresc, int wiersz, const QString &tytul)> &wiersz);
+    // Writes the detail page `plikStrony` of the entry `nazwa` from its
+    // document `dokument` (in the data folder; `nazwaPliku` its bare name).
+    void ZbudujStroneSzczegolow(const QString &plikStrony, const QString &nazwa, const QString &dokument,
+                                const QString &nazwaPliku);
 
     bool ZapiszPlikiStale();
     // Writes a built-in picture (TFormXML::ZapiszObrazek); a failure is noted.

@@ -1,18 +1,130 @@
 // TBudowaSerwisu (site/rdzen/BudowaSerwisu.h): bodies with documents and galleries.
 // The bodies of the biographies, family-history and gallery pages. They also
 // write the detail pages, the gallery pages and the photo copies of their
-// entries; until those are made the pages stand with an empty table.
+// entries; until the gallery pages are made, the gallery page stands with an
+// empty table.
 
 #include "site/rdzen/BudowaSerwisu.h"
 
+#include "store/Kodowanie.h"
+#include "store/ProducentStron.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+QString TBudowaSerwisu::PageProducerBiogramSTHTMLTag(const QString &tag)
+{
+    const bool historia = BiezacaSekcja == KodSekcji::HistoriaRodziny;
+    if (tag == QLatin1String("TYTUL_STRONY"))
+        return Opcje.Ogolne.NazwaRodziny + (historia ? QStringLiteral(" [Historia: ") : QStringLiteral(" [Biogram: "))
+            + NazwaPozycji + QLatin1Char(']');
+    if (tag == QLatin1String("BIEZACY_TEMAT"))
+        return (historia ? QStringLiteral("<a href=\"historia.html\">Historia rodziny</a> &#149; ")
+                         : QStringLiteral("<a href=\"biogramy.html\">Biogramy</a> &#149; "))
+            + NazwaPozycji;
+    if (tag == QLatin1String("LINIA_ODSTEP"))
+        return QStringLiteral("<tr  class=\"WierszTytul\"><td align=\"center\" class=\"TytulStrony\"  valign=\"center\">")
+            + NazwaPozycji + QStringLiteral("</td></tr><tr height=\"10\"><td>&nbsp;</td></tr>");
+    if (tag == QLatin1String("TRESC_STRONY")) {
+        // The exported document, already HTML, in the exporter's code page.
+        QFile plik(PlikFragmentu);
+        if (!plik.exists())
+            return QString();
+        if (!plik.open(QIODevice::ReadOnly)) {
+            ZglosBlad(QStringLiteral("Nie można odczytać pliku: ") + PlikFragmentu + QStringLiteral(" (")
+                      + plik.errorString() + QStringLiteral(")"));
+            return QString();
+        }
+        return TekstWierszami(Kodowanie::ZCp1250(plik.readAll()));
+    }
+    QString odpowiedz;
+    ZnacznikRamki(tag, &odpowiedz);
+    return odpowiedz;
+}
+
+void TBudowaSerwisu::ZbudujStroneSzczegolow(const QString &plikStrony, const QString &nazwa, const QString &dokument,
+                                            const QString &nazwaPliku)
+{
+    NazwaPozycji = nazwa;
+    const QString nazwaFragmentu = nazwaPliku + QStringLiteral(".inc");
+    PlikFragmentu = KatalogSerwisu + nazwaFragmentu;
+    // A fragment left by an earlier run must not stand in for this document.
+    QFile::remove(PlikFragmentu);
+    QString powod;
+    if (!FModul.EksportujRVF(true, dokument, KatalogSerwisu, nazwaFragmentu, &powod)) {
+        // A document that cannot be read gives an empty fragment: its page
+        // stands with the frame and the title, and the user is told which
+        // document it was.
+        ZglosBlad(QStringLiteral("Nie można przygotować treści strony ") + plikStrony + QStringLiteral(": ") + dokument
+                  + QStringLiteral(" (") + powod + QStringLiteral(")"));
+    }
+    const QString strona = RozwinSzablon(TFormXML::PobierzSerwisSzablon(), [this](const QString &tag) {
+        return PageProducerBiogramSTHTMLTag(tag);
+    });
+    ZapiszStrone(strona, KatalogSerwisu + plikStrony);
+    QFile::remove(PlikFragmentu);
+}
+
+QString TBudowaSerwisu::TrescZOpisami(KodSekcji kod, int kolumnaPliku,
+                                     const std::function<void(QString &, int, const QString &)> &wiersz)
+{
+    const bool historia = kod == KodSekcji::HistoriaRodziny;
+    const QString pliki = Opcje.KatalogDanych + (historia ? QStringLiteral("historia/") : QStringLiteral("biogramy/"));
+    const QString przedrostek = historia ? QStringLiteral("historia_") : QStringLiteral("biogram_");
+    WczytajSekcje(kod);
+    const QString liczba = QString::number(ListaRobocza.LiczbaWierszy());
+    return TabelaWierszy(kod, [&](QString &t, int w) {
+        // Numbered by the place in the list file, skipped rows included.
+        const int numer = w + 1;
+        const QString plikStrony = przedrostek + QString::number(numer) + QStringLiteral(".html");
+        const QString nazwa = ListaRobocza.Tekst(w, 1);
+        const QString nazwaPliku = ListaRobocza.Tekst(w, kolumnaPliku);
+        const bool maOpis = NazwaPlikuDozwolona(nazwaPliku) && QFileInfo(pliki + nazwaPliku).isFile();
+        wiersz(t, w,
+               maOpis ? QStringLiteral("<a href=\"") + plikStrony + QStringLiteral("\">") + nazwa + QStringLiteral("</a>")
+                      : nazwa);
+        if (maOpis)
+            ZbudujStroneSzczegolow(plikStrony, nazwa, pliki + nazwaPliku, nazwaPliku);
+        UstawPostep(historia ? QStringLiteral("Historia rodziny") : QStringLiteral("Biogramy"),
+                    QStringLiteral("Pozycja ") + QString::number(numer) + QStringLiteral(" z ") + liczba);
+    });
+}
+
 QString TBudowaSerwisu::TrescBiogramy()
 {
-    return PoczatekTabeli() + KoniecTabeli();
+    // Columns: LP 0, Nazwa 1, UrodzinyZgon 2, Publikacja 3, Tresc 4, NazwaPliku 5, FotoPliku 6.
+    const QString pliki = Opcje.KatalogDanych + QStringLiteral("biogramy/");
+    return TrescZOpisami(KodSekcji::Biogramy, 5, [&](QString &t, int w, const QString &tytul) {
+        // The photograph goes into the site beside the linked files.
+        const QString foto = ListaRobocza.Tekst(w, 6);
+        QString zdjecie = QStringLiteral("&nbsp;");
+        if (NazwaPlikuDozwolona(foto) && QFileInfo(pliki + foto).isFile()
+            && KopiujPlik(pliki + foto, KatalogSerwisu + QStringLiteral("odsylacze/") + foto))
+            zdjecie = QStringLiteral("<img src=\"odsylacze/") + foto + QStringLiteral("\">");
+        t += QStringLiteral("<tr><td width=\"160\" align=\"center\" valign=\"top\">") + zdjecie + QStringLiteral("</td>");
+        t += QStringLiteral("<td valign=\"top\"><table width=\"100%\">");
+        t += QStringLiteral("<tr class=\"Naglowek\">");
+        t += QStringLiteral("<td class=\"wiersz_temat\">") + tytul + QStringLiteral("</td></tr>");
+        t += QStringLiteral("<tr height=\"20\"><td class=\"wiersz_biogram\">") + ListaRobocza.Tekst(w, 2)
+            + QStringLiteral("</td></tr>");
+        t += WierszTresci(ListaRobocza.Tekst(w, 4));
+        t += QStringLiteral("</table></td></tr>");
+        t += QStringLiteral("<tr height=\"5\"><td>&nbsp;</td><td>&nbsp;</td></tr>");
+    });
 }
 
 QString TBudowaSerwisu::TrescHistoria()
 {
-    return PoczatekTabeli() + KoniecTabeli();
+    // Columns: LP 0, Nazwa 1, Publikuj 2, Tresc 3, NazwaPliku 4.
+    return TrescZOpisami(KodSekcji::HistoriaRodziny, 4, [this](QString &t, int w, const QString &tytul) {
+        t += QStringLiteral("<tr>");
+        t += QStringLiteral("<td valign=\"top\"><table width=\"100%\">");
+        t += QStringLiteral("<tr class=\"Naglowek\">");
+        t += QStringLiteral("<td class=\"wiersz_temat\">") + tytul + QStringLiteral("</td></tr>");
+        t += WierszTresci(ListaRobocza.Tekst(w, 3));
+        t += QStringLiteral("</table></td></tr>");
+        t += QStringLiteral("<tr height=\"5\"><td>&nbsp;</td><td>&nbsp;</td></tr>");
+    });
 }
 
 QString TBudowaSerwisu::TrescGalerie()

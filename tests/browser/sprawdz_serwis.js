@@ -18,8 +18,12 @@ const { chromium } = require('playwright-core');
 
 const PRZEGLADARKA = process.env.VELMORA_CHROMIUM || '/usr/bin/chromium';
 
+// The menu tab a page marks: its own, its section's for a detail page.
 function wlasnaZakladka(plik) {
-  return plik === 'index.html' ? 'aktualnosci.html' : plik;
+  if (plik === 'index.html') return 'aktualnosci.html';
+  if (/^biogram_\d+\.html$/.test(plik)) return 'biogramy.html';
+  if (/^historia_\d+\.html$/.test(plik)) return 'historia.html';
+  return plik;
 }
 
 async function sprawdzStrone(kontekst, folder, plik, bledy) {

@@ -1,0 +1,129 @@
+#include "sections/HistoriaForm.h"
+
+#include "editor/EdytorHTML2.h"
+#include "sections/HistoriaEdycja.h"
+#include "store/Funkcjegeo.h"
+#include "store/Guid.h"
+#include "store/Komunikaty.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <utility>
+
+TFormHistoria *FormHistoria = nullptr;
+
+namespace {
+
+// Columns: LP 0, Nazwa 1, Publikuj 2, Tresc 3, NazwaPliku 4.
+constexpr int KolNazwa = 1;
+constexpr int KolPublikuj = 2;
+constexpr int KolTresc = 3;
+constexpr int KolNazwaPliku = 4;
+
+UkladListy UkladHistorii()
+{
+    UkladListy u;
+    u.Sekcja = &SekcjaHistoriaRodziny();
+    u.Tytul = QStringLiteral("Historia rodziny");
+    u.Rozmiar = QSize(758, 480);
+    u.Kolumny = {
+        {QString(), -1, 30, Qt::AlignLeft, 0},
+        {QStringLiteral("LP"), 0, 40, Qt::AlignRight, 0},
+        {QStringLiteral("Nazwa"), KolNazwa, -1, Qt::AlignLeft, 0},
+        {QStringLiteral("Publikuj"), KolPublikuj, 100, Qt::AlignHCenter, 0},
+    };
+    u.WieleZaznaczen = true;
+    u.Przesuwanie = true;
+    u.NazwaPrzelacznika = QStringLiteral("MPrzenies");
+    return u;
+}
+
+UkladOpisow OpisyHistorii()
+{
+    return {TrybEdytora::RozdzialHistorii, QStringLiteral("historia/"), QStringLiteral("Szczegowyopis1"),
+            QStringLiteral("Ususzczegowyopis1")};
+}
+
+}  // namespace
+
+TFormHistoria::TFormHistoria(QWidget *parent, TFormEdycjaHistoriaRodziny *dialog)
+    : TFormListyOpisow(UkladHistorii(), OpisyHistorii(), parent), FDialog(dialog)
+{
+    setObjectName(QStringLiteral("FormHistoria"));
+    ImportujpoprzedniedanezHistoriirodziny1 =
+        new QAction(QStringLiteral("Importuj opis historii rodziny z poprzedniej wersji programu"), this);
+    ImportujpoprzedniedanezHistoriirodziny1->setObjectName(QStringLiteral("ImportujpoprzedniedanezHistoriirodziny1"));
+    connect(ImportujpoprzedniedanezHistoriirodziny1, &QAction::triggered, this,
+            &TFormHistoria::ImportujpoprzedniedanezHistoriirodziny1Click);
+    UlozMenu({MDodaj, MEdytuj, nullptr, MOpis, MUsunOpis, nullptr, MPrzelacznik, nullptr, MUsun, nullptr,
+              ImportujpoprzedniedanezHistoriirodziny1});
+    OdswiezMenu();
+}
+
+bool TFormHistoria::EdytujWpis(QStringList &wartosci, bool)
+{
+    TFormEdycjaHistoriaRodziny *d = FDialog ? FDialog : FormEdycjaHistoriaRodziny;
+    if (!d)
+        return false;
+    d->UstawDane(wartosci.value(KolNazwa), wartosci.value(KolTresc), wartosci.value(KolPublikuj));
+    if (d->exec() != QDialog::Accepted)
+        return false;
+    wartosci[KolNazwa] = d->Nazwa();
+    wartosci[KolPublikuj] = d->Publikuj();
+    wartosci[KolTresc] = d->Tresc();
+    FPrzejdzDoOpisu = d->PrzejdzDoOpisu();
+    return true;
+}
+
+void TFormHistoria::MDodajClick()
+{
+    FPrzejdzDoOpisu = false;
+    TFormListyOpisow::MDodajClick();
+    // The new chapter is the selected row now.
+    if (std::exchange(FPrzejdzDoOpisu, false))
+        OtworzOpis();
+}
+
+void TFormHistoria::MEdytujClick()
+{
+    FPrzejdzDoOpisu = false;
+    TFormListyOpisow::MEdytujClick();
+    if (std::exchange(FPrzejdzDoOpisu, false))
+        OtworzOpis();
+}
+
+void TFormHistoria::UsunPlikiWpisu(int wiersz)
+{
+    UsunPlikWiersza(wiersz, KolNazwaPliku);
+}
+
+void TFormHistoria::ImportujpoprzedniedanezHistoriirodziny1Click()
+{
+    const QString zrodlo = Katalog + QStringLiteral("historia.rvf");
+    if (!QFileInfo(zrodlo).isFile()) {
+        PokazKomunikat(QStringLiteral("Brak danych z poprzedniej wersji programu!"));
+        return;
+    }
+    const QString nazwa = NowyGuid() + QStringLiteral(".rvf");
+    const QString cel = KatalogPlikow() + nazwa;
+    QDir().mkpath(KatalogPlikow());
+    QFile wejscie(zrodlo);
+    QString powod;
+    const bool otwarto = wejscie.open(QIODevice::ReadOnly);
+    if (!otwarto)
+        powod = wejscie.errorString();
+    if (!otwarto || !ZapiszPlikAtomowo(cel, wejscie, &powod)) {
+        PokazKomunikat(QStringLiteral("Nie można skopiować pliku: ") + zrodlo + QStringLiteral(" do ") + cel
+                       + QStringLiteral(" (") + powod + QStringLiteral(")"));
+        return;
+    }
+    WierszListy wiersz;
+    wiersz.Teksty = {QString::number(Lista().LiczbaWierszy() + 1), QStringLiteral("Historia"), Tak(), QString(), nazwa};
+    wiersz.Ikona = IkonaSzczegoly;
+    const int zaznaczony = ZaznaczonyWiersz();
+    DodajWiersz(zaznaczony >= 0 ? zaznaczony : Lista().LiczbaWierszy(), wiersz);
+    OdswiezMenu();
+}

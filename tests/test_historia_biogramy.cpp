@@ -1,0 +1,716 @@
+// The family-history and biographies windows with their dialogs, driven as a
+// person does: keys to the focused control, clicks on the visible ones. The
+// chapters' and biographies' detail documents in the document window, the
+// import of the earlier version's history document, the biography photograph,
+// and which files each delete touches.
+
+#include "app/StartUnit.h"
+#include "editor/EdytorHTML2.h"
+#include "editor/RichViewEdit.h"
+#include "sections/BiogramEdycja.h"
+#include "sections/Biogramy.h"
+#include "sections/HistoriaEdycja.h"
+#include "sections/HistoriaForm.h"
+#include "store/Daneogolne.h"
+#include "store/DokumentRVF.h"
+#include "store/Guid.h"
+#include "store/XMLModule.h"
+#include "test_serwis_fikstura.h"
+#include "wspolne/Nagrywacze.h"
+#include "wspolne/Obrazki.h"
+#include "wspolne/Okna.h"
+#include "wspolne/Pliki.h"
+#include "wspolne/Srodowisko.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+void Kliknij(QAbstractButton *przycisk)
+{
+    QVERIFY2(przycisk && przycisk->isVisible() && przycisk->isEnabled(),
+             qPrintable(przycisk ? przycisk->objectName() : QStringLiteral("brak przycisku")));
+    QPoint miejsce = przycisk->rect().center();
+    // A check box answers on its box and its text, not on the empty rest.
+    if (auto *znak = qobject_cast<QCheckBox *>(przycisk)) {
+        QStyleOptionButton opcje;
+        opcje.initFrom(znak);
+        miejsce = znak->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcje, znak).center();
+    }
+    QTest::mouseClick(przycisk, Qt::LeftButton, {}, miejsce);
+}
+
+// Waits until the window that has just shown is the active one, as the
+// window system makes it.
+void Aktywne(QWidget *okno)
+{
+    QVERIFY(QTest::qWaitForWindowActive(okno));
+}
+
+// The list window active again once its modal windows closed, as a window
+// manager gives it back the focus.
+void WrocDo(QWidget *okno)
+{
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno));
+}
+
+void Klawisz(Qt::Key klawisz)
+{
+    QWidget *fokus = QApplication::focusWidget();
+    QVERIFY(fokus);
+    QTest::keyClick(fokus, klawisz);
+}
+
+// A click on row `wiersz` of the window's list.
+void KliknijWiersz(TFormListy *okno, int wiersz)
+{
+    QTableView *tabela = okno->TabelaWpisow;
+    const QRect miejsce = tabela->visualRect(okno->Model()->index(wiersz, 2));
+    QVERIFY(miejsce.isValid());
+    QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, miejsce.center());
+    QCOMPARE(okno->ZaznaczonyWiersz(), wiersz);
+}
+
+// The pop-up menu opened with the right button over the selected row (or
+// the empty list), then a click on its entry. False when the entry is not
+// there to be clicked.
+bool WybierzZPopup(TFormListy *okno, QAction *pozycja)
+{
+    QTableView *tabela = okno->TabelaWpisow;
+    const int wiersz = okno->ZaznaczonyWiersz();
+    const QPoint miejsce = wiersz >= 0 ? tabela->visualRect(okno->Model()->index(wiersz, 2)).center()
+                                       : QPoint(10, tabela->viewport()->height() - 5);
+    // The press selects as a right click does; the window system then asks
+    // for the context menu.
+    QTest::mousePress(tabela->viewport(), Qt::RightButton, {}, miejsce);
+    QContextMenuEvent prosba(QContextMenuEvent::Mouse, miejsce, tabela->viewport()->mapToGlobal(miejsce));
+    QApplication::sendEvent(tabela->viewport(), &prosba);
+    QTest::mouseRelease(tabela->viewport(), Qt::RightButton, {}, miejsce);
+    QMenu *menu = okno->PopupMenu1;
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
+        return false;
+    const QRect gdzie = menu->actionGeometry(pozycja);
+    if (!pozycja->isVisible() || !pozycja->isEnabled() || gdzie.isEmpty()) {
+        menu->close();
+        return false;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, gdzie.center());
+    return true;
+}
+
+QStringList Kolumna(const ListaSekcji &lista, const QString &kolumna)
+{
+    QStringList teksty;
+    for (int w = 0; w < lista.LiczbaWierszy(); ++w)
+        teksty.append(lista.Tekst(w, kolumna));
+    return teksty;
+}
+
+QString TekstDokumentu(const QString &sciezka)
+{
+    QTextDocument dokument;
+    if (DokumentRVF::Wczytaj(sciezka, &dokument) != DokumentRVF::Wynik::Ok)
+        return QStringLiteral("<nieczytelny>");
+    return dokument.toPlainText();
+}
+
+QStringList PlikiW(const QString &katalog)
+{
+    return QDir(katalog).entryList(QDir::Files, QDir::Name);
+}
+
+}  // namespace
+
+class TestHistoriaBiogramy : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void uklad();
+    void rozdzialZPrzejsciem_data();
+    void rozdzialZPrzejsciem();
+    void import_data();
+    void import();
+    void usuwanieRozdzialow();
+    void enterNaBiogramie_data();
+    void enterNaBiogramie();
+    void zdjecieBiogramu_data();
+    void zdjecieBiogramu();
+    void nowyBiogram_data();
+    void nowyBiogram();
+    void usuwanieBiogramow();
+    void przyciskiOknaGlownego_data();
+    void przyciskiOknaGlownego();
+
+private:
+    // Writes the section's list (texts after "LP") and shows the window on it.
+    void Otworz(TFormListy *okno, const QList<QStringList> &wiersze);
+    // A JPEG of the given size in the test folder.
+    QString Obraz(const QString &nazwa, int szerokosc, int wysokosc);
+
+    SrodowiskoTestowe FSrodowisko;
+    QString FKatalog;
+};
+
+void TestHistoriaBiogramy::initTestCase()
+{
+    FormXML = new TFormXML;
+}
+
+void TestHistoriaBiogramy::cleanupTestCase()
+{
+    delete FormXML;
+    FormXML = nullptr;
+}
+
+void TestHistoriaBiogramy::init()
+{
+    static int numer = 0;
+    FKatalog = FSrodowisko.katalog() + QStringLiteral("/dane%1/velmora/").arg(++numer);
+    QVERIFY(QDir().mkpath(FKatalog + QStringLiteral("historia")));
+    QVERIFY(QDir().mkpath(FKatalog + QStringLiteral("biogramy")));
+}
+
+void TestHistoriaBiogramy::Otworz(TFormListy *okno, const QList<QStringList> &wiersze)
+{
+    QVERIFY(fikstura::ZapiszListe(*okno->Uklad().Sekcja, FKatalog, wiersze));
+    okno->UstawKatalog(FKatalog);
+    okno->show();
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno));
+    QCOMPARE(okno->Lista().LiczbaWierszy(), wiersze.size());
+    QCOMPARE(QApplication::focusWidget(), okno->TabelaWpisow);
+}
+
+QString TestHistoriaBiogramy::Obraz(const QString &nazwa, int szerokosc, int wysokosc)
+{
+    const QString sciezka = FSrodowisko.katalog() + QLatin1Char('/') + nazwa;
+    JednolityObraz(szerokosc, wysokosc, QColor(200, 150, 100)).save(sciezka, "JPEG");
+    return sciezka;
+}
+
+void TestHistoriaBiogramy::uklad()
+{
+    TFormEdycjaHistoriaRodziny dialogHistorii;
+    TFormHistoria historia(nullptr, &dialogHistorii);
+    TFormEdycjaBiogramu dialogBiogramu;
+    TFormBigramy biogramy(nullptr, &dialogBiogramu);
+    QCOMPARE(historia.windowTitle(), QStringLiteral("Velmora [ Historia rodziny ]"));
+    QCOMPARE(biogramy.windowTitle(), QStringLiteral("Velmora [ Biogramy ]"));
+
+    const auto naglowki = [](TFormListy *okno) {
+        QStringList teksty;
+        for (int k = 0; k < okno->Model()->columnCount(); ++k)
+            teksty << okno->Model()->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
+        return teksty;
+    };
+    QCOMPARE(naglowki(&historia), QStringList({"", "LP", "Nazwa", "Publikuj"}));
+    QCOMPARE(naglowki(&biogramy), QStringList({"", "LP", "Imię i nazwisko osoby", "Data ur. i zgonu", "Publikacja"}));
+    QCOMPARE(historia.TabelaWpisow->columnWidth(0), 30);
+    QCOMPARE(biogramy.TabelaWpisow->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(historia.TabelaWpisow->selectionMode(), QAbstractItemView::ExtendedSelection);
+
+    const auto menu = [](TFormListy *okno) {
+        QStringList nazwy;
+        for (QAction *a : okno->PopupMenu1->actions())
+            nazwy << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + QLatin1Char('=') + a->text());
+        return nazwy;
+    };
+    QCOMPARE(menu(&historia), QStringList({"MDodaj=Nowy ...", "MEdytuj=Edytuj ...", "-",
+                                           "Szczegowyopis1=Szczegółowy opis",
+                                           "Ususzczegowyopis1=Usuń szczegółowy opis", "-", "MPrzenies=Publikuj", "-",
+                                           "MUsun=Usuń", "-",
+                                           "ImportujpoprzedniedanezHistoriirodziny1=Importuj opis historii rodziny z "
+                                           "poprzedniej wersji programu"}));
+    QCOMPARE(menu(&biogramy), QStringList({"MDodaj=Nowy ...", "MEdytuj=Edytuj ...", "-",
+                                           "Podgldfotogalerii1=Szczegółowy opis",
+                                           "Usuopisszczegowy1=Usuń szczegółowy opis", "-", "Publikuj1=Publikuj", "-",
+                                           "MUsun=Usuń"}));
+    for (TFormListyOpisow *okno : {static_cast<TFormListyOpisow *>(&historia), static_cast<TFormListyOpisow *>(&biogramy)}) {
+        QCOMPARE(okno->SpeedButtonPodglad->text(), QStringLiteral("&Szczegółowy opis"));
+        QVERIFY(!okno->SpeedButtonPodglad->isEnabled());
+        QVERIFY(okno->SpeedButtonGora && okno->SpeedButtonDol);
+    }
+}
+
+void TestHistoriaBiogramy::rozdzialZPrzejsciem_data()
+{
+    QTest::addColumn<bool>("zapisz");
+    QTest::newRow("opis zapisany") << true;
+    QTest::newRow("opis niezapisany") << false;
+}
+
+void TestHistoriaBiogramy::rozdzialZPrzejsciem()
+{
+    // A new chapter left with "Przejdź do szczegółowego opisu" opens the
+    // document window at once; the chapter takes the document only once it
+    // was saved.
+    QFETCH(bool, zapisz);
+    NagrywaczKomunikatow nagrywacz;
+    if (!zapisz)
+        nagrywacz.odpowiedzi = {Odpowiedz::Nie};  // "Czy zapisać zmiany?"
+    TFormEdycjaHistoriaRodziny dialog;
+    TFormHistoria okno(nullptr, &dialog);
+    Otworz(&okno, {{"Stary rozdział", "", "", ""}});
+    KliknijWiersz(&okno, 0);
+
+    bool dialogBylo = false;
+    NaOknie<TFormEdycjaHistoriaRodziny>(
+        [](TFormEdycjaHistoriaRodziny *d) {
+            Aktywne(d);
+            QCOMPARE(d->windowTitle(), QStringLiteral("Historia rodziny [Nowa pozycja]"));
+            QCOMPARE(QApplication::focusWidget(), d->AktTemat);
+            PiszZnaki(QApplication::focusWidget(), QStringLiteral("Ród z Żółkwi"));
+            Kliknij(d->CheckBoxArchiwum);
+            Kliknij(d->SpeedButtonPodglad);
+        },
+        &dialogBylo);
+    QString podpis;
+    bool edytorBylo = false;
+    NaOknieGdyPokaze<TFormEdytorHTML2>(
+        [&](TFormEdytorHTML2 *e) {
+            Aktywne(e);
+            podpis = e->windowTitle();
+            QCOMPARE(QApplication::focusWidget(), e->RichViewEdit1);
+            PiszZnaki(QApplication::focusWidget(), QStringLiteral("Pierwsze wzmianki"));
+            if (zapisz)
+                Kliknij(e->ButtonZapisz);
+            Kliknij(e->ButtonZamknij);
+        },
+        &edytorBylo);
+    Klawisz(Qt::Key_Insert);
+    QVERIFY(dialogBylo);
+    QVERIFY(edytorBylo);
+    QCOMPARE(podpis, QStringLiteral("Velmora [Historia Rodziny - Ród z Żółkwi] "));
+
+    // Inserted above the selected row, selected, numbered.
+    QCOMPARE(Kolumna(okno.Lista(), "Nazwa"), QStringList({"Ród z Żółkwi", "Stary rozdział"}));
+    QCOMPARE(Kolumna(okno.Lista(), "LP"), QStringList({"1", "2"}));
+    QCOMPARE(okno.ZaznaczonyWiersz(), 0);
+    QCOMPARE(okno.Lista().Tekst(0, "Publikuj"), QStringLiteral("Tak"));
+    const QString nazwa = okno.Lista().Tekst(0, "NazwaPliku");
+    if (zapisz) {
+        QVERIFY2(nazwa.endsWith(QLatin1String(".rvf")) && JestGuidem(nazwa.chopped(4)), qPrintable(nazwa));
+        QCOMPARE(TekstDokumentu(FKatalog + "historia/" + nazwa), QStringLiteral("Pierwsze wzmianki"));
+        QCOMPARE(okno.Lista().Ikona(0), IkonaSzczegoly);
+        QVERIFY(okno.MUsunOpis->isEnabled());
+    } else {
+        QCOMPARE(nazwa, QString());
+        QCOMPARE(okno.Lista().Ikona(0), IkonaBrak);
+        QVERIFY(!okno.MUsunOpis->isEnabled());
+        QCOMPARE(PlikiW(FKatalog + "historia"), QStringList());
+    }
+
+    WrocDo(&okno);
+    Klawisz(Qt::Key_F10);
+    QVERIFY(!okno.isVisible());
+    QVERIFY(QString::fromUtf8(CzytajPlik(FKatalog + "historiarodziny.xml"))
+                .contains(QStringLiteral("Nazwa=\"Ród z Żółkwi\" Publikuj=\"Tak\" Tresc=\"\" NazwaPliku=\"") + nazwa
+                          + QLatin1Char('"')));
+    QCOMPARE(nagrywacz.komunikaty, QStringList());
+}
+
+void TestHistoriaBiogramy::import_data()
+{
+    QTest::addColumn<bool>("jestPlik");
+    QTest::newRow("dwa razy") << true;
+    QTest::newRow("bez pliku") << false;
+}
+
+void TestHistoriaBiogramy::import()
+{
+    // Every import adds a published chapter "Historia" with a copy of its
+    // own; the old file stays. Without it, the user is told.
+    QFETCH(bool, jestPlik);
+    NagrywaczKomunikatow nagrywacz;
+    const QString stary = FKatalog + QStringLiteral("historia.rvf");
+    if (jestPlik)
+        QVERIFY(fikstura::ZapiszDokument(stary, QStringLiteral("Cała historia rodu")));
+    TFormEdycjaHistoriaRodziny dialog;
+    TFormHistoria okno(nullptr, &dialog);
+    Otworz(&okno, {{"Istniejący", "", "", ""}});
+    KliknijWiersz(&okno, 0);
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(WybierzZPopup(&okno, okno.ImportujpoprzedniedanezHistoriirodziny1));
+
+    if (!jestPlik) {
+        QCOMPARE(nagrywacz.komunikaty, QStringList(2, QStringLiteral("Brak danych z poprzedniej wersji programu!")));
+        QCOMPARE(okno.Lista().LiczbaWierszy(), 1);
+        QCOMPARE(PlikiW(FKatalog + "historia"), QStringList());
+        okno.close();
+        return;
+    }
+    QCOMPARE(nagrywacz.komunikaty, QStringList());
+    QCOMPARE(Kolumna(okno.Lista(), "Nazwa"), QStringList({"Historia", "Historia", "Istniejący"}));
+    QCOMPARE(Kolumna(okno.Lista(), "Publikuj"), QStringList({"Tak", "Tak", ""}));
+    QCOMPARE(Kolumna(okno.Lista(), "LP"), QStringList({"1", "2", "3"}));
+    QCOMPARE(okno.ZaznaczonyWiersz(), 0);
+    const QStringList nazwy = Kolumna(okno.Lista(), "NazwaPliku").mid(0, 2);
+    QVERIFY(nazwy.at(0) != nazwy.at(1));
+    for (int w = 0; w < 2; ++w) {
+        QVERIFY(JestGuidem(nazwy.at(w).chopped(4)));
+        QCOMPARE(okno.Lista().Ikona(w), IkonaSzczegoly);
+        QCOMPARE(CzytajPlik(FKatalog + "historia/" + nazwy.at(w)), CzytajPlik(stary));
+    }
+    QCOMPARE(TekstDokumentu(stary), QStringLiteral("Cała historia rodu"));
+    okno.close();
+}
+
+void TestHistoriaBiogramy::usuwanieRozdzialow()
+{
+    // Each delete takes exactly the chapter's own document: never one another
+    // row also names, never one outside "historia/"; "Usuń szczegółowy opis"
+    // asks nothing and leaves the chapter.
+    NagrywaczKomunikatow nagrywacz;
+    const QString historia = FKatalog + QStringLiteral("historia/");
+    for (const char *plik : {"a.rvf", "wspolny.rvf", "inny.rvf"})
+        QVERIFY(fikstura::ZapiszDokument(historia + plik, QString::fromLatin1(plik)));
+    QVERIFY(fikstura::ZapiszDokument(FKatalog + "poza.rvf", QStringLiteral("poza")));
+    TFormEdycjaHistoriaRodziny dialog;
+    TFormHistoria okno(nullptr, &dialog);
+    Otworz(&okno, {{"A", "", "", "a.rvf"},
+                   {"B", "", "", "wspolny.rvf"},
+                   {"C", "", "", "wspolny.rvf"},
+                   {"D", "", "", ""},
+                   {"E", "", "", "../poza.rvf"}});
+
+    const auto usun = [&](int wiersz) {
+        KliknijWiersz(&okno, wiersz);
+        nagrywacz.odpowiedziOkna = {true};
+        Klawisz(Qt::Key_Delete);
+    };
+    usun(0);
+    QCOMPARE(PlikiW(historia), QStringList({"inny.rvf", "wspolny.rvf"}));
+    usun(0);  // B: C still names its document
+    QCOMPARE(PlikiW(historia), QStringList({"inny.rvf", "wspolny.rvf"}));
+    usun(2);  // E
+    usun(1);  // D
+    QVERIFY(QFileInfo::exists(FKatalog + "poza.rvf"));
+    QCOMPARE(PlikiW(historia), QStringList({"inny.rvf", "wspolny.rvf"}));
+    QCOMPARE(Kolumna(okno.Lista(), "Nazwa"), QStringList{"C"});
+    QCOMPARE(nagrywacz.pytania, QStringList({"Czy usunąć? [A]", "Czy usunąć? [B]", "Czy usunąć? [E]",
+                                             "Czy usunąć? [D]"}));
+
+    // C alone names it now.
+    KliknijWiersz(&okno, 0);
+    QVERIFY(WybierzZPopup(&okno, okno.MUsunOpis));
+    QCOMPARE(PlikiW(historia), QStringList{"inny.rvf"});
+    QCOMPARE(okno.Lista().Tekst(0, "NazwaPliku"), QString());
+    QCOMPARE(okno.Lista().Ikona(0), IkonaBrak);
+    QVERIFY(!okno.MUsunOpis->isEnabled());
+    QCOMPARE(nagrywacz.pytania.size(), 4);
+    okno.close();
+}
+
+void TestHistoriaBiogramy::enterNaBiogramie_data()
+{
+    QTest::addColumn<bool>("podwojne");
+    QTest::newRow("Enter") << false;
+    QTest::newRow("podwójne kliknięcie") << true;
+}
+
+void TestHistoriaBiogramy::enterNaBiogramie()
+{
+    // Enter and a double click open the person's document, not the dialog.
+    QFETCH(bool, podwojne);
+    NagrywaczKomunikatow nagrywacz;
+    QVERIFY(fikstura::ZapiszDokument(FKatalog + "biogramy/anna.rvf", QStringLiteral("Życiorys Anny")));
+    TFormEdycjaBiogramu dialog;
+    TFormBigramy okno(nullptr, &dialog);
+    Otworz(&okno, {{"Jan", "", "", "", "", ""}, {"Anna Żółkiewska", "1910-1990", "Tak", "", "anna.rvf", ""}});
+    KliknijWiersz(&okno, 1);
+
+    bool dialogBylo = false;
+    NaOknie<TFormEdycjaBiogramu>([](TFormEdycjaBiogramu *) {}, &dialogBylo);
+    QString podpis, tekst;
+    TrybEdytora tryb = TrybEdytora::Brak;
+    bool edytorBylo = false;
+    NaOknieGdyPokaze<TFormEdytorHTML2>(
+        [&](TFormEdytorHTML2 *e) {
+            podpis = e->windowTitle();
+            tryb = e->Parametry().Tryb;
+            tekst = e->RichViewEdit1->document()->toPlainText();
+            Kliknij(e->ButtonZamknij);
+        },
+        &edytorBylo);
+    if (podwojne) {
+        QTableView *tabela = okno.TabelaWpisow;
+        QTest::mouseDClick(tabela->viewport(), Qt::LeftButton, {},
+                           tabela->visualRect(okno.Model()->index(1, 2)).center());
+    } else {
+        Klawisz(Qt::Key_Return);
+    }
+    QVERIFY(edytorBylo);
+    QVERIFY(!dialogBylo);
+    QCOMPARE(tryb, TrybEdytora::Biogram);
+    QCOMPARE(podpis, QStringLiteral("Velmora [Edycja biogramu - Anna Żółkiewska] "));
+    QCOMPARE(tekst, QStringLiteral("Życiorys Anny"));
+    QCOMPARE(okno.Lista().Tekst(1, "NazwaPliku"), QStringLiteral("anna.rvf"));
+    okno.close();
+    QCOMPARE(nagrywacz.komunikaty, QStringList());
+}
+
+void TestHistoriaBiogramy::zdjecieBiogramu_data()
+{
+    QTest::addColumn<QString>("zrodlo");  // "" for "Usuń"
+    QTest::addColumn<bool>("udane");
+    QTest::addColumn<QSize>("rozmiar");   // of the photo stored afterwards
+    QTest::newRow("zamiana na szeroki") << "szeroki.jpg" << true << QSize(150, 100);
+    QTest::newRow("zamiana na waski") << "waski.jpg" << true << QSize(100, 80);
+    QTest::newRow("zepsuty obraz") << "zepsuty.jpg" << false << QSize(120, 160);
+    QTest::newRow("usuniecie") << "" << true << QSize();
+}
+
+void TestHistoriaBiogramy::zdjecieBiogramu()
+{
+    // The photo buttons act on the files at once, and the row follows them
+    // even when the dialog is closed with "Zamknij". A picture that cannot
+    // be converted is told and the old photograph stays.
+    QFETCH(QString, zrodlo);
+    QFETCH(bool, udane);
+    QFETCH(QSize, rozmiar);
+    NagrywaczKomunikatow nagrywacz;
+    nagrywacz.odpowiedziOkna = {true};  // "Czy usunąć zdjęcie?"
+    QString plik;
+    if (zrodlo == QLatin1String("szeroki.jpg"))
+        plik = Obraz(zrodlo, 600, 400);
+    else if (zrodlo == QLatin1String("waski.jpg"))
+        plik = Obraz(zrodlo, 100, 80);
+    else if (!zrodlo.isEmpty()) {
+        plik = FSrodowisko.katalog() + QLatin1Char('/') + zrodlo;
+        QVERIFY(ZapiszPlik(plik, "to nie jest obraz"));
+    }
+    const QString biogramy = FKatalog + QStringLiteral("biogramy/");
+    const QString stare = QStringLiteral("stare.jpg");
+    QVERIFY(JednolityObraz(120, 160, Qt::darkGreen).save(biogramy + stare, "JPEG"));
+    TFormEdycjaBiogramu dialog;
+    TFormBigramy okno(nullptr, &dialog);
+    Otworz(&okno, {{"Jan", "1901", "Tak", "Dziadek", "", stare}, {"Ewa", "", "", "", "", stare}});
+    KliknijWiersz(&okno, 0);
+
+    bool wybrano = false;
+    NaOknie<TFormEdycjaBiogramu>([&](TFormEdycjaBiogramu *d) {
+        Aktywne(d);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Biogram [Edycja]"));
+        QCOMPARE(d->SpeedButtonWstaw->text(), QStringLiteral("Zmień"));
+        QVERIFY(d->SpeedButtonUsun->isEnabled());
+        QVERIFY(!d->AdvPicture1->pixmap().isNull());
+        PiszZnaki(QApplication::focusWidget(), QStringLiteral(" senior"));
+        if (plik.isEmpty()) {
+            Kliknij(d->SpeedButtonUsun);
+            QCOMPARE(d->SpeedButtonWstaw->text(), QStringLiteral("Wstaw"));
+            QVERIFY(!d->SpeedButtonUsun->isEnabled());
+            QVERIFY(d->AdvPicture1->pixmap().isNull());
+        } else {
+            NaOknie<QFileDialog>(
+                [&](QFileDialog *f) {
+                    f->selectFile(plik);
+                    static_cast<QDialog *>(f)->accept();
+                },
+                &wybrano);
+            Kliknij(d->SpeedButtonWstaw);
+            QCOMPARE(d->SpeedButtonWstaw->text(), QStringLiteral("Zmień"));
+            QVERIFY(!d->AdvPicture1->pixmap().isNull());
+        }
+        Kliknij(d->Button1);  // "Zamknij"
+    });
+    Kliknij(okno.SpeedButtonEdytuj);
+    QVERIFY(wybrano || plik.isEmpty());
+
+    // Only the photograph follows a dialog closed with "Zamknij".
+    QCOMPARE(okno.Lista().Tekst(0, "Nazwa"), QStringLiteral("Jan"));
+    const QString foto = okno.Lista().Tekst(0, "FotoPliku");
+    if (!udane) {
+        QCOMPARE(nagrywacz.komunikaty,
+                 QStringList{QStringLiteral("Nie można przygotować zdjęcia z pliku! [") + plik + QLatin1Char(']')});
+        QCOMPARE(foto, stare);
+    } else if (plik.isEmpty()) {
+        QCOMPARE(nagrywacz.pytania, QStringList{QStringLiteral("Czy usunąć zdjęcie? ")});
+        QCOMPARE(foto, QString());
+    } else {
+        QVERIFY2(foto.endsWith(QLatin1String(".jpg")) && JestGuidem(foto.chopped(4)), qPrintable(foto));
+        QCOMPARE(nagrywacz.komunikaty, QStringList());
+    }
+    // Ewa names the old photograph too: it stays whatever happened to Jan's.
+    QStringList oczekiwane{stare};
+    if (!foto.isEmpty() && foto != stare)
+        oczekiwane << foto;
+    oczekiwane.sort();
+    QCOMPARE(PlikiW(biogramy), oczekiwane);
+    if (rozmiar.isValid()) {
+        const InfoJPEG info = CzytajInfoJPEG(CzytajPlik(biogramy + foto));
+        QCOMPARE(QSize(info.szerokosc, info.wysokosc), rozmiar);
+        QVERIFY(info.bazowy);
+    }
+
+    // With no other row naming it, a replaced photograph is gone at once.
+    if (udane && !plik.isEmpty()) {
+        WrocDo(&okno);
+        KliknijWiersz(&okno, 1);
+        nagrywacz.odpowiedziOkna = {true};
+        Klawisz(Qt::Key_Delete);
+        KliknijWiersz(&okno, 0);
+        NaOknie<TFormEdycjaBiogramu>([&](TFormEdycjaBiogramu *d) {
+            NaOknie<QFileDialog>([&](QFileDialog *f) {
+                f->selectFile(plik);
+                static_cast<QDialog *>(f)->accept();
+            });
+            Kliknij(d->SpeedButtonWstaw);
+            Kliknij(d->Button2);  // "Zapisz"
+        });
+        Kliknij(okno.SpeedButtonEdytuj);
+        const QString nowe = okno.Lista().Tekst(0, "FotoPliku");
+        QVERIFY(nowe != foto);
+        QCOMPARE(PlikiW(biogramy), QStringList{nowe});
+    }
+    okno.close();
+}
+
+void TestHistoriaBiogramy::nowyBiogram_data()
+{
+    QTest::addColumn<bool>("zapisz");
+    QTest::newRow("zapisany") << true;
+    QTest::newRow("zamkniety bez zapisu") << false;
+}
+
+void TestHistoriaBiogramy::nowyBiogram()
+{
+    // A photograph inserted for a new biography goes with the row, or is
+    // deleted again when the dialog is closed with "Zamknij".
+    QFETCH(bool, zapisz);
+    NagrywaczKomunikatow nagrywacz;
+    const QString plik = Obraz(QStringLiteral("portret.jpg"), 300, 400);
+    TFormEdycjaBiogramu dialog;
+    TFormBigramy okno(nullptr, &dialog);
+    Otworz(&okno, {});
+
+    QString zdjecie;
+    NaOknie<TFormEdycjaBiogramu>([&](TFormEdycjaBiogramu *d) {
+        Aktywne(d);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Biogram [Nowa pozycja]"));
+        QCOMPARE(d->SpeedButtonWstaw->text(), QStringLiteral("Wstaw"));
+        QVERIFY(!d->SpeedButtonUsun->isEnabled());
+        PiszZnaki(QApplication::focusWidget(), QStringLiteral("Zofia Żółkiewska"));
+        Klawisz(Qt::Key_Return);  // Enter moves on
+        QCOMPARE(QApplication::focusWidget(), d->AdvEditDataUrZg);
+        PiszZnaki(QApplication::focusWidget(), QStringLiteral("1920-2001"));
+        Klawisz(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), d->MemoTresc);
+        QVERIFY(d->isVisible());
+        NaOknie<QFileDialog>([&](QFileDialog *f) {
+            f->selectFile(plik);
+            static_cast<QDialog *>(f)->accept();
+        });
+        Kliknij(d->SpeedButtonWstaw);
+        zdjecie = d->FotoPliku();
+        QVERIFY(QFileInfo::exists(FKatalog + "biogramy/" + zdjecie));
+        Kliknij(zapisz ? d->Button2 : d->Button1);
+    });
+    Klawisz(Qt::Key_Insert);
+    QVERIFY(!zdjecie.isEmpty());
+    if (zapisz) {
+        QCOMPARE(okno.Lista().LiczbaWierszy(), 1);
+        QCOMPARE(okno.Lista().Wiersz(0).Teksty,
+                 QStringList({"1", "Zofia Żółkiewska", "1920-2001", "", "", "", zdjecie}));
+        QCOMPARE(PlikiW(FKatalog + "biogramy"), QStringList{zdjecie});
+    } else {
+        QCOMPARE(okno.Lista().LiczbaWierszy(), 0);
+        QCOMPARE(PlikiW(FKatalog + "biogramy"), QStringList());
+    }
+    okno.close();
+    QCOMPARE(nagrywacz.komunikaty, QStringList());
+}
+
+void TestHistoriaBiogramy::usuwanieBiogramow()
+{
+    // A biography takes its photograph along, not its document, nor a photo
+    // another row names, nor anything outside "biogramy/".
+    NagrywaczKomunikatow nagrywacz;
+    const QString biogramy = FKatalog + QStringLiteral("biogramy/");
+    for (const char *plik : {"anna.jpg", "wspolne.jpg"})
+        QVERIFY(JednolityObraz(10, 10, Qt::red).save(biogramy + QLatin1String(plik), "JPEG"));
+    QVERIFY(fikstura::ZapiszDokument(biogramy + "anna.rvf", QStringLiteral("Anna")));
+    QVERIFY(ZapiszPlik(FKatalog + "poza.jpg", "poza"));
+    TFormEdycjaBiogramu dialog;
+    TFormBigramy okno(nullptr, &dialog);
+    Otworz(&okno, {{"Anna", "", "", "", "anna.rvf", "anna.jpg"},
+                   {"Jan", "", "", "", "", "wspolne.jpg"},
+                   {"Ewa", "", "", "", "", "wspolne.jpg"},
+                   {"Obcy", "", "", "", "", "../poza.jpg"}});
+    for (int wiersz : {0, 0, 1}) {
+        KliknijWiersz(&okno, wiersz);
+        nagrywacz.odpowiedziOkna = {true};
+        Klawisz(Qt::Key_Delete);
+    }
+    QCOMPARE(Kolumna(okno.Lista(), "Nazwa"), QStringList{"Ewa"});
+    QCOMPARE(PlikiW(biogramy), QStringList({"anna.rvf", "wspolne.jpg"}));
+    QVERIFY(QFileInfo::exists(FKatalog + "poza.jpg"));
+    okno.close();
+}
+
+void TestHistoriaBiogramy::przyciskiOknaGlownego_data()
+{
+    QTest::addColumn<QString>("przycisk");
+    QTest::addColumn<QString>("plik");
+    QTest::newRow("Historia rodziny") << "AdvToolButton2" << "historiarodziny.xml";
+    QTest::newRow("Biogramy") << "AdvToolButton3" << "biogramy.xml";
+}
+
+void TestHistoriaBiogramy::przyciskiOknaGlownego()
+{
+    QFETCH(QString, przycisk);
+    QFETCH(QString, plik);
+    NagrywaczKomunikatow nagrywacz;
+    const QString plikDanych = FSrodowisko.katalog() + QStringLiteral("/rodzina%1.velmora").arg(plik.size());
+    QVERIFY(ZapiszPlik(plikDanych, "[Ogolne]\r\n"));
+    TFormMainStart glowne(QStringList{plikDanych});
+    glowne.show();
+    QVERIFY(QTest::qWaitForWindowActive(&glowne));
+    QCOMPARE(PlikDanych, plikDanych);
+    TFormHistoria historia;
+    TFormBigramy biogramy;
+    FormHistoria = &historia;
+    FormBigramy = &biogramy;
+
+    TFormListy *pokazane = nullptr;
+    NaOknie<TFormListy>([&](TFormListy *okno) {
+        pokazane = okno;
+        Kliknij(okno->PrzyciskZamknij);
+    });
+    auto *b = glowne.findChild<QToolButton *>(przycisk);
+    QVERIFY(b);
+    Kliknij(b);
+    FormHistoria = nullptr;
+    FormBigramy = nullptr;
+    QVERIFY(pokazane);
+    QCOMPARE(pokazane->Uklad().Sekcja->NazwaPliku, plik);
+    QCOMPARE(pokazane->Katalog, KatalogDanych);
+    QVERIFY(QFileInfo::exists(KatalogDanych + plik));
+    QCOMPARE(nagrywacz.komunikaty, QStringList());
+}
+
+QTEST_MAIN(TestHistoriaBiogramy)
+#include "test_historia_biogramy.moc"
