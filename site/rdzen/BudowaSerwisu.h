@@ -82,6 +82,9 @@ public:
     // The answer to one tag of a section page and of the RSS feed.
     QString PageProducerSerwisHTMLTag(const QString &tag);
     QString PageProducerRSSHTMLTag(const QString &tag);
+    // The answer to one tag of the gallery page of BiezacaGaleria. Its photo
+    // list copies the photos into the site's "odsylacze" folder.
+    QString PageProducerGaleriaSTHTMLTag(const QString &tag);
 
     // The tags every page of the site shares (colours, styles, menu, meta
     // texts, titles). False for a tag that is none of them.
@@ -140,6 +143,7 @@ public:
     const ListaSekcji *ListaRSS = nullptr;     // rows of the feed being expanded
     bool FiltrRSS = false;
     ListaSekcji ListaRobocza;                  // the work list (the builder's ListViewDane): one list at a time
+    BX_Galeria BiezacaGaleria;                 // the gallery whose page is being expanded
 
 private:
     QString TrescStrony();

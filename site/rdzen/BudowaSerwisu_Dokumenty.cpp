@@ -14,8 +14,3 @@ QString TBudowaSerwisu::TrescHistoria()
 {
     return PoczatekTabeli() + KoniecTabeli();
 }
-
-QString TBudowaSerwisu::TrescGalerie()
-{
-    return PoczatekTabeli() + KoniecTabeli();
-}
