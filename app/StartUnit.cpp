@@ -4,6 +4,7 @@
 #include "editor/EdytorHTML2.h"
 #include "sections/AktualnosciForm.h"
 #include "sections/CiekawostkiForm.h"
+#include "sections/FotoGaleria.h"
 #include "sections/KalendariumForm.h"
 #include "sections/LinkiForm.h"
 #include "sections/UPytanie.h"
@@ -528,6 +529,9 @@ void TFormMainStart::AdvToolButtonClick(KodSekcji sekcja)
         break;
     case KodSekcji::Kalendarium:
         PokazListe(FormKalendarium);
+        break;
+    case KodSekcji::Fotogalerie:
+        PokazListe(FormFotoGaleria);
         break;
     default:
         // Each section's list window joins here once it is built.

@@ -13,6 +13,9 @@
 #include "sections/AktualnosciForm.h"
 #include "sections/CiekawostaEdycja.h"
 #include "sections/CiekawostkiForm.h"
+#include "sections/FotoGaleria.h"
+#include "sections/FotoGaleriaEdycja.h"
+#include "sections/FotoGaleriaListaZdjec.h"
 #include "sections/KalendariumEdycja.h"
 #include "sections/KalendariumForm.h"
 #include "sections/KomunikatyOkienne.h"
@@ -107,8 +110,11 @@ int main(int argc, char *argv[])
         FormPytanie = new TFormPytanie(FormMainStart);
         FormLinki = new TFormLinki(FormMainStart);
         FormEdycjaLinki = new TFormEdycjaLinki(FormMainStart);
+        FormFotogaleriaEdycjaZdjec = new TFormFotogaleriaEdycjaZdjec(FormMainStart);
         FormXML = new TFormXML;
         FormPodgladSerwisu = new TFormPodgladSerwisu(FormMainStart);
+        FormFotoGaleria = new TFormFotoGaleria(FormMainStart);
+        FormEdycjaGaleria = new TFormEdycjaGaleria(FormMainStart);
         FormUstawieniaprogramu = new TFormUstawieniaprogramu(FormMainStart);
         OProgramie = new TOProgramie(FormMainStart);
         FormAktualnosci = new TFormAktualnosci(FormMainStart);
