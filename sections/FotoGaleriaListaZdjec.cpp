@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -147,6 +148,8 @@ TFormFotogaleriaEdycjaZdjec::TFormFotogaleriaEdycjaZdjec(QWidget *parent)
     MemoOpis->setObjectName(QStringLiteral("MemoOpis"));
     MemoOpis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoOpis->setTabChangesFocus(true);
+    // A few lines of description; the rest of the height is the list's.
+    MemoOpis->setFixedHeight(MemoOpis->fontMetrics().lineSpacing() * 6 + 2 * MemoOpis->frameWidth() + 8);
     Label1->setBuddy(MemoOpis);
     szczegoly->addWidget(AdvPictureZdjecie, 0, 0, 4, 1, Qt::AlignCenter);
     szczegoly->addWidget(LabelNazwa, 0, 1);
@@ -172,6 +175,9 @@ TFormFotogaleriaEdycjaZdjec::TFormFotogaleriaEdycjaZdjec(QWidget *parent)
     OpenPictureDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenPictureDialog1->setFileMode(QFileDialog::ExistingFiles);
     OpenPictureDialog1->setNameFilters(FiltryObrazow());
+    // The first time in the user's pictures; then where the last ones came from.
+    const QString obrazy = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    OpenPictureDialog1->setDirectory(QFileInfo(obrazy).isDir() ? obrazy : QDir::homePath());
 
     ListViewAktualnosciSelectItem();
 }

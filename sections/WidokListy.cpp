@@ -73,7 +73,8 @@ QTableView *UtworzTabeleWpisow(QWidget *rodzic, TModelListy *model, bool wieleZa
             naglowek->resizeSection(k, kol.Szerokosc);
             tabela->setColumnHidden(k, kol.Szerokosc == 0);
         } else {
-            naglowek->resizeSection(k, kol.Szerokosc);
+            // Never narrower than its header's text (the fonts here are wider).
+            naglowek->resizeSection(k, qMax(kol.Szerokosc, naglowek->sectionSizeHint(k)));
         }
     }
     return tabela;
