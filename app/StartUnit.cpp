@@ -5,6 +5,7 @@
 #include "sections/AktualnosciForm.h"
 #include "sections/Biogramy.h"
 #include "sections/CiekawostkiForm.h"
+#include "sections/FotoGaleria.h"
 #include "sections/HistoriaForm.h"
 #include "sections/KalendariumForm.h"
 #include "sections/LinkiForm.h"
@@ -537,8 +538,8 @@ void TFormMainStart::AdvToolButtonClick(KodSekcji sekcja)
     case KodSekcji::Biogramy:
         PokazListe(FormBigramy);
         break;
-    default:
-        // Each section's list window joins here once it is built.
+    case KodSekcji::Fotogalerie:
+        PokazListe(FormFotoGaleria);
         break;
     }
 }

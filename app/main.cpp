@@ -15,6 +15,9 @@
 #include "sections/Biogramy.h"
 #include "sections/CiekawostaEdycja.h"
 #include "sections/CiekawostkiForm.h"
+#include "sections/FotoGaleria.h"
+#include "sections/FotoGaleriaEdycja.h"
+#include "sections/FotoGaleriaListaZdjec.h"
 #include "sections/HistoriaEdycja.h"
 #include "sections/HistoriaForm.h"
 #include "sections/KalendariumEdycja.h"
@@ -113,8 +116,11 @@ int main(int argc, char *argv[])
         FormEdycjaHistoriaRodziny = new TFormEdycjaHistoriaRodziny(FormMainStart);
         FormLinki = new TFormLinki(FormMainStart);
         FormEdycjaLinki = new TFormEdycjaLinki(FormMainStart);
+        FormFotogaleriaEdycjaZdjec = new TFormFotogaleriaEdycjaZdjec(FormMainStart);
         FormXML = new TFormXML;
         FormPodgladSerwisu = new TFormPodgladSerwisu(FormMainStart);
+        FormFotoGaleria = new TFormFotoGaleria(FormMainStart);
+        FormEdycjaGaleria = new TFormEdycjaGaleria(FormMainStart);
         FormUstawieniaprogramu = new TFormUstawieniaprogramu(FormMainStart);
         OProgramie = new TOProgramie(FormMainStart);
         FormAktualnosci = new TFormAktualnosci(FormMainStart);

@@ -1,6 +1,7 @@
 #include "sections/FormListy.h"
 
 #include "sections/PasekSekcji.h"
+#include "sections/WidokListy.h"
 #include "store/Komunikaty.h"
 #include "store/XMLModule.h"
 
@@ -14,8 +15,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -42,17 +41,6 @@ QIcon Trojkat(bool wGore)
     return QIcon(obraz);
 }
 
-QToolButton *Przycisk(QWidget *rodzic, const QString &nazwa, const QString &podpis)
-{
-    auto *b = new QToolButton(rodzic);
-    b->setObjectName(nazwa);
-    b->setText(podpis);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return b;
-}
-
 }  // namespace
 
 TFormListy::TFormListy(const UkladListy &uklad, QWidget *parent)
@@ -76,25 +64,20 @@ TFormListy::TFormListy(const UkladListy &uklad, QWidget *parent)
     FPrzyciski->setSpacing(2);
     uklGlowny->addWidget(panelPrzyciskow);
 
-    SpeedButton1 = Przycisk(this, QStringLiteral("SpeedButton1"), QStringLiteral("&Nowy"));
-    SpeedButtonEdytuj = Przycisk(this, QStringLiteral("SpeedButtonEdytuj"), QStringLiteral("&Edytuj"));
-    SpeedButtonUsun = Przycisk(this, QStringLiteral("SpeedButtonUsun"), QStringLiteral("&Usuń"));
+    SpeedButton1 = PrzyciskListy(this, QStringLiteral("SpeedButton1"), QStringLiteral("&Nowy"));
+    SpeedButtonEdytuj = PrzyciskListy(this, QStringLiteral("SpeedButtonEdytuj"), QStringLiteral("&Edytuj"));
+    SpeedButtonUsun = PrzyciskListy(this, QStringLiteral("SpeedButtonUsun"), QStringLiteral("&Usuń"));
     FPrzyciski->addWidget(SpeedButton1);
     FPrzyciski->addWidget(SpeedButtonEdytuj);
     FPrzyciski->addWidget(SpeedButtonUsun);
     FMiejsceDodatkowych = FPrzyciski->count();
     if (uklad.Przesuwanie) {
-        SpeedButtonGora = Przycisk(this, QStringLiteral("SpeedButtonGora"), QStringLiteral("Przesuń do &góry"));
-        SpeedButtonGora->setToolTip(QStringLiteral("Przesuń pozycję na liście w górę"));
-        SpeedButtonDol = Przycisk(this, QStringLiteral("SpeedButtonDol"), QStringLiteral("Przesuń w &dół"));
-        SpeedButtonDol->setToolTip(QStringLiteral("Przesuń pozycję na liście w dół"));
-        FPrzyciski->addWidget(SpeedButtonGora);
-        FPrzyciski->addWidget(SpeedButtonDol);
+        DodajPrzyciskiPrzesuwania(this, FPrzyciski, &SpeedButtonGora, &SpeedButtonDol);
         connect(SpeedButtonGora, &QToolButton::clicked, this, &TFormListy::SpeedButtonGoraClick);
         connect(SpeedButtonDol, &QToolButton::clicked, this, &TFormListy::SpeedButtonDolClick);
     }
     FPrzyciski->addStretch();
-    PrzyciskZamknij = Przycisk(this, QStringLiteral("PrzyciskZamknij"), QStringLiteral("&Zamknij (F10)"));
+    PrzyciskZamknij = PrzyciskListy(this, QStringLiteral("PrzyciskZamknij"), QStringLiteral("&Zamknij (F10)"));
     FPrzyciski->addWidget(PrzyciskZamknij);
 
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { MDodajClick(); });
@@ -110,52 +93,11 @@ TFormListy::TFormListy(const UkladListy &uklad, QWidget *parent)
     obrazki.insert(IkonaSzczegoly, style()->standardIcon(QStyle::SP_FileIcon));
     FModel->UstawObrazki(obrazki);
 
-    TabelaWpisow = new QTableView(this);
-    TabelaWpisow->setObjectName(QStringLiteral("TabelaWpisow"));  // the name every section's table has always had
-    TabelaWpisow->setModel(FModel);
-    TabelaWpisow->setShowGrid(true);
-    TabelaWpisow->setSelectionBehavior(QAbstractItemView::SelectRows);
-    TabelaWpisow->setSelectionMode(uklad.WieleZaznaczen ? QAbstractItemView::ExtendedSelection
-                                                               : QAbstractItemView::SingleSelection);
-    TabelaWpisow->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TabelaWpisow->setWordWrap(false);
-    TabelaWpisow->setTabKeyNavigation(false);
-    TabelaWpisow->setContextMenuPolicy(Qt::CustomContextMenu);
-    QFont czcionka(QStringLiteral("Tahoma"));
-    czcionka.setPixelSize(13);
-    TabelaWpisow->setFont(czcionka);
-    QPalette paleta = TabelaWpisow->palette();
-    paleta.setColor(QPalette::Base, paleta.color(QPalette::ToolTipBase));
-    paleta.setColor(QPalette::HighlightedText, Qt::white);
-    // The selection stays visible while the list has no focus.
-    paleta.setColor(QPalette::Inactive, QPalette::Highlight, paleta.color(QPalette::Active, QPalette::Highlight));
-    paleta.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::white);
-    TabelaWpisow->setPalette(paleta);
-
-    QHeaderView *wiersze = TabelaWpisow->verticalHeader();
-    wiersze->hide();
-    wiersze->setSectionResizeMode(QHeaderView::Fixed);
-    wiersze->setDefaultSectionSize(QFontMetrics(czcionka).height() + 6);
-    QHeaderView *naglowek = TabelaWpisow->horizontalHeader();
-    naglowek->setSectionsClickable(true);
-    naglowek->setHighlightSections(false);
-    naglowek->setStretchLastSection(false);
-    naglowek->setMinimumSectionSize(0);
-    for (int k = 0; k < uklad.Kolumny.size(); ++k) {
-        const KolumnaWidoku &kol = uklad.Kolumny.at(k);
-        if (kol.Szerokosc < 0) {
-            naglowek->setSectionResizeMode(k, QHeaderView::Stretch);
-        } else if (kol.Kolumna < 0) {
-            naglowek->setSectionResizeMode(k, QHeaderView::Fixed);
-            naglowek->resizeSection(k, kol.Szerokosc);
-            TabelaWpisow->setColumnHidden(k, kol.Szerokosc == 0);
-        } else {
-            naglowek->resizeSection(k, kol.Szerokosc);
-        }
-    }
+    TabelaWpisow = UtworzTabeleWpisow(this, FModel, uklad.WieleZaznaczen);
     uklGlowny->addWidget(TabelaWpisow, 1);
 
-    connect(naglowek, &QHeaderView::sectionClicked, this, &TFormListy::TabelaWpisowColumnClick);
+    connect(TabelaWpisow->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TFormListy::TabelaWpisowColumnClick);
     connect(TabelaWpisow->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { OdswiezMenu(); });
     connect(TabelaWpisow, &QTableView::doubleClicked, this, [this](const QModelIndex &indeks) {
@@ -191,7 +133,7 @@ TFormListy::~TFormListy() = default;
 
 QToolButton *TFormListy::DodajPrzycisk(const QString &nazwa, const QString &podpis, int szerokosc)
 {
-    QToolButton *b = Przycisk(this, nazwa, podpis);
+    QToolButton *b = PrzyciskListy(this, nazwa, podpis);
     if (szerokosc > 0)
         b->setFixedWidth(szerokosc);
     FPrzyciski->insertWidget(FMiejsceDodatkowych++, b);
@@ -326,11 +268,7 @@ void TFormListy::KomendaPodwojna()
 
 QList<int> TFormListy::ZaznaczoneWiersze() const
 {
-    QList<int> wiersze;
-    for (const QModelIndex &i : TabelaWpisow->selectionModel()->selectedRows())
-        wiersze.append(i.row());
-    std::sort(wiersze.begin(), wiersze.end());
-    return wiersze;
+    return ::ZaznaczoneWiersze(TabelaWpisow);
 }
 
 int TFormListy::ZaznaczonyWiersz() const
@@ -341,14 +279,7 @@ int TFormListy::ZaznaczonyWiersz() const
 
 void TFormListy::ZaznaczWiersz(int wiersz)
 {
-    QItemSelectionModel *zaznaczenie = TabelaWpisow->selectionModel();
-    if (wiersz < 0 || wiersz >= FLista.LiczbaWierszy()) {
-        zaznaczenie->clearSelection();
-        return;
-    }
-    const QModelIndex indeks = FModel->index(wiersz, 1);
-    zaznaczenie->setCurrentIndex(indeks, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    TabelaWpisow->scrollTo(indeks, QAbstractItemView::EnsureVisible);
+    ::ZaznaczWiersz(TabelaWpisow, wiersz);
 }
 
 // --- Commands ---

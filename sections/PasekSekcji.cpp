@@ -12,6 +12,13 @@ TPasekSekcji::TPasekSekcji(const QString &tytul, QWidget *parent) : QWidget(pare
     setAccessibleName(tytul);
 }
 
+void TPasekSekcji::UstawTytul(const QString &tytul)
+{
+    FTytul = tytul;
+    setAccessibleName(tytul);
+    update();
+}
+
 QSize TPasekSekcji::sizeHint() const
 {
     return QSize(200, 41);

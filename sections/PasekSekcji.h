@@ -11,6 +11,7 @@ class TPasekSekcji : public QWidget
 public:
     explicit TPasekSekcji(const QString &tytul, QWidget *parent = nullptr);
     QString Tytul() const { return FTytul; }
+    void UstawTytul(const QString &tytul);
     QSize sizeHint() const override;
 
 protected:

@@ -4,12 +4,14 @@
 // It knows no window and shows no message. One program-wide instance,
 // FormXML. Implemented in store/XMLModule_Listy.cpp (list files),
 // XMLModule_Szablony.cpp (templates, built-in pictures), XMLModule_Zdjecia.cpp
-// (picture conversion) and XMLModule_EksportRVF.cpp (document export).
+// (picture conversion), XMLModule_EksportRVF.cpp (document export) and
+// XMLModule_Galeria.cpp (gallery preview page).
 
 #include <QString>
 #include <QStringList>
 
 class QImage;
+class BX_Galeria;
 class ListaSekcji;
 struct OpisSekcji;
 
@@ -109,6 +111,13 @@ public:
     static QString PobierzRSS();             // RSS 2.0 feed "nowosci.xml"
     static QString PobierzCSS();             // "style.css"
     static QString PobierzStylLokalny();     // menu tab style block (tag STYL_LOKALNY)
+
+    // The stand-alone preview page of one gallery (written as "Galeria.html"
+    // and opened in the browser): the gallery's name as its title and
+    // heading, its photos in order, each shown from its picture file in
+    // `katalogDanych` + "galerie/" through a file address, with its name as
+    // the caption. The callers check first that the gallery has photos.
+    static QString StronaGalerii(const BX_Galeria &galeria, const QString &katalogDanych);
 
     // Writes a built-in picture byte for byte to `sciezka`, replacing the
     // file: selector "RSS" the RSS badge (36 x 14 JPEG), "TOP" the default

@@ -184,7 +184,7 @@ void TestSzablony::szablonGaleriiSerwisu()
     QVERIFY(galeria.contains(serwis.mid(ramka, cialo - ramka)));
     // The site gallery's index cells and the picture without a fixed width.
     QVERIFY(galeria.contains(QLatin1String("<td width=\"25%\" valign=\"center\" align=\"center\"  class=\"KomorkaZdjecie\">")));
-    QVERIFY(galeria.contains(QLatin1String("<img border=\"0\" alt=\"'+opisy[which]+'\"")));
+    QVERIFY(galeria.contains(QLatin1String("<img border=\"0\" alt=\"'+Atrybut(opisy[which])+'\"")));
     QVERIFY(galeria.toUtf8().contains("Nast\xC4\x99pny"));
 }
 

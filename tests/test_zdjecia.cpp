@@ -12,43 +12,6 @@
 #include <QPainter>
 #include <QTest>
 
-namespace {
-
-// A picture with a smooth gradient and a red top-left corner.
-QImage Wzor(int w, int h)
-{
-    QImage obraz(w, h, QImage::Format_RGB32);
-    QPainter p(&obraz);
-    QLinearGradient g(0, 0, w, h);
-    g.setColorAt(0, QColor(40, 90, 160));
-    g.setColorAt(1, QColor(230, 220, 120));
-    p.fillRect(obraz.rect(), g);
-    p.fillRect(QRect(0, 0, w / 4, h / 4), Qt::red);
-    return obraz;
-}
-
-// The JPEG with an EXIF block that gives its orientation (6: turn 90 degrees
-// clockwise to show, as a phone held upright writes it).
-QByteArray ZOrientacja(const QByteArray &jpeg, int orientacja)
-{
-    QByteArray exif("Exif\0\0", 6);
-    exif += QByteArray("MM\0\x2A\0\0\0\x08", 8);        // big-endian TIFF, first IFD at 8
-    exif += QByteArray("\0\x01", 2);                      // one entry
-    exif += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8);    // Orientation, SHORT, 1 value
-    exif += char(0);
-    exif += char(orientacja);
-    exif += QByteArray("\0\0", 2);
-    exif += QByteArray("\0\0\0\0", 4);                    // no next IFD
-    QByteArray segment("\xFF\xE1", 2);
-    const int dlugosc = int(exif.size()) + 2;
-    segment += char(dlugosc >> 8);
-    segment += char(dlugosc & 0xFF);
-    segment += exif;
-    return jpeg.left(2) + segment + jpeg.mid(2);
-}
-
-}  // namespace
-
 class TestZdjecia : public QObject
 {
     Q_OBJECT
@@ -134,7 +97,7 @@ void TestZdjecia::przygotuj()
     QFETCH(QSize, glowny);
     QFETCH(QSize, miniatura);
     const QString wejscie = Sciezka(QStringLiteral("zrodlo.") + QString::fromLatin1(format));
-    QVERIFY(ZapiszPlik(wejscie, KodujObraz(Wzor(zrodlo.width(), zrodlo.height()), format)));
+    QVERIFY(ZapiszPlik(wejscie, KodujObraz(WzorZdjecia(zrodlo.width(), zrodlo.height()), format)));
     const QString cel = Sciezka(QStringLiteral("cel.jpg"));
     const QString maly = Sciezka(QStringLiteral("min_cel.jpg"));
     QFile::remove(cel);
@@ -184,7 +147,7 @@ void TestZdjecia::orientacjaZTelefonu()
     QFETCH(QSize, miniatura);
     QFETCH(QPoint, czerwonyRog);
     const QString wejscie = Sciezka(QStringLiteral("telefon.jpg"));
-    QVERIFY(ZapiszPlik(wejscie, ZOrientacja(KodujObraz(Wzor(zapisany.width(), zapisany.height()), "jpeg"), orientacja)));
+    QVERIFY(ZapiszPlik(wejscie, ZOrientacjaExif(KodujObraz(WzorZdjecia(zapisany.width(), zapisany.height()), "jpeg"), orientacja)));
     const QString cel = Sciezka(QStringLiteral("telefon_570.jpg"));
     const QString maly = Sciezka(QStringLiteral("min_telefon_570.jpg"));
     QVERIFY(TFormXML::PrzygotujZdjecie(wejscie, cel, maly, 570, 140));
@@ -204,7 +167,7 @@ void TestZdjecia::jakoscJakPrzyPelnymDekodowaniu()
 {
     // Decoding at a reduced size must look like decoding whole and scaling.
     const QString wejscie = Sciezka(QStringLiteral("duze.jpg"));
-    QImage wzor = Wzor(4000, 3000);
+    QImage wzor = WzorZdjecia(4000, 3000);
     {
         QPainter p(&wzor);
         p.setPen(QPen(Qt::black, 12));
@@ -260,7 +223,7 @@ void TestZdjecia::nieObrazekNicNiePisze()
 void TestZdjecia::celNieDoZapisu()
 {
     const QString wejscie = Sciezka(QStringLiteral("dobry.jpg"));
-    QVERIFY(ZapiszPlik(wejscie, KodujObraz(Wzor(800, 600), "jpeg")));
+    QVERIFY(ZapiszPlik(wejscie, KodujObraz(WzorZdjecia(800, 600), "jpeg")));
     const QString plik = Sciezka(QStringLiteral("plik_a_nie_folder"));
     QVERIFY(ZapiszPlik(plik, "x"));
     QVERIFY(!TFormXML::PrzygotujZdjecie(wejscie, plik + QStringLiteral("/a.jpg"), plik + QStringLiteral("/min_a.jpg"), 570, 140));
@@ -269,7 +232,7 @@ void TestZdjecia::celNieDoZapisu()
 void TestZdjecia::miniaturaNieDoZapisuZostawiaGlowny()
 {
     const QString wejscie = Sciezka(QStringLiteral("dobry2.jpg"));
-    QVERIFY(ZapiszPlik(wejscie, KodujObraz(Wzor(800, 600), "jpeg")));
+    QVERIFY(ZapiszPlik(wejscie, KodujObraz(WzorZdjecia(800, 600), "jpeg")));
     const QString plik = Sciezka(QStringLiteral("plik_a_nie_folder2"));
     QVERIFY(ZapiszPlik(plik, "x"));
     const QString cel = Sciezka(QStringLiteral("glowny.jpg"));
@@ -286,13 +249,13 @@ void TestZdjecia::zapiszJPEG_data()
     szary.fill(128);
     QImage przezroczysty(100, 100, QImage::Format_ARGB32);
     przezroczysty.fill(Qt::transparent);
-    QTest::newRow("zmniejszony") << Wzor(1600, 800) << QSize(200, 100) << true;
-    QTest::newRow("bez zachowania proporcji") << Wzor(1600, 800) << QSize(300, 300) << true;
-    QTest::newRow("powiekszony") << Wzor(20, 10) << QSize(200, 100) << true;
+    QTest::newRow("zmniejszony") << WzorZdjecia(1600, 800) << QSize(200, 100) << true;
+    QTest::newRow("bez zachowania proporcji") << WzorZdjecia(1600, 800) << QSize(300, 300) << true;
+    QTest::newRow("powiekszony") << WzorZdjecia(20, 10) << QSize(200, 100) << true;
     QTest::newRow("szary jako kolorowy") << szary << QSize(160, 80) << true;
     QTest::newRow("przezroczysty") << przezroczysty << QSize(100, 100) << true;
     QTest::newRow("pusty obraz") << QImage() << QSize(10, 10) << false;
-    QTest::newRow("zerowy rozmiar") << Wzor(20, 10) << QSize(0, 10) << false;
+    QTest::newRow("zerowy rozmiar") << WzorZdjecia(20, 10) << QSize(0, 10) << false;
 }
 
 void TestZdjecia::zapiszJPEG()

@@ -87,6 +87,10 @@ public:
     // BiezacaSekcja, NazwaPozycji and PlikFragmentu.
     QString PageProducerBiogramSTHTMLTag(const QString &tag);
 
+    // The answer to one tag of the gallery page of BiezacaGaleria. Its photo
+    // list copies the photos into the site's "odsylacze" folder.
+    QString PageProducerGaleriaSTHTMLTag(const QString &tag);
+
     // The tags every page of the site shares (colours, styles, menu, meta
     // texts, titles). False for a tag that is none of them.
     bool ZnacznikRamki(const QString &tag, QString *odpowiedz) const;
@@ -146,6 +150,7 @@ public:
     ListaSekcji ListaRobocza;                  // the work list (the builder's ListViewDane): one list at a time
     QString NazwaPozycji;                      // name of the entry whose detail page is being made
     QString PlikFragmentu;                     // full path of that entry's exported document fragment
+    BX_Galeria BiezacaGaleria;                 // the gallery whose page is being expanded
 
 private:
     QString TrescStrony();

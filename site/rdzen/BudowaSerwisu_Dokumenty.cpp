@@ -126,8 +126,3 @@ QString TBudowaSerwisu::TrescHistoria()
         t += QStringLiteral("<tr height=\"5\"><td>&nbsp;</td><td>&nbsp;</td></tr>");
     });
 }
-
-QString TBudowaSerwisu::TrescGalerie()
-{
-    return PoczatekTabeli() + KoniecTabeli();
-}

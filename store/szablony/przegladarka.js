@@ -16,6 +16,11 @@ function UstawOpis(tekst)
   }
 }
 
+function Atrybut(tekst)
+{
+  return String(tekst).replace(/"/g,'&quot;');
+}
+
 function ListaZdjec()
 {
   var tekst='<table width="100%" border="0" cellpadding="8" cellspacing="5">';
@@ -26,7 +31,7 @@ function ListaZdjec()
       var i=w*4+k;
       tekst+='@@KOMORKA@@';
       if (i<photos.length)
-        tekst+='<a href="#" onClick="which='+i+';showObiekt();return false"><img border="0" width="140" alt="'+opisy[i]+'" src="'+photos[i]+'"></a>';
+        tekst+='<a href="#" onClick="which='+i+';showObiekt();return false"><img border="0" width="140" alt="'+Atrybut(opisy[i])+'" src="'+Atrybut(photos[i])+'"></a>';
       else
         tekst+='&nbsp;';
       tekst+='</td>';
@@ -54,7 +59,7 @@ function showObiekt()
   tekst+=' [<span id="Pozycja">'+(which+1)+'</span> z '+photos.length+'] ';
   tekst+='<a href="#" onClick="which=-1;ListaZdjec();return false">Indeks zdjęć</a>';
   tekst+='</td></tr>';
-  tekst+='<tr><td valign="top" align="center"><img @@SZEROKOSC@@border="0" alt="'+opisy[which]+'" src="'+photos[which]+'"></td></tr>';
+  tekst+='<tr><td valign="top" align="center"><img @@SZEROKOSC@@border="0" alt="'+Atrybut(opisy[which])+'" src="'+Atrybut(photos[which])+'"></td></tr>';
   tekst+='<tr><td valign="top" align="center">'+opisy[which]+'</td></tr>';
   tekst+='</table>';
   UstawOpis(tekst);

@@ -11,18 +11,17 @@
 'use strict';
 
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const { pathToFileURL, fileURLToPath } = require('url');
-const { chromium } = require('playwright-core');
+const { wPrzegladarce, zakoncz } = require('./chromium');
 
-const PRZEGLADARKA = process.env.VELMORA_CHROMIUM || '/usr/bin/chromium';
-
-// The menu tab a page marks: its own, its section's for a detail page.
+// The menu tab a page marks: its own, the news tab for the start page, its
+// section's for a detail page and the galleries tab for a gallery page.
 function wlasnaZakladka(plik) {
   if (plik === 'index.html') return 'aktualnosci.html';
   if (/^biogram_\d+\.html$/.test(plik)) return 'biogramy.html';
   if (/^historia_\d+\.html$/.test(plik)) return 'historia.html';
+  if (/^galeria_\d+\.html$/.test(plik)) return 'galerie.html';
   return plik;
 }
 
@@ -97,44 +96,13 @@ async function main() {
     console.error('Użycie: node sprawdz_serwis.js <folder serwisu>');
     return 2;
   }
-  if (!fs.existsSync(PRZEGLADARKA)) {
-    console.error(`Brak przeglądarki: ${PRZEGLADARKA}`);
-    return 2;
-  }
-  const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
-  const kontekst = await chromium.launchPersistentContext(profil, {
-    executablePath: PRZEGLADARKA,
-    headless: true,
-    args: [
-      '--headless',
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-    ],
-  });
-  const bledy = [];
-  try {
+  return wPrzegladarce(async (kontekst, bledy) => {
     const strony = fs.readdirSync(folder).filter((p) => p.endsWith('.html')).sort();
     if (strony.length === 0) bledy.push('w folderze nie ma żadnej strony');
     for (const plik of strony) await sprawdzStrone(kontekst, folder, plik, bledy);
     await sprawdzKanal(kontekst, folder, bledy);
     console.log(`Sprawdzono stron: ${strony.length}`);
-  } finally {
-    await kontekst.close();
-    fs.rmSync(profil, { recursive: true, force: true });
-  }
-  for (const b of bledy) console.error(b);
-  return bledy.length === 0 ? 0 : 1;
+  });
 }
 
-main().then(
-  (kod) => process.exit(kod),
-  (e) => {
-    console.error(e && e.stack ? e.stack : String(e));
-    process.exit(3);
-  },
-);
+zakoncz(main);

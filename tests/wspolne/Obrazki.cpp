@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QPainter>
 
 QByteArray KodujObraz(const QImage &obraz, const char *format)
 {
@@ -17,6 +18,36 @@ QImage JednolityObraz(int szerokosc, int wysokosc, QColor kolor)
     QImage obraz(szerokosc, wysokosc, QImage::Format_RGB32);
     obraz.fill(kolor);
     return obraz;
+}
+
+QImage WzorZdjecia(int w, int h)
+{
+    QImage obraz(w, h, QImage::Format_RGB32);
+    QPainter p(&obraz);
+    QLinearGradient g(0, 0, w, h);
+    g.setColorAt(0, QColor(40, 90, 160));
+    g.setColorAt(1, QColor(230, 220, 120));
+    p.fillRect(obraz.rect(), g);
+    p.fillRect(QRect(0, 0, w / 4, h / 4), Qt::red);
+    return obraz;
+}
+
+QByteArray ZOrientacjaExif(const QByteArray &jpeg, int orientacja)
+{
+    QByteArray exif("Exif\0\0", 6);
+    exif += QByteArray("MM\0\x2A\0\0\0\x08", 8);        // big-endian TIFF, first IFD at 8
+    exif += QByteArray("\0\x01", 2);                      // one entry
+    exif += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8);    // Orientation, SHORT, 1 value
+    exif += char(0);
+    exif += char(orientacja);
+    exif += QByteArray("\0\0", 2);
+    exif += QByteArray("\0\0\0\0", 4);                    // no next IFD
+    QByteArray segment("\xFF\xE1", 2);
+    const int dlugosc = int(exif.size()) + 2;
+    segment += char(dlugosc >> 8);
+    segment += char(dlugosc & 0xFF);
+    segment += exif;
+    return jpeg.left(2) + segment + jpeg.mid(2);
 }
 
 namespace {

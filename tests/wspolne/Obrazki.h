@@ -15,6 +15,14 @@ QByteArray KodujObraz(const QImage &obraz, const char *format);
 // A picture of one colour.
 QImage JednolityObraz(int szerokosc, int wysokosc, QColor kolor);
 
+// A picture with a smooth gradient and a red top-left corner (so its
+// orientation shows).
+QImage WzorZdjecia(int szerokosc, int wysokosc);
+
+// The JPEG with an EXIF block that gives its orientation (6: turn 90 degrees
+// clockwise to show, as a phone held upright writes it).
+QByteArray ZOrientacjaExif(const QByteArray &jpeg, int orientacja);
+
 struct InfoJPEG
 {
     bool poprawny = false;    // starts with SOI and has a frame header

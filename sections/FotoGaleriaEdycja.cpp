@@ -1,0 +1,57 @@
+#include "sections/FotoGaleriaEdycja.h"
+
+#include "store/ListaSekcji.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+TFormEdycjaGaleria *FormEdycjaGaleria = nullptr;
+
+TFormEdycjaGaleria::TFormEdycjaGaleria(QWidget *parent) : TFormEdycjaWpisu(QStringLiteral("Fotogaleria"), parent)
+{
+    setObjectName(QStringLiteral("FormEdycjaGaleria"));
+    setFixedSize(541, 265);
+
+    AdvEditNazwa = NowePole(QStringLiteral("AdvEditNazwa"));
+    MemoTresc = NowyOpis(QStringLiteral("MemoTresc"));
+    CheckBoxPublikuj = NowyZnak(QStringLiteral("CheckBoxPublikuj"), QStringLiteral("Fotogaleria ma być publikowana"));
+
+    auto *pola = new QFormLayout;
+    pola->addRow(QStringLiteral("Nazwa"), AdvEditNazwa);
+    pola->addRow(QStringLiteral("Opis"), MemoTresc);
+    pola->addRow(QString(), CheckBoxPublikuj);
+    UlozOkno(pola);
+    UstawPierwszePole(AdvEditNazwa, QStringLiteral("Nazwa"));
+    // Enter in the name goes on to the description.
+    AdvEditNazwa->installEventFilter(this);
+}
+
+bool TFormEdycjaGaleria::eventFilter(QObject *obiekt, QEvent *event)
+{
+    if (obiekt == AdvEditNazwa && event->type() == QEvent::KeyPress) {
+        const int klawisz = static_cast<QKeyEvent *>(event)->key();
+        if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+            MemoTresc->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return TFormEdycjaWpisu::eventFilter(obiekt, event);
+}
+
+void TFormEdycjaGaleria::UstawDane(const QString &nazwa, const QString &tresc, const QString &publikacja)
+{
+    AdvEditNazwa->setText(nazwa);
+    MemoTresc->setPlainText(TekstDoPola(tresc));
+    CheckBoxPublikuj->setChecked(publikacja == Tak());
+    UstawTytulDla(nazwa);
+}
+
+void TFormEdycjaGaleria::Zachowaj()
+{
+    FNazwa = AdvEditNazwa->text();
+    FTresc = TekstZPola(MemoTresc);
+    FPublikacja = Znak(CheckBoxPublikuj);
+}

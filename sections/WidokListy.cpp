@@ -1,0 +1,102 @@
+#include "sections/WidokListy.h"
+
+#include "sections/rdzen/ModelListy.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableView>
+#include <QToolButton>
+
+#include <algorithm>
+
+QToolButton *PrzyciskListy(QWidget *rodzic, const QString &nazwa, const QString &podpis)
+{
+    auto *b = new QToolButton(rodzic);
+    b->setObjectName(nazwa);
+    b->setText(podpis);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+void DodajPrzyciskiPrzesuwania(QWidget *rodzic, QHBoxLayout *uklad, QToolButton **gora, QToolButton **dol)
+{
+    *gora = PrzyciskListy(rodzic, QStringLiteral("SpeedButtonGora"), QStringLiteral("Przesuń do &góry"));
+    (*gora)->setToolTip(QStringLiteral("Przesuń pozycję na liście w górę"));
+    *dol = PrzyciskListy(rodzic, QStringLiteral("SpeedButtonDol"), QStringLiteral("Przesuń w &dół"));
+    (*dol)->setToolTip(QStringLiteral("Przesuń pozycję na liście w dół"));
+    uklad->addWidget(*gora);
+    uklad->addWidget(*dol);
+}
+
+QTableView *UtworzTabeleWpisow(QWidget *rodzic, TModelListy *model, bool wieleZaznaczen)
+{
+    auto *tabela = new QTableView(rodzic);
+    tabela->setObjectName(QStringLiteral("TabelaWpisow"));  // the name every section's table has always had
+    tabela->setModel(model);
+    tabela->setShowGrid(true);
+    tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabela->setSelectionMode(wieleZaznaczen ? QAbstractItemView::ExtendedSelection
+                                            : QAbstractItemView::SingleSelection);
+    tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabela->setWordWrap(false);
+    tabela->setTabKeyNavigation(false);
+    tabela->setContextMenuPolicy(Qt::CustomContextMenu);
+    QFont czcionka(QStringLiteral("Tahoma"));
+    czcionka.setPixelSize(13);
+    tabela->setFont(czcionka);
+    QPalette paleta = tabela->palette();
+    paleta.setColor(QPalette::Base, paleta.color(QPalette::ToolTipBase));
+    paleta.setColor(QPalette::HighlightedText, Qt::white);
+    // The selection stays visible while the list has no focus.
+    paleta.setColor(QPalette::Inactive, QPalette::Highlight, paleta.color(QPalette::Active, QPalette::Highlight));
+    paleta.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::white);
+    tabela->setPalette(paleta);
+
+    QHeaderView *wiersze = tabela->verticalHeader();
+    wiersze->hide();
+    wiersze->setSectionResizeMode(QHeaderView::Fixed);
+    wiersze->setDefaultSectionSize(QFontMetrics(czcionka).height() + 6);
+    QHeaderView *naglowek = tabela->horizontalHeader();
+    naglowek->setSectionsClickable(true);
+    naglowek->setHighlightSections(false);
+    naglowek->setStretchLastSection(false);
+    naglowek->setMinimumSectionSize(0);
+    const QList<KolumnaWidoku> &kolumny = model->KolumnyWidoku();
+    for (int k = 0; k < kolumny.size(); ++k) {
+        const KolumnaWidoku &kol = kolumny.at(k);
+        if (kol.Szerokosc < 0) {
+            naglowek->setSectionResizeMode(k, QHeaderView::Stretch);
+        } else if (kol.Kolumna < 0) {
+            naglowek->setSectionResizeMode(k, QHeaderView::Fixed);
+            naglowek->resizeSection(k, kol.Szerokosc);
+            tabela->setColumnHidden(k, kol.Szerokosc == 0);
+        } else {
+            // Never narrower than its header's text (the fonts here are wider).
+            naglowek->resizeSection(k, qMax(kol.Szerokosc, naglowek->sectionSizeHint(k)));
+        }
+    }
+    return tabela;
+}
+
+QList<int> ZaznaczoneWiersze(const QTableView *tabela)
+{
+    QList<int> wiersze;
+    for (const QModelIndex &i : tabela->selectionModel()->selectedRows())
+        wiersze.append(i.row());
+    std::sort(wiersze.begin(), wiersze.end());
+    return wiersze;
+}
+
+void ZaznaczWiersz(QTableView *tabela, int wiersz)
+{
+    QItemSelectionModel *zaznaczenie = tabela->selectionModel();
+    if (wiersz < 0 || wiersz >= tabela->model()->rowCount()) {
+        zaznaczenie->clearSelection();
+        return;
+    }
+    const QModelIndex indeks = tabela->model()->index(wiersz, 1);
+    zaznaczenie->setCurrentIndex(indeks, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    tabela->scrollTo(indeks, QAbstractItemView::EnsureVisible);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What every list of rows in the section windows shares: the flat tool
+// buttons, the move buttons, the table of rows (grid, whole rows, 13-pixel
+// Tahoma on the info-tip colour, the selection still shown without the
+// focus, columns as the model's visible columns say) and its selection.
+
+#include <QList>
+#include <QString>
+
+class QHBoxLayout;
+class QTableView;
+class QToolButton;
+class QWidget;
+class TModelListy;
+
+// A flat tool button that takes no focus.
+QToolButton *PrzyciskListy(QWidget *rodzic, const QString &nazwa, const QString &podpis);
+
+// "Przesuń do &góry" and "Przesuń w &dół" with their hints, added to `uklad`.
+void DodajPrzyciskiPrzesuwania(QWidget *rodzic, QHBoxLayout *uklad, QToolButton **gora, QToolButton **dol);
+
+// The table of the model's rows (object name "TabelaWpisow"); several rows
+// selectable or one.
+QTableView *UtworzTabeleWpisow(QWidget *rodzic, TModelListy *model, bool wieleZaznaczen);
+
+// The selected rows, top to bottom.
+QList<int> ZaznaczoneWiersze(const QTableView *tabela);
+
+// Selects one row alone, current and scrolled into view; -1 (or a row not
+// there) clears the selection.
+void ZaznaczWiersz(QTableView *tabela, int wiersz);

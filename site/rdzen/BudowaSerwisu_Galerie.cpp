@@ -1,0 +1,96 @@
+// TBudowaSerwisu (site/rdzen/BudowaSerwisu.h): the galleries body and the gallery pages.
+// The galleries page lists every gallery the range admits; each one with
+// photos gets a page of its own, "galeria_" + n + ".html" (n its place in the
+// list file), with the photo viewer, and its photos are copied into the
+// site's "odsylacze" folder while that page is expanded.
+
+#include "site/rdzen/BudowaSerwisu.h"
+
+#include "store/Funkcjegeo.h"
+#include "store/GaleriaZdjec.h"
+#include "store/ProducentStron.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString StronaGalerii(int numer)
+{
+    return QStringLiteral("galeria_") + QString::number(numer) + QStringLiteral(".html");
+}
+
+}  // namespace
+
+QString TBudowaSerwisu::TrescGalerie()
+{
+    // Columns: LP 0, Nazwa 1, LiczbaZdjec 2, Publikacja 3, Tresc 4.
+    WczytajSekcje(KodSekcji::Fotogalerie);
+    const int n = ListaRobocza.LiczbaWierszy();
+    QString tresc = PoczatekTabeli();
+    for (int w = 0; w < n; ++w) {
+        UstawPostep(QStringLiteral("Fotogaleria %1 z %2").arg(w + 1).arg(n), QString());
+        if (!Dopuszczony(KodSekcji::Fotogalerie, w))
+            continue;
+        const BX_Galeria *galeria = ListaRobocza.Galeria(w);
+        BiezacaGaleria = galeria ? *galeria : BX_Galeria();
+        const QString nazwa = ListaRobocza.Tekst(w, 1);
+        const QString strona = StronaGalerii(w + 1);
+        const bool zeZdjeciami = BiezacaGaleria.LiczbaPozycji() > 0;
+
+        tresc += QStringLiteral("<tr class=\"Naglowek\"><td class=\"wiersz_temat\">");
+        tresc += zeZdjeciami ? QStringLiteral("<a href=\"") + strona + QStringLiteral("\">") + nazwa
+                + QStringLiteral("</a>")
+                             : nazwa;
+        tresc += QStringLiteral("</td></tr><tr height=\"20\"><td class=\"wiersz_biogram\">Liczba zdjęć: ");
+        tresc += ListaRobocza.Tekst(w, 2);
+        tresc += QStringLiteral("</td></tr>");
+        tresc += WierszTresci(ListaRobocza.Tekst(w, 4));
+
+        if (zeZdjeciami)
+            ZapiszStrone(RozwinSzablon(TFormXML::PobierzSerwisGaleria(),
+                                       [this](const QString &tag) { return PageProducerGaleriaSTHTMLTag(tag); }),
+                         KatalogSerwisu + strona);
+    }
+    return tresc + KoniecTabeli();
+}
+
+QString TBudowaSerwisu::PageProducerGaleriaSTHTMLTag(const QString &tag)
+{
+    const QString &nazwa = BiezacaGaleria.Nazwa;
+    if (tag == QLatin1String("TYTUL_STRONY"))
+        return Opcje.Ogolne.NazwaRodziny + QStringLiteral(" [Fotogaleria: ") + nazwa + QLatin1Char(']');
+    if (tag == QLatin1String("BIEZACY_TEMAT"))
+        return QStringLiteral("<a href=\"galerie.html\">Fotogalerie</a> &#149; ") + nazwa;
+    if (tag == QLatin1String("LINIA_ODSTEP"))
+        return QStringLiteral("<tr height=\"10\"><td>&nbsp;</td></tr><tr  class=\"WierszTytul\">"
+                              "<td valign=\"top\" align=\"center\" class=\"TytulStrony\">")
+            + nazwa + QStringLiteral("</td></tr>");
+    QString odpowiedz;
+    if (ZnacznikRamki(tag, &odpowiedz))
+        return odpowiedz;
+
+    const int n = BiezacaGaleria.LiczbaPozycji();
+    if (tag == QLatin1String("DEFINICJA_ZDJEC")) {
+        const QString galerie = KatalogGalerii(Opcje.KatalogDanych);
+        for (int i = 0; i < n; ++i) {
+            const QString &serwer = BiezacaGaleria.Pozycja(i).Serwer;
+            odpowiedz += LiniaTablicy(QStringLiteral("photos"), i, QStringLiteral("odsylacze/") + serwer);
+            // A photo missing from the data folder keeps its place in the
+            // viewer; only names that are bare file names touch the disk.
+            if (NazwaPlikuDozwolona(serwer) && QFileInfo::exists(galerie + serwer))
+                KopiujPlik(galerie + serwer, KatalogSerwisu + QStringLiteral("odsylacze/") + serwer);
+            UstawPostep(QString(), QStringLiteral("Zdjęcie %1 z %2").arg(i + 1).arg(n));
+        }
+    } else if (tag == QLatin1String("NAZWY_ZDJEC")) {
+        for (int i = 0; i < n; ++i) {
+            const BX_PozycjaGalerii &zdjecie = BiezacaGaleria.Pozycja(i);
+            QString podpis = Opcje.Serwis.CheckBoxPokazNazwyZdjec ? zdjecie.Nazwa : QString();
+            if (Opcje.Serwis.CheckBoxPokazOpisZdjec && !zdjecie.Opis.isEmpty())
+                podpis += QStringLiteral("<BR><HR size=1><p align=left>") + KodujHTML(zdjecie.Opis)
+                    + QStringLiteral("</p>");
+            odpowiedz += LiniaTablicy(QStringLiteral("opisy"), i, podpis);
+        }
+    }
+    // MINIATURKI and STOPKA are empty, as is any tag not named here.
+    return odpowiedz;
+}
