@@ -5,6 +5,7 @@
 #include "app/StartUnit.h"
 #include "editor/EdytorHTML2.h"
 #include "publish/KontoDane.h"
+#include "publish/PublikacjaDanych.h"
 #include "publish/RejestracjaWSerwisie.h"
 #include "publish/rdzen/UstawieniaSerwisu.h"
 #include "report/PreviewFrm.h"
@@ -131,9 +132,11 @@ int main(int argc, char *argv[])
         FormEdycjaAktualnosci = new TFormEdycjaAktualnosci(FormMainStart);
         FormWielkoscKatalogu = new TFormWielkoscKatalogu(FormMainStart);
         FormWlasciwosci = new TFormWlasciwosci(FormMainStart);
+        // The publishing windows find the two created after them when they need them.
         const BX_UstawieniaSerwisu serwis = CzytajUstawieniaSerwisu(PlikUstawien);
+        FormPublikujDaneNaSerwerzeWWW = new TFormPublikujDaneNaSerwerzeWWW(serwis, FormMainStart);
+        FormRejestracjaKonta = new TFormRejestracjaKonta(serwis, nullptr, FormMainStart);
         FormInformacjaKonto = new TFormInformacjaKonto(serwis.NazwaSerwisu, FormMainStart);
-        FormRejestracjaKonta = new TFormRejestracjaKonta(serwis, FormInformacjaKonto, FormMainStart);
         FormCiekawostki = new TFormCiekawostki(FormMainStart);
         FormKalendarium = new TFormKalendarium(FormMainStart);
         FormEdycjaCiekawostki = new TFormEdycjaCiekawostki(FormMainStart);

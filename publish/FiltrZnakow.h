@@ -4,6 +4,10 @@
 
 class QLineEdit;
 
+// The characters of a hosting-service account name (at most 20 of them).
+inline constexpr char ZnakiNazwyKonta[] = "abcdefghijklmnoprstuwzy_1234567890-";
+inline constexpr int DlugoscNazwyKonta = 20;
+
 // An edit that accepts only the characters of a set: others, typed or
 // pasted, are left out, except that a capital letter whose small form is in
 // the set goes in small. `dlugosc` > 0 limits the text's length.

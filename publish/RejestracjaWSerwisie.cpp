@@ -23,7 +23,6 @@ TFormRejestracjaKonta *FormRejestracjaKonta = nullptr;
 
 namespace {
 
-const char *const kZnakiNazwy = "abcdefghijklmnoprstuwzy_1234567890-";
 // The letters of e-mail addresses, "v" included.
 const char *const kZnakiEMail = "abcdefghijklmnoprstuvwzyxq@._1234567890-";
 
@@ -78,7 +77,7 @@ TFormRejestracjaKonta::TFormRejestracjaKonta(const BX_UstawieniaSerwisu &serwis,
         return e;
     };
     AdvEditSubdomena = pole("AdvEditSubdomena");
-    TFiltrZnakow::Zaloz(AdvEditSubdomena, QString::fromLatin1(kZnakiNazwy), 20);
+    TFiltrZnakow::Zaloz(AdvEditSubdomena, QString::fromLatin1(ZnakiNazwyKonta), DlugoscNazwyKonta);
     LabelSubdomena = new QLabel(this);
     LabelSubdomena->setObjectName(QStringLiteral("LabelSubdomena"));
     AdvEditRodzina = pole("AdvEditRodzina");
@@ -276,11 +275,12 @@ void TFormRejestracjaKonta::PoUtworzeniu(const BX_WynikZadania &wynik, const QSt
 
 void TFormRejestracjaKonta::PokazKonto(const QStringList &linie)
 {
-    if (!FKonto)
+    TFormInformacjaKonto *konto = FKonto ? FKonto : FormInformacjaKonto;
+    if (!konto)
         return;
     for (int i = 0; i < linie.size(); ++i)
-        FKonto->DodajLinie(linie.at(i), i == 0);
-    FKonto->exec();
+        konto->DodajLinie(linie.at(i), i == 0);
+    konto->exec();
 }
 
 void TFormRejestracjaKonta::done(int wynik)

@@ -17,7 +17,9 @@ class TFormRejestracjaKonta : public QDialog
 {
     Q_OBJECT
 public:
-    // `konto`: the account-data window that shows the result (not owned).
+    // `konto`: the account-data window that shows the result (not owned);
+    // null: the program's own (FormInformacjaKonto), which is created after
+    // this one.
     TFormRejestracjaKonta(const BX_UstawieniaSerwisu &serwis, TFormInformacjaKonto *konto,
                           QWidget *parent = nullptr);
 

@@ -6,6 +6,7 @@
 #include "publish/rdzen/PlikiSerwisu.h"
 #include "store/Kodowanie.h"
 #include "store/PlikIni.h"
+#include "wspolne/KlientTestowy.h"
 #include "wspolne/Pliki.h"
 #include "wspolne/SerwisTestowy.h"
 #include "wspolne/Srodowisko.h"
@@ -99,12 +100,7 @@ void TestKlientSerwisu::init()
 {
     FSerwis = std::make_unique<TSerwisTestowy>();
     QVERIFY(FSerwis->Dziala());
-    FSerwis->UstawKonto("kowalscy", "tajne1");
-    BX_UstawieniaSerwisu ustawienia;
-    ustawienia.AdresSerwisu = FSerwis->Adres();
-    FKlient = std::make_unique<TKlientSerwisu>(ustawienia);
-    FKlient->UstawKonto(QStringLiteral("kowalscy"), QStringLiteral("tajne1"));
-    FKlient->UstawLimitCzasu(1000);
+    FKlient = KlientSerwisuTestowego(*FSerwis, 1000);
 }
 
 void TestKlientSerwisu::cleanup()

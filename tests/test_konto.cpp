@@ -38,20 +38,6 @@ protected:
     bool JestDrukarka() const override { return false; }
 };
 
-void Pisz(const QString &tekst) { PiszZnaki(QApplication::focusWidget(), tekst); }
-void Klawisz(Qt::Key klawisz, Qt::KeyboardModifiers mod = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), klawisz, mod);
-}
-void Kliknij(QWidget *w)
-{
-    QVERIFY(w->isVisible());
-    QVERIFY(w->isEnabled());
-    // A check box takes clicks on its box and caption only, at its left.
-    const bool znak = qobject_cast<QCheckBox *>(w) != nullptr;
-    QTest::mouseClick(w, Qt::LeftButton, {}, znak ? QPoint(6, w->height() / 2) : QPoint());
-}
-
 }  // namespace
 
 class TestKonto : public QObject
@@ -125,32 +111,32 @@ void TestKonto::Wypelnij(const QString &nazwa, const QString &haslo, const QStri
 {
     Pokaz();
     QCOMPARE(QApplication::focusWidget(), FOkno->CheckBoxAkceptuj);
-    Klawisz(Qt::Key_Space);
-    Klawisz(Qt::Key_Tab);
-    Pisz(nazwa);
-    Klawisz(Qt::Key_Tab);
-    Pisz(QStringLiteral("Kowalscy"));
-    Klawisz(Qt::Key_Tab);
-    Pisz(QStringLiteral("Jan Kowalski"));
-    Klawisz(Qt::Key_Tab);
-    Pisz(QStringLiteral("Łódź"));
-    Klawisz(Qt::Key_Tab);
+    KlawiszWFokusie(Qt::Key_Space);
+    KlawiszWFokusie(Qt::Key_Tab);
+    PiszWFokusie(nazwa);
+    KlawiszWFokusie(Qt::Key_Tab);
+    PiszWFokusie(QStringLiteral("Kowalscy"));
+    KlawiszWFokusie(Qt::Key_Tab);
+    PiszWFokusie(QStringLiteral("Jan Kowalski"));
+    KlawiszWFokusie(Qt::Key_Tab);
+    PiszWFokusie(QStringLiteral("Łódź"));
+    KlawiszWFokusie(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), FOkno->AdvComboBoxWoj);
     for (int i = 0; i < 11; ++i)  // "pomorskie "
-        Klawisz(Qt::Key_Down);
-    Klawisz(Qt::Key_Tab);
+        KlawiszWFokusie(Qt::Key_Down);
+    KlawiszWFokusie(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), FOkno->AdvEditEMail);  // "Państwo" is passed by
-    Pisz(QStringLiteral("jan.kowalski@poczta.test"));
-    Klawisz(Qt::Key_Tab);
-    Pisz(haslo);
-    Klawisz(Qt::Key_Tab);
-    Pisz(powtorz);
+    PiszWFokusie(QStringLiteral("jan.kowalski@poczta.test"));
+    KlawiszWFokusie(Qt::Key_Tab);
+    PiszWFokusie(haslo);
+    KlawiszWFokusie(Qt::Key_Tab);
+    PiszWFokusie(powtorz);
 }
 
 void TestKonto::Utworz()
 {
     QSignalSpy koniec(FOkno.get(), &TFormRejestracjaKonta::ZakonczonoTworzenie);
-    Kliknij(FOkno->ButtonUtworz);
+    KliknijKontrolke(FOkno->ButtonUtworz);
     QVERIFY(koniec.wait(10000) || koniec.size() == 1);
 }
 
@@ -192,58 +178,58 @@ void TestKonto::poPokazaniu()
 void TestKonto::wlaczanieIPodglad()
 {
     Pokaz();
-    Klawisz(Qt::Key_Space);
+    KlawiszWFokusie(Qt::Key_Space);
     QVERIFY(FOkno->AdvEditSubdomena->isEnabled());
     QVERIFY(FOkno->AdvComboBoxWoj->isEnabled());
-    Klawisz(Qt::Key_Tab);
+    KlawiszWFokusie(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), FOkno->AdvEditSubdomena);
 
     // Only the account name's characters get in; capitals go in small.
-    Pisz(QStringLiteral("KoWv-1ą Q"));
+    PiszWFokusie(QStringLiteral("KoWv-1ą Q"));
     QCOMPARE(FOkno->AdvEditSubdomena->text(), QStringLiteral("kow-1"));
-    Klawisz(Qt::Key_A, Qt::ControlModifier);
-    Klawisz(Qt::Key_Backspace);
+    KlawiszWFokusie(Qt::Key_A, Qt::ControlModifier);
+    KlawiszWFokusie(Qt::Key_Backspace);
     QCOMPARE(FOkno->LabelSubdomena->text(), QStringLiteral("http://www.NAZWAKONTA.rodzina.test"));
-    Pisz(QStringLiteral("k"));
+    PiszWFokusie(QStringLiteral("k"));
     QCOMPARE(FOkno->LabelSubdomena->text(), QStringLiteral("http://www.k.rodzina.test"));
-    Pisz(QStringLiteral("ow"));
+    PiszWFokusie(QStringLiteral("ow"));
     QCOMPARE(FOkno->LabelSubdomena->text(), QStringLiteral("http://www.kow.rodzina.test"));
-    Pisz(QStringLiteral("alscy_nowakowie_zz12345"));
+    PiszWFokusie(QStringLiteral("alscy_nowakowie_zz12345"));
     QCOMPARE(FOkno->AdvEditSubdomena->text().size(), 20);
 
     // Three characters keep the button off, four with every field filled turn it on.
-    Klawisz(Qt::Key_A, Qt::ControlModifier);
-    Pisz(QStringLiteral("kow"));
+    KlawiszWFokusie(Qt::Key_A, Qt::ControlModifier);
+    PiszWFokusie(QStringLiteral("kow"));
     const std::initializer_list<std::pair<QLineEdit *, const char *>> pola{
         {FOkno->AdvEditRodzina, "Kowalscy"},         {FOkno->AdvEditNazwisko, "Jan"},
         {FOkno->AdvEditMiejscowosc, "Ełk"},          {FOkno->AdvEditEMail, "Vera+@Poczta.test"},
         {FOkno->AdvEditHaslo, "sekret"},             {FOkno->AdvEditHasloPowtorz, "sekre"}};
     for (const auto &[pole, tekst] : pola) {
-        Kliknij(pole);
-        Pisz(QString::fromUtf8(tekst));
+        KliknijKontrolke(pole);
+        PiszWFokusie(QString::fromUtf8(tekst));
     }
     QCOMPARE(FOkno->AdvEditEMail->text(), QStringLiteral("vera@poczta.test"));
     QVERIFY(!FOkno->ButtonUtworz->isEnabled());
-    Pisz(QStringLiteral("t"));  // the repeated password reaches 6 characters
+    PiszWFokusie(QStringLiteral("t"));  // the repeated password reaches 6 characters
     QVERIFY(!FOkno->ButtonUtworz->isEnabled());
-    Kliknij(FOkno->AdvEditSubdomena);
-    Klawisz(Qt::Key_End);
-    Pisz(QStringLiteral("a"));
+    KliknijKontrolke(FOkno->AdvEditSubdomena);
+    KlawiszWFokusie(Qt::Key_End);
+    PiszWFokusie(QStringLiteral("a"));
     QVERIFY(FOkno->ButtonUtworz->isEnabled());
 
     // The country is not needed.
-    Kliknij(FOkno->AdvEditPanstwo);
-    Klawisz(Qt::Key_A, Qt::ControlModifier);
-    Klawisz(Qt::Key_Delete);
+    KliknijKontrolke(FOkno->AdvEditPanstwo);
+    KlawiszWFokusie(Qt::Key_A, Qt::ControlModifier);
+    KlawiszWFokusie(Qt::Key_Delete);
     QVERIFY(FOkno->AdvEditPanstwo->text().isEmpty());
     QVERIFY(FOkno->ButtonUtworz->isEnabled());
 
     // Without the terms accepted the inputs keep their text but nothing can be sent.
-    Kliknij(FOkno->CheckBoxAkceptuj);
+    KliknijKontrolke(FOkno->CheckBoxAkceptuj);
     QVERIFY(!FOkno->AdvEditSubdomena->isEnabled());
     QCOMPARE(FOkno->AdvEditSubdomena->text(), QStringLiteral("kowa"));
     QVERIFY(!FOkno->ButtonUtworz->isEnabled());
-    Klawisz(Qt::Key_Return);
+    KlawiszWFokusie(Qt::Key_Return);
     QTest::qWait(100);
     QVERIFY(FSerwis->Zadania().isEmpty());
 }
@@ -344,7 +330,7 @@ void TestKonto::hasla()
     if (zadan > 0) {
         Utworz();
     } else {
-        Kliknij(FOkno->ButtonUtworz);
+        KliknijKontrolke(FOkno->ButtonUtworz);
         QTest::qWait(100);
     }
     QCOMPARE(nagrywacz.komunikaty, komunikaty);
@@ -357,12 +343,12 @@ void TestKonto::anulowanieWTrakcie()
     FSerwis->Wstrzymaj("rejestracja");
     Wypelnij(QStringLiteral("kowalscy"), QStringLiteral("Tajne123"), QStringLiteral("Tajne123"));
     QSignalSpy koniec(FOkno.get(), &TFormRejestracjaKonta::ZakonczonoTworzenie);
-    Kliknij(FOkno->ButtonUtworz);
+    KliknijKontrolke(FOkno->ButtonUtworz);
     QTRY_COMPARE(FSerwis->Wstrzymane(), 1);
     // The window answers while the service is silent; "Anuluj" ends the wait.
     QVERIFY(FOkno->Trwa());
     QVERIFY(!FOkno->ButtonUtworz->isEnabled());
-    Kliknij(FOkno->Button1);
+    KliknijKontrolke(FOkno->Button1);
     QVERIFY(!FOkno->isVisible());
     QTRY_COMPARE(koniec.size(), 1);
     QTRY_COMPARE(FSerwis->Porzucone(), 1);
@@ -402,7 +388,7 @@ void TestKonto::drukowanieBezDrukarki()
     okno.DodajLinie(QStringLiteral("Nazwa konta: kowalscy"), true);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
-    Kliknij(okno.ButtonPublikuj);
+    KliknijKontrolke(okno.ButtonPublikuj);
     QCOMPARE(komunikaty.komunikaty.size(), 1);
     QVERIFY(komunikaty.komunikaty.first().startsWith(QStringLiteral("Nie znaleziono żadnej drukarki.")));
     QVERIFY(okno.isVisible());
@@ -420,7 +406,7 @@ void TestKonto::drukowanieDoPliku()
         okno.DodajLinie(QStringLiteral("Linia %1").arg(i), i == 0);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
-    Kliknij(okno.ButtonPublikuj);
+    KliknijKontrolke(okno.ButtonPublikuj);
     QVERIFY(komunikaty.komunikaty.isEmpty());
     const QByteArray bajty = CzytajPlik(pdf);
     QVERIFY(bajty.startsWith("%PDF"));
@@ -434,7 +420,7 @@ void TestKonto::ustawieniaDrukarki()
     QVERIFY(QTest::qWaitForWindowExposed(FKonto.get()));
     bool bylo = false;
     NaOknie<QPrintDialog>([](QPrintDialog *d) { QVERIFY(d->printer() != nullptr); }, &bylo);
-    Kliknij(FKonto->SpeedButton1);
+    KliknijKontrolke(FKonto->SpeedButton1);
     QVERIFY(bylo);
 }
 

@@ -3,6 +3,7 @@
 // then make sure it is closed, so a failing check never leaves a test hanging.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
@@ -56,4 +57,23 @@ inline void PiszZnaki(QWidget *widget, const QString &tekst)
 {
     for (const QChar znak : tekst)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+}
+
+// Types the text into the widget that has the focus, as the keyboard does.
+inline void PiszWFokusie(const QString &tekst) { PiszZnaki(QApplication::focusWidget(), tekst); }
+
+// Presses a key in the widget that has the focus.
+inline void KlawiszWFokusie(Qt::Key klawisz, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), klawisz, mod);
+}
+
+// Clicks a control that the user can see and use. A check box takes clicks
+// on its box and caption only, at its left.
+inline void KliknijKontrolke(QWidget *w)
+{
+    QVERIFY(w->isVisible());
+    QVERIFY(w->isEnabled());
+    const bool znak = qobject_cast<QCheckBox *>(w) != nullptr;
+    QTest::mouseClick(w, Qt::LeftButton, {}, znak ? QPoint(6, w->height() / 2) : QPoint());
 }

@@ -1,0 +1,208 @@
+// TPublikacja (publish/rdzen/Publikacja.h): the six sections. Each reads its
+// list, walks the entries first to last sending what the entries let through
+// by its range need, and sends last a copy of the list that holds only
+// those entries (keeping their "LP"). A failed upload ends the section at
+// once: the remaining entries are not looked at and its list is not sent.
+
+#include "publish/rdzen/Publikacja.h"
+
+#include "publish/rdzen/KlientSerwisu.h"
+#include "store/Funkcjegeo.h"
+#include "store/Odsylacze.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The file a link's address names, when it may be sent: a full path (not a
+// web address) to a regular file, symbolic links followed, outside the
+// system's own pseudo-file folders. Empty otherwise.
+QString PlikOdsylacza(const QString &adres)
+{
+    if (adres.isEmpty() || JestAdresemSieci(adres) || !QDir::isAbsolutePath(adres))
+        return QString();
+    const QString cel = QFileInfo(adres).canonicalFilePath();
+    if (cel.isEmpty())
+        return QString();
+    for (const char *systemowy : {"/proc", "/sys", "/dev"}) {
+        const QString folder = QString::fromLatin1(systemowy);
+        if (cel == folder || cel.startsWith(folder + QLatin1Char('/')))
+            return QString();
+    }
+    return QFileInfo(cel).isFile() ? cel : QString();
+}
+
+QString ZNumerem(int i, int n)
+{
+    return QString::number(i + 1) + QStringLiteral(" z ") + QString::number(n);
+}
+
+}  // namespace
+
+TKrok TPublikacja::PublikujAktualnosci()
+{
+    const OpisSekcji &sekcja = SekcjaAktualnosci();
+    if (!CzytajListe(sekcja))
+        co_return false;
+    bool dalej = false;
+    FLista.UlozAktualnosciOdNajnowszych();
+    dalej = co_await WyslijListe(sekcja, Wysylane(sekcja.Kod));
+    if (!dalej)
+        co_return false;
+
+    // The feed of every entry sent, newest first.
+    const QString rss = FOpcje.KatalogTemp + QStringLiteral("nowosci.xml");
+    QString blad;
+    if (!ZapiszPlikAtomowo(rss, FBudowa.GenerujRSS(FLista, false).toUtf8(), &blad))
+        co_return BladZapisu(rss, blad);
+    co_return co_await Wyslij(FKlient->Adresy().Glowny(), rss);
+}
+
+TKrok TPublikacja::PublikujKalendarium()
+{
+    co_return co_await PublikujListe(SekcjaKalendarium());
+}
+
+TKrok TPublikacja::PublikujCiekawostki()
+{
+    co_return co_await PublikujListe(SekcjaCiekawostki());
+}
+
+TKrok TPublikacja::PublikujListe(const OpisSekcji &sekcja)
+{
+    if (!CzytajListe(sekcja))
+        co_return false;
+    co_return co_await WyslijListe(sekcja, Wysylane(sekcja.Kod));
+}
+
+TKrok TPublikacja::PublikujBiogramy()
+{
+    const OpisSekcji &sekcja = SekcjaBiogramy();
+    if (!CzytajListe(sekcja))
+        co_return false;
+    bool dalej = false;
+    const QList<bool> wysylane = Wysylane(sekcja.Kod);
+    const QString katalog = FOpcje.KatalogDanych + QStringLiteral("biogramy/");
+    const int n = FLista.LiczbaWierszy();
+    for (int w = 0; w < n; ++w) {
+        if (wysylane.at(w)) {
+            // The detail page, named as its document, with its pictures.
+            const QString dokument = FLista.Tekst(w, QStringLiteral("NazwaPliku"));
+            if (JestNazwaPliku(dokument) && QFileInfo(katalog + dokument).isFile()) {
+                QStringList obrazy;
+                const Strona strona = EksportujStrone(katalog + dokument, dokument, &obrazy);
+                if (strona == Strona::Blad)
+                    co_return false;
+                if (strona == Strona::Gotowa) {
+                    dalej = co_await Wyslij(FKlient->Adresy().Odsylacze(), FOpcje.KatalogTemp + dokument);
+                    if (!dalej)
+                        co_return false;
+                    FWynik.WyslanePliki.append(dokument);
+                    for (const QString &obraz : obrazy) {
+                        dalej = co_await Wyslij(FKlient->Adresy().Odsylacze(), obraz);
+                        if (!dalej)
+                            co_return false;
+                        FWynik.WyslanePliki.append(QFileInfo(obraz).fileName());
+                    }
+                }
+            }
+            const QString foto = FLista.Tekst(w, QStringLiteral("FotoPliku"));
+            if (JestNazwaPliku(foto) && QFileInfo(katalog + foto).isFile()) {
+                dalej = co_await Wyslij(FKlient->Adresy().Odsylacze(), katalog + foto);
+                if (!dalej)
+                    co_return false;
+                FWynik.WyslanePliki.append(foto);
+            }
+        }
+        PostepCzesci(300, w, n);
+        Q_EMIT Element(ZNumerem(w, n));
+    }
+    co_return co_await WyslijListe(sekcja, wysylane);
+}
+
+TKrok TPublikacja::PublikujOdsylacze()
+{
+    using namespace KolumnyOdsylaczy;
+    const OpisSekcji &sekcja = SekcjaOdsylacze();
+    if (!CzytajListe(sekcja))
+        co_return false;
+    bool dalej = false;
+    // By name, as the links page lists them.
+    FLista.Sortuj([this](int w) { return QVariant(FLista.Tekst(w, KolNazwa)); });
+    const QList<bool> wysylane = Wysylane(sekcja.Kod);
+    const int n = FLista.LiczbaWierszy();
+    for (int w = 0; w < n; ++w) {
+        Q_EMIT Element(ZNumerem(w, n));
+        const QString plik = wysylane.at(w) ? PlikOdsylacza(FLista.Tekst(w, KolURL)) : QString();
+        if (!plik.isEmpty()) {
+            // The service keeps the file under the link's own name, sent once.
+            const QString nazwa = FLista.Tekst(w, KolSerwerPlik);
+            if (!JestNazwaPliku(nazwa)) {
+                Nieprzeslany(FLista.Tekst(w, KolURL), QStringLiteral("brak nazwy pliku w serwisie"));
+            } else {
+                bool jest = false;
+                dalej = co_await Sprawdz(nazwa, &jest);
+                if (!dalej)
+                    co_return false;
+                if (!jest) {
+                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeJako(nazwa), plik);
+                    if (!dalej)
+                        co_return false;
+                }
+                FWynik.WyslanePliki.append(nazwa);
+                FLista.UstawTekst(w, KolURL, nazwa);
+            }
+        }
+        if (Zatrzymany())
+            co_return false;
+        PostepCzesci(600, w, n);
+    }
+    co_return co_await WyslijListe(sekcja, wysylane);
+}
+
+TKrok TPublikacja::PublikujFotogalerie()
+{
+    const OpisSekcji &sekcja = SekcjaFotogalerie();
+    if (!CzytajListe(sekcja))
+        co_return false;
+    bool dalej = false;
+    const QList<bool> wysylane = Wysylane(sekcja.Kod);
+    const QString katalog = FOpcje.KatalogDanych + QStringLiteral("galerie/");
+    const int n = FLista.LiczbaWierszy();
+    for (int g = 0; g < n; ++g) {
+        const int zdjec = wysylane.at(g) && FLista.Galeria(g) ? FLista.Galeria(g)->LiczbaPozycji() : 0;
+        for (int z = 0; z < zdjec; ++z) {
+            // A photo goes as the copies the program keeps of it (its
+            // picture and thumbnail), never as the picture it was made from,
+            // which may be gone or on another computer.
+            const QString nazwa = FLista.Galeria(g)->Pozycja(z).Serwer;
+            const QString miniatura = QStringLiteral("min_") + nazwa;
+            if (JestNazwaPliku(nazwa) && QFileInfo(katalog + nazwa).isFile()
+                && QFileInfo(katalog + miniatura).isFile()) {
+                // Only the thumbnail is asked for: when it is there, so is the picture.
+                bool jest = false;
+                dalej = co_await Sprawdz(miniatura, &jest);
+                if (!dalej)
+                    co_return false;
+                if (!jest) {
+                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeZdjecie(miniatura), katalog + miniatura);
+                    if (!dalej)
+                        co_return false;
+                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeZdjecie(nazwa), katalog + nazwa);
+                    if (!dalej)
+                        co_return false;
+                }
+                FWynik.WyslanePliki.append(miniatura);
+                FWynik.WyslanePliki.append(nazwa);
+                FLista.Galeria(g)->Pozycja(z).Plik = nazwa;
+            }
+            Q_EMIT Element(QStringLiteral("Fotogaleria ") + ZNumerem(g, n) + QStringLiteral(" Zdjęcie ")
+                           + ZNumerem(z, zdjec));
+            if (Zatrzymany())
+                co_return false;
+        }
+        PostepCzesci(700, g, n);
+    }
+    co_return co_await WyslijListe(sekcja, wysylane);
+}

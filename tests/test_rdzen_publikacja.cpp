@@ -1,0 +1,412 @@
+// The publishing run against the local stand-in of the hosting service: what
+// it sends and in which order, what the sent lists hold, how each failure
+// ends it, and "Stop".
+
+#include "publish/rdzen/KlientSerwisu.h"
+#include "publish/rdzen/PlikiSerwisu.h"
+#include "publish/rdzen/Publikacja.h"
+#include "test_publikacja_fikstura.h"
+#include "wspolne/KlientTestowy.h"
+#include "wspolne/Pliki.h"
+#include "wspolne/SerwisTestowy.h"
+#include "wspolne/Srodowisko.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(std::function<void(TSerwisTestowy &)>)
+
+namespace {
+
+using Przygotowanie = std::function<void(TSerwisTestowy &)>;
+
+const QString kBlad = QStringLiteral("Wystąpił błąd z przesyłaniem danych na serwer!");
+
+// What a run reported while it went.
+struct Zapis
+{
+    QStringList komunikaty;
+    QList<int> postep;
+    QStringList tematy;
+    bool koniec = false;
+    BX_WynikPublikacji wynik;
+
+    void Sluchaj(TPublikacja &p)
+    {
+        QObject::connect(&p, &TPublikacja::Komunikat, [this](const QString &t) { komunikaty.append(t); });
+        QObject::connect(&p, &TPublikacja::Postep, [this](int w) { postep.append(w); });
+        QObject::connect(&p, &TPublikacja::Temat, [this](const QString &t) { tematy.append(t); });
+        QObject::connect(&p, &TPublikacja::Zakonczono, [this](const BX_WynikPublikacji &w) {
+            QVERIFY(!koniec);
+            koniec = true;
+            wynik = w;
+        });
+    }
+};
+
+}  // namespace
+
+class TestRdzenPublikacji : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void calyPrzebieg();
+    void wszystkieWpisy();
+    void nieudanaWysylkaSekcji_data();
+    void nieudanaWysylkaSekcji();
+    void nieudanaStronaNieprzerywa();
+    void zatrzymanieWTrakcieWysylki_data();
+    void zatrzymanieWTrakcieWysylki();
+    void nieczytelnaLista();
+    void plikiJuzWSerwisie();
+    void zniszczenieWTrakcie();
+
+private:
+    QString Baza() const { return FKatalog->path(); }
+    QString Robocze() const { return Baza() + QStringLiteral("/robocze"); }
+    // Runs to the end (or `ms` milliseconds).
+    void Przebiegnij(TPublikacja &p, Zapis &z, int ms = 20000);
+    QStringList Opisy() const { return FSerwis->Opisy(); }
+
+    SrodowiskoTestowe FSrodowisko;
+    std::unique_ptr<QTemporaryDir> FKatalog;
+    std::unique_ptr<TSerwisTestowy> FSerwis;
+    std::unique_ptr<TKlientSerwisu> FKlient;
+};
+
+void TestRdzenPublikacji::init()
+{
+    FKatalog = std::make_unique<QTemporaryDir>();
+    QVERIFY(FKatalog->isValid());
+    QVERIFY(fikstura_publikacji::Przygotuj(Baza()));
+    FSerwis = std::make_unique<TSerwisTestowy>();
+    QVERIFY(FSerwis->Dziala());
+    FKlient = KlientSerwisuTestowego(*FSerwis, 2000);
+}
+
+void TestRdzenPublikacji::cleanup()
+{
+    FKlient.reset();
+    FSerwis.reset();
+    FKatalog.reset();
+}
+
+void TestRdzenPublikacji::Przebiegnij(TPublikacja &p, Zapis &z, int ms)
+{
+    z.Sluchaj(p);
+    p.Start();
+    QVERIFY(p.Trwa());
+    QVERIFY2(QTest::qWaitFor([&] { return z.koniec; }, ms), qPrintable("the run did not end: " + Opisy().join(QLatin1Char(' '))));
+    QVERIFY(!p.Trwa());
+}
+
+void TestRdzenPublikacji::calyPrzebieg()
+{
+    using namespace fikstura_publikacji;
+    const QStringList obrazBiogramu = ObrazyDokumentu(Dane(Baza()) + "biogramy/" + Biogram(), Robocze());
+    const QStringList obrazHistorii = ObrazyDokumentu(Dane(Baza()) + "historia.rvf", Robocze());
+    QCOMPARE(obrazBiogramu.size(), 1);
+    QCOMPARE(obrazHistorii.size(), 1);
+
+    TPublikacja p(Opcje(Baza(), FKlient.get()));
+    Zapis z;
+    Przebiegnij(p, z);
+    QCOMPARE(z.wynik.Stan, StanPublikacji::Wyslano);
+    QVERIFY(!z.wynik.Zatrzymano);
+    QVERIFY2(z.wynik.Nieprzeslane.isEmpty(), qPrintable(z.wynik.Nieprzeslane.join('\n')));
+    QVERIFY2(z.komunikaty.isEmpty(), qPrintable(z.komunikaty.join('\n')));
+
+    // Every request, in order: nothing of an unpublished entry, of a missing
+    // or foreign file, of a system pseudo-file, nor a photo's lost source.
+    const QStringList oczekiwane = {
+        "Glowny:aktualnosci.xml",
+        "Glowny:nowosci.xml",
+        "Glowny:kalendarium.xml",
+        "Glowny:ciekawostki.xml",
+        "Odsylacze:" + Biogram(),
+        "Odsylacze:" + obrazBiogramu.first(),
+        "Odsylacze:" + FotoBiogramu(),
+        "Glowny:biogramy.xml",
+        "Glowny:historia.html",
+        "Odsylacze:" + obrazHistorii.first(),
+        "Glowny:kontakt.html",
+        "Glowny:ustawienia.php",
+        "Sprawdz:" + fikstura::PlikOdsylacza(),
+        "Odsylacze:" + fikstura::PlikOdsylacza(),
+        "Glowny:odsylacze.xml",
+        "Sprawdz:min_" + Zdjecie(1),
+        "Odsylacze:min_" + Zdjecie(1),
+        "Odsylacze:" + Zdjecie(1),
+        "Sprawdz:min_" + Zdjecie(3),
+        "Odsylacze:min_" + Zdjecie(3),
+        "Odsylacze:" + Zdjecie(3),
+        "Glowny:fotogalerie.xml",
+        "Usun:plikiok.txt",
+    };
+    QCOMPARE(Opisy(), oczekiwane);
+    // A linked file goes under its own name, a gallery picture under its key.
+    QCOMPARE(FSerwis->Zadania().at(13).Wartosc("newname"), fikstura::PlikOdsylacza().toUtf8());
+    QCOMPARE(FSerwis->Zadania().at(16).Wartosc("newName"), ("min_" + Zdjecie(1)).toUtf8());
+    QVERIFY(FSerwis->Zadania().at(16).Wartosc("newname").isEmpty());
+
+    // The kept files, in the order they were met.
+    const QStringList trzymane = {Biogram(), obrazBiogramu.first(), FotoBiogramu(), obrazHistorii.first(),
+                                  fikstura::PlikOdsylacza(), "min_" + Zdjecie(1), Zdjecie(1),
+                                  "min_" + Zdjecie(3), Zdjecie(3)};
+    QCOMPARE(z.wynik.WyslanePliki, trzymane);
+    QCOMPARE(FSerwis->Pliki("Usun").value("plikiok.txt"), TekstPlikiOk(trzymane));
+    QCOMPARE(FSerwis->Pliki("Glowny").value("ustawienia.php"), TekstUstawienPhp(fikstura::Opcje(Baza()).Ogolne));
+
+    // The sent lists: only the entries let through, in the section's order,
+    // with their own numbers.
+    const QMap<QByteArray, QByteArray> glowny = FSerwis->Pliki("Glowny");
+    QCOMPARE(Kolumna(SekcjaAktualnosci(), glowny.value("aktualnosci.xml"), "Temat", Robocze()),
+             QStringList({"Urodziny <b>babci</b>", "Nowy rok", "Wpis bez daty", "Zła data"}));
+    QCOMPARE(Kolumna(SekcjaAktualnosci(), glowny.value("aktualnosci.xml"), "LP", Robocze()),
+             QStringList({"3", "1", "2", "5"}));
+    const QByteArray rss = glowny.value("nowosci.xml");
+    QVERIFY(rss.indexOf("Urodziny") < rss.indexOf("Nowy rok"));
+    QVERIFY(!rss.contains("Wigilia"));
+    QVERIFY(rss.contains("<title>Wieści &amp; plotki &lt;rodziny&gt;</title>"));
+    QCOMPARE(Kolumna(SekcjaKalendarium(), glowny.value("kalendarium.xml"), "Nazwa", Robocze()),
+             QStringList({"Ślub dziadków", "Przeprowadzka"}));
+    QCOMPARE(Kolumna(SekcjaCiekawostki(), glowny.value("ciekawostki.xml"), "Nazwa", Robocze()),
+             QStringList({"Herb rodu", "Bez treści"}));
+    QCOMPARE(Kolumna(SekcjaBiogramy(), glowny.value("biogramy.xml"), "LP", Robocze()),
+             QStringList({"1", "3", "4"}));
+    QCOMPARE(Kolumna(SekcjaOdsylacze(), glowny.value("odsylacze.xml"), "Nazwa", Robocze()),
+             QStringList({"Drzewo genealogiczne", "Plan rodu", "Proces", "Skrót"}));
+    const QStringList adresy = Kolumna(SekcjaOdsylacze(), glowny.value("odsylacze.xml"), "URL", Robocze());
+    QCOMPARE(adresy.at(0), QStringLiteral("https://example.com/drzewo.html"));
+    QCOMPARE(adresy.at(1), fikstura::PlikOdsylacza());
+    QCOMPARE(adresy.at(2), QStringLiteral("/proc/self/status"));
+    ListaSekcji galerie;
+    QCOMPARE(Kolumna(SekcjaFotogalerie(), glowny.value("fotogalerie.xml"), "Nazwa", Robocze(), &galerie),
+             QStringList({"Rodzinne"}));
+    QVERIFY(galerie.Galeria(0));
+    QCOMPARE(galerie.Galeria(0)->LiczbaPozycji(), 3);
+    QCOMPARE(galerie.Galeria(0)->Pozycja(0).Plik, Zdjecie(1));
+    QCOMPARE(galerie.Galeria(0)->Pozycja(1).Plik, fikstura::Dokumenty(Baza()) + "/zrodlo2.jpg");
+    QCOMPARE(galerie.Galeria(0)->Pozycja(2).Plik, Zdjecie(3));
+
+    // Document pages go in UTF-8 and name their pictures on the service.
+    const QByteArray historia = glowny.value("historia.html");
+    QVERIFY(historia.contains(QStringLiteral("Dzieje rodu").toUtf8()));
+    QVERIFY(historia.contains("index.php?show=zdj&amp;name=" + obrazHistorii.first().toUtf8())
+            || historia.contains("index.php?show=zdj&name=" + obrazHistorii.first().toUtf8()));
+    QVERIFY(FSerwis->Pliki("Odsylacze").value(Biogram().toUtf8()).contains(QStringLiteral("Życiorys").toUtf8()));
+
+    // Progress moves forward only, through every step, to its end.
+    QVERIFY(!z.postep.isEmpty());
+    for (int i = 1; i < z.postep.size(); ++i)
+        QVERIFY2(z.postep.at(i) >= z.postep.at(i - 1), qPrintable(QString::number(i)));
+    for (int krok : {0, 100, 200, 300, 322, 345, 367, 390, 400, 500, 600, 700, 790, 800, 850})
+        QVERIFY2(z.postep.contains(krok), qPrintable(QString::number(krok)));
+    QCOMPARE(z.tematy, QStringList({"Aktualności", "Kalendarium", "Ciekawostki", "Biogramy", "Velmora", "Kontakt",
+                                    "Odsyłacze", "Fotogalerie", "Konfiguracja"}));
+}
+
+void TestRdzenPublikacji::wszystkieWpisy()
+{
+    using namespace fikstura_publikacji;
+    BX_OpcjePublikacji o = Opcje(Baza(), FKlient.get());
+    o.AdvComboBoxAktualnosci = 1;
+    o.AdvComboBoxKalendarium = 1;
+    o.AdvComboBoxCiekawostki = 2;  // no item of the box: no entry
+    o.AdvComboBoxBiogramy = 1;
+    o.AdvComboBoxOdsylacze = 1;
+    o.AdvComboBoxGaleriePubliczne = 1;
+    TPublikacja p(o);
+    Zapis z;
+    Przebiegnij(p, z);
+    QCOMPARE(z.wynik.Stan, StanPublikacji::Wyslano);
+
+    const QMap<QByteArray, QByteArray> glowny = FSerwis->Pliki("Glowny");
+    QVERIFY(Kolumna(SekcjaAktualnosci(), glowny.value("aktualnosci.xml"), "Temat", Robocze())
+                .contains("Wigilia w archiwum"));
+    QVERIFY(glowny.value("nowosci.xml").contains("Wigilia"));
+    QCOMPARE(Kolumna(SekcjaKalendarium(), glowny.value("kalendarium.xml"), "Nazwa", Robocze()).size(), 4);
+    QVERIFY(Kolumna(SekcjaCiekawostki(), glowny.value("ciekawostki.xml"), "Nazwa", Robocze()).isEmpty());
+    QCOMPARE(Kolumna(SekcjaBiogramy(), glowny.value("biogramy.xml"), "Nazwa", Robocze()).size(), 4);
+    const QStringList opisy = Opisy();
+    QVERIFY(opisy.contains("Odsylacze:ANNA.rvf"));
+    QVERIFY(opisy.contains("Odsylacze:ANNA.jpg"));
+    QVERIFY(opisy.contains("Odsylacze:" + Zdjecie(4)));
+    // The unpublished link's file goes too, under that link's own name.
+    QCOMPARE(opisy.count("Odsylacze:" + fikstura::PlikOdsylacza()), 1);
+    QVERIFY(opisy.contains("Odsylacze:5A000000-0000-0000-0000-000000000002.pdf"));
+    // Nothing from outside the data folder or the system's own files.
+    for (const QString &opis : opisy)
+        QVERIFY2(!opis.contains("tajne") && !opis.contains("5A000000-0000-0000-0000-000000000001")
+                     && !opis.contains("5A000000-0000-0000-0000-000000000003"),
+                 qPrintable(opis));
+}
+
+void TestRdzenPublikacji::nieudanaWysylkaSekcji_data()
+{
+    QTest::addColumn<Przygotowanie>("usterka");
+    QTest::addColumn<QString>("ostatnie");
+
+    QTest::newRow("lista biogramów: 500") << Przygotowanie([](TSerwisTestowy &s) {
+        s.Odpowiedz("Glowny:biogramy.xml", 500, "blad", -1);
+    }) << "Glowny:biogramy.xml";
+    QTest::newRow("kanał RSS: zerwane") << Przygotowanie([](TSerwisTestowy &s) {
+        s.Zerwij("Glowny:nowosci.xml", -1);
+    }) << "Glowny:nowosci.xml";
+    QTest::newRow("zdjęcie biogramu: przekierowanie") << Przygotowanie([](TSerwisTestowy &s) {
+        s.Przekieruj("Odsylacze:" + fikstura_publikacji::FotoBiogramu().toUtf8(), "http://example.com/", 302, -1);
+    }) << "Odsylacze:" + fikstura_publikacji::FotoBiogramu();
+    QTest::newRow("plik odsyłacza: 404") << Przygotowanie([](TSerwisTestowy &s) {
+        s.Odpowiedz("newname=", 404, "", -1);
+    }) << "Odsylacze:" + fikstura::PlikOdsylacza();
+    QTest::newRow("zdjęcie galerii: 500") << Przygotowanie([](TSerwisTestowy &s) {
+        s.Odpowiedz("Odsylacze:" + fikstura_publikacji::Zdjecie(1).toUtf8(), 500, "", -1);
+    }) << "Odsylacze:" + fikstura_publikacji::Zdjecie(1);
+}
+
+void TestRdzenPublikacji::nieudanaWysylkaSekcji()
+{
+    QFETCH(Przygotowanie, usterka);
+    QFETCH(QString, ostatnie);
+    usterka(*FSerwis);
+    TPublikacja p(fikstura_publikacji::Opcje(Baza(), FKlient.get()));
+    Zapis z;
+    Przebiegnij(p, z);
+
+    // Tried twice, told twice; nothing after it, the kept-files list least of all.
+    QCOMPARE(z.wynik.Stan, StanPublikacji::Przerwano);
+    QVERIFY(!z.wynik.Zatrzymano);
+    QCOMPARE(z.komunikaty, QStringList({kBlad, kBlad}));
+    const QStringList opisy = Opisy();
+    QVERIFY(opisy.size() >= 2);
+    QCOMPARE(opisy.last(), ostatnie);
+    QCOMPARE(opisy.at(opisy.size() - 2), ostatnie);
+    QVERIFY(!FSerwis->Pliki("Usun").contains("plikiok.txt"));
+}
+
+void TestRdzenPublikacji::nieudanaStronaNieprzerywa()
+{
+    // The pages and the settings file do not stop the run, but the end says
+    // what did not go.
+    FSerwis->Odpowiedz("Glowny:historia.html", 500, "", -1);
+    FSerwis->Odpowiedz("Glowny:ustawienia.php", 200, "NOT_VALID_USER", -1);
+    TPublikacja p(fikstura_publikacji::Opcje(Baza(), FKlient.get()));
+    Zapis z;
+    Przebiegnij(p, z);
+    QCOMPARE(z.wynik.Stan, StanPublikacji::Wyslano);
+    QCOMPARE(z.komunikaty, QStringList({kBlad, kBlad, QStringLiteral("Błąd logowania")}));
+    QCOMPARE(z.wynik.Nieprzeslane, QStringList({QStringLiteral("historia.html (Serwer odpowiedział kodem 500.)"),
+                                                QStringLiteral("ustawienia.php (Błąd logowania)")}));
+    QVERIFY(FSerwis->Pliki("Usun").contains("plikiok.txt"));
+    QCOMPARE(Opisy().count("Glowny:historia.html"), 2);
+    QCOMPARE(Opisy().count("Glowny:ustawienia.php"), 1);
+}
+
+void TestRdzenPublikacji::zatrzymanieWTrakcieWysylki_data()
+{
+    QTest::addColumn<Przygotowanie>("usterka");
+    QTest::addColumn<QString>("wstrzymane");
+
+    QTest::newRow("opóźniona lista") << Przygotowanie([](TSerwisTestowy &s) {
+        s.Opoznij("Glowny:kalendarium.xml", 5000);
+    }) << "Glowny:kalendarium.xml";
+    QTest::newRow("wstrzymane zdjęcie galerii") << Przygotowanie([](TSerwisTestowy &s) {
+        s.Wstrzymaj("Odsylacze:min_");
+    }) << "Odsylacze:min_" + fikstura_publikacji::Zdjecie(1);
+    QTest::newRow("wstrzymane pytanie o plik") << Przygotowanie([](TSerwisTestowy &s) {
+        s.Wstrzymaj("katalog=Sprawdz");
+    }) << "Sprawdz:" + fikstura::PlikOdsylacza();
+}
+
+void TestRdzenPublikacji::zatrzymanieWTrakcieWysylki()
+{
+    QFETCH(Przygotowanie, usterka);
+    QFETCH(QString, wstrzymane);
+    usterka(*FSerwis);
+    TPublikacja p(fikstura_publikacji::Opcje(Baza(), FKlient.get()));
+    Zapis z;
+    z.Sluchaj(p);
+    p.Start();
+    QVERIFY(QTest::qWaitFor([&] { return FSerwis->Wstrzymane() == 1; }, 10000));
+    QCOMPARE(Opisy().last(), wstrzymane);
+
+    // The run ends at once, without waiting for the answer.
+    QElapsedTimer zegar;
+    zegar.start();
+    p.Zatrzymaj();
+    QVERIFY(QTest::qWaitFor([&] { return z.koniec; }, 3000));
+    QVERIFY2(zegar.elapsed() < 1500, qPrintable(QString::number(zegar.elapsed())));
+    QCOMPARE(z.wynik.Stan, StanPublikacji::Przerwano);
+    QVERIFY(z.wynik.Zatrzymano);
+    QVERIFY(z.komunikaty.isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return FSerwis->Porzucone() == 1; }, 3000));
+    QTest::qWait(200);
+    QCOMPARE(Opisy().last(), wstrzymane);
+    QVERIFY(!FSerwis->Pliki("Usun").contains("plikiok.txt"));
+
+    // The client is free again for the next run.
+    const int przed = int(Opisy().size());
+    TPublikacja nastepna(fikstura_publikacji::Opcje(Baza(), FKlient.get()));
+    Zapis z2;
+    Przebiegnij(nastepna, z2);
+    QCOMPARE(z2.wynik.Stan, StanPublikacji::Wyslano);
+    QVERIFY(Opisy().size() > przed);
+}
+
+void TestRdzenPublikacji::nieczytelnaLista()
+{
+    // A list that cannot be read is never sent as an empty one.
+    QVERIFY(ZapiszPlik(fikstura_publikacji::Dane(Baza()) + "kalendarium.xml", "<Kalendarium><Items><Item"));
+    TPublikacja p(fikstura_publikacji::Opcje(Baza(), FKlient.get()));
+    Zapis z;
+    Przebiegnij(p, z);
+    QCOMPARE(z.wynik.Stan, StanPublikacji::Blad);
+    QVERIFY2(z.wynik.Powod.startsWith("Nie można odczytać pliku: ")
+                 && z.wynik.Powod.contains("kalendarium.xml"),
+             qPrintable(z.wynik.Powod));
+    QCOMPARE(Opisy(), QStringList({"Glowny:aktualnosci.xml", "Glowny:nowosci.xml"}));
+}
+
+void TestRdzenPublikacji::plikiJuzWSerwisie()
+{
+    // Files the service holds are asked for, listed as kept, not sent again.
+    FSerwis->DodajPlik("Odsylacze", fikstura::PlikOdsylacza().toUtf8(), "stary");
+    FSerwis->DodajPlik("Odsylacze", ("min_" + fikstura_publikacji::Zdjecie(1)).toUtf8(), "stara");
+    TPublikacja p(fikstura_publikacji::Opcje(Baza(), FKlient.get()));
+    Zapis z;
+    Przebiegnij(p, z);
+    QCOMPARE(z.wynik.Stan, StanPublikacji::Wyslano);
+    const QStringList opisy = Opisy();
+    QVERIFY(opisy.contains("Sprawdz:" + fikstura::PlikOdsylacza()));
+    QVERIFY(!opisy.contains("Odsylacze:" + fikstura::PlikOdsylacza()));
+    QVERIFY(!opisy.contains("Odsylacze:" + fikstura_publikacji::Zdjecie(1)));
+    QVERIFY(z.wynik.WyslanePliki.contains(fikstura::PlikOdsylacza()));
+    QVERIFY(z.wynik.WyslanePliki.contains(fikstura_publikacji::Zdjecie(1)));
+    QCOMPARE(FSerwis->Pliki("Odsylacze").value(fikstura::PlikOdsylacza().toUtf8()), QByteArray("stary"));
+}
+
+void TestRdzenPublikacji::zniszczenieWTrakcie()
+{
+    FSerwis->Wstrzymaj("Glowny:biogramy.xml");
+    bool koniec = false;
+    {
+        TPublikacja p(fikstura_publikacji::Opcje(Baza(), FKlient.get()));
+        connect(&p, &TPublikacja::Zakonczono, this, [&] { koniec = true; });
+        p.Start();
+        QVERIFY(QTest::qWaitFor([&] { return FSerwis->Wstrzymane() == 1; }, 10000));
+    }
+    QTest::qWait(300);
+    QVERIFY(!koniec);
+    QCOMPARE(FKlient->Trwajace(), 0);
+    QVERIFY(!FKlient->Przerwany());
+}
+
+QTEST_GUILESS_MAIN(TestRdzenPublikacji)
+#include "test_rdzen_publikacja.moc"
