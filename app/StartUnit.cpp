@@ -1,5 +1,6 @@
 #include "app/StartUnit.h"
 
+#include "app/rdzen/KatalogTymczasowy.h"
 #include "app/rdzen/WyborPlikuDanych.h"
 #include "editor/EdytorHTML2.h"
 #include "sections/AktualnosciForm.h"
@@ -34,6 +35,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -171,14 +173,9 @@ TFormMainStart::TFormMainStart(const QStringList &argumenty, QWidget *parent)
 
     // 3. The program folder and its temporary folder.
     KatalogProgramu = ZUkosnikiem(QCoreApplication::applicationDirPath());
-    KatalogTemp = KatalogProgramu + QStringLiteral("temp/");
-    if (!QDir().mkpath(KatalogTemp)) {
-        // The program may lie in a folder the user cannot write to.
-        const QString tymczasowy = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-        KatalogTemp = ZUkosnikiem(tymczasowy) + QStringLiteral("velmora-") + qEnvironmentVariable("USER")
-            + QStringLiteral("/");
-        QDir().mkpath(KatalogTemp);
-    }
+    // The program may lie in a folder the user cannot write to: then a
+    // private folder of the user's own.
+    KatalogTemp = PrzygotujKatalogTymczasowy(KatalogProgramu, FKatalogTymczasowy);
 
     // 4. Version and caption.
     WersjaProgramu = QStringLiteral(VELMORA_WERSJA);
@@ -196,6 +193,8 @@ TFormMainStart::TFormMainStart(const QStringList &argumenty, QWidget *parent)
     // appended to every window's caption ("Velmora v. 3.0.0.0 — Velmora").
     TytulAplikacji = QStringLiteral("Velmora");
 }
+
+TFormMainStart::~TFormMainStart() = default;
 
 namespace {
 
