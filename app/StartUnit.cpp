@@ -151,7 +151,9 @@ TFormMainStart::TFormMainStart(const QStringList &argumenty, QWidget *parent)
     OpenDialog1 = new QFileDialog(this, QStringLiteral("Wskaż plik z danymi"));
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     OpenDialog1->setNameFilter(QStringLiteral("Dokumenty Velmora (*.velmora)"));
-    OpenDialog1->setDefaultSuffix(QStringLiteral("vmr"));
+    // A name typed without an extension gets the one the dialog lists and
+    // the command line takes, so the new file can be opened again.
+    OpenDialog1->setDefaultSuffix(QStringLiteral("velmora"));
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setFileMode(QFileDialog::AnyFile);
     OpenDialog1->setOption(QFileDialog::ReadOnly, false);
