@@ -212,6 +212,23 @@ QString KodujHTML(const QString &tekst)
     return wynik;
 }
 
+QString KodujAtrybut(const QString &tekst)
+{
+    if (!tekst.contains(QLatin1Char('&')) && !tekst.contains(QLatin1Char('"')))
+        return tekst;
+    QString wynik;
+    wynik.reserve(tekst.size() + 16);
+    for (const QChar z : tekst) {
+        if (z == QLatin1Char('&'))
+            wynik += QLatin1String("&amp;");
+        else if (z == QLatin1Char('"'))
+            wynik += QLatin1String("&quot;");
+        else
+            wynik += z;
+    }
+    return wynik;
+}
+
 double RozmiarPlikuKB(const QString &sciezka)
 {
     const QFileInfo info(sciezka);

@@ -34,6 +34,12 @@ bool ZapiszTekstDoPliku(const QByteArray &tekst, const QString &sciezka);
 // Ampersands and quotation marks are left as they are.
 QString KodujHTML(const QString &tekst);
 
+// A text as it goes into an HTML attribute value between double quotes:
+// "&" as "&amp;" and the double quote as "&quot;", nothing else changed.
+// Every text of the site that goes into an attribute (meta texts, link
+// addresses, file names) passes through it; element content does not.
+QString KodujAtrybut(const QString &tekst);
+
 // The file's size in kilobytes (bytes / 1024, fraction kept); 0 when missing
 // or when the path names a folder.
 double RozmiarPlikuKB(const QString &sciezka);

@@ -344,8 +344,9 @@ void TestRdzenSerwisu::ramka_data()
     QTest::newRow("temat spoza tabeli") << "BIEZACY_TEMAT" << 34 << "";
     QTest::newRow("tresc spoza tabeli") << "TRESC_STRONY" << 0 << "";
     QTest::newRow("odstep") << "LINIA_ODSTEP" << 1 << "<tr height=\"10\"><td>&nbsp;</td></tr>";
-    QTest::newRow("opis jak zapisany") << "DESCRIPTION" << 1 << "Strona rodziny \"Żółkiewskich\"";
-    QTest::newRow("slowa kluczowe") << "KEYWORDS" << 1 << "rodzina, genealogia";
+    // The meta texts stand in attribute values: quotes and "&" as entities.
+    QTest::newRow("opis w atrybucie") << "DESCRIPTION" << 1 << "Strona rodziny &quot;Żółkiewskich&quot;";
+    QTest::newRow("slowa kluczowe") << "KEYWORDS" << 1 << "rodzina, genealogia &amp; historia";
     QTest::newRow("autor") << "AUTHOR" << 1 << "Jan Żółkiewski";
     QTest::newRow("wielkosc liter") << "Tytul_Strony" << 1 << "";
     QTest::newRow("znacznik kanalu") << "Tytul_Kanalu" << 1 << "";

@@ -9,6 +9,8 @@
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Srodowisko.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -55,7 +57,15 @@ void TestSerwisPrzegladarka::wszystkieStrony()
     QProcess proces;
     proces.setProcessChannelMode(QProcess::MergedChannels);
     proces.setWorkingDirectory(katalogSkryptu);
-    proces.start(node, {skrypt, opcje.Serwis.SerwisKatalog});
+    // The meta texts hold a quote and an ampersand: the browser must read
+    // them back exactly.
+    QJsonObject meta;
+    meta.insert(QStringLiteral("keywords"), opcje.Ogolne.WWWSlowaKluczow);
+    meta.insert(QStringLiteral("description"), opcje.Ogolne.WWWOpis);
+    meta.insert(QStringLiteral("author"), opcje.Ogolne.WWWAutor);
+    QVERIFY(opcje.Ogolne.WWWOpis.contains(QLatin1Char('"')) && opcje.Ogolne.WWWSlowaKluczow.contains(QLatin1Char('&')));
+    proces.start(node, {skrypt, opcje.Serwis.SerwisKatalog,
+                        QString::fromUtf8(QJsonDocument(meta).toJson(QJsonDocument::Compact))});
     QVERIFY2(proces.waitForStarted(), qPrintable(proces.errorString()));
     const bool skonczyl = proces.waitForFinished(180000);
     if (!skonczyl)

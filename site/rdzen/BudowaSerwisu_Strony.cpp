@@ -54,11 +54,12 @@ bool TBudowaSerwisu::ZnacznikRamki(const QString &tag, QString *odpowiedz) const
     } else if (tag == QLatin1String("LINIA_ODSTEP")) {
         *odpowiedz = QStringLiteral("<tr height=\"10\"><td>&nbsp;</td></tr>");
     } else if (tag == QLatin1String("KEYWORDS")) {
-        *odpowiedz = Opcje.Ogolne.WWWSlowaKluczow;
+        // The meta texts stand in attribute values: a quote would end them.
+        *odpowiedz = KodujAtrybut(Opcje.Ogolne.WWWSlowaKluczow);
     } else if (tag == QLatin1String("DESCRIPTION")) {
-        *odpowiedz = Opcje.Ogolne.WWWOpis;
+        *odpowiedz = KodujAtrybut(Opcje.Ogolne.WWWOpis);
     } else if (tag == QLatin1String("AUTHOR")) {
-        *odpowiedz = Opcje.Ogolne.WWWAutor;
+        *odpowiedz = KodujAtrybut(Opcje.Ogolne.WWWAutor);
     } else if (tag == QLatin1String("TYTUL_STRONY")) {
         *odpowiedz = Opcje.Ogolne.NazwaRodziny + QStringLiteral(" [") + NazwaSekcji(BiezacaSekcja) + QLatin1Char(']');
     } else if (tag == QLatin1String("TYTUL_SERWISU")) {
