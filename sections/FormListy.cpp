@@ -236,9 +236,14 @@ void TFormListy::FormActivate()
         if (FUklad.NumerujPoWczytaniu)
             Modul().NumerujPozycje(lista, 0);
     });
-    // A missing file that cannot be created is told; an unreadable one shows
-    // as an empty list, which is never saved over it.
-    if (!wynik.Komunikat().isEmpty())
+    // A missing file that cannot be created is told. So is one that exists
+    // but cannot be read: its list shows empty, and what the user adds is
+    // saved beside the damaged file, never over it unkept.
+    if (wynik.Stan == StanListy::Nieczytelny)
+        PokazKomunikat(wynik.Komunikat()
+                       + QStringLiteral("\n\nLista jest pusta. Wpisy dodane teraz zostaną zapisane przy zamknięciu "
+                                        "okna, a uszkodzony plik zostanie zachowany obok pod nową nazwą."));
+    else if (!wynik.Komunikat().isEmpty())
         PokazKomunikat(wynik.Komunikat());
     TabelaWpisow->setFocus();
     OdswiezMenu();
@@ -248,7 +253,20 @@ bool TFormListy::FormClose()
 {
     if (PlikListy.isEmpty())
         return true;
-    const WynikListy wynik = Modul().ZapiszListe(FUklad.Sekcja->Rodzaj, PlikListy, FLista, ListaKolumn);
+    WynikListy wynik;
+    if (FLista.NieczytelnyPlik().isEmpty()) {
+        wynik = Modul().ZapiszListe(FUklad.Sekcja->Rodzaj, PlikListy, FLista, ListaKolumn);
+    } else {
+        // Nothing added to a list that could not be read: its file stays as
+        // it is, for the user to mend or to keep.
+        if (FLista.Pusta())
+            return true;
+        QString zachowany;
+        wynik = Modul().ZapiszZachowujacNieczytelny(FUklad.Sekcja->Rodzaj, PlikListy, FLista, ListaKolumn, &zachowany);
+        if (wynik && !zachowany.isEmpty())
+            PokazKomunikat(QStringLiteral("Lista została zapisana od nowa w pliku: ") + PlikListy
+                           + QStringLiteral("\nUszkodzony plik zachowano jako: ") + zachowany);
+    }
     if (wynik)
         return true;
     PokazKomunikat(wynik.Komunikat());

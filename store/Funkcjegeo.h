@@ -20,6 +20,11 @@ bool ZapiszPlikAtomowo(const QString &sciezka, const QByteArray &bajty, QString 
 // a read error of the source cancels the write as well.
 bool ZapiszPlikAtomowo(const QString &sciezka, QIODevice &zrodlo, QString *blad = nullptr);
 
+// Why a write through the path would land where nobody looks, or empty
+// when it would not: the path is a symbolic link to nothing, or a loop of
+// them. ZapiszPlikAtomowo never writes through such a link.
+QString PowodDowiazania(const QString &sciezka);
+
 // True when the path names something that may not be replaced by a write:
 // not a regular file, or a file without write permission. A file without
 // its owner's write bit counts as read-only even for root, as a read-only

@@ -56,7 +56,8 @@ private Q_SLOTS:
     void rss();
     void rssFiltr_data();
     void rssFiltr();
-    void rssZNieczytelnejListy();
+    void nieczytelnaLista_data();
+    void nieczytelnaLista();
     void brakujaceListy();
     void rssPozycje();
     void ramka_data();
@@ -271,22 +272,64 @@ void TestRdzenSerwisu::rssFiltr()
     QCOMPARE(wynik, tytuly);
 }
 
-void TestRdzenSerwisu::rssZNieczytelnejListy()
+void TestRdzenSerwisu::nieczytelnaLista_data()
 {
-    // A damaged news list must not wipe out the feed of the last good run.
-    const QString serwis = Baza() + QStringLiteral("/serwis/");
-    QVERIFY(QDir().mkpath(serwis));
-    const QByteArray dobry = "<rss>dobry kanał</rss>";
-    QVERIFY(fikstura::ZapiszBajty(serwis + "nowosci.xml", dobry));
-    QVERIFY(fikstura::ZapiszBajty(Dane() + "aktualnosci.xml", "<Aktualnosci><Items><Item LP=\"1"));
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QByteArray>("tresc");
+    QTest::addColumn<QStringList>("strony");  // the pages of its section
+    QTest::addColumn<QString>("miejsce");     // where the reader stopped, as the message tells it
+    const QStringList aktualnosci{"aktualnosci.html", "index.html", "nowosci.xml"};
+    QTest::newRow("urwane aktualnosci") << "aktualnosci.xml" << QByteArray("<Aktualnosci><Items>\n<Item LP=\"1")
+                                        << aktualnosci << ", wiersz 2, kolumna 11";
+    QTest::newRow("puste aktualnosci") << "aktualnosci.xml" << QByteArray() << aktualnosci << ", wiersz 1, kolumna 0";
+    QTest::newRow("aktualnosci z innym korzeniem")
+        << "aktualnosci.xml" << QByteArray("<Kalendarium><Items/></Kalendarium>") << aktualnosci << "";
+    QTest::newRow("urwane kalendarium") << "kalendarium.xml" << QByteArray("<Kalendarium><Items><Item")
+                                        << QStringList{"kalendarium.html"} << ", wiersz 1, kolumna 25";
+}
 
+void TestRdzenSerwisu::nieczytelnaLista()
+{
+    // A damaged list must not wipe out its section: the pages (and the feed)
+    // of the last good build stay, the closing message names the list and
+    // where it broke, and the browser is not opened on a page not written.
+    QFETCH(QString, lista);
+    QFETCH(QByteArray, tresc);
+    QFETCH(QStringList, strony);
+    QFETCH(QString, miejsce);
+    const QString serwis = Baza() + QStringLiteral("/serwis/");
     BX_OpcjeBudowy opcje = Opcje();
     opcje.Serwis.SerwisKatalog = serwis;
+    {
+        TBudowaSerwisu dobra(opcje);
+        QVERIFY2(dobra.Buduj(), qPrintable(dobra.Bledy().join('\n')));
+    }
+    QMap<QString, QByteArray> przed;
+    for (const QString &strona : strony)
+        przed.insert(strona, CzytajPlik(serwis + strona));
+    QVERIFY(przed.first().contains("TabelaWierszy") || przed.first().contains("<rss"));
+    // Meanwhile the other sections change; the damaged list stays damaged.
+    QVERIFY(fikstura::ZapiszBajty(Dane() + lista, tresc));
+    QVERIFY(fikstura::ZapiszListe(SekcjaCiekawostki(), Dane(), {{"Nowa ciekawostka", "Tak", ""}}));
+    FPowloka->otwarte.clear();
+
     TBudowaSerwisu budowa(opcje);
     QVERIFY(!budowa.Buduj());
-    QCOMPARE(CzytajPlik(serwis + "nowosci.xml"), dobry);
+    for (const QString &strona : strony)
+        QVERIFY2(CzytajPlik(serwis + strona) == przed.value(strona), qPrintable(strona));
     QCOMPARE(budowa.Bledy().size(), 1);
-    QVERIFY(budowa.Bledy().first().contains(QStringLiteral("aktualnosci.xml")));
+    const QString blad = budowa.Bledy().first();
+    QVERIFY2(blad.startsWith(QStringLiteral("Nie można odczytać listy z pliku: ") + Dane() + lista + QStringLiteral(" (")),
+             qPrintable(blad));
+    QVERIFY2(blad.contains(miejsce + QStringLiteral(")")), qPrintable(blad));
+    QVERIFY2(TBudowaSerwisu::TekstBledow(budowa.Bledy()).contains(Dane() + lista), qPrintable(blad));
+    QCOMPARE(CzytajPlik(Dane() + lista), tresc);
+    // The browser opens only a news page this build wrote.
+    if (lista == QLatin1String("aktualnosci.xml"))
+        QCOMPARE(FPowloka->otwarte, QList<QUrl>());
+    else
+        QCOMPARE(FPowloka->otwarte, QList<QUrl>{QUrl::fromLocalFile(serwis + QStringLiteral("aktualnosci.html"))});
+    QVERIFY(QString::fromUtf8(CzytajPlik(serwis + "ciekawostki.html")).contains(QStringLiteral("Nowa ciekawostka")));
 }
 
 void TestRdzenSerwisu::brakujaceListy()

@@ -106,10 +106,14 @@ public:
 
     // Notes a failure for the final message.
     void ZglosBlad(const QString &opis) { FBledy.append(opis); }
+    // Notes a file of this computer published for the first time.
+    void ZglosOpublikowany(const QString &opis);
 
     // Loads the list of section `kod` into ListaRobocza (cleared first) and
     // puts it in the section's order. False when the list could not be read
-    // (noted); the work list is then empty.
+    // (noted, with the reason and where in the file): the work list is then
+    // empty and the page being expanded is not written, so the section's
+    // pages of an earlier build stay as they were.
     bool WczytajSekcje(KodSekcji kod);
 
     // Whether the range of section `kod` admits row `wiersz` of `lista` (of
