@@ -293,6 +293,7 @@ void TFormPodgladSerwisu::Button2Click()
     }
 
     QStringList bledy;
+    QStringList opublikowane;
     {
         TWaitCursorKX kursor;
         GroupBoxPostep->setVisible(true);
@@ -306,10 +307,12 @@ void TFormPodgladSerwisu::Button2Click()
             budowa.ZglosBlad(QStringLiteral("Nieznany błąd budowy serwisu."));
         }
         bledy = budowa.Bledy();
+        opublikowane = budowa.Opublikowane();
         GroupBoxPostep->setVisible(false);
     }
-    if (!bledy.isEmpty())
-        PokazKomunikat(TBudowaSerwisu::TekstBledow(bledy));
+    const QString zakonczenie = TBudowaSerwisu::TekstZakonczenia(bledy, opublikowane);
+    if (!zakonczenie.isEmpty())
+        PokazKomunikat(zakonczenie);
 }
 
 void TFormPodgladSerwisu::Button3Click()

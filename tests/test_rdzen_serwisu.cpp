@@ -322,7 +322,8 @@ void TestRdzenSerwisu::nieczytelnaLista()
     QVERIFY2(blad.startsWith(QStringLiteral("Nie można odczytać listy z pliku: ") + Dane() + lista + QStringLiteral(" (")),
              qPrintable(blad));
     QVERIFY2(blad.contains(miejsce + QStringLiteral(")")), qPrintable(blad));
-    QVERIFY2(TBudowaSerwisu::TekstBledow(budowa.Bledy()).contains(Dane() + lista), qPrintable(blad));
+    QVERIFY2(TBudowaSerwisu::TekstZakonczenia(budowa.Bledy(), budowa.Opublikowane()).contains(Dane() + lista),
+             qPrintable(blad));
     QCOMPARE(CzytajPlik(Dane() + lista), tresc);
     // The browser opens only a news page this build wrote.
     if (lista == QLatin1String("aktualnosci.xml"))

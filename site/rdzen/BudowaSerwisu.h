@@ -60,6 +60,10 @@ public:
     // when it was written.
     bool Buduj();
     const QStringList &Bledy() const { return FBledy; }
+    // The files of this computer that this run put into the site for the
+    // first time (a link's document whose copy was not there yet), each as
+    // "[" + link name + "] " + path, once.
+    const QStringList &Opublikowane() const { return FOpublikowane; }
 
     // The site folder for a folder text as typed: the cleaned absolute path
     // ending in "/". Empty (with the reason in `blad`) for an empty or
@@ -68,6 +72,10 @@ public:
 
     // The one message that tells the user what a run could not do.
     static QString TekstBledow(const QStringList &bledy);
+    // The run's closing message: what it could not do, then which files of
+    // this computer it published for the first time; empty when there is
+    // nothing to tell.
+    static QString TekstZakonczenia(const QStringList &bledy, const QStringList &opublikowane);
 
     // --- Used by the page tags ---
 
@@ -88,8 +96,10 @@ public:
     bool ZnacznikRamki(const QString &tag, QString *odpowiedz) const;
 
     // Copies a file whole. The target is replaced only once the copy is
-    // complete; a source that is the target itself is left alone. A failure
-    // is noted and gives false.
+    // complete; a source that is the target itself is left alone. Only a
+    // regular file outside /proc, /sys and /dev is ever read
+    // (PowodOdmowyKopii, store/Odsylacze.h). A failure is noted and gives
+    // false.
     bool KopiujPlik(const QString &zrodlo, const QString &cel);
 
     // Writes a text as UTF-8 (no byte-order mark); a failure is noted.
@@ -167,6 +177,7 @@ private:
 
     FunkcjaPostepu FPostep;
     QStringList FBledy;
+    QStringList FOpublikowane;
     bool FZachowajStrone = false;  // set by a body whose content could not be made: the page stays as it was
     TFormXML FModul;  // the run's own data module: lists and the contact export
 };
