@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -50,6 +51,31 @@ QString ZUkosnikiem(const QString &katalog)
 {
     return katalog.endsWith(QLatin1Char('/')) ? katalog : katalog + QLatin1Char('/');
 }
+
+// A label for a path: it asks for little room and shows as much of the path
+// as fits, cut in the middle ("/home/jan/…/rodzina.velmora"); the whole path
+// is its text and its tool tip.
+class EtykietaSciezki : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        const QSize pelny = QLabel::minimumSizeHint();
+        return QSize(qMin(pelny.width(), fontMetrics().averageCharWidth() * 16), pelny.height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QRect miejsce = contentsRect();
+        const QString widoczny = fontMetrics().elidedText(text(), Qt::ElideMiddle, miejsce.width());
+        style()->drawItemText(&p, miejsce, int(alignment()), palette(), isEnabled(), widoczny, foregroundRole());
+    }
+};
 
 // The header band: a soft vertical gradient behind the family name.
 class PasekNaglowka : public QWidget
@@ -80,8 +106,9 @@ TFormMainStart::TFormMainStart(const QStringList &argumenty, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint);
 
+    // The starting size; wider fonts make it grow, never cut a text.
     auto *srodek = new QWidget(this);
-    srodek->setFixedSize(611, 443);
+    srodek->setMinimumSize(611, 443);
     setCentralWidget(srodek);
     auto *uklad = new QVBoxLayout(srodek);
     uklad->setContentsMargins(0, 0, 0, 8);
@@ -127,8 +154,9 @@ TFormMainStart::TFormMainStart(const QStringList &argumenty, QWidget *parent)
     PanelFunkcje->setObjectName(QStringLiteral("PanelFunkcje"));
     auto *ukladPanelu = new QHBoxLayout(PanelFunkcje);
     auto *etykieta = new QLabel(QStringLiteral("Plik danych :  "), PanelFunkcje);
-    LabelFolder = new QLabel(QStringLiteral("Brak danych"), PanelFunkcje);
+    LabelFolder = new EtykietaSciezki(QStringLiteral("Brak danych"), PanelFunkcje);
     LabelFolder->setObjectName(QStringLiteral("LabelFolder"));
+    LabelFolder->setTextFormat(Qt::PlainText);
     ukladPanelu->addWidget(etykieta);
     ukladPanelu->addWidget(LabelFolder, 1);
     uklad->addWidget(PanelFunkcje);
@@ -236,7 +264,7 @@ QToolButton *TFormMainStart::UtworzPrzycisk(const char *nazwa, KodSekcji sekcja,
     b->setIcon(IkonaSekcji(podpis, kolor));
     b->setIconSize(QSize(64, 64));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setFixedSize(105, 140);
+    b->setMinimumSize(105, 140);
     b->setAutoRaise(false);
     connect(b, &QToolButton::clicked, this, [this, sekcja] { AdvToolButtonClick(sekcja); });
     AdvToolButton.insert(sekcja, b);
@@ -370,6 +398,7 @@ void TFormMainStart::OtworzPlikDanych(const QString &sciezka)
 {
     PlikDanych = sciezka;
     LabelFolder->setText(sciezka);
+    LabelFolder->setToolTip(sciezka);
     const QFileInfo info(sciezka);
     QString katalog = info.path();
     KatalogDanych = ZUkosnikiem(katalog) + QStringLiteral("velmora/");

@@ -154,6 +154,13 @@ TFormListy::TFormListy(const UkladListy &uklad, QWidget *parent)
         }
     }
     uklGlowny->addWidget(TabelaWpisow, 1);
+    // Dates and numbers (the right-aligned columns) are read whole: their
+    // columns grow to what they hold, never below their own width.
+    const auto dopasuj = [this] { DopasujKolumny(); };
+    connect(FModel, &QAbstractItemModel::modelReset, this, dopasuj);
+    connect(FModel, &QAbstractItemModel::rowsInserted, this, dopasuj);
+    connect(FModel, &QAbstractItemModel::dataChanged, this, dopasuj);
+    connect(FModel, &QAbstractItemModel::layoutChanged, this, dopasuj);
 
     connect(naglowek, &QHeaderView::sectionClicked, this, &TFormListy::TabelaWpisowColumnClick);
     connect(TabelaWpisow->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -189,11 +196,25 @@ TFormListy::TFormListy(const UkladListy &uklad, QWidget *parent)
 
 TFormListy::~TFormListy() = default;
 
+void TFormListy::DopasujKolumny()
+{
+    QHeaderView *naglowek = TabelaWpisow->horizontalHeader();
+    for (int k = 0; k < FUklad.Kolumny.size(); ++k) {
+        const KolumnaWidoku &kol = FUklad.Kolumny.at(k);
+        if (kol.Kolumna < 0 || kol.Szerokosc < 0 || !(kol.Wyrownanie & Qt::AlignRight))
+            continue;
+        const int potrzeba = qMax(static_cast<QAbstractItemView *>(TabelaWpisow)->sizeHintForColumn(k),
+                                  naglowek->sectionSizeHint(k));
+        naglowek->resizeSection(k, qMax(kol.Szerokosc, potrzeba));
+    }
+}
+
 QToolButton *TFormListy::DodajPrzycisk(const QString &nazwa, const QString &podpis, int szerokosc)
 {
     QToolButton *b = Przycisk(this, nazwa, podpis);
+    // At least that wide, wider when its text needs it.
     if (szerokosc > 0)
-        b->setFixedWidth(szerokosc);
+        b->setMinimumWidth(szerokosc);
     FPrzyciski->insertWidget(FMiejsceDodatkowych++, b);
     return b;
 }

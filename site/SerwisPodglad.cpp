@@ -168,7 +168,9 @@ TFormPodgladSerwisu::TFormPodgladSerwisu(QWidget *parent) : QDialog(parent)
     connect(Button3, &QPushButton::clicked, this, &TFormPodgladSerwisu::Button3Click);
 
     UstawKolorTla(Qt::white);
-    setFixedSize(495, 490);
+    // The starting size; the window grows to what its layout needs, so no
+    // range box is ever squeezed.
+    resize(495, 490);
 }
 
 QComboBox *TFormPodgladSerwisu::UtworzZakres(const char *nazwa, bool aktualnosci)

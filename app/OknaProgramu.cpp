@@ -1,0 +1,56 @@
+#include "app/OknaProgramu.h"
+
+#include "app/StartUnit.h"
+#include "editor/EdytorHTML2.h"
+#include "publish/KontoDane.h"
+#include "publish/RejestracjaWSerwisie.h"
+#include "publish/rdzen/UstawieniaSerwisu.h"
+#include "report/PreviewFrm.h"
+#include "report/PrzygotujWydruk.h"
+#include "sections/AktualnoscEdycja.h"
+#include "sections/AktualnosciForm.h"
+#include "sections/CiekawostaEdycja.h"
+#include "sections/CiekawostkiForm.h"
+#include "sections/KalendariumEdycja.h"
+#include "sections/KalendariumForm.h"
+#include "sections/LinkiEdycja.h"
+#include "sections/LinkiForm.h"
+#include "sections/UPytanie.h"
+#include "settings/EdytorDanych.h"
+#include "settings/RozmiarObliczenia.h"
+#include "settings/UOProgramie.h"
+#include "settings/UstawieniaProgramu.h"
+#include "settings/Wlasciwosci.h"
+#include "site/SerwisPodglad.h"
+#include "store/Daneogolne.h"
+#include "store/XMLModule.h"
+
+std::unique_ptr<TFormMainStart> UtworzOkna(const QStringList &argumenty)
+{
+    auto glowne = std::make_unique<TFormMainStart>(argumenty);
+    FormMainStart = glowne.get();
+    FormEdytorDanych = new TFormEdytorDanych(FormMainStart);
+    FormPytanie = new TFormPytanie(FormMainStart);
+    FormLinki = new TFormLinki(FormMainStart);
+    FormEdycjaLinki = new TFormEdycjaLinki(FormMainStart);
+    FormXML = new TFormXML;
+    FormPodgladSerwisu = new TFormPodgladSerwisu(FormMainStart);
+    FormUstawieniaprogramu = new TFormUstawieniaprogramu(FormMainStart);
+    OProgramie = new TOProgramie(FormMainStart);
+    FormAktualnosci = new TFormAktualnosci(FormMainStart);
+    FormEdycjaKalendarium = new TFormEdycjaKalendarium(FormMainStart);
+    FormEdytorHTML2 = new TFormEdytorHTML2(FormMainStart);
+    FormEdycjaAktualnosci = new TFormEdycjaAktualnosci(FormMainStart);
+    FormWielkoscKatalogu = new TFormWielkoscKatalogu(FormMainStart);
+    FormWlasciwosci = new TFormWlasciwosci(FormMainStart);
+    const BX_UstawieniaSerwisu serwis = CzytajUstawieniaSerwisu(PlikUstawien);
+    FormInformacjaKonto = new TFormInformacjaKonto(serwis.NazwaSerwisu, FormMainStart);
+    FormRejestracjaKonta = new TFormRejestracjaKonta(serwis, FormInformacjaKonto, FormMainStart);
+    FormCiekawostki = new TFormCiekawostki(FormMainStart);
+    FormKalendarium = new TFormKalendarium(FormMainStart);
+    FormEdycjaCiekawostki = new TFormEdycjaCiekawostki(FormMainStart);
+    FormCreateWydruk = new TFormCreateWydruk(FormMainStart);
+    FormCreateWydruk->PodlaczPrzycisk(FormPodgladSerwisu);
+    frmPreview = new TfrmPreview(FormMainStart);
+    return glowne;
+}
