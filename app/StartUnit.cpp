@@ -149,6 +149,12 @@ TFormMainStart::TFormMainStart(const QStringList &argumenty, QWidget *parent)
         rzad->addStretch();
         uklad->addLayout(rzad);
     }
+    // All eight as wide as the widest caption needs.
+    int szerokosc = 0;
+    for (const QToolButton *b : std::as_const(AdvToolButton))
+        szerokosc = qMax(szerokosc, b->sizeHint().width());
+    for (QToolButton *b : std::as_const(AdvToolButton))
+        b->setMinimumWidth(qMax(105, szerokosc));
 
     PanelFunkcje = new QWidget(srodek);
     PanelFunkcje->setObjectName(QStringLiteral("PanelFunkcje"));
