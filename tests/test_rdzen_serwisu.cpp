@@ -286,6 +286,10 @@ void TestRdzenSerwisu::nieczytelnaLista_data()
         << "aktualnosci.xml" << QByteArray("<Kalendarium><Items/></Kalendarium>") << aktualnosci << "";
     QTest::newRow("urwane kalendarium") << "kalendarium.xml" << QByteArray("<Kalendarium><Items><Item")
                                         << QStringList{"kalendarium.html"} << ", wiersz 1, kolumna 25";
+    // "->": a symbolic link to that path (of the test's base folder), which
+    // leads nowhere: nothing may be created through it.
+    QTest::newRow("dowiazanie donikad") << "kalendarium.xml" << QByteArray("->/gdzie_indziej/x.xml")
+                                        << QStringList{"kalendarium.html"} << "";
 }
 
 void TestRdzenSerwisu::nieczytelnaLista()
@@ -309,7 +313,14 @@ void TestRdzenSerwisu::nieczytelnaLista()
         przed.insert(strona, CzytajPlik(serwis + strona));
     QVERIFY(przed.first().contains("TabelaWierszy") || przed.first().contains("<rss"));
     // Meanwhile the other sections change; the damaged list stays damaged.
-    QVERIFY(fikstura::ZapiszBajty(Dane() + lista, tresc));
+    QString cel;
+    if (tresc.startsWith("->")) {
+        cel = Baza() + QString::fromUtf8(tresc.mid(2));
+        QVERIFY(QFile::remove(Dane() + lista));
+        QVERIFY(QFile::link(cel, Dane() + lista));
+    } else {
+        QVERIFY(fikstura::ZapiszBajty(Dane() + lista, tresc));
+    }
     QVERIFY(fikstura::ZapiszListe(SekcjaCiekawostki(), Dane(), {{"Nowa ciekawostka", "Tak", ""}}));
     FPowloka->otwarte.clear();
 
@@ -324,7 +335,14 @@ void TestRdzenSerwisu::nieczytelnaLista()
     QVERIFY2(blad.contains(miejsce + QStringLiteral(")")), qPrintable(blad));
     QVERIFY2(TBudowaSerwisu::TekstZakonczenia(budowa.Bledy(), budowa.Opublikowane()).contains(Dane() + lista),
              qPrintable(blad));
-    QCOMPARE(CzytajPlik(Dane() + lista), tresc);
+    if (cel.isEmpty()) {
+        QCOMPARE(CzytajPlik(Dane() + lista), tresc);
+    } else {
+        QVERIFY2(blad.contains(QStringLiteral("dowiązanie symboliczne do nieistniejącego pliku")), qPrintable(blad));
+        QVERIFY(QFileInfo(Dane() + lista).isSymLink());
+        QVERIFY(!QFileInfo::exists(cel));
+        QVERIFY(!QFileInfo::exists(QFileInfo(cel).path()));
+    }
     // The browser opens only a news page this build wrote.
     if (lista == QLatin1String("aktualnosci.xml"))
         QCOMPARE(FPowloka->otwarte, QList<QUrl>());
