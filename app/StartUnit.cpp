@@ -1,5 +1,6 @@
 #include "app/StartUnit.h"
 
+#include "app/rdzen/KatalogTymczasowy.h"
 #include "app/rdzen/WyborPlikuDanych.h"
 #include "editor/EdytorHTML2.h"
 #include "sections/AktualnosciForm.h"
@@ -36,7 +37,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -51,6 +54,31 @@ QString ZUkosnikiem(const QString &katalog)
 {
     return katalog.endsWith(QLatin1Char('/')) ? katalog : katalog + QLatin1Char('/');
 }
+
+// A label for a path: it asks for little room and shows as much of the path
+// as fits, cut in the middle ("/home/jan/…/rodzina.velmora"); the whole path
+// is its text and its tool tip.
+class EtykietaSciezki : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        const QSize pelny = QLabel::minimumSizeHint();
+        return QSize(qMin(pelny.width(), fontMetrics().averageCharWidth() * 16), pelny.height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QRect miejsce = contentsRect();
+        const QString widoczny = fontMetrics().elidedText(text(), Qt::ElideMiddle, miejsce.width());
+        style()->drawItemText(&p, miejsce, int(alignment()), palette(), isEnabled(), widoczny, foregroundRole());
+    }
+};
 
 // The header band: a soft vertical gradient behind the family name.
 class PasekNaglowka : public QWidget
@@ -81,8 +109,9 @@ TFormMainStart::TFormMainStart(const QStringList &argumenty, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint);
 
+    // The starting size; wider fonts make it grow, never cut a text.
     auto *srodek = new QWidget(this);
-    srodek->setFixedSize(611, 443);
+    srodek->setMinimumSize(611, 443);
     setCentralWidget(srodek);
     auto *uklad = new QVBoxLayout(srodek);
     uklad->setContentsMargins(0, 0, 0, 8);
@@ -123,13 +152,20 @@ TFormMainStart::TFormMainStart(const QStringList &argumenty, QWidget *parent)
         rzad->addStretch();
         uklad->addLayout(rzad);
     }
+    // All eight as wide as the widest caption needs.
+    int szerokosc = 0;
+    for (const QToolButton *b : std::as_const(AdvToolButton))
+        szerokosc = qMax(szerokosc, b->sizeHint().width());
+    for (QToolButton *b : std::as_const(AdvToolButton))
+        b->setMinimumWidth(qMax(105, szerokosc));
 
     PanelFunkcje = new QWidget(srodek);
     PanelFunkcje->setObjectName(QStringLiteral("PanelFunkcje"));
     auto *ukladPanelu = new QHBoxLayout(PanelFunkcje);
     auto *etykieta = new QLabel(QStringLiteral("Plik danych :  "), PanelFunkcje);
-    LabelFolder = new QLabel(QStringLiteral("Brak danych"), PanelFunkcje);
+    LabelFolder = new EtykietaSciezki(QStringLiteral("Brak danych"), PanelFunkcje);
     LabelFolder->setObjectName(QStringLiteral("LabelFolder"));
+    LabelFolder->setTextFormat(Qt::PlainText);
     ukladPanelu->addWidget(etykieta);
     ukladPanelu->addWidget(LabelFolder, 1);
     uklad->addWidget(PanelFunkcje);
@@ -152,7 +188,9 @@ TFormMainStart::TFormMainStart(const QStringList &argumenty, QWidget *parent)
     OpenDialog1 = new QFileDialog(this, QStringLiteral("Wskaż plik z danymi"));
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     OpenDialog1->setNameFilter(QStringLiteral("Dokumenty Velmora (*.velmora)"));
-    OpenDialog1->setDefaultSuffix(QStringLiteral("vmr"));
+    // A name typed without an extension gets the one the dialog lists and
+    // the command line takes, so the new file can be opened again.
+    OpenDialog1->setDefaultSuffix(QStringLiteral("velmora"));
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setFileMode(QFileDialog::AnyFile);
     OpenDialog1->setOption(QFileDialog::ReadOnly, false);
@@ -174,14 +212,9 @@ TFormMainStart::TFormMainStart(const QStringList &argumenty, QWidget *parent)
 
     // 3. The program folder and its temporary folder.
     KatalogProgramu = ZUkosnikiem(QCoreApplication::applicationDirPath());
-    KatalogTemp = KatalogProgramu + QStringLiteral("temp/");
-    if (!QDir().mkpath(KatalogTemp)) {
-        // The program may lie in a folder the user cannot write to.
-        const QString tymczasowy = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-        KatalogTemp = ZUkosnikiem(tymczasowy) + QStringLiteral("velmora-") + qEnvironmentVariable("USER")
-            + QStringLiteral("/");
-        QDir().mkpath(KatalogTemp);
-    }
+    // The program may lie in a folder the user cannot write to: then a
+    // private folder of the user's own.
+    KatalogTemp = PrzygotujKatalogTymczasowy(KatalogProgramu, FKatalogTymczasowy);
 
     // 4. Version and caption.
     WersjaProgramu = QStringLiteral(VELMORA_WERSJA);
@@ -199,6 +232,8 @@ TFormMainStart::TFormMainStart(const QStringList &argumenty, QWidget *parent)
     // appended to every window's caption ("Velmora v. 3.0.0.0 — Velmora").
     TytulAplikacji = QStringLiteral("Velmora");
 }
+
+TFormMainStart::~TFormMainStart() = default;
 
 namespace {
 
@@ -238,7 +273,7 @@ QToolButton *TFormMainStart::UtworzPrzycisk(const char *nazwa, KodSekcji sekcja,
     b->setIcon(IkonaSekcji(podpis, kolor));
     b->setIconSize(QSize(64, 64));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setFixedSize(105, 140);
+    b->setMinimumSize(105, 140);
     b->setAutoRaise(false);
     connect(b, &QToolButton::clicked, this, [this, sekcja] { AdvToolButtonClick(sekcja); });
     AdvToolButton.insert(sekcja, b);
@@ -372,6 +407,7 @@ void TFormMainStart::OtworzPlikDanych(const QString &sciezka)
 {
     PlikDanych = sciezka;
     LabelFolder->setText(sciezka);
+    LabelFolder->setToolTip(sciezka);
     const QFileInfo info(sciezka);
     QString katalog = info.path();
     KatalogDanych = ZUkosnikiem(katalog) + QStringLiteral("velmora/");

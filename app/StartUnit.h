@@ -7,11 +7,14 @@
 #include <QMap>
 #include <QStringList>
 
+#include <memory>
+
 class QAction;
 class QFileDialog;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTemporaryDir;
 class QToolButton;
 class QWidget;
 enum class TrybEdytora;
@@ -24,6 +27,7 @@ class TFormMainStart : public QMainWindow
 public:
     // `argumenty`: the command line without the program's name.
     explicit TFormMainStart(const QStringList &argumenty, QWidget *parent = nullptr);
+    ~TFormMainStart() override;
 
     void FormActivate();
     void OtworzPlikDanych(const QString &sciezka);
@@ -65,6 +69,8 @@ private:
     QStringList FArgumenty;
     bool FPierwszaAktywacja = true;
     QString FAdresAktualizacji;
+    // The private temporary folder, when the program's folder takes none.
+    std::unique_ptr<QTemporaryDir> FKatalogTymczasowy;
 
     QLabel *LabelRodzina = nullptr;
     QWidget *PanelFunkcje = nullptr;

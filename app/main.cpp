@@ -1,38 +1,10 @@
-// Entry point: creates every window once, in the program's fixed order, and
-// runs the event loop. An exception never crosses the event loop: it is shown
+// Entry point: creates every window once, in the program's fixed order
+// (UtworzOkna, app/OknaProgramu.h), and runs the event loop. An exception never crosses the event loop: it is shown
 // as a message, the way the application's exception display did.
 
+#include "app/OknaProgramu.h"
 #include "app/StartUnit.h"
-#include "editor/EdytorHTML2.h"
-#include "publish/KontoDane.h"
-#include "publish/PublikacjaDanych.h"
-#include "publish/RejestracjaWSerwisie.h"
-#include "publish/rdzen/UstawieniaSerwisu.h"
-#include "report/PreviewFrm.h"
-#include "report/PrzygotujWydruk.h"
-#include "sections/AktualnoscEdycja.h"
-#include "sections/AktualnosciForm.h"
-#include "sections/BiogramEdycja.h"
-#include "sections/Biogramy.h"
-#include "sections/CiekawostaEdycja.h"
-#include "sections/CiekawostkiForm.h"
-#include "sections/FotoGaleria.h"
-#include "sections/FotoGaleriaEdycja.h"
-#include "sections/FotoGaleriaListaZdjec.h"
-#include "sections/HistoriaEdycja.h"
-#include "sections/HistoriaForm.h"
-#include "sections/KalendariumEdycja.h"
-#include "sections/KalendariumForm.h"
 #include "sections/KomunikatyOkienne.h"
-#include "sections/LinkiEdycja.h"
-#include "sections/LinkiForm.h"
-#include "sections/UPytanie.h"
-#include "settings/EdytorDanych.h"
-#include "settings/RozmiarObliczenia.h"
-#include "settings/UOProgramie.h"
-#include "settings/UstawieniaProgramu.h"
-#include "settings/Wlasciwosci.h"
-#include "site/SerwisPodglad.h"
 #include "store/Daneogolne.h"
 #include "store/Komunikaty.h"
 #include "store/XMLModule.h"
@@ -109,41 +81,7 @@ int main(int argc, char *argv[])
     int wynik = 1;
     try {
         // The windows, each once, in their fixed order; the main window first.
-        auto glowne = std::make_unique<TFormMainStart>(app.arguments().mid(1));
-        FormMainStart = glowne.get();
-        FormEdytorDanych = new TFormEdytorDanych(FormMainStart);
-        FormEdycjaBiogramu = new TFormEdycjaBiogramu(FormMainStart);
-        FormPytanie = new TFormPytanie(FormMainStart);
-        FormEdycjaHistoriaRodziny = new TFormEdycjaHistoriaRodziny(FormMainStart);
-        FormLinki = new TFormLinki(FormMainStart);
-        FormEdycjaLinki = new TFormEdycjaLinki(FormMainStart);
-        FormFotogaleriaEdycjaZdjec = new TFormFotogaleriaEdycjaZdjec(FormMainStart);
-        FormXML = new TFormXML;
-        FormPodgladSerwisu = new TFormPodgladSerwisu(FormMainStart);
-        FormFotoGaleria = new TFormFotoGaleria(FormMainStart);
-        FormEdycjaGaleria = new TFormEdycjaGaleria(FormMainStart);
-        FormUstawieniaprogramu = new TFormUstawieniaprogramu(FormMainStart);
-        OProgramie = new TOProgramie(FormMainStart);
-        FormAktualnosci = new TFormAktualnosci(FormMainStart);
-        FormEdycjaKalendarium = new TFormEdycjaKalendarium(FormMainStart);
-        FormEdytorHTML2 = new TFormEdytorHTML2(FormMainStart);
-        FormHistoria = new TFormHistoria(FormMainStart);
-        FormBigramy = new TFormBigramy(FormMainStart);
-        FormEdycjaAktualnosci = new TFormEdycjaAktualnosci(FormMainStart);
-        FormWielkoscKatalogu = new TFormWielkoscKatalogu(FormMainStart);
-        FormWlasciwosci = new TFormWlasciwosci(FormMainStart);
-        // The publishing windows find the two created after them when they need them.
-        const BX_UstawieniaSerwisu serwis = CzytajUstawieniaSerwisu(PlikUstawien);
-        FormPublikujDaneNaSerwerzeWWW = new TFormPublikujDaneNaSerwerzeWWW(serwis, FormMainStart);
-        FormRejestracjaKonta = new TFormRejestracjaKonta(serwis, nullptr, FormMainStart);
-        FormInformacjaKonto = new TFormInformacjaKonto(serwis.NazwaSerwisu, FormMainStart);
-        FormCiekawostki = new TFormCiekawostki(FormMainStart);
-        FormKalendarium = new TFormKalendarium(FormMainStart);
-        FormEdycjaCiekawostki = new TFormEdycjaCiekawostki(FormMainStart);
-        FormCreateWydruk = new TFormCreateWydruk(FormMainStart);
-        FormCreateWydruk->PodlaczPrzycisk(FormPodgladSerwisu);
-        frmPreview = new TfrmPreview(FormMainStart);
-
+        auto glowne = UtworzOkna(app.arguments().mid(1));
         FormMainStart->show();
         wynik = app.exec();
 

@@ -71,6 +71,17 @@ QPushButton *Przycisk(QWidget *rodzic, const char *nazwa, const QString &podpis)
     return b;
 }
 
+// A page arrow: a button as narrow as its text allows.
+QToolButton *Strzalka(QWidget *rodzic, const char *nazwa, const QString &podpis)
+{
+    auto *b = new QToolButton(rodzic);
+    b->setObjectName(QLatin1String(nazwa));
+    b->setText(podpis);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return b;
+}
+
 }  // namespace
 
 TfrmPreview::TfrmPreview(QWidget *parent)
@@ -118,10 +129,10 @@ TfrmPreview::TfrmPreview(QWidget *parent)
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SpeedButton1->setAutoRaise(true);
     Button7 = Przycisk(panel, "Button7", QStringLiteral("Eksportuj (DOC, PDF) ..."));
-    Button1 = Przycisk(panel, "Button1", QStringLiteral("<"));
-    Button2 = Przycisk(panel, "Button2", QStringLiteral("<<"));
-    Button3 = Przycisk(panel, "Button3", QStringLiteral(">>"));
-    Button4 = Przycisk(panel, "Button4", QStringLiteral(">"));
+    Button1 = Strzalka(panel, "Button1", QStringLiteral("<"));
+    Button2 = Strzalka(panel, "Button2", QStringLiteral("<<"));
+    Button3 = Strzalka(panel, "Button3", QStringLiteral(">>"));
+    Button4 = Strzalka(panel, "Button4", QStringLiteral(">"));
     Label1 = new QLabel(panel);
     Label1->setObjectName(QStringLiteral("Label1"));
 
@@ -131,10 +142,8 @@ TfrmPreview::TfrmPreview(QWidget *parent)
     pasek->addWidget(SpeedButton1);
     pasek->addWidget(Button7);
     pasek->addSpacing(12);
-    for (QPushButton *b : {Button1, Button2, Button3, Button4}) {
-        b->setMaximumWidth(qMax(36, b->sizeHint().height() + 8));
+    for (QToolButton *b : {Button1, Button2, Button3, Button4})
         pasek->addWidget(b);
-    }
     pasek->addWidget(Label1);
     pasek->addStretch();
     uklad->addWidget(panel);
@@ -152,10 +161,10 @@ TfrmPreview::TfrmPreview(QWidget *parent)
     connect(Button6, &QPushButton::clicked, this, &TfrmPreview::Button6Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TfrmPreview::BitBtn1Click);
     connect(Button7, &QPushButton::clicked, this, &TfrmPreview::Button7Click);
-    connect(Button1, &QPushButton::clicked, this, &TfrmPreview::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TfrmPreview::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TfrmPreview::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TfrmPreview::Button4Click);
+    connect(Button1, &QToolButton::clicked, this, &TfrmPreview::Button1Click);
+    connect(Button2, &QToolButton::clicked, this, &TfrmPreview::Button2Click);
+    connect(Button3, &QToolButton::clicked, this, &TfrmPreview::Button3Click);
+    connect(Button4, &QToolButton::clicked, this, &TfrmPreview::Button4Click);
 
     // The starting size, grown to what the tool panel needs.
     resize(qMax(785, panel->sizeHint().width()), 608);

@@ -76,10 +76,11 @@ private:
     QPushButton *Button6;
     QToolButton *SpeedButton1;
     QPushButton *Button7;
-    QPushButton *Button1;
-    QPushButton *Button2;
-    QPushButton *Button3;
-    QPushButton *Button4;
+    // The page arrows: small buttons that fit their "<" and ">>".
+    QToolButton *Button1;
+    QToolButton *Button2;
+    QToolButton *Button3;
+    QToolButton *Button4;
     QLabel *Label1;
     QPrintPreviewWidget *rvpp;
     bool FUstawiamZoom = false;

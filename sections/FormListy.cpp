@@ -95,6 +95,13 @@ TFormListy::TFormListy(const UkladListy &uklad, QWidget *parent)
 
     TabelaWpisow = UtworzTabeleWpisow(this, FModel, uklad.WieleZaznaczen);
     uklGlowny->addWidget(TabelaWpisow, 1);
+    // Dates and numbers (the right-aligned columns) are read whole: their
+    // columns grow to what they hold, never below their own width.
+    const auto dopasuj = [this] { DopasujKolumny(); };
+    connect(FModel, &QAbstractItemModel::modelReset, this, dopasuj);
+    connect(FModel, &QAbstractItemModel::rowsInserted, this, dopasuj);
+    connect(FModel, &QAbstractItemModel::dataChanged, this, dopasuj);
+    connect(FModel, &QAbstractItemModel::layoutChanged, this, dopasuj);
 
     connect(TabelaWpisow->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TFormListy::TabelaWpisowColumnClick);
@@ -131,11 +138,25 @@ TFormListy::TFormListy(const UkladListy &uklad, QWidget *parent)
 
 TFormListy::~TFormListy() = default;
 
+void TFormListy::DopasujKolumny()
+{
+    QHeaderView *naglowek = TabelaWpisow->horizontalHeader();
+    for (int k = 0; k < FUklad.Kolumny.size(); ++k) {
+        const KolumnaWidoku &kol = FUklad.Kolumny.at(k);
+        if (kol.Kolumna < 0 || kol.Szerokosc < 0 || !(kol.Wyrownanie & Qt::AlignRight))
+            continue;
+        const int potrzeba = qMax(static_cast<QAbstractItemView *>(TabelaWpisow)->sizeHintForColumn(k),
+                                  naglowek->sectionSizeHint(k));
+        naglowek->resizeSection(k, qMax(kol.Szerokosc, potrzeba));
+    }
+}
+
 QToolButton *TFormListy::DodajPrzycisk(const QString &nazwa, const QString &podpis, int szerokosc)
 {
     QToolButton *b = PrzyciskListy(this, nazwa, podpis);
+    // At least that wide, wider when its text needs it.
     if (szerokosc > 0)
-        b->setFixedWidth(szerokosc);
+        b->setMinimumWidth(szerokosc);
     FPrzyciski->insertWidget(FMiejsceDodatkowych++, b);
     return b;
 }
@@ -178,9 +199,14 @@ void TFormListy::FormActivate()
         if (FUklad.NumerujPoWczytaniu)
             Modul().NumerujPozycje(lista, 0);
     });
-    // A missing file that cannot be created is told; an unreadable one shows
-    // as an empty list, which is never saved over it.
-    if (!wynik.Komunikat().isEmpty())
+    // A missing file that cannot be created is told. So is one that exists
+    // but cannot be read: its list shows empty, and what the user adds is
+    // saved beside the damaged file, never over it unkept.
+    if (wynik.Stan == StanListy::Nieczytelny)
+        PokazKomunikat(wynik.Komunikat()
+                       + QStringLiteral("\n\nLista jest pusta. Wpisy dodane teraz zostaną zapisane przy zamknięciu "
+                                        "okna, a uszkodzony plik zostanie zachowany obok pod nową nazwą."));
+    else if (!wynik.Komunikat().isEmpty())
         PokazKomunikat(wynik.Komunikat());
     TabelaWpisow->setFocus();
     OdswiezMenu();
@@ -190,7 +216,20 @@ bool TFormListy::FormClose()
 {
     if (PlikListy.isEmpty())
         return true;
-    const WynikListy wynik = Modul().ZapiszListe(FUklad.Sekcja->Rodzaj, PlikListy, FLista, ListaKolumn);
+    WynikListy wynik;
+    if (FLista.NieczytelnyPlik().isEmpty()) {
+        wynik = Modul().ZapiszListe(FUklad.Sekcja->Rodzaj, PlikListy, FLista, ListaKolumn);
+    } else {
+        // Nothing added to a list that could not be read: its file stays as
+        // it is, for the user to mend or to keep.
+        if (FLista.Pusta())
+            return true;
+        QString zachowany;
+        wynik = Modul().ZapiszZachowujacNieczytelny(FUklad.Sekcja->Rodzaj, PlikListy, FLista, ListaKolumn, &zachowany);
+        if (wynik && !zachowany.isEmpty())
+            PokazKomunikat(QStringLiteral("Lista została zapisana od nowa w pliku: ") + PlikListy
+                           + QStringLiteral("\nUszkodzony plik zachowano jako: ") + zachowany);
+    }
     if (wynik)
         return true;
     PokazKomunikat(wynik.Komunikat());

@@ -121,6 +121,9 @@ protected:
     // Inserts a row at `pozycja`, selects it alone and renumbers "LP".
     void DodajWiersz(int pozycja, const WierszListy &wiersz);
 
+    // Widens the right-aligned columns (dates, numbers) to what they hold.
+    void DopasujKolumny();
+
     // Loading at a showing (once) and saving at every close.
     virtual void FormActivate();
     virtual bool FormClose();

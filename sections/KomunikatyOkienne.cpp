@@ -11,12 +11,14 @@ void KomunikatyOkienne::Komunikat(const QString &tekst)
 {
     QMessageBox box(QMessageBox::NoIcon, TytulAplikacji, tekst, QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 void KomunikatyOkienne::Blad(const QString &tytul, const QString &tekst)
 {
     QMessageBox box(QMessageBox::Critical, tytul, tekst, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -26,6 +28,7 @@ Odpowiedz KomunikatyOkienne::Pytanie(const QString &tytul, const QString &tekst,
     if (zAnuluj)
         przyciski |= QMessageBox::Cancel;
     QMessageBox box(QMessageBox::Question, tytul, tekst, przyciski, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Tak"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
     if (zAnuluj)

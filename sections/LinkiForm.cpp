@@ -5,7 +5,6 @@
 #include "store/Powloka.h"
 
 #include <QAction>
-#include <QFileInfo>
 
 TFormLinki *FormLinki = nullptr;
 
@@ -79,15 +78,20 @@ void TFormLinki::Otwrz1Click()
     if (w < 0)
         return;
     const QString url = Lista().Tekst(w, KolURL);
-    // An empty address has nothing to open. A file of this computer opens
-    // as a file, whatever its name looks like; whatever the shell makes of
-    // the rest is its own to show.
-    if (url.isEmpty())
-        return;
-    if (QFileInfo(url).isFile())
+    // An empty address has nothing to open. A file of this computer (by the
+    // rule the site build follows too) opens as a file; whatever the shell
+    // makes of the rest is its own to show.
+    switch (RodzajAdresu(url)) {
+    case RodzajOdsylacza::Pusty:
+        break;
+    case RodzajOdsylacza::PlikLokalny:
         OtworzPlik(url);
-    else
+        break;
+    case RodzajOdsylacza::Sieciowy:
+    case RodzajOdsylacza::Inny:
         OtworzAdres(url);
+        break;
+    }
 }
 
 void TFormLinki::OdswiezMenu()

@@ -14,17 +14,23 @@ TFormPytanie::TFormPytanie(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("FormPytanie"));
     setWindowTitle(QStringLiteral("Ostrzeżenie"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(584, 112);
+    // The starting size; a longer text or a larger font makes it grow.
+    resize(584, 112);
 
     LabelTekstPytania = new QLabel(this);
     LabelTekstPytania->setObjectName(QStringLiteral("LabelTekstPytania"));
     LabelTekstPytania->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     LabelTekstPytania->setAlignment(Qt::AlignCenter);
+    // The texts are shown exactly as given (an entry's topic may hold "<b>").
+    LabelTekstPytania->setTextFormat(Qt::PlainText);
+    LabelTekstPytania->setWordWrap(true);
 
     PanelTresc = new QLabel(this);
     PanelTresc->setObjectName(QStringLiteral("PanelTresc"));
     PanelTresc->setStyleSheet(QStringLiteral("color: black;"));
     PanelTresc->setAlignment(Qt::AlignCenter);
+    PanelTresc->setTextFormat(Qt::PlainText);
+    PanelTresc->setWordWrap(true);
 
     auto *linia = new QFrame(this);
     linia->setFrameShape(QFrame::HLine);

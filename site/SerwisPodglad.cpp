@@ -168,7 +168,9 @@ TFormPodgladSerwisu::TFormPodgladSerwisu(QWidget *parent) : QDialog(parent)
     connect(Button3, &QPushButton::clicked, this, &TFormPodgladSerwisu::Button3Click);
 
     UstawKolorTla(Qt::white);
-    setFixedSize(495, 490);
+    // The starting size; the window grows to what its layout needs, so no
+    // range box is ever squeezed.
+    resize(495, 490);
 }
 
 QComboBox *TFormPodgladSerwisu::UtworzZakres(const char *nazwa, bool aktualnosci)
@@ -293,6 +295,7 @@ void TFormPodgladSerwisu::Button2Click()
     }
 
     QStringList bledy;
+    QStringList opublikowane;
     {
         TWaitCursorKX kursor;
         GroupBoxPostep->setVisible(true);
@@ -306,10 +309,12 @@ void TFormPodgladSerwisu::Button2Click()
             budowa.ZglosBlad(QStringLiteral("Nieznany błąd budowy serwisu."));
         }
         bledy = budowa.Bledy();
+        opublikowane = budowa.Opublikowane();
         GroupBoxPostep->setVisible(false);
     }
-    if (!bledy.isEmpty())
-        PokazKomunikat(TBudowaSerwisu::TekstBledow(bledy));
+    const QString zakonczenie = TBudowaSerwisu::TekstZakonczenia(bledy, opublikowane);
+    if (!zakonczenie.isEmpty())
+        PokazKomunikat(zakonczenie);
 }
 
 void TFormPodgladSerwisu::Button3Click()

@@ -127,8 +127,28 @@ bool ZapisNaMiejscuMozliwy(const QString &sciezka)
 
 }  // namespace
 
+QString PowodDowiazania(const QString &sciezka)
+{
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    struct stat opis;
+    if (sciezka.isEmpty() || ::lstat(nazwa.constData(), &opis) != 0 || !S_ISLNK(opis.st_mode))
+        return QString();
+    if (::stat(nazwa.constData(), &opis) == 0)
+        return QString();
+    if (errno == ELOOP)
+        return QStringLiteral("pętla dowiązań symbolicznych");
+    return QStringLiteral("dowiązanie symboliczne do nieistniejącego pliku: ") + QFileInfo(sciezka).symLinkTarget();
+}
+
 bool ZapiszPlikAtomowo(const QString &sciezka, QIODevice &zrodlo, QString *blad)
 {
+    // Through a link to nothing QSaveFile would create the file wherever
+    // the link points.
+    const QString dowiazanie = PowodDowiazania(sciezka);
+    if (!dowiazanie.isEmpty()) {
+        UstawPowod(blad, dowiazanie);
+        return false;
+    }
     if (TylkoDoOdczytu(sciezka)) {
         UstawPowod(blad, QStringLiteral("plik tylko do odczytu"));
         return false;
@@ -209,6 +229,23 @@ QString KodujHTML(const QString &tekst)
     wynik.replace(QLatin1Char('>'), QLatin1String("&gt;"));
     wynik.replace(QLatin1String("\r\n"), QLatin1String("<BR>"));
     wynik.replace(QLatin1Char('\n'), QLatin1String("<BR>"));
+    return wynik;
+}
+
+QString KodujAtrybut(const QString &tekst)
+{
+    if (!tekst.contains(QLatin1Char('&')) && !tekst.contains(QLatin1Char('"')))
+        return tekst;
+    QString wynik;
+    wynik.reserve(tekst.size() + 16);
+    for (const QChar z : tekst) {
+        if (z == QLatin1Char('&'))
+            wynik += QLatin1String("&amp;");
+        else if (z == QLatin1Char('"'))
+            wynik += QLatin1String("&quot;");
+        else
+            wynik += z;
+    }
     return wynik;
 }
 

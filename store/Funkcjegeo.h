@@ -20,6 +20,11 @@ bool ZapiszPlikAtomowo(const QString &sciezka, const QByteArray &bajty, QString 
 // a read error of the source cancels the write as well.
 bool ZapiszPlikAtomowo(const QString &sciezka, QIODevice &zrodlo, QString *blad = nullptr);
 
+// Why a write through the path would land where nobody looks, or empty
+// when it would not: the path is a symbolic link to nothing, or a loop of
+// them. ZapiszPlikAtomowo never writes through such a link.
+QString PowodDowiazania(const QString &sciezka);
+
 // True when the path names something that may not be replaced by a write:
 // not a regular file, or a file without write permission. A file without
 // its owner's write bit counts as read-only even for root, as a read-only
@@ -33,6 +38,12 @@ bool ZapiszTekstDoPliku(const QByteArray &tekst, const QString &sciezka);
 // The HTML-safe form of a plain text: "<" and ">" escaped, line breaks as "<BR>".
 // Ampersands and quotation marks are left as they are.
 QString KodujHTML(const QString &tekst);
+
+// A text as it goes into an HTML attribute value between double quotes:
+// "&" as "&amp;" and the double quote as "&quot;", nothing else changed.
+// Every text of the site that goes into an attribute (meta texts, link
+// addresses, file names) passes through it; element content does not.
+QString KodujAtrybut(const QString &tekst);
 
 // The file's size in kilobytes (bytes / 1024, fraction kept); 0 when missing
 // or when the path names a folder.

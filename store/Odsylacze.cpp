@@ -1,6 +1,10 @@
 #include "store/Odsylacze.h"
 
+#include "store/Funkcjegeo.h"
 #include "store/Guid.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
 
 bool JestAdresemSieci(const QString &url)
 {
@@ -8,6 +12,37 @@ bool JestAdresemSieci(const QString &url)
         return false;
     const QString poczatek = url.left(3).toUpper();
     return poczatek == QLatin1String("HTT") || poczatek == QLatin1String("FTP");
+}
+
+RodzajOdsylacza RodzajAdresu(const QString &url)
+{
+    if (url.isEmpty())
+        return RodzajOdsylacza::Pusty;
+    for (const char *poczatek : {"http://", "https://", "ftp://", "mailto:"})
+        if (url.startsWith(QLatin1String(poczatek), Qt::CaseInsensitive))
+            return RodzajOdsylacza::Sieciowy;
+    // A scheme is a letter, then letters, digits, "+", "-" or ".", then ":";
+    // a single letter before the colon is a drive ("C:\...").
+    static const QRegularExpression schemat(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    return schemat.match(url).hasMatch() ? RodzajOdsylacza::Inny : RodzajOdsylacza::PlikLokalny;
+}
+
+QString PowodOdmowyKopii(const QString &sciezka)
+{
+    const QFileInfo info(sciezka);
+    // Every symbolic link on the way followed: what is really read.
+    const QString prawdziwa = info.canonicalFilePath();
+    if (prawdziwa.isEmpty()) {
+        const QString dowiazanie = PowodDowiazania(sciezka);
+        return dowiazanie.isEmpty() ? QStringLiteral("brak pliku") : dowiazanie;
+    }
+    for (const QString &korzen : {QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/dev")}) {
+        if (prawdziwa == korzen || prawdziwa.startsWith(korzen + QLatin1Char('/')))
+            return QStringLiteral("plik systemowy, nie do publikacji");
+    }
+    if (!QFileInfo(prawdziwa).isFile())
+        return QStringLiteral("to nie jest zwykły plik");
+    return QString();
 }
 
 QString RozszerzenieAdresu(const QString &url)

@@ -42,10 +42,13 @@ struct WynikListy
     explicit operator bool() const { return Ok(); }
 
     // The message the list windows show for this result: "Nie można utworzyć
-    // pliku: " + path, "Nie można zapisać danych do pliku: " + path, each
-    // followed by " (" + reason + ")" when there is one; empty where they
-    // show none (done, or a file that could not be read).
+    // pliku: " + path, "Nie można zapisać danych do pliku: " + path, "Nie
+    // można odczytać listy z pliku: " + path, each followed by " (" +
+    // OpisPowodu() + ")" when there is a reason; empty when all went well.
     QString Komunikat() const;
+    // The reason with the place in the file where there is one:
+    // Powod + ", wiersz " + line + ", kolumna " + column.
+    QString OpisPowodu() const;
 };
 
 // What reading does when the list file does not exist.
@@ -87,6 +90,20 @@ public:
     WynikListy ZapiszListe(const QString &rodzaj, const QString &sciezka, const ListaSekcji &lista,
                            const QStringList &kolumny);
     WynikListy ZapiszListe(const OpisSekcji &sekcja, const QString &katalog, const ListaSekcji &lista);
+
+    // Writes a list that could not be read from `sciezka` (NieczytelnyPlik)
+    // over that file without losing it: the file is first copied beside it
+    // as `sciezka` + ".uszkodzony-" + the date and time ("yyyyMMdd-HHmm";
+    // "-2", "-3", ... added when that name is taken), then the list is
+    // written as ZapiszListe writes it and counts as read from the file; the
+    // copy's path goes to `zachowany` (empty when there was no file to keep).
+    // When no copy can be made (a
+    // symbolic link to nothing, a file that cannot be read, a folder that
+    // takes no new file) nothing is written; when the list cannot be written
+    // the copy is removed again. Either way the file stays as it was
+    // (NieZapisano, with the reason).
+    WynikListy ZapiszZachowujacNieczytelny(const QString &rodzaj, const QString &sciezka, ListaSekcji &lista,
+                                           const QStringList &kolumny, QString *zachowany);
 
     // Writes the two-line empty list file ("<kind>" and "</kind>", CR LF);
     // NieUtworzono when it cannot.

@@ -19,6 +19,7 @@
 #include "store/ListaSekcji.h"
 #include "store/XMLModule.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -223,15 +224,30 @@ QString WynikListy::Komunikat() const
     switch (Stan) {
     case StanListy::NieUtworzono: tekst = QStringLiteral("Nie można utworzyć pliku: ") + Plik; break;
     case StanListy::NieZapisano: tekst = QStringLiteral("Nie można zapisać danych do pliku: ") + Plik; break;
+    case StanListy::Nieczytelny: tekst = QStringLiteral("Nie można odczytać listy z pliku: ") + Plik; break;
     default: return QString();
     }
-    return Powod.isEmpty() ? tekst : tekst + QStringLiteral(" (") + Powod + QStringLiteral(")");
+    return Powod.isEmpty() ? tekst : tekst + QStringLiteral(" (") + OpisPowodu() + QStringLiteral(")");
+}
+
+QString WynikListy::OpisPowodu() const
+{
+    if (Wiersz <= 0)
+        return Powod;
+    return Powod + QStringLiteral(", wiersz %1, kolumna %2").arg(Wiersz).arg(Kolumna);
 }
 
 WynikListy TFormXML::WczytajListe(const QString &rodzaj, const QString &sciezka, ListaSekcji &lista,
                                   const QStringList &kolumny, BrakListy brak)
 {
     lista.UstawKolumny(kolumny);
+    // A symbolic link to nothing (or a loop of them) is no missing list: a
+    // file created through it would land wherever the link points.
+    const QString dowiazanie = PowodDowiazania(sciezka);
+    if (!dowiazanie.isEmpty()) {
+        lista.UstawNieczytelnyPlik(sciezka);
+        return Wynik(StanListy::Nieczytelny, sciezka, dowiazanie);
+    }
     if (!QFileInfo::exists(sciezka)) {
         if (brak == BrakListy::CzytajPusta) {
             lista.UstawNieczytelnyPlik(QString());
@@ -311,6 +327,40 @@ WynikListy TFormXML::ZapiszListe(const QString &rodzaj, const QString &sciezka, 
 WynikListy TFormXML::ZapiszListe(const OpisSekcji &sekcja, const QString &katalog, const ListaSekcji &lista)
 {
     return ZapiszListe(sekcja.Rodzaj, katalog + sekcja.NazwaPliku, lista, sekcja.Kolumny);
+}
+
+WynikListy TFormXML::ZapiszZachowujacNieczytelny(const QString &rodzaj, const QString &sciezka, ListaSekcji &lista,
+                                                 const QStringList &kolumny, QString *zachowany)
+{
+    QString kopia;
+    const QFileInfo info(sciezka);
+    if (info.exists() || info.isSymLink()) {
+        const QString dowiazanie = PowodDowiazania(sciezka);
+        if (!dowiazanie.isEmpty())
+            return Wynik(StanListy::NieZapisano, sciezka, dowiazanie);
+        const QString poczatek =
+            sciezka + QStringLiteral(".uszkodzony-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm"));
+        kopia = poczatek;
+        for (int numer = 2; QFileInfo::exists(kopia) || QFileInfo(kopia).isSymLink(); ++numer)
+            kopia = poczatek + QStringLiteral("-%1").arg(numer);
+        QFile plik(sciezka);
+        if (!plik.copy(kopia))
+            return Wynik(StanListy::NieZapisano, sciezka,
+                         QStringLiteral("nie można zachować uszkodzonego pliku jako ") + kopia + QStringLiteral(": ")
+                             + plik.errorString());
+    }
+    const QString nieczytelny = lista.NieczytelnyPlik();
+    lista.UstawNieczytelnyPlik(QString());
+    WynikListy wynik = ZapiszListe(rodzaj, sciezka, lista, kolumny);
+    if (!wynik) {
+        lista.UstawNieczytelnyPlik(nieczytelny);
+        if (!kopia.isEmpty())
+            QFile::remove(kopia);
+        return wynik;
+    }
+    if (zachowany)
+        *zachowany = kopia;
+    return wynik;
 }
 
 WynikListy TFormXML::UtworzPustaListe(const QString &sciezka, const QString &rodzaj)

@@ -15,9 +15,11 @@ class QImage;
 // the size as it is.
 QSize RozmiarZdjecia(int w, int h, int maxSzerokosc);
 
-// Encodes the picture as a baseline colour (3-component) JPEG at quality 90.
-// Empty when it cannot be encoded.
+// Encodes the picture as a baseline colour (3-component) JPEG at quality 90,
+// every component at full resolution (libjpeg-turbo directly: Qt's writer
+// always halves the colour resolution). Empty when it cannot be encoded.
 QByteArray KodujJPEG(const QImage &obraz);
 
-// The picture stretched to exactly `rozmiar`, encoded as KodujJPEG does.
+// The picture stretched to exactly `rozmiar` (a reduction of a picture
+// without transparency through a Lanczos-3 filter), encoded as KodujJPEG does.
 QByteArray KodujJPEG(const QImage &obraz, QSize rozmiar);

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -63,8 +64,8 @@ private Q_SLOTS:
     void edycjaZamkniecieIPonowneOtwarcie();
     void zapisNieudany_data();
     void zapisNieudany();
-    void plikUszkodzonyZostaje_data();
-    void plikUszkodzonyZostaje();
+    void uszkodzonaLista_data();
+    void uszkodzonaLista();
     void sortowanie();
     void dialogNowaPozycja();
     void dialogDataNiezaleznaOdUstawien();
@@ -215,28 +216,127 @@ void TestAktualnosci::zapisNieudany()
     FOkno->close();
 }
 
-void TestAktualnosci::plikUszkodzonyZostaje_data()
+void TestAktualnosci::uszkodzonaLista_data()
 {
+    // What stands where the list should be; "->" makes it a symbolic link
+    // to what follows ("@" the data folder).
     QTest::addColumn<QByteArray>("tresc");
-    QTest::newRow("urwany") << QByteArray("<Aktualnosci><Items><Item LP=\"1\" Temat=\"a\"/><Item LP=\"2\" Te");
-    QTest::newRow("kalendarium") << QByteArray("<Kalendarium><Items><Item LP=\"1\" Nazwa=\"a\"/></Items></Kalendarium>");
+    QTest::addColumn<QString>("powod");     // a part of the reason told on opening
+    QTest::addColumn<bool>("dopisany");     // the user adds an entry
+    QTest::addColumn<bool>("zachowany");    // saving keeps the old file under a new name
+    QTest::newRow("urwany") << QByteArray("<Aktualnosci><Items><Item LP=\"1\" Temat=\"a\"/>\n<Item LP=\"2\" Te")
+                            << "wiersz 2, kolumna 15" << true << true;
+    QTest::newRow("zero bajtow") << QByteArray("") << "wiersz 1, kolumna 0" << true << true;
+    QTest::newRow("inny korzen") << QByteArray("<Kalendarium><Items><Item LP=\"1\" Nazwa=\"a\"/></Items></Kalendarium>")
+                                 << "Kalendarium zamiast Aktualnosci" << true << true;
+    QTest::newRow("binarny") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << "wiersz 1" << true << true;
+    QTest::newRow("urwany, nic nie dopisano") << QByteArray("<Aktualnosci><Items><Item") << "wiersz 1" << false
+                                              << false;
+    QTest::newRow("dowiazanie donikad") << QByteArray("->@/gdzie_indziej/aktualnosci.xml")
+                                        << "dowiązanie symboliczne do nieistniejącego pliku" << true << false;
+    QTest::newRow("petla dowiazan") << QByteArray("->@/aktualnosci.xml") << "pętla dowiązań symbolicznych" << true
+                                    << false;
 }
 
-void TestAktualnosci::plikUszkodzonyZostaje()
+void TestAktualnosci::uszkodzonaLista()
 {
+    // A list file that exists but cannot be read: the window says so when it
+    // opens, the user goes on working, and saving keeps the damaged file
+    // beside the new list. No typed entry is ever lost.
     QFETCH(QByteArray, tresc);
+    QFETCH(QString, powod);
+    QFETCH(bool, dopisany);
+    QFETCH(bool, zachowany);
     NagrywaczKomunikatow nagrywacz;
-    ZapiszPlik(Plik(), tresc);
+    QString cel;
+    if (tresc.startsWith("->")) {
+        cel = QString::fromUtf8(tresc.mid(2)).replace(QLatin1Char('@'), FKatalog.chopped(1));
+        QVERIFY(QFile::link(cel, Plik()));
+    } else {
+        QVERIFY(ZapiszPlik(Plik(), tresc));
+    }
+    const auto pliki = [this] {
+        return QDir(FKatalog).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    };
+
     Otworz();
+    QApplication::setActiveWindow(FOkno);
     QCOMPARE(FOkno->Lista().LiczbaWierszy(), 0);
-    Wypelnij(QStringLiteral("dopisany"));
-    FOkno->MDodajClick();
-    nagrywacz.odpowiedzi = {Odpowiedz::Tak};
-    FOkno->close();
+    QCOMPARE(nagrywacz.komunikaty.size(), 1);
+    const QString otwarcie = nagrywacz.komunikaty.first();
+    QVERIFY2(otwarcie.startsWith(QStringLiteral("Nie można odczytać listy z pliku: ") + Plik() + QStringLiteral(" (")),
+             qPrintable(otwarcie));
+    QVERIFY2(otwarcie.contains(powod), qPrintable(otwarcie));
+    nagrywacz.komunikaty.clear();
+
+    if (dopisany) {
+        // Insert in the list, a topic typed, Enter saves the entry.
+        NaOknie<TFormEdycjaAktualnosci>([](TFormEdycjaAktualnosci *d) {
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            PiszZnaki(QApplication::focusWidget(), QStringLiteral("Zjazd w Żninie"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QTest::keyClick(FOkno->TabelaWpisow, Qt::Key_Insert);
+        QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), QStringList{"Zjazd w Żninie"});
+    }
+    const QStringList przed = pliki();
+    nagrywacz.odpowiedzi = {Odpowiedz::Nie};
+    QTest::keyClick(FOkno->TabelaWpisow, Qt::Key_F10);
+
+    if (!dopisany) {
+        // Nothing to save: the file stays as it is, and nothing is asked.
+        QVERIFY(!FOkno->isVisible());
+        QCOMPARE(nagrywacz.komunikaty, QStringList());
+        QCOMPARE(CzytajPlik(Plik()), tresc);
+        QCOMPARE(pliki(), przed);
+        return;
+    }
+    if (!zachowany) {
+        // A link that leads nowhere: nothing is created through it and the
+        // window stays open with the entry; closing anyway is the user's call.
+        QVERIFY(FOkno->isVisible());
+        QCOMPARE(nagrywacz.komunikaty.size(), 1);
+        QVERIFY2(nagrywacz.komunikaty.first().startsWith(QStringLiteral("Nie można zapisać danych do pliku: ") + Plik()),
+                 qPrintable(nagrywacz.komunikaty.first()));
+        QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), QStringList{"Zjazd w Żninie"});
+        nagrywacz.odpowiedzi = {Odpowiedz::Tak};
+        FOkno->close();
+        QVERIFY(!FOkno->isVisible());
+        QVERIFY(QFileInfo(Plik()).isSymLink());
+        QVERIFY(!QFileInfo::exists(cel) || cel == Plik());
+        QCOMPARE(pliki(), przed);
+        return;
+    }
+
+    // Saved: the new list in the file, the damaged bytes beside it under a
+    // new name, and the message says where.
     QVERIFY(!FOkno->isVisible());
-    QCOMPARE(nagrywacz.komunikaty, QStringList{QStringLiteral("Nie można zapisać danych do pliku: ") + Plik()
-                                               + QStringLiteral(" (lista nie została odczytana z tego pliku)")});
-    QCOMPARE(CzytajPlik(Plik()), tresc);
+    QCOMPARE(nagrywacz.pytania, QStringList());
+    const QStringList kopie = pliki().filter(QStringLiteral(".uszkodzony-"));
+    QCOMPARE(kopie.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^aktualnosci\\.xml\\.uszkodzony-\\d{8}-\\d{4}$")).match(kopie.first()).hasMatch(),
+             qPrintable(kopie.first()));
+    QCOMPARE(CzytajPlik(FKatalog + kopie.first()), tresc);
+    QCOMPARE(nagrywacz.komunikaty, QStringList{QStringLiteral("Lista została zapisana od nowa w pliku: ") + Plik()
+                                               + QStringLiteral("\nUszkodzony plik zachowano jako: ") + FKatalog
+                                               + kopie.first()});
+    nagrywacz.komunikaty.clear();
+    Otworz();
+    QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), QStringList{"Zjazd w Żninie"});
+    QCOMPARE(nagrywacz.komunikaty, QStringList());
+
+    // Damaged again and saved again within the same minute: a second name.
+    FOkno->close();
+    QVERIFY(ZapiszPlik(Plik(), "<Aktualnosci>"));
+    Otworz();
+    NaOknie<TFormEdycjaAktualnosci>([](TFormEdycjaAktualnosci *d) {
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        PiszZnaki(QApplication::focusWidget(), QStringLiteral("Drugi"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::keyClick(FOkno->TabelaWpisow, Qt::Key_Insert);
+    FOkno->close();
+    QCOMPARE(pliki().filter(QStringLiteral(".uszkodzony-")).size(), 2);
 }
 
 void TestAktualnosci::sortowanie()

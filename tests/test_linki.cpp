@@ -314,8 +314,10 @@ void TestLinki::otworz()
         QVERIFY(FOkno->Otwrz1->isEnabled());
         FOkno->Otwrz1->trigger();
     }
+    // An address without its scheme is no web address: it is taken for a
+    // file here as on the site (which links it to nothing).
     QCOMPARE(powloka.otwarte, (QList<QUrl>{QUrl(QStringLiteral("https://kowalscy.pl/drzewo.html")),
-                                           QUrl::fromLocalFile(plik), QUrl(QStringLiteral("http://www.kowalscy.pl"))}));
+                                           QUrl::fromLocalFile(plik), QUrl::fromLocalFile(QStringLiteral("www.kowalscy.pl"))}));
     FOkno->close();
 }
 

@@ -157,9 +157,15 @@ void TestListy::plik()
     if (zapisany.isNull()) {
         const QByteArray bylo = Czytaj(sciezka);
         QVERIFY(!JakOkno(FModul.ZapiszListe(s.Rodzaj, sciezka, lista, s.Kolumny)));
-        QCOMPARE(nagrywacz.komunikaty, QStringList{QStringLiteral("Nie można zapisać danych do pliku: ") + sciezka
-                                                   + (tylkoDoOdczytu ? QStringLiteral(" (plik tylko do odczytu)")
-                                                                     : QStringLiteral(" (lista nie została odczytana z tego pliku)"))});
+        // A file that could not be read was told when it was read.
+        QCOMPARE(nagrywacz.komunikaty.size(), wczytana ? 1 : 2);
+        if (!wczytana)
+            QVERIFY2(nagrywacz.komunikaty.first().startsWith(QStringLiteral("Nie można odczytać listy z pliku: ") + sciezka
+                                                             + QStringLiteral(" (")),
+                     qPrintable(nagrywacz.komunikaty.first()));
+        QCOMPARE(nagrywacz.komunikaty.last(), QStringLiteral("Nie można zapisać danych do pliku: ") + sciezka
+                                                  + (tylkoDoOdczytu ? QStringLiteral(" (plik tylko do odczytu)")
+                                                                    : QStringLiteral(" (lista nie została odczytana z tego pliku)")));
         QCOMPARE(Czytaj(sciezka), bylo);
         QFile::setPermissions(sciezka, QFile::ReadOwner | QFile::WriteOwner);
         return;
@@ -306,7 +312,16 @@ void TestListy::wynikZPowodem()
     if (kolumna)
         QCOMPARE(wynik.Kolumna, qint64(kolumna));
     QCOMPARE(QFileInfo::exists(sciezka), !przed.isNull());
-    QCOMPARE(wynik.Komunikat(), QString());
+    // The message names the file, the reason and, for broken XML, where.
+    if (wynik.Stan == StanListy::Nieczytelny) {
+        const QString miejsce = wiersz ? QStringLiteral(", wiersz %1, kolumna %2").arg(wiersz).arg(wynik.Kolumna)
+                                       : QString();
+        QCOMPARE(wynik.OpisPowodu(), wynik.Powod + miejsce);
+        QCOMPARE(wynik.Komunikat(), QStringLiteral("Nie można odczytać listy z pliku: ") + sciezka
+                                        + QStringLiteral(" (") + wynik.Powod + miejsce + QStringLiteral(")"));
+    } else {
+        QCOMPARE(wynik.Komunikat(), QString());
+    }
     QCOMPARE(lista.Pusta(), true);
 
     // A list that could not be read is not written over its file.

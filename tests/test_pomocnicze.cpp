@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void nazwaPliku();
     void pytanie_zamkniecieToNie();
     void pytanie_tak();
+    void tekstyBezHtml_data();
+    void tekstyBezHtml();
 
 private:
     SrodowiskoTestowe FSrodowisko;
@@ -417,6 +420,52 @@ void TestPomocnicze::pytanie_tak()
             okno.close();
     });
     QVERIFY(!okno.Pytanie(QStringLiteral("Czy usunąć?"), QStringLiteral("[x]")));
+}
+
+void TestPomocnicze::tekstyBezHtml_data()
+{
+    QTest::addColumn<QString>("rodzaj");
+    QTest::newRow("komunikat") << "Komunikat";
+    QTest::newRow("blad") << "Blad";
+    QTest::newRow("pytanie") << "Pytanie";
+    QTest::newRow("okno pytania") << "PytanieOkno";
+}
+
+void TestPomocnicze::tekstyBezHtml()
+{
+    // A topic as the user typed it: what is asked is exactly what is stored,
+    // tags and all, never bold text without them.
+    QFETCH(QString, rodzaj);
+    const QString temat = QStringLiteral("Zjazd <b>rodzinny</b> & \"grill\"");
+    KomunikatyOkienne okienne;
+    QList<QLabel *> etykiety;
+    QStringList teksty;
+    QTimer::singleShot(0, [&] {
+        QWidget *okno = QApplication::activeModalWidget();
+        if (!okno)
+            return;
+        for (QLabel *e : okno->findChildren<QLabel *>())
+            if (e->text().contains(QStringLiteral("rodzinny"))) {
+                etykiety.append(e);
+                teksty.append(e->text());
+                QCOMPARE(e->textFormat(), Qt::PlainText);
+            }
+        if (auto *box = qobject_cast<QMessageBox *>(okno))
+            box->reject();
+        else
+            okno->close();
+    });
+    if (rodzaj == QLatin1String("Komunikat"))
+        okienne.Komunikat(temat);
+    else if (rodzaj == QLatin1String("Blad"))
+        okienne.Blad(QStringLiteral("Błąd"), temat);
+    else if (rodzaj == QLatin1String("Pytanie"))
+        okienne.Pytanie(QStringLiteral("Pytanie"), temat, false);
+    else
+        okienne.PytanieOkno(temat, QLatin1Char('[') + temat + QLatin1Char(']'));
+    QVERIFY(!etykiety.isEmpty());
+    for (const QString &tekst : teksty)
+        QVERIFY2(tekst == temat || tekst == QLatin1Char('[') + temat + QLatin1Char(']'), qPrintable(tekst));
 }
 
 QTEST_MAIN(TestPomocnicze)

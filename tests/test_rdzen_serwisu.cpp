@@ -56,7 +56,8 @@ private Q_SLOTS:
     void rss();
     void rssFiltr_data();
     void rssFiltr();
-    void rssZNieczytelnejListy();
+    void nieczytelnaLista_data();
+    void nieczytelnaLista();
     void brakujaceListy();
     void rssPozycje();
     void ramka_data();
@@ -271,22 +272,83 @@ void TestRdzenSerwisu::rssFiltr()
     QCOMPARE(wynik, tytuly);
 }
 
-void TestRdzenSerwisu::rssZNieczytelnejListy()
+void TestRdzenSerwisu::nieczytelnaLista_data()
 {
-    // A damaged news list must not wipe out the feed of the last good run.
-    const QString serwis = Baza() + QStringLiteral("/serwis/");
-    QVERIFY(QDir().mkpath(serwis));
-    const QByteArray dobry = "<rss>dobry kanał</rss>";
-    QVERIFY(fikstura::ZapiszBajty(serwis + "nowosci.xml", dobry));
-    QVERIFY(fikstura::ZapiszBajty(Dane() + "aktualnosci.xml", "<Aktualnosci><Items><Item LP=\"1"));
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QByteArray>("tresc");
+    QTest::addColumn<QStringList>("strony");  // the pages of its section
+    QTest::addColumn<QString>("miejsce");     // where the reader stopped, as the message tells it
+    const QStringList aktualnosci{"aktualnosci.html", "index.html", "nowosci.xml"};
+    QTest::newRow("urwane aktualnosci") << "aktualnosci.xml" << QByteArray("<Aktualnosci><Items>\n<Item LP=\"1")
+                                        << aktualnosci << ", wiersz 2, kolumna 11";
+    QTest::newRow("puste aktualnosci") << "aktualnosci.xml" << QByteArray() << aktualnosci << ", wiersz 1, kolumna 0";
+    QTest::newRow("aktualnosci z innym korzeniem")
+        << "aktualnosci.xml" << QByteArray("<Kalendarium><Items/></Kalendarium>") << aktualnosci << "";
+    QTest::newRow("urwane kalendarium") << "kalendarium.xml" << QByteArray("<Kalendarium><Items><Item")
+                                        << QStringList{"kalendarium.html"} << ", wiersz 1, kolumna 25";
+    // "->": a symbolic link to that path (of the test's base folder), which
+    // leads nowhere: nothing may be created through it.
+    QTest::newRow("dowiazanie donikad") << "kalendarium.xml" << QByteArray("->/gdzie_indziej/x.xml")
+                                        << QStringList{"kalendarium.html"} << "";
+}
 
+void TestRdzenSerwisu::nieczytelnaLista()
+{
+    // A damaged list must not wipe out its section: the pages (and the feed)
+    // of the last good build stay, the closing message names the list and
+    // where it broke, and the browser is not opened on a page not written.
+    QFETCH(QString, lista);
+    QFETCH(QByteArray, tresc);
+    QFETCH(QStringList, strony);
+    QFETCH(QString, miejsce);
+    const QString serwis = Baza() + QStringLiteral("/serwis/");
     BX_OpcjeBudowy opcje = Opcje();
     opcje.Serwis.SerwisKatalog = serwis;
+    {
+        TBudowaSerwisu dobra(opcje);
+        QVERIFY2(dobra.Buduj(), qPrintable(dobra.Bledy().join('\n')));
+    }
+    QMap<QString, QByteArray> przed;
+    for (const QString &strona : strony)
+        przed.insert(strona, CzytajPlik(serwis + strona));
+    QVERIFY(przed.first().contains("TabelaWierszy") || przed.first().contains("<rss"));
+    // Meanwhile the other sections change; the damaged list stays damaged.
+    QString cel;
+    if (tresc.startsWith("->")) {
+        cel = Baza() + QString::fromUtf8(tresc.mid(2));
+        QVERIFY(QFile::remove(Dane() + lista));
+        QVERIFY(QFile::link(cel, Dane() + lista));
+    } else {
+        QVERIFY(fikstura::ZapiszBajty(Dane() + lista, tresc));
+    }
+    QVERIFY(fikstura::ZapiszListe(SekcjaCiekawostki(), Dane(), {{"Nowa ciekawostka", "Tak", ""}}));
+    FPowloka->otwarte.clear();
+
     TBudowaSerwisu budowa(opcje);
     QVERIFY(!budowa.Buduj());
-    QCOMPARE(CzytajPlik(serwis + "nowosci.xml"), dobry);
+    for (const QString &strona : strony)
+        QVERIFY2(CzytajPlik(serwis + strona) == przed.value(strona), qPrintable(strona));
     QCOMPARE(budowa.Bledy().size(), 1);
-    QVERIFY(budowa.Bledy().first().contains(QStringLiteral("aktualnosci.xml")));
+    const QString blad = budowa.Bledy().first();
+    QVERIFY2(blad.startsWith(QStringLiteral("Nie można odczytać listy z pliku: ") + Dane() + lista + QStringLiteral(" (")),
+             qPrintable(blad));
+    QVERIFY2(blad.contains(miejsce + QStringLiteral(")")), qPrintable(blad));
+    QVERIFY2(TBudowaSerwisu::TekstZakonczenia(budowa.Bledy(), budowa.Opublikowane()).contains(Dane() + lista),
+             qPrintable(blad));
+    if (cel.isEmpty()) {
+        QCOMPARE(CzytajPlik(Dane() + lista), tresc);
+    } else {
+        QVERIFY2(blad.contains(QStringLiteral("dowiązanie symboliczne do nieistniejącego pliku")), qPrintable(blad));
+        QVERIFY(QFileInfo(Dane() + lista).isSymLink());
+        QVERIFY(!QFileInfo::exists(cel));
+        QVERIFY(!QFileInfo::exists(QFileInfo(cel).path()));
+    }
+    // The browser opens only a news page this build wrote.
+    if (lista == QLatin1String("aktualnosci.xml"))
+        QCOMPARE(FPowloka->otwarte, QList<QUrl>());
+    else
+        QCOMPARE(FPowloka->otwarte, QList<QUrl>{QUrl::fromLocalFile(serwis + QStringLiteral("aktualnosci.html"))});
+    QVERIFY(QString::fromUtf8(CzytajPlik(serwis + "ciekawostki.html")).contains(QStringLiteral("Nowa ciekawostka")));
 }
 
 void TestRdzenSerwisu::brakujaceListy()
@@ -344,8 +406,9 @@ void TestRdzenSerwisu::ramka_data()
     QTest::newRow("temat spoza tabeli") << "BIEZACY_TEMAT" << 34 << "";
     QTest::newRow("tresc spoza tabeli") << "TRESC_STRONY" << 0 << "";
     QTest::newRow("odstep") << "LINIA_ODSTEP" << 1 << "<tr height=\"10\"><td>&nbsp;</td></tr>";
-    QTest::newRow("opis jak zapisany") << "DESCRIPTION" << 1 << "Strona rodziny \"Żółkiewskich\"";
-    QTest::newRow("slowa kluczowe") << "KEYWORDS" << 1 << "rodzina, genealogia";
+    // The meta texts stand in attribute values: quotes and "&" as entities.
+    QTest::newRow("opis w atrybucie") << "DESCRIPTION" << 1 << "Strona rodziny &quot;Żółkiewskich&quot;";
+    QTest::newRow("slowa kluczowe") << "KEYWORDS" << 1 << "rodzina, genealogia &amp; historia";
     QTest::newRow("autor") << "AUTHOR" << 1 << "Jan Żółkiewski";
     QTest::newRow("wielkosc liter") << "Tytul_Strony" << 1 << "";
     QTest::newRow("znacznik kanalu") << "Tytul_Kanalu" << 1 << "";

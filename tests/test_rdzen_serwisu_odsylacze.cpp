@@ -10,6 +10,7 @@
 #include "wspolne/Srodowisko.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +35,14 @@ QString Odsylacz(const QString &adres, const QString &nazwa, const QString &tres
         + QStringLiteral("</td></tr>");
 }
 
+// A link whose file could not go into the site: its name alone.
+QString BezOdnosnika(const QString &nazwa, const QString &tresc, const QString &wciecie)
+{
+    return QStringLiteral("<tr class=\"wiersz_odsylacz\"><td class=\"wiersz_dane_odsylacz\" ") + wciecie
+        + QStringLiteral(">") + nazwa + QStringLiteral("</td></tr><tr><td class=\"wiersz_tresc\"  ") + wciecie
+        + QStringLiteral(">") + tresc + QStringLiteral("</td></tr>");
+}
+
 QString Tabela(const QString &wiersze)
 {
     return QStringLiteral("<table width=\"100%\" border=0 class=\"TabelaWierszy\" cellspacing=\"0\" cellpadding=\"0\">")
@@ -55,6 +64,8 @@ private Q_SLOTS:
     void strona_data();
     void strona();
     void kopie();
+    void plikiKomputera_data();
+    void plikiKomputera();
     void zrodloWSerwisie();
     void nicOpublikowanego();
 
@@ -161,7 +172,7 @@ void TestSerwisOdsylacze::strona()
         {"Łódź", {"https://lodz.pl", ""}},
         {"Ukryty", {"http://ukryty.pl", ""}},
         {"Drzewo", {"odsylacze/PLIK.pdf", "Plan"}},
-        {"Zaginiony", {FBrak, ""}},
+        {"Zaginiony", {QString(), ""}},
         {"Ciocia Ala", {"http://ala.pl", ""}},
         {"Lublin", {"http://lublin.pl", ""}},
     };
@@ -172,13 +183,18 @@ void TestSerwisOdsylacze::strona()
             oczekiwane += Naglowek(w.mid(1), pierwszy);
             pierwszy = false;
         } else {
-            oczekiwane += Odsylacz(linki[w].at(0), w, linki[w].at(1), grupuj ? kWciecie : QString());
+            const QString wciecie = grupuj ? kWciecie : QString();
+            oczekiwane += linki[w].at(0).isEmpty() ? BezOdnosnika(w, linki[w].at(1), wciecie)
+                                                   : Odsylacz(linki[w].at(0), w, linki[w].at(1), wciecie);
         }
     }
     QStringList postep;
     QStringList bledy;
     QCOMPARE(Tresc(zakres, grupuj, &postep, &bledy), Tabela(oczekiwane));
-    QCOMPARE(bledy, QStringList());
+    // The missing document is told; nothing else is.
+    QCOMPARE(bledy.size(), wiersze.contains("Zaginiony") ? 1 : 0);
+    if (!bledy.isEmpty())
+        QVERIFY2(bledy.first().contains(QStringLiteral("[Zaginiony] ") + FBrak), qPrintable(bledy.first()));
 
     // Only the links written count, out of every row of the list.
     QStringList oczekiwanyPostep;
@@ -209,11 +225,12 @@ void TestSerwisOdsylacze::kopie()
     const QString tresc = Tresc(1, false, nullptr, &bledy);
     QDir::setCurrent(przed);
 
-    QCOMPARE(tresc, Tabela(Odsylacz(FPdf, "Bez nazwy w serwisie", "", QString())
+    // Only the copied file is linked; the others show their names alone.
+    QCOMPARE(tresc, Tabela(BezOdnosnika("Bez nazwy w serwisie", "", QString())
                            + Odsylacz("odsylacze/PLIK.pdf", "Plan", "", QString())
-                           + Odsylacz(FPdf, "Ucieczka", "", QString())
-                           + Odsylacz("plan rodu.pdf", "Wzgledny", "", QString())
-                           + Odsylacz(FBrak, "Zaginiony", "", QString())));
+                           + BezOdnosnika("Ucieczka", "", QString())
+                           + BezOdnosnika("Wzgledny", "", QString())
+                           + BezOdnosnika("Zaginiony", "", QString())));
     QCOMPARE(CzytajPlik(Serwis() + QStringLiteral("odsylacze/PLIK.pdf")), QByteArray("%PDF-1.4 plan"));
     QCOMPARE(CzytajPlik(Serwis() + QStringLiteral("odsylacze/INNY.doc")), QByteArray("inny"));
     QCOMPARE(QDir(Serwis() + QStringLiteral("odsylacze")).entryList(QDir::Files),
@@ -222,11 +239,101 @@ void TestSerwisOdsylacze::kopie()
     QVERIFY(!QFileInfo::exists(Serwis() + QStringLiteral("poza.pdf")));
     QCOMPARE(CzytajPlik(FPdf), QByteArray("%PDF-1.4 plan"));
 
-    // The unsafe name and the link without a server name are told; a missing
-    // file is simply linked as stored.
-    QCOMPARE(bledy.size(), 2);
+    // Each link without its file is told by name, in page order.
+    QCOMPARE(bledy.size(), 4);
     QVERIFY(bledy.at(0).contains(QStringLiteral("[Bez nazwy w serwisie]")));
     QVERIFY(bledy.at(1).contains(QStringLiteral("../../poza.pdf")));
+    QVERIFY(bledy.at(2).contains(QStringLiteral("[Wzgledny] plan rodu.pdf")));
+    QVERIFY(bledy.at(3).contains(QStringLiteral("[Zaginiony] ") + FBrak));
+}
+
+void TestSerwisOdsylacze::plikiKomputera_data()
+{
+    // What a received links list may name. "@" stands for the test's base
+    // folder; "#" for a symbolic link made there to what follows.
+    QTest::addColumn<QString>("adres");
+    QTest::addColumn<QString>("serwer");
+    QTest::addColumn<bool>("skopiowany");
+    QTest::newRow("dokument") << "@/kopie.2019/plan rodu.pdf" << "A.pdf" << true;
+    QTest::newRow("dowiazanie do dokumentu") << "#@/kopie.2019/plan rodu.pdf" << "A.pdf" << true;
+    QTest::newRow("srodowisko programu") << "/proc/self/environ" << "A.txt" << false;
+    QTest::newRow("dowiazanie do srodowiska") << "#/proc/self/environ" << "A.txt" << false;
+    QTest::newRow("stan systemu") << "/sys/kernel/mm/transparent_hugepage/enabled" << "A.txt" << false;
+    QTest::newRow("urzadzenie") << "/dev/zero" << "A.bin" << false;
+    QTest::newRow("dowiazanie do urzadzenia") << "#/dev/urandom" << "A.bin" << false;
+    QTest::newRow("folder") << "@/kopie.2019" << "A" << false;
+    QTest::newRow("brak pliku") << "@/kopie.2019/zaginiony.pdf" << "A.pdf" << false;
+    QTest::newRow("dowiazanie donikad") << "#@/kopie.2019/zaginiony.pdf" << "A.pdf" << false;
+    QTest::newRow("sciezka wzgledna") << "kopie.2019/plan rodu.pdf" << "A.pdf" << false;
+    QTest::newRow("pusta nazwa w serwisie") << "@/kopie.2019/plan rodu.pdf" << "" << false;
+    QTest::newRow("nazwa w serwisie ze sciezka") << "@/kopie.2019/plan rodu.pdf" << "../A.pdf" << false;
+    QTest::newRow("adres pliku") << "file:///etc/passwd" << "A" << false;
+    QTest::newRow("skrypt") << "javascript:alert(1)" << "A" << false;
+}
+
+void TestSerwisOdsylacze::plikiKomputera()
+{
+    QFETCH(QString, adres);
+    QFETCH(QString, serwer);
+    QFETCH(bool, skopiowany);
+    adres.replace(QLatin1Char('@'), FBaza->path());
+    if (adres.startsWith(QLatin1Char('#'))) {
+        const QString dowiazanie = FBaza->path() + QStringLiteral("/dowiazanie");
+        QVERIFY(QFile::link(adres.mid(1), dowiazanie));
+        adres = dowiazanie;
+    }
+    QVERIFY(Linki({{"Odsyłacz", "", "Tak", adres, "", serwer},
+                   {"Strona", "", "Tak", "https://example.com/?a=1&b=\"2\"", "", ""}}));
+    const QString przed = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(FBaza->path()));
+    BX_OpcjeBudowy opcje = fikstura::Opcje(FBaza->path());
+    opcje.GrupujOdsylacze = false;
+    TBudowaSerwisu budowa(opcje);
+    budowa.KatalogSerwisu = Serwis();
+    budowa.BiezacaSekcja = KodSekcji::Odsylacze;
+    const QString tresc = budowa.PageProducerSerwisHTMLTag(QStringLiteral("TRESC_STRONY"));
+    QDir::setCurrent(przed);
+
+    // The web address is linked with its "&" and quotes as entities; the
+    // local file only as its copy in the site. No link ever leads into this
+    // computer.
+    const QString strona = Odsylacz("https://example.com/?a=1&amp;b=&quot;2&quot;", "Strona", "", QString());
+    const QString odsylacz = skopiowany ? Odsylacz(QStringLiteral("odsylacze/") + serwer, "Odsyłacz", "", QString())
+                                        : BezOdnosnika("Odsyłacz", "", QString());
+    QCOMPARE(tresc, Tabela(odsylacz + strona));
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    for (auto it = href.globalMatch(tresc); it.hasNext();) {
+        const QString cel = it.next().captured(1);
+        QVERIFY2(cel.startsWith(QLatin1String("odsylacze/")) || cel.startsWith(QLatin1String("https://")),
+                 qPrintable(cel));
+    }
+    const QStringList kopie = QDir(Serwis() + QStringLiteral("odsylacze")).entryList(QDir::Files);
+    QCOMPARE(kopie, skopiowany ? QStringList{serwer} : QStringList());
+    if (skopiowany)
+        QCOMPARE(CzytajPlik(Serwis() + QStringLiteral("odsylacze/") + serwer), QByteArray("%PDF-1.4 plan"));
+
+    // The closing message names the link either way: as a file published
+    // for the first time, or as one whose file did not go into the site.
+    QCOMPARE(budowa.Opublikowane(),
+             skopiowany ? QStringList{QStringLiteral("[Odsyłacz] ") + adres} : QStringList());
+    QCOMPARE(budowa.Bledy().size(), skopiowany ? 0 : 1);
+    const QString zakonczenie = TBudowaSerwisu::TekstZakonczenia(budowa.Bledy(), budowa.Opublikowane());
+    QVERIFY2(zakonczenie.contains(QStringLiteral("[Odsyłacz] ") + adres), qPrintable(zakonczenie));
+    // Nothing of the program's environment reached the site folder.
+    const QByteArray srodowisko = qgetenv("PATH");
+    QDirIterator pliki(Serwis(), QDir::Files, QDirIterator::Subdirectories);
+    while (pliki.hasNext())
+        QVERIFY2(!CzytajPlik(pliki.next()).contains("PATH=" + srodowisko), qPrintable(pliki.filePath()));
+
+    // A second build finds the copy there: nothing published for the first time.
+    if (skopiowany) {
+        TBudowaSerwisu druga(opcje);
+        druga.KatalogSerwisu = Serwis();
+        druga.BiezacaSekcja = KodSekcji::Odsylacze;
+        druga.PageProducerSerwisHTMLTag(QStringLiteral("TRESC_STRONY"));
+        QCOMPARE(druga.Opublikowane(), QStringList());
+        QCOMPARE(TBudowaSerwisu::TekstZakonczenia(druga.Bledy(), druga.Opublikowane()), QString());
+    }
 }
 
 void TestSerwisOdsylacze::zrodloWSerwisie()

@@ -2,12 +2,20 @@
 // command line first, then the file used last; what is opened and what is
 // told.
 
+#include "app/rdzen/KatalogTymczasowy.h"
 #include "app/rdzen/WyborPlikuDanych.h"
 #include "wspolne/Pliki.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+
+#include <unistd.h>
 
 class TestRdzenStart : public QObject
 {
@@ -18,6 +26,8 @@ private Q_SLOTS:
     void wybor_data();
     void wybor();
     void sciezkaWzgledna();
+    void katalogTymczasowy_data();
+    void katalogTymczasowy();
 
 private:
     QTemporaryDir FKatalog;
@@ -74,6 +84,63 @@ void TestRdzenStart::sciezkaWzgledna()
     QDir::setCurrent(przed);
     QCOMPARE(wybor.Plik, FKatalog.path() + QStringLiteral("/rodzina.velmora"));
     QCOMPARE(wybor.Komunikat, QString());
+}
+
+void TestRdzenStart::katalogTymczasowy_data()
+{
+    QTest::addColumn<bool>("runtime");  // XDG_RUNTIME_DIR set to a folder of the user's
+    QTest::newRow("folder tymczasowy systemu") << false;
+    QTest::newRow("folder sesji") << true;
+}
+
+void TestRdzenStart::katalogTymczasowy()
+{
+    QFETCH(bool, runtime);
+    const QString program = FKatalog.path() + QStringLiteral("/program/");
+    QVERIFY(QDir().mkpath(program));
+    std::unique_ptr<QTemporaryDir> prywatny;
+    // A program folder that takes a "temp" folder: that one, nothing private.
+    QCOMPARE(PrzygotujKatalogTymczasowy(program, prywatny), program + QStringLiteral("temp/"));
+    QVERIFY(QFileInfo(program + QStringLiteral("temp")).isDir());
+    QVERIFY(!prywatny);
+
+    // One that does not (here a file stands where the folder would be; the
+    // same happens in a folder the user may not write to): a private folder,
+    // never one of a name that another user could make first.
+    const QString zablokowany = FKatalog.path() + QStringLiteral("/zablokowany/");
+    QVERIFY(QDir().mkpath(zablokowany));
+    QVERIFY(ZapiszPlik(zablokowany + QStringLiteral("temp"), "plik"));
+    const QString sesja = FKatalog.path() + QStringLiteral("/sesja");
+    QVERIFY(QDir().mkpath(sesja));
+    const QByteArray bylo = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime)
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(sesja));
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
+    const QString katalog = PrzygotujKatalogTymczasowy(zablokowany, prywatny);
+    std::unique_ptr<QTemporaryDir> drugi;
+    const QString katalog2 = PrzygotujKatalogTymczasowy(zablokowany, drugi);
+    if (bylo.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", bylo);
+
+    QVERIFY(prywatny && drugi);
+    QVERIFY(katalog.endsWith(QLatin1Char('/')));
+    QVERIFY(QFileInfo(katalog).isDir());
+    QVERIFY(katalog != katalog2);
+    QVERIFY(!katalog.endsWith(QStringLiteral("/velmora-") + qEnvironmentVariable("USER") + QLatin1Char('/')));
+    const QString baza = runtime ? sesja : QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    QCOMPARE(QFileInfo(katalog.chopped(1)).absolutePath(), QFileInfo(baza).absoluteFilePath());
+    QCOMPARE(QFileInfo(katalog).permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                  | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                  | QFileDevice::WriteOther | QFileDevice::ExeOther),
+             QFileDevice::Permissions());
+    QVERIFY(QFileInfo(katalog).permissions() & QFileDevice::WriteOwner);
+    QCOMPARE(QFileInfo(katalog).ownerId(), uint(::getuid()));
+    // Gone with its holder.
+    prywatny.reset();
+    QVERIFY(!QFileInfo::exists(katalog));
 }
 
 QTEST_GUILESS_MAIN(TestRdzenStart)

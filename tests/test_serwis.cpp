@@ -112,8 +112,16 @@ void TestSerwis::calySerwis()
     BX_OpcjeSerwisu opcje;
     opcje.SerwisKatalog = Baza() + QStringLiteral("/serwis");
     const QString serwis = ZbudujPrzezOkno(opcje);
-    QCOMPARE(FKomunikaty->komunikaty, QStringList());
+    // The one file of this computer that the site publishes is told, once:
+    // at the build that puts it there first.
+    const QString dokument = fikstura::Dokumenty(Baza()) + QStringLiteral("/plan rodu.pdf");
+    QCOMPARE(FKomunikaty->komunikaty,
+             QStringList{QStringLiteral("Do serwisu po raz pierwszy trafiły pliki z tego komputera:\n[Plan rodu] ")
+                         + dokument});
     QCOMPARE(FPowloka->otwarte, QList<QUrl>{QUrl::fromLocalFile(serwis + QStringLiteral("aktualnosci.html"))});
+    FKomunikaty->komunikaty.clear();
+    ZbudujPrzezOkno(opcje);
+    QCOMPARE(FKomunikaty->komunikaty, QStringList());
 
     // Exactly the fixed files, the nine pages and the feed; no fragment left.
     QStringList pliki;
@@ -300,7 +308,8 @@ void TestSerwis::klawiszeIPostep()
     katalog->setFocus();
     QTest::keyClick(katalog, Qt::Key_Return);
     QCOMPARE(FPowloka->otwarte.size(), 1);
-    QCOMPARE(FKomunikaty->komunikaty, QStringList());
+    QCOMPARE(FKomunikaty->komunikaty.size(), 1);  // the linked document, published for the first time
+    QVERIFY(FKomunikaty->komunikaty.first().contains(QStringLiteral("[Plan rodu]")));
     QCOMPARE(temat->text(), QStringLiteral("Kontakt"));
     QCOMPARE(element->text(), QString());
     QVERIFY(!postep->isVisible());

@@ -128,7 +128,7 @@ inline BX_OpcjeBudowy Opcje(const QString &baza)
     o.Ogolne.RSSNazwa = QStringLiteral("Wieści & plotki <rodziny>");
     o.Ogolne.RSSOpis = QStringLiteral("Najnowsze wiadomości");
     o.Ogolne.WWWOpis = QStringLiteral("Strona rodziny \"Żółkiewskich\"");
-    o.Ogolne.WWWSlowaKluczow = QStringLiteral("rodzina, genealogia");
+    o.Ogolne.WWWSlowaKluczow = QStringLiteral("rodzina, genealogia & historia");
     o.Ogolne.WWWAutor = QStringLiteral("Jan Żółkiewski");
     return o;
 }

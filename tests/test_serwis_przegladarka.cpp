@@ -138,7 +138,16 @@ void TestSerwisPrzegladarka::wszystkieStrony()
     for (const char *strona : {"biogram_2.html", "historia_1.html", "historia_2.html"})
         QVERIFY2(QFileInfo::exists(opcje.Serwis.SerwisKatalog + QLatin1Char('/') + QLatin1String(strona)), strona);
 
-    const QString blad = UruchomSkrypt(QStringLiteral("sprawdz_serwis.js"), {opcje.Serwis.SerwisKatalog});
+    // The meta texts hold a quote and an ampersand: the browser must read
+    // them back exactly.
+    QJsonObject meta;
+    meta.insert(QStringLiteral("keywords"), opcje.Ogolne.WWWSlowaKluczow);
+    meta.insert(QStringLiteral("description"), opcje.Ogolne.WWWOpis);
+    meta.insert(QStringLiteral("author"), opcje.Ogolne.WWWAutor);
+    QVERIFY(opcje.Ogolne.WWWOpis.contains(QLatin1Char('"')) && opcje.Ogolne.WWWSlowaKluczow.contains(QLatin1Char('&')));
+    const QString blad = UruchomSkrypt(QStringLiteral("sprawdz_serwis.js"),
+                                       {opcje.Serwis.SerwisKatalog,
+                                        QString::fromUtf8(QJsonDocument(meta).toJson(QJsonDocument::Compact))});
     QVERIFY2(blad.isEmpty(), qPrintable(blad));
 
     QStringList podpisy = TrudneNazwy();

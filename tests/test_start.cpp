@@ -3,6 +3,7 @@
 // settings file kept from one start to the next.
 
 #include "app/StartUnit.h"
+#include "app/rdzen/WyborPlikuDanych.h"
 #include "settings/Wlasciwosci.h"
 #include "store/Daneogolne.h"
 #include "store/PlikIni.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -345,7 +347,7 @@ void TestStart::nowyPlik_przypadki_data()
     QTest::addColumn<QString>("otwarty");    // expected PlikDanych afterwards ("@/stary.velmora": unchanged)
     QTest::addColumn<QString>("komunikat");  // expected message ("" = none)
     QTest::addColumn<int>("pytania");        // "create the file?" questions asked
-    QTest::newRow("nazwa bez rozszerzenia dostaje .vmr") << "@/dom" << "@/dom.vmr" << "" << 1;
+    QTest::newRow("nazwa bez rozszerzenia dostaje .velmora") << "@/dom" << "@/dom.velmora" << "" << 1;
     QTest::newRow("istniejacy plik bez pytania") << "@/stary2.velmora" << "@/stary2.velmora" << "" << 0;
     QTest::newRow("nie da sie zapisac") << "@/brak/dom.velmora" << "@/stary.velmora"
                                         << "Nie można zapisać do pliku [@/brak/dom.velmora] (No such file or directory)"
@@ -377,6 +379,11 @@ void TestStart::nowyPlik_przypadki()
     QCOMPARE(FKomunikaty->komunikaty, komunikat.isEmpty() ? QStringList() : QStringList{komunikat});
     QVERIFY(QFileInfo(otwarty).isFile());
     QCOMPARE(FKomunikaty->pytania.size(), pytania);
+    // The file opened is one the next start can open again, and one the
+    // dialog lists.
+    QCOMPARE(WybierzPlikDanych({otwarty}, QString()).Plik, otwarty);
+    const QString wzorzec = okno->OpenDialog1->nameFilters().value(0).section(u'(', 1).section(u')', 0, 0);
+    QVERIFY(QRegularExpression::fromWildcard(wzorzec).match(QFileInfo(otwarty).fileName()).hasMatch());
 }
 
 void TestStart::f10_zamykaIZapisuje()

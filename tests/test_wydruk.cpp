@@ -21,6 +21,7 @@
 #include "wspolne/Pliki.h"
 #include "wspolne/Srodowisko.h"
 
+#include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QFile>
@@ -640,7 +641,7 @@ void TestWydruk::podglad_zPrzyciskuBudowniczego()
             const QList<std::pair<const char *, int>> kroki{{"Button3", 2}, {"Button3", 3}, {"Button4", n},
                                                            {"Button2", n - 1}, {"Button1", 1}, {"Button2", 1}};
             for (const auto &[przycisk, strona] : kroki) {
-                QTest::mouseClick(okno->findChild<QPushButton *>(QLatin1String(przycisk)), Qt::LeftButton);
+                QTest::mouseClick(okno->findChild<QAbstractButton *>(QLatin1String(przycisk)), Qt::LeftButton);
                 QCOMPARE(etykieta->text(), QStringLiteral("%1 z %2").arg(strona).arg(n));
                 QCOMPARE(rvpp->currentPage(), strona);
             }

@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QTest>
 
+#include <cmath>
+#include <utility>
+
 class TestZdjecia : public QObject
 {
     Q_OBJECT
@@ -24,6 +27,7 @@ private Q_SLOTS:
     void orientacjaZTelefonu_data();
     void orientacjaZTelefonu();
     void jakoscJakPrzyPelnymDekodowaniu();
+    void pasyBarwne();
     void nieObrazekNicNiePisze_data();
     void nieObrazekNicNiePisze();
     void celNieDoZapisu();
@@ -190,6 +194,47 @@ void TestZdjecia::jakoscJakPrzyPelnymDekodowaniu()
         }
     const double srednia = suma / (3.0 * nasz.width() * nasz.height());
     QVERIFY2(srednia < 3.0, qPrintable(QString::number(srednia)));
+}
+
+void TestZdjecia::pasyBarwne()
+{
+    // A thumbnail of strong coloured bands on grey keeps the bands' colour
+    // to their edges and the grey beside them grey: every colour component
+    // at full resolution, no coloured fringe.
+    QImage wzor(1600, 1200, QImage::Format_RGB32);
+    wzor.fill(QColor(128, 128, 128));
+    {
+        QPainter p(&wzor);
+        p.fillRect(QRect(0, 320, 1600, 160), Qt::red);
+        p.fillRect(QRect(0, 640, 1600, 160), Qt::blue);
+    }
+    const QString wejscie = Sciezka(QStringLiteral("pasy.png"));
+    QVERIFY(ZapiszPlik(wejscie, KodujObraz(wzor, "png")));
+    const QString cel = Sciezka(QStringLiteral("pasy.jpg"));
+    const QString maly = Sciezka(QStringLiteral("min_pasy.jpg"));
+    QVERIFY(TFormXML::PrzygotujZdjecie(wejscie, cel, maly, 570, 140));
+    for (const QString &plik : {cel, maly}) {
+        QVERIFY2(CzytajInfoJPEG(CzytajPlik(plik)).pelnyKolor, qPrintable(plik));
+        const QImage obraz = QImage(plik).convertToFormat(QImage::Format_RGB32);
+        const double skala = obraz.height() / 1200.0;
+        const int x = obraz.width() / 2;
+        // The rows two pixels inside each band and two pixels outside it.
+        for (const auto &[od, kolor] : {std::pair{320, QColor(Qt::red)}, std::pair{640, QColor(Qt::blue)}}) {
+            const int gora = int(std::ceil(od * skala)) + 2;
+            const int dol = int(std::floor((od + 160) * skala)) - 3;
+            for (int y : {gora, dol}) {
+                const QColor c = obraz.pixelColor(x, y);
+                QVERIFY2(qAbs(c.red() - kolor.red()) < 24 && qAbs(c.green() - kolor.green()) < 24
+                             && qAbs(c.blue() - kolor.blue()) < 24,
+                         qPrintable(QStringLiteral("%1 wiersz %2: %3").arg(plik).arg(y).arg(c.name())));
+            }
+            for (int y : {int(std::floor(od * skala)) - 3, int(std::ceil((od + 160) * skala)) + 2}) {
+                const QColor c = obraz.pixelColor(x, y);
+                QVERIFY2(qAbs(c.red() - 128) < 16 && qAbs(c.green() - 128) < 16 && qAbs(c.blue() - 128) < 16,
+                         qPrintable(QStringLiteral("%1 wiersz %2: %3").arg(plik).arg(y).arg(c.name())));
+            }
+        }
+    }
 }
 
 void TestZdjecia::nieObrazekNicNiePisze_data()

@@ -3,6 +3,7 @@
 #include "site/rdzen/BudowaSerwisu.h"
 
 #include "store/Funkcjegeo.h"
+#include "store/Odsylacze.h"
 #include "store/Powloka.h"
 #include "store/ProducentStron.h"
 
@@ -86,6 +87,25 @@ QString TBudowaSerwisu::TekstBledow(const QStringList &bledy)
     return tekst;
 }
 
+QString TBudowaSerwisu::TekstZakonczenia(const QStringList &bledy, const QStringList &opublikowane)
+{
+    QString tekst = bledy.isEmpty() ? QString() : TekstBledow(bledy);
+    if (!opublikowane.isEmpty()) {
+        if (!tekst.isEmpty())
+            tekst += QStringLiteral("\n\n");
+        tekst += QStringLiteral("Do serwisu po raz pierwszy trafiły pliki z tego komputera:");
+        for (const QString &plik : opublikowane)
+            tekst += QLatin1Char('\n') + plik;
+    }
+    return tekst;
+}
+
+void TBudowaSerwisu::ZglosOpublikowany(const QString &opis)
+{
+    if (!FOpublikowane.contains(opis))
+        FOpublikowane.append(opis);
+}
+
 void TBudowaSerwisu::UstawPostep(const QString &temat, const QString &element) const
 {
     if (FPostep)
@@ -111,18 +131,16 @@ bool TBudowaSerwisu::KopiujPlik(const QString &zrodlo, const QString &cel)
     if (zInfo.exists() && cInfo.exists() && zInfo.canonicalFilePath() == cInfo.canonicalFilePath())
         return true;
 
-    QString powod;
+    // Nothing but a regular file of the user's leaves this computer.
+    QString powod = PowodOdmowyKopii(zrodlo);
     QFile wejscie(zrodlo);
-    if (!zInfo.isFile() || !wejscie.open(QIODevice::ReadOnly)) {
-        powod = !zInfo.exists() ? QStringLiteral("brak pliku")
-            : !zInfo.isFile()   ? QStringLiteral("to nie jest plik")
-                                : wejscie.errorString();
-    } else if (TylkoDoOdczytu(cel)) {
-        powod = QStringLiteral("plik docelowy tylko do odczytu");
-    } else if (ZapiszPlikAtomowo(cel, wejscie, &powod)) {
-        // Written beside the target under a temporary name and renamed over it
-        // only when whole.
-        return true;
+    if (powod.isEmpty()) {
+        if (!wejscie.open(QIODevice::ReadOnly))
+            powod = wejscie.errorString();
+        else if (TylkoDoOdczytu(cel))
+            powod = QStringLiteral("plik docelowy tylko do odczytu");
+        else if (ZapiszPlikAtomowo(cel, wejscie, &powod))
+            return true;  // written beside the target, renamed over it only when whole
     }
     ZglosBlad(QStringLiteral("Nie można skopiować pliku: ") + zrodlo + QStringLiteral(" do ") + cel
               + QStringLiteral(" (") + powod + QStringLiteral(")"));
@@ -229,6 +247,7 @@ void TBudowaSerwisu::ZbudujStrone(KodSekcji kod, bool *zapisanoAktualnosci)
 bool TBudowaSerwisu::Buduj()
 {
     FBledy.clear();
+    FOpublikowane.clear();
     QString blad;
     KatalogSerwisu = KatalogDocelowy(Opcje.Serwis.SerwisKatalog, &blad);
     if (KatalogSerwisu.isEmpty()) {

@@ -60,6 +60,10 @@ public:
     // when it was written.
     bool Buduj();
     const QStringList &Bledy() const { return FBledy; }
+    // The files of this computer that this run put into the site for the
+    // first time (a link's document whose copy was not there yet), each as
+    // "[" + link name + "] " + path, once.
+    const QStringList &Opublikowane() const { return FOpublikowane; }
 
     // The site folder for a folder text as typed: the cleaned absolute path
     // ending in "/". Empty (with the reason in `blad`) for an empty or
@@ -68,6 +72,10 @@ public:
 
     // The one message that tells the user what a run could not do.
     static QString TekstBledow(const QStringList &bledy);
+    // The run's closing message: what it could not do, then which files of
+    // this computer it published for the first time; empty when there is
+    // nothing to tell.
+    static QString TekstZakonczenia(const QStringList &bledy, const QStringList &opublikowane);
 
     // --- Used by the page tags ---
 
@@ -96,8 +104,10 @@ public:
     bool ZnacznikRamki(const QString &tag, QString *odpowiedz) const;
 
     // Copies a file whole. The target is replaced only once the copy is
-    // complete; a source that is the target itself is left alone. A failure
-    // is noted and gives false.
+    // complete; a source that is the target itself is left alone. Only a
+    // regular file outside /proc, /sys and /dev is ever read
+    // (PowodOdmowyKopii, store/Odsylacze.h). A failure is noted and gives
+    // false.
     bool KopiujPlik(const QString &zrodlo, const QString &cel);
 
     // Writes a text as UTF-8 (no byte-order mark); a failure is noted.
@@ -114,10 +124,14 @@ public:
 
     // Notes a failure for the final message.
     void ZglosBlad(const QString &opis) { FBledy.append(opis); }
+    // Notes a file of this computer published for the first time.
+    void ZglosOpublikowany(const QString &opis);
 
     // Loads the list of section `kod` into ListaRobocza (cleared first) and
     // puts it in the section's order. False when the list could not be read
-    // (noted); the work list is then empty.
+    // (noted, with the reason and where in the file): the work list is then
+    // empty and the page being expanded is not written, so the section's
+    // pages of an earlier build stay as they were.
     bool WczytajSekcje(KodSekcji kod);
 
     // Whether the range of section `kod` admits row `wiersz` of `lista` (of
@@ -184,6 +198,7 @@ private:
 
     FunkcjaPostepu FPostep;
     QStringList FBledy;
+    QStringList FOpublikowane;
     bool FZachowajStrone = false;  // set by a body whose content could not be made: the page stays as it was
     TFormXML FModul;  // the run's own data module: lists and the contact export
 };

@@ -1,11 +1,13 @@
 // TBudowaSerwisu (site/rdzen/BudowaSerwisu.h): the links page body.
 // The body of the links page: the links by group, in name order; a link to a
-// file of this computer points to its copy in the site's "odsylacze" folder.
+// file of this computer points to its copy in the site's "odsylacze" folder,
+// and to nothing when the file could not go there.
 
 #include "site/rdzen/BudowaSerwisu.h"
 
 #include "store/Funkcjegeo.h"
 #include "store/GrupyOdsylaczy.h"
+#include "store/Odsylacze.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +18,7 @@ using namespace KolumnyOdsylaczy;
 
 QString Odnosnik(const QString &adres, const QString &nazwa)
 {
-    return QStringLiteral("<a href=\"") + adres + QStringLiteral("\">") + nazwa + QStringLiteral("</a>");
+    return QStringLiteral("<a href=\"") + KodujAtrybut(adres) + QStringLiteral("\">") + nazwa + QStringLiteral("</a>");
 }
 
 // Puts the work list in name order (the user's locale, case-sensitive);
@@ -26,28 +28,50 @@ void UlozWgNazwy(ListaSekcji &lista)
     lista.Sortuj([&lista](int w) { return QVariant(lista.Tekst(w, KolNazwa)); });
 }
 
-// The link of a row; a file of this computer is copied into the site.
+// The link of a row. Web and mail addresses are linked as they are; a file of
+// this computer only as its copy in the site's "odsylacze" folder. Anything
+// else is written as the link's name alone and told: a page never points
+// into the user's computer.
 QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz)
 {
     const ListaSekcji &lista = budowa.ListaRobocza;
     const QString nazwa = lista.Tekst(wiersz, KolNazwa);
     const QString adres = lista.Tekst(wiersz, KolURL);
+    const auto bezOdnosnika = [&](const QString &powod) {
+        budowa.ZglosBlad(QStringLiteral("Odsyłacz bez odnośnika, jego plik nie trafił do serwisu: [") + nazwa
+                         + QStringLiteral("] ") + adres + QStringLiteral(" (") + powod + QStringLiteral(")"));
+        return nazwa;
+    };
+    switch (RodzajAdresu(adres)) {
+    case RodzajOdsylacza::Pusty:
+        return nazwa;
+    case RodzajOdsylacza::Sieciowy:
+        return Odnosnik(adres, nazwa);
+    case RodzajOdsylacza::Inny:
+        return bezOdnosnika(QStringLiteral("to nie jest adres strony, poczty ani pliku"));
+    case RodzajOdsylacza::PlikLokalny:
+        break;
+    }
     // Only a full path names a file of this computer: a relative one would
     // depend on the folder the program happens to run in.
-    if (!QDir::isAbsolutePath(adres) || !QFileInfo(adres).isFile())
-        return Odnosnik(adres, nazwa);
-
+    if (!QDir::isAbsolutePath(adres))
+        return bezOdnosnika(QStringLiteral("to nie jest pełna ścieżka pliku"));
+    const QString odmowa = PowodOdmowyKopii(adres);
+    if (!odmowa.isEmpty())
+        return bezOdnosnika(odmowa);
     const QString serwer = lista.Tekst(wiersz, KolSerwerPlik);
-    if (serwer.isEmpty()) {
-        budowa.ZglosBlad(QStringLiteral("Odsyłacz bez nazwy pliku w serwisie (zapisz go ponownie): [") + nazwa
-                         + QStringLiteral("]"));
-        return Odnosnik(adres, nazwa);
-    }
-    if (!budowa.NazwaPlikuDozwolona(serwer))
-        return Odnosnik(adres, nazwa);
+    if (serwer.isEmpty())
+        return bezOdnosnika(QStringLiteral("brak nazwy pliku w serwisie, zapisz odsyłacz ponownie"));
+    if (!JestNazwaPliku(serwer))
+        return bezOdnosnika(QStringLiteral("niedozwolona nazwa pliku w serwisie: ") + serwer);
     // The copy replaces an earlier one only when whole; a failure is noted
-    // and the build goes on.
-    budowa.KopiujPlik(adres, budowa.KatalogSerwisu + QStringLiteral("odsylacze/") + serwer);
+    // with its reason and the build goes on.
+    const QString cel = budowa.KatalogSerwisu + QStringLiteral("odsylacze/") + serwer;
+    const bool pierwszyRaz = !QFileInfo::exists(cel);
+    if (!budowa.KopiujPlik(adres, cel))
+        return bezOdnosnika(QStringLiteral("nie udało się go skopiować"));
+    if (pierwszyRaz)
+        budowa.ZglosOpublikowany(QLatin1Char('[') + nazwa + QStringLiteral("] ") + adres);
     return Odnosnik(QStringLiteral("odsylacze/") + serwer, nazwa);
 }
 

@@ -54,11 +54,12 @@ bool TBudowaSerwisu::ZnacznikRamki(const QString &tag, QString *odpowiedz) const
     } else if (tag == QLatin1String("LINIA_ODSTEP")) {
         *odpowiedz = QStringLiteral("<tr height=\"10\"><td>&nbsp;</td></tr>");
     } else if (tag == QLatin1String("KEYWORDS")) {
-        *odpowiedz = Opcje.Ogolne.WWWSlowaKluczow;
+        // The meta texts stand in attribute values: a quote would end them.
+        *odpowiedz = KodujAtrybut(Opcje.Ogolne.WWWSlowaKluczow);
     } else if (tag == QLatin1String("DESCRIPTION")) {
-        *odpowiedz = Opcje.Ogolne.WWWOpis;
+        *odpowiedz = KodujAtrybut(Opcje.Ogolne.WWWOpis);
     } else if (tag == QLatin1String("AUTHOR")) {
-        *odpowiedz = Opcje.Ogolne.WWWAutor;
+        *odpowiedz = KodujAtrybut(Opcje.Ogolne.WWWAutor);
     } else if (tag == QLatin1String("TYTUL_STRONY")) {
         *odpowiedz = Opcje.Ogolne.NazwaRodziny + QStringLiteral(" [") + NazwaSekcji(BiezacaSekcja) + QLatin1Char(']');
     } else if (tag == QLatin1String("TYTUL_SERWISU")) {
@@ -104,9 +105,13 @@ bool TBudowaSerwisu::WczytajSekcje(KodSekcji kod)
     if (!sekcja)
         return false;
     // A missing list is a section without entries; the build creates no file.
-    if (!FModul.WczytajListe(*sekcja, Opcje.KatalogDanych, ListaRobocza, BrakListy::CzytajPusta)) {
+    // A list that cannot be read leaves its section's pages as they were: an
+    // empty page would pass for the section's content.
+    const WynikListy wynik = FModul.WczytajListe(*sekcja, Opcje.KatalogDanych, ListaRobocza, BrakListy::CzytajPusta);
+    if (!wynik) {
         ListaRobocza.Wyczysc();
-        ZglosBlad(QStringLiteral("Nie można odczytać listy: ") + Opcje.KatalogDanych + sekcja->NazwaPliku);
+        ZglosBlad(wynik.Komunikat() + QStringLiteral("; strony tej sekcji pozostały bez zmian"));
+        FZachowajStrone = true;
         return false;
     }
     if (kod == KodSekcji::Aktualnosci)
@@ -184,7 +189,7 @@ QString TBudowaSerwisu::TrescAktualnosci()
     tresc += QStringLiteral("<br><br>") + kOdnosnikRSS;
 
     // The feed goes with the news page. A list that could not be read leaves
-    // the feed of the last good run in place.
+    // the feed and the pages of the last good run in place.
     if (wczytano)
         ZapiszStrone(GenerujRSS(ListaRobocza, true), KatalogSerwisu + QStringLiteral("nowosci.xml"));
     return tresc;

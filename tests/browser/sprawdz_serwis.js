@@ -2,9 +2,11 @@
 // visitor relies on: no script error, Polish text shown, exactly one selected
 // menu tab and it is the page's own, every local link inside the site folder
 // and found, every picture found, the news page's RSS badge linking the feed,
-// and the quirks mode the style sheet was made for.
+// the quirks mode the style sheet was made for, and, when given, the texts
+// of the meta tags as the browser's HTML parser reads them (a quote in a
+// text must not end its attribute).
 //
-//   node sprawdz_serwis.js <site folder>
+//   node sprawdz_serwis.js <site folder> [<meta texts as JSON: {"keywords": ..., ...}>]
 //
 // Exit code 0 when every page passes; otherwise every fault is printed.
 
@@ -25,7 +27,7 @@ function wlasnaZakladka(plik) {
   return plik;
 }
 
-async function sprawdzStrone(kontekst, folder, plik, bledy) {
+async function sprawdzStrone(kontekst, folder, plik, bledy, meta) {
   const strona = await kontekst.newPage();
   const skrypty = [];
   strona.on('pageerror', (e) => skrypty.push(`błąd skryptu: ${e}`));
@@ -46,7 +48,12 @@ async function sprawdzStrone(kontekst, folder, plik, bledy) {
       url: a.href,
     }));
     const rss = Array.from(document.querySelectorAll('a[href="nowosci.xml"] img[src="rss.jpg"]')).length;
+    const metaTagi = {};
+    for (const m of document.querySelectorAll('meta[name]')) {
+      (metaTagi[m.getAttribute('name')] = metaTagi[m.getAttribute('name')] || []).push(m.getAttribute('content'));
+    }
     return {
+      meta: metaTagi,
       tryb: document.compatMode,
       tekst: document.body ? document.body.innerText : '',
       zaznaczone,
@@ -73,6 +80,11 @@ async function sprawdzStrone(kontekst, folder, plik, bledy) {
     if (wzgledna.startsWith('..') || path.isAbsolute(wzgledna)) blad(`odnośnik poza folder serwisu: ${o.href}`);
     else if (!fs.existsSync(cel)) blad(`odnośnik do brakującego pliku: ${o.href}`);
   }
+  for (const [nazwa, tekst] of Object.entries(meta || {})) {
+    const znalezione = stan.meta[nazwa] || [];
+    if (znalezione.length !== 1 || znalezione[0] !== tekst)
+      blad(`meta "${nazwa}": ${JSON.stringify(znalezione)}, a ma być ${JSON.stringify(tekst)}`);
+  }
   if (wlasnaZakladka(plik) === 'aktualnosci.html' && stan.rss !== 1)
     blad('brak odnośnika do "nowosci.xml" przez obraz "rss.jpg"');
 }
@@ -92,6 +104,7 @@ async function sprawdzKanal(kontekst, folder, bledy) {
 
 async function main() {
   const folder = process.argv[2];
+  const meta = process.argv[3] ? JSON.parse(process.argv[3]) : null;
   if (!folder || !fs.statSync(folder, { throwIfNoEntry: false })?.isDirectory()) {
     console.error('Użycie: node sprawdz_serwis.js <folder serwisu>');
     return 2;
@@ -99,7 +112,7 @@ async function main() {
   return wPrzegladarce(async (kontekst, bledy) => {
     const strony = fs.readdirSync(folder).filter((p) => p.endsWith('.html')).sort();
     if (strony.length === 0) bledy.push('w folderze nie ma żadnej strony');
-    for (const plik of strony) await sprawdzStrone(kontekst, folder, plik, bledy);
+    for (const plik of strony) await sprawdzStrone(kontekst, folder, plik, bledy, meta);
     await sprawdzKanal(kontekst, folder, bledy);
     console.log(`Sprawdzono stron: ${strony.length}`);
   });

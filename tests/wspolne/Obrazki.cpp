@@ -80,6 +80,9 @@ InfoJPEG CzytajInfoJPEG(const QByteArray &b)
             info.wysokosc = Slowo(b, i + 5);
             info.szerokosc = Slowo(b, i + 7);
             info.komponenty = quint8(b.at(i + 9));
+            info.pelnyKolor = true;
+            for (int k = 0; k < info.komponenty && i + 11 + 3 * k < b.size(); ++k)
+                info.pelnyKolor = info.pelnyKolor && quint8(b.at(i + 11 + 3 * k)) == 0x11;
             info.poprawny = true;
             return info;
         }

@@ -31,6 +31,7 @@ struct InfoJPEG
     int szerokosc = 0;
     int wysokosc = 0;
     int dpi = 0;              // JFIF density in dots per inch; 0 without one
+    bool pelnyKolor = false;  // every component at full resolution (4:4:4)
 };
 
 InfoJPEG CzytajInfoJPEG(const QByteArray &bajty);

@@ -1,0 +1,73 @@
+#include "app/OknaProgramu.h"
+
+#include "app/StartUnit.h"
+#include "editor/EdytorHTML2.h"
+#include "publish/KontoDane.h"
+#include "publish/PublikacjaDanych.h"
+#include "publish/RejestracjaWSerwisie.h"
+#include "publish/rdzen/UstawieniaSerwisu.h"
+#include "report/PreviewFrm.h"
+#include "report/PrzygotujWydruk.h"
+#include "sections/AktualnoscEdycja.h"
+#include "sections/AktualnosciForm.h"
+#include "sections/BiogramEdycja.h"
+#include "sections/Biogramy.h"
+#include "sections/CiekawostaEdycja.h"
+#include "sections/CiekawostkiForm.h"
+#include "sections/FotoGaleria.h"
+#include "sections/FotoGaleriaEdycja.h"
+#include "sections/FotoGaleriaListaZdjec.h"
+#include "sections/HistoriaEdycja.h"
+#include "sections/HistoriaForm.h"
+#include "sections/KalendariumEdycja.h"
+#include "sections/KalendariumForm.h"
+#include "sections/LinkiEdycja.h"
+#include "sections/LinkiForm.h"
+#include "sections/UPytanie.h"
+#include "settings/EdytorDanych.h"
+#include "settings/RozmiarObliczenia.h"
+#include "settings/UOProgramie.h"
+#include "settings/UstawieniaProgramu.h"
+#include "settings/Wlasciwosci.h"
+#include "site/SerwisPodglad.h"
+#include "store/Daneogolne.h"
+#include "store/XMLModule.h"
+
+std::unique_ptr<TFormMainStart> UtworzOkna(const QStringList &argumenty)
+{
+    auto glowne = std::make_unique<TFormMainStart>(argumenty);
+    FormMainStart = glowne.get();
+    FormEdytorDanych = new TFormEdytorDanych(FormMainStart);
+    FormEdycjaBiogramu = new TFormEdycjaBiogramu(FormMainStart);
+    FormPytanie = new TFormPytanie(FormMainStart);
+    FormEdycjaHistoriaRodziny = new TFormEdycjaHistoriaRodziny(FormMainStart);
+    FormLinki = new TFormLinki(FormMainStart);
+    FormEdycjaLinki = new TFormEdycjaLinki(FormMainStart);
+    FormFotogaleriaEdycjaZdjec = new TFormFotogaleriaEdycjaZdjec(FormMainStart);
+    FormXML = new TFormXML;
+    FormPodgladSerwisu = new TFormPodgladSerwisu(FormMainStart);
+    FormFotoGaleria = new TFormFotoGaleria(FormMainStart);
+    FormEdycjaGaleria = new TFormEdycjaGaleria(FormMainStart);
+    FormUstawieniaprogramu = new TFormUstawieniaprogramu(FormMainStart);
+    OProgramie = new TOProgramie(FormMainStart);
+    FormAktualnosci = new TFormAktualnosci(FormMainStart);
+    FormEdycjaKalendarium = new TFormEdycjaKalendarium(FormMainStart);
+    FormEdytorHTML2 = new TFormEdytorHTML2(FormMainStart);
+    FormHistoria = new TFormHistoria(FormMainStart);
+    FormBigramy = new TFormBigramy(FormMainStart);
+    FormEdycjaAktualnosci = new TFormEdycjaAktualnosci(FormMainStart);
+    FormWielkoscKatalogu = new TFormWielkoscKatalogu(FormMainStart);
+    FormWlasciwosci = new TFormWlasciwosci(FormMainStart);
+    // The publishing windows find the two created after them when they need them.
+    const BX_UstawieniaSerwisu serwis = CzytajUstawieniaSerwisu(PlikUstawien);
+    FormPublikujDaneNaSerwerzeWWW = new TFormPublikujDaneNaSerwerzeWWW(serwis, FormMainStart);
+    FormRejestracjaKonta = new TFormRejestracjaKonta(serwis, nullptr, FormMainStart);
+    FormInformacjaKonto = new TFormInformacjaKonto(serwis.NazwaSerwisu, FormMainStart);
+    FormCiekawostki = new TFormCiekawostki(FormMainStart);
+    FormKalendarium = new TFormKalendarium(FormMainStart);
+    FormEdycjaCiekawostki = new TFormEdycjaCiekawostki(FormMainStart);
+    FormCreateWydruk = new TFormCreateWydruk(FormMainStart);
+    FormCreateWydruk->PodlaczPrzycisk(FormPodgladSerwisu);
+    frmPreview = new TfrmPreview(FormMainStart);
+    return glowne;
+}

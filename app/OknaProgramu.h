@@ -1,0 +1,19 @@
+#pragma once
+// The program's windows, each created once in the program's fixed order.
+
+#include <QStringList>
+
+#include <memory>
+
+class TFormMainStart;
+
+// Creates every window of the program into its program-wide instance, in
+// the fixed order, the main window first: it owns every other window, so
+// they all live until it goes. The data module (FormXML) is made among
+// them; the caller deletes it after the main window's event loop.
+// `argumenty`: the command line without the program's name.
+//
+// The one place that knows the program's windows: main.cpp calls it at
+// start, and the test of window sizes (tests/test_okna.cpp) calls it to
+// open every window there is, so a window added here is checked too.
+std::unique_ptr<TFormMainStart> UtworzOkna(const QStringList &argumenty);
