@@ -226,6 +226,10 @@ void TestPomocnicze::kodujHtml_data()
     QTest::newRow("sam LF") << QStringLiteral("raz\ndwa") << QStringLiteral("raz<BR>dwa");
     QTest::newRow("LF CR") << QStringLiteral("a\n\rb") << QStringLiteral("a<BR>\rb");
     QTest::newRow("ampersand zostaje") << QStringLiteral("&amp; \"x\"") << QStringLiteral("&amp; \"x\"");
+    QTest::newRow("CR przed CR LF") << QStringLiteral("a\r\r\nb") << QStringLiteral("a\r<BR>b");
+    QTest::newRow("sam CR zostaje") << QStringLiteral("a\rb\r") << QStringLiteral("a\rb\r");
+    QTest::newRow("wszystko naraz na brzegach") << QStringLiteral("\n<>\r\n>") << QStringLiteral("<BR>&lt;&gt;<BR>&gt;");
+    QTest::newRow("pusty") << QString() << QString();
 }
 
 void TestPomocnicze::kodujHtml()
@@ -233,6 +237,10 @@ void TestPomocnicze::kodujHtml()
     QFETCH(QString, wejscie);
     QFETCH(QString, wynik);
     QCOMPARE(KodujHTML(wejscie), wynik);
+    // Appended to a text, it leaves what was there.
+    QString cel = QStringLiteral("przed ");
+    DopiszKodujHTML(cel, wejscie);
+    QCOMPARE(cel, QStringLiteral("przed ") + wynik);
 }
 
 void TestPomocnicze::rozmiarPlikuKB()
