@@ -280,35 +280,39 @@ void DopiszKodujHTML(QString &cel, QStringView tekst)
     // One pass in place of four replacements ("<", ">", then CR LF, then
     // the remaining LFs): each character grows to four at most.
     const qsizetype n = tekst.size();
-    const qsizetype poczatek = cel.size();
-    const qsizetype najwiecej = poczatek + 4 * n;
-    if (cel.capacity() < najwiecej)
-        cel.reserve(qMax(najwiecej, 2 * cel.capacity()));
-    cel.resize(najwiecej);
-    char16_t *w = reinterpret_cast<char16_t *>(cel.data()) + poczatek;
+    char16_t *const start = reinterpret_cast<char16_t *>(MiejsceNaKoncu(cel, 4 * n));
+    char16_t *w = start;
     const char16_t *z = tekst.utf16();
-    const auto dopisz = [&w](const char16_t (&zastepstwo)[5]) {
-        for (int i = 0; i < 4; ++i)
-            *w++ = zastepstwo[i];
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = z[i];
-        switch (c) {
-        case u'<': dopisz(u"&lt;"); break;
-        case u'>': dopisz(u"&gt;"); break;
-        case u'\n': dopisz(u"<BR>"); break;
-        case u'\r':
-            if (i + 1 < n && z[i + 1] == u'\n') {
-                dopisz(u"<BR>");
-                ++i;
-            } else {
-                *w++ = c;
-            }
+    const auto zwykly = [](char16_t c) { return c > u'>' || (c != u'<' && c != u'>' && c != u'\r' && c != u'\n'); };
+    for (qsizetype i = 0; i < n;) {
+        qsizetype j = i;
+        while (j < n && zwykly(z[j]))
+            ++j;
+        std::memcpy(w, z + i, size_t(j - i) * sizeof(char16_t));
+        w += j - i;
+        if (j == n)
             break;
-        default: *w++ = c;
+        const char16_t c = z[j];
+        i = j + 1;
+        const char16_t *zastepstwo = nullptr;
+        if (c == u'<')
+            zastepstwo = u"&lt;";
+        else if (c == u'>')
+            zastepstwo = u"&gt;";
+        else if (c == u'\n')
+            zastepstwo = u"<BR>";
+        else if (i < n && z[i] == u'\n') {
+            zastepstwo = u"<BR>";
+            ++i;
+        }
+        if (zastepstwo) {
+            std::memcpy(w, zastepstwo, 4 * sizeof(char16_t));
+            w += 4;
+        } else {
+            *w++ = c;  // a CR without its LF
         }
     }
-    cel.resize(w - reinterpret_cast<char16_t *>(cel.data()));
+    cel.resize(cel.size() - 4 * n + (w - start));
 }
 
 double RozmiarPlikuKB(const QString &sciezka)

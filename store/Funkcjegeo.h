@@ -62,6 +62,19 @@ bool TylkoDoOdczytu(const QString &sciezka);
 // byte-order mark, no change of line ends or code page). True when written.
 bool ZapiszTekstDoPliku(const QByteArray &tekst, const QString &sciezka);
 
+// Makes room for `ile` more elements at the end of `tekst` (a QString or a
+// QByteArray), its capacity at least doubling whenever it has to grow, and
+// returns where they go; the caller then sets the size it used with resize().
+template <typename Tekst>
+auto MiejsceNaKoncu(Tekst &tekst, qsizetype ile)
+{
+    const qsizetype rozmiar = tekst.size();
+    if (tekst.capacity() < rozmiar + ile)
+        tekst.reserve(qMax(rozmiar + ile, 2 * tekst.capacity()));
+    tekst.resize(rozmiar + ile);
+    return tekst.data() + rozmiar;
+}
+
 // The HTML-safe form of a plain text: "<" and ">" escaped, line breaks as "<BR>".
 // Ampersands and quotation marks are left as they are.
 QString KodujHTML(const QString &tekst);

@@ -2,6 +2,8 @@
 
 #include "store/Funkcjegeo.h"
 
+#include <QtEndian>
+
 #include <list>
 
 namespace {
@@ -59,15 +61,24 @@ QString RozwinSzablon(const QString &szablon, const ObslugaZnacznika &obsluga)
 void DopiszUtf8(QByteArray &cel, QStringView tekst)
 {
     const qsizetype n = tekst.size();
-    const qsizetype poczatek = cel.size();
-    const qsizetype najwiecej = poczatek + 3 * n;
-    if (cel.capacity() < najwiecej)
-        cel.reserve(qMax(najwiecej, 2 * cel.capacity()));
-    cel.resize(najwiecej);
-    uchar *w = reinterpret_cast<uchar *>(cel.data()) + poczatek;
+    uchar *const start = reinterpret_cast<uchar *>(MiejsceNaKoncu(cel, 3 * n));
+    uchar *w = start;
     const char16_t *z = tekst.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = z[i];
+    qsizetype doBloku = 0;  // four characters at a time from here, when they are plain ASCII
+    for (qsizetype i = 0; i < n;) {
+        if (i >= doBloku) {
+            if (n - i >= 4 && !(qFromUnaligned<quint64>(z + i) & 0xFF80FF80FF80FF80ULL)) {
+                w[0] = uchar(z[i]);
+                w[1] = uchar(z[i + 1]);
+                w[2] = uchar(z[i + 2]);
+                w[3] = uchar(z[i + 3]);
+                w += 4;
+                i += 4;
+                continue;
+            }
+            doBloku = i + 4;
+        }
+        const char16_t c = z[i++];
         if (c < 0x80) {
             *w++ = uchar(c);
         } else if (c < 0x800) {
@@ -77,10 +88,9 @@ void DopiszUtf8(QByteArray &cel, QStringView tekst)
             *w++ = uchar(0xE0 | (c >> 12));
             *w++ = uchar(0x80 | ((c >> 6) & 0x3F));
             *w++ = uchar(0x80 | (c & 0x3F));
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(z[i + 1])) {
+        } else if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(z[i])) {
             // Four bytes for the two halves (no more than their 3 + 3).
-            const char32_t u = QChar::surrogateToUcs4(c, z[i + 1]);
-            ++i;
+            const char32_t u = QChar::surrogateToUcs4(c, z[i++]);
             *w++ = uchar(0xF0 | (u >> 18));
             *w++ = uchar(0x80 | ((u >> 12) & 0x3F));
             *w++ = uchar(0x80 | ((u >> 6) & 0x3F));
@@ -89,7 +99,7 @@ void DopiszUtf8(QByteArray &cel, QStringView tekst)
             *w++ = '?';
         }
     }
-    cel.resize(reinterpret_cast<char *>(w) - cel.data());
+    cel.resize(cel.size() - 3 * n + (w - start));
 }
 
 struct WyjsciePlikow::Pliki

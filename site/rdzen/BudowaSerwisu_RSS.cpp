@@ -46,20 +46,37 @@ QString TekstXml(const QString &tekst)
 // section, is split across two sections.
 void DopiszTekstCData(QString &cel, QStringView tekst)
 {
-    const qsizetype poczatek = cel.size();
-    qsizetype ostatni = 0;  // the last run of characters kept, up to the next one left out
-    for (qsizetype i = 0; i <= tekst.size(); ++i) {
-        if (i < tekst.size() && ZnakXml(tekst.at(i).unicode()))
+    const char16_t *z = tekst.utf16();
+    const qsizetype n = tekst.size();
+    // A ">" ends a "]]>" when the two characters kept before it are "]".
+    const auto poDwochNawiasach = [z](qsizetype i) {
+        int nawiasy = 0;
+        for (qsizetype k = i - 1; k >= 0 && nawiasy < 2; --k) {
+            if (!ZnakXml(z[k]))
+                continue;
+            if (z[k] != u']')
+                return false;
+            ++nawiasy;
+        }
+        return nawiasy == 2;
+    };
+    qsizetype poczatek = 0;  // of the run not yet appended
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = z[i];
+        if (c >= 0x20 && c != u'>' && c < 0xFFFE)
             continue;
-        cel += tekst.mid(ostatni, i - ostatni);
-        ostatni = i + 1;
+        if (c == u'>') {
+            if (poDwochNawiasach(i)) {
+                cel.append(tekst.mid(poczatek, i - poczatek));
+                cel += QLatin1String("]]><![CDATA[>");
+                poczatek = i + 1;
+            }
+        } else if (!ZnakXml(c)) {
+            cel.append(tekst.mid(poczatek, i - poczatek));
+            poczatek = i + 1;
+        }
     }
-    // The kept text is in place; now split each "]]>" of it.
-    if (cel.indexOf(QLatin1String("]]>"), poczatek) >= 0) {
-        const QString kawalek = cel.mid(poczatek);
-        cel.truncate(poczatek);
-        cel += QString(kawalek).replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"));
-    }
+    cel.append(tekst.mid(poczatek));
 }
 
 // "yyyy-MM-dd" of a valid date between the years 1 and 9999.
