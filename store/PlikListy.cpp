@@ -10,6 +10,7 @@
 #include <QVarLengthArray>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 

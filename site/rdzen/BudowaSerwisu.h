@@ -156,6 +156,10 @@ private:
 
     // How much of a long table or feed is gathered before it goes to the page.
     static constexpr qsizetype kCzescStrony = qsizetype(1) << 15;
+    // The admitted rows of a table appended to `czesc`, which goes to
+    // `wyjscie` whenever it fills (without one, it takes the whole table).
+    void WierszeTabeli(KodSekcji kod, const std::function<void(QString &tresc, int wiersz)> &wiersz, QString &czesc,
+                       WyjscieStrony *wyjscie) const;
 
     // Section bodies, one per section.
     void TrescAktualnosci(WyjscieStrony &wyjscie);

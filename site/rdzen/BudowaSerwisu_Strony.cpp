@@ -163,9 +163,9 @@ void TBudowaSerwisu::DopiszWierszTresci(QString &cel, const QString &tresc, bool
 
 QString TBudowaSerwisu::TabelaWierszy(KodSekcji kod, const std::function<void(QString &, int)> &wiersz) const
 {
-    WyjscieTekstu tabela;
-    TabelaWierszy(kod, wiersz, tabela);
-    return tabela.Tekst;
+    QString tresc = PoczatekTabeli();
+    WierszeTabeli(kod, wiersz, tresc, nullptr);
+    return tresc + KoniecTabeli();
 }
 
 void TBudowaSerwisu::TabelaWierszy(KodSekcji kod, const std::function<void(QString &, int)> &wiersz,
@@ -176,17 +176,23 @@ void TBudowaSerwisu::TabelaWierszy(KodSekcji kod, const std::function<void(QStri
     QString czesc;
     czesc.reserve(kCzescStrony + kCzescStrony / 4);
     czesc += PoczatekTabeli();
+    WierszeTabeli(kod, wiersz, czesc, &wyjscie);
+    czesc += KoniecTabeli();
+    wyjscie.Dopisz(czesc);
+}
+
+void TBudowaSerwisu::WierszeTabeli(KodSekcji kod, const std::function<void(QString &, int)> &wiersz, QString &czesc,
+                                   WyjscieStrony *wyjscie) const
+{
     for (int w = 0; w < ListaRobocza.LiczbaWierszy(); ++w) {
         if (!Dopuszczony(kod, w))
             continue;
         wiersz(czesc, w);
-        if (czesc.size() >= kCzescStrony) {
-            wyjscie.Dopisz(czesc);
+        if (wyjscie && czesc.size() >= kCzescStrony) {
+            wyjscie->Dopisz(czesc);
             czesc.resize(0);
         }
     }
-    czesc += KoniecTabeli();
-    wyjscie.Dopisz(czesc);
 }
 
 namespace {
