@@ -39,7 +39,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 
 using fikstura::TekstWpisu;
 using fikstura::Wiersze;
@@ -107,10 +106,17 @@ int Przygotuj(const QString &baza, int aktualnosci)
     return gotowe ? 0 : 1;
 }
 
+// The process's peak resident memory (VmHWM: of this program alone, where
+// getrusage would also count the parent's memory at the fork).
 qint64 PamiecSzczytowaKB()
 {
-    struct rusage uzycie;
-    return ::getrusage(RUSAGE_SELF, &uzycie) == 0 ? qint64(uzycie.ru_maxrss) : 0;
+    QFile plik(QStringLiteral("/proc/self/status"));
+    if (!plik.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &linia : plik.readAll().split('\n'))
+        if (linia.startsWith("VmHWM:"))
+            return linia.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
 }
 
 // One build as the builder window runs it; prints "ms <n> rss_kb <n>".
@@ -138,6 +144,16 @@ struct Przebieg
     double Budowa = 0;   // the build alone, ms
     qint64 PamiecKB = 0;
 };
+
+// The data are written by a process of their own, so this one stays small.
+bool PrzygotujWProcesie(const QString &baza, int aktualnosci)
+{
+    QProcess proces;
+    proces.setProcessChannelMode(QProcess::ForwardedChannels);
+    proces.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--przygotuj"), baza, QString::number(aktualnosci)});
+    return proces.waitForFinished(-1) && proces.exitStatus() == QProcess::NormalExit && proces.exitCode() == 0;
+}
 
 Przebieg BudujWProcesie(const QString &baza)
 {
@@ -187,7 +203,7 @@ int CalyBenchmark()
     bool spelnione = true;
 
     QTemporaryDir katalog10k;
-    if (Przygotuj(katalog10k.path(), 10000) != 0)
+    if (!PrzygotujWProcesie(katalog10k.path(), 10000))
         return 1;
     QList<double> procesy, budowy;
     qint64 pamiec10k = 0;
@@ -211,7 +227,7 @@ int CalyBenchmark()
     std::printf("  (czas Hugo na tych samych stronach i stosunek podaje scripts/bench-hugo)\n");
 
     QTemporaryDir katalog100k;
-    if (Przygotuj(katalog100k.path(), 100000) != 0)
+    if (!PrzygotujWProcesie(katalog100k.path(), 100000))
         return 1;
     const qint64 listy = RozmiarList(katalog100k.path());
     QList<double> pamieci, czasy;
