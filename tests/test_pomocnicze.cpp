@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
 
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void guid();
     void kodujHtml_data();
     void kodujHtml();
+    void kodujHtmlJakCzteryZamiany();
     void rozmiarPlikuKB();
     void formatujLiczbe_data();
     void formatujLiczbe();
@@ -241,6 +243,25 @@ void TestPomocnicze::kodujHtml()
     QString cel = QStringLiteral("przed ");
     DopiszKodujHTML(cel, wejscie);
     QCOMPARE(cel, QStringLiteral("przed ") + wynik);
+}
+
+void TestPomocnicze::kodujHtmlJakCzteryZamiany()
+{
+    // Whatever the text, the one pass gives what the four replacements in
+    // their order ("<", ">", CR LF, then LF) always gave.
+    QRandomGenerator los(19);
+    const QString znaki = QStringLiteral("<>\r\n&a ż");
+    for (int i = 0; i < 3000; ++i) {
+        QString tekst;
+        for (int n = los.bounded(20); n > 0; --n)
+            tekst += znaki.at(los.bounded(int(znaki.size())));
+        QString oczekiwany = tekst;
+        oczekiwany.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+        oczekiwany.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+        oczekiwany.replace(QLatin1String("\r\n"), QLatin1String("<BR>"));
+        oczekiwany.replace(QLatin1Char('\n'), QLatin1String("<BR>"));
+        QCOMPARE(KodujHTML(tekst), oczekiwany);
+    }
 }
 
 void TestPomocnicze::rozmiarPlikuKB()
