@@ -173,9 +173,11 @@ public:
         const qsizetype zachowane = od ? Koniec - od : 0;
         if (zachowane > 0)
             std::memmove(FBufor.data(), od, size_t(zachowane));
-        // Grows only for a tag longer than a piece.
-        if (FBufor.size() < zachowane + kKawalek)
-            FBufor.resize(zachowane + kKawalek);
+        // Grows only for a tag longer than a piece, and then twofold, so a
+        // value of any length is read in a few steps.
+        const qsizetype dokladka = qMax(kKawalek, zachowane);
+        if (FBufor.size() < zachowane + dokladka)
+            FBufor.resize(zachowane + dokladka);
         const qint64 n = FUrzadzenie.read(FBufor.data() + zachowane, FBufor.size() - zachowane);
         Poz = FBufor.constData();
         Koniec = Poz + zachowane + qMax<qint64>(n, 0);
