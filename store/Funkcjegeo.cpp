@@ -2,7 +2,6 @@
 
 #include "store/Daneogolne.h"
 
-#include <QBuffer>
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
@@ -140,81 +139,148 @@ QString PowodDowiazania(const QString &sciezka)
     return QStringLiteral("dowiązanie symboliczne do nieistniejącego pliku: ") + QFileInfo(sciezka).symLinkTarget();
 }
 
-bool ZapiszPlikAtomowo(const QString &sciezka, QIODevice &zrodlo, QString *blad)
+struct ZapisAtomowy::Stan
 {
+    enum class Etap { Plik, NaMiejscu, Nieudany, Gotowy };
+    QString Sciezka;
+    QSaveFile Plik;
+    Etap Tryb = Etap::Plik;
+    QString Powod;
+    QByteArray Nowe;  // for a file rewritten in place: everything, written at the end
+
+    // The first failure is the one reported.
+    void Nieudany(const QString &powod)
+    {
+        if (Tryb == Etap::Plik)
+            Plik.cancelWriting();
+        if (Tryb != Etap::Nieudany)
+            Powod = powod;
+        Tryb = Etap::Nieudany;
+        Nowe = QByteArray();
+    }
+};
+
+ZapisAtomowy::ZapisAtomowy(const QString &sciezka) : F(std::make_unique<Stan>())
+{
+    F->Sciezka = sciezka;
     // Through a link to nothing QSaveFile would create the file wherever
     // the link points.
     const QString dowiazanie = PowodDowiazania(sciezka);
     if (!dowiazanie.isEmpty()) {
-        UstawPowod(blad, dowiazanie);
-        return false;
+        F->Nieudany(dowiazanie);
+        return;
     }
     if (TylkoDoOdczytu(sciezka)) {
-        UstawPowod(blad, QStringLiteral("plik tylko do odczytu"));
-        return false;
+        F->Nieudany(QStringLiteral("plik tylko do odczytu"));
+        return;
     }
     // Unbuffered, so every write reports its own failure (a buffered one
     // would only fail inside commit(), which does not tell).
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QString powod = Powod(&plik, errno);
-        if (!ZapisNaMiejscuMozliwy(sciezka)) {
-            UstawPowod(blad, powod);
+    F->Plik.setFileName(sciezka);
+    if (!F->Plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const QString powod = Powod(&F->Plik, errno);
+        if (ZapisNaMiejscuMozliwy(sciezka))
+            F->Tryb = Stan::Etap::NaMiejscu;
+        else
+            F->Nieudany(powod);
+    }
+}
+
+ZapisAtomowy::~ZapisAtomowy() = default;
+
+bool ZapisAtomowy::Dopisz(QByteArrayView bajty)
+{
+    if (F->Tryb == Stan::Etap::NaMiejscu) {
+        F->Nowe.append(bajty);
+        return true;
+    }
+    if (F->Tryb != Stan::Etap::Plik)
+        return false;
+    const char *dane = bajty.data();
+    qint64 zostalo = bajty.size();
+    while (zostalo > 0) {
+        errno = 0;
+        const qint64 zapisane = F->Plik.write(dane, zostalo);
+        if (zapisane <= 0) {
+            F->Nieudany(Powod(&F->Plik, errno));
             return false;
         }
-        const QByteArray nowe = zrodlo.readAll();
-        const auto *plikZrodla = qobject_cast<const QFileDevice *>(&zrodlo);
-        if (plikZrodla && plikZrodla->error() != QFileDevice::NoError) {
-            UstawPowod(blad, plikZrodla->errorString());
-            return false;
-        }
-        const int numer = ZapiszNaMiejscu(sciezka, nowe);
-        if (numer != 0)
-            UstawPowod(blad, Powod(nullptr, numer));
-        return numer == 0;
-    }
-    const auto anuluj = [&](const QString &powod) {
-        UstawPowod(blad, powod);
-        plik.cancelWriting();
-        return false;
-    };
-    QByteArray kawalek;
-    const qint64 rozmiarKawalka = qint64(1) << 20;
-    while (!(kawalek = zrodlo.read(rozmiarKawalka)).isEmpty()) {
-        const char *dane = kawalek.constData();
-        qint64 zostalo = kawalek.size();
-        while (zostalo > 0) {
-            errno = 0;
-            const qint64 zapisane = plik.write(dane, zostalo);
-            if (zapisane <= 0)
-                return anuluj(Powod(&plik, errno));
-            dane += zapisane;
-            zostalo -= zapisane;
-        }
-    }
-    const auto *plikZrodla = qobject_cast<const QFileDevice *>(&zrodlo);
-    if (plikZrodla && plikZrodla->error() != QFileDevice::NoError)
-        return anuluj(plikZrodla->errorString());
-    errno = 0;
-    if (!plik.flush())
-        return anuluj(Powod(&plik, errno));
-    // Blocks the file system could only find on the way to the disk fail here.
-    if (::fdatasync(plik.handle()) != 0 && errno != EINVAL && errno != EROFS)
-        return anuluj(Powod(nullptr, errno));
-    errno = 0;
-    if (!plik.commit()) {
-        UstawPowod(blad, Powod(&plik, errno));
-        return false;
+        dane += zapisane;
+        zostalo -= zapisane;
     }
     return true;
 }
 
+void ZapisAtomowy::Anuluj(const QString &powod)
+{
+    if (F->Tryb != Stan::Etap::Gotowy)
+        F->Nieudany(powod.isEmpty() ? QStringLiteral("zapis przerwany") : powod);
+}
+
+bool ZapisAtomowy::Zatwierdz(QString *blad)
+{
+    switch (F->Tryb) {
+    case Stan::Etap::Nieudany:
+        UstawPowod(blad, F->Powod);
+        return false;
+    case Stan::Etap::Gotowy:
+        UstawPowod(blad, QStringLiteral("plik już zapisany"));
+        return false;
+    case Stan::Etap::NaMiejscu: {
+        const int numer = ZapiszNaMiejscu(F->Sciezka, F->Nowe);
+        F->Nowe = QByteArray();
+        if (numer != 0) {
+            F->Nieudany(Powod(nullptr, numer));
+            UstawPowod(blad, F->Powod);
+            return false;
+        }
+        F->Tryb = Stan::Etap::Gotowy;
+        return true;
+    }
+    case Stan::Etap::Plik: break;
+    }
+    const auto nieudany = [&](const QString &powod) {
+        F->Nieudany(powod);
+        UstawPowod(blad, F->Powod);
+        return false;
+    };
+    errno = 0;
+    if (!F->Plik.flush())
+        return nieudany(Powod(&F->Plik, errno));
+    // Blocks the file system could only find on the way to the disk fail here.
+    if (::fdatasync(F->Plik.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return nieudany(Powod(nullptr, errno));
+    errno = 0;
+    if (!F->Plik.commit()) {
+        // commit() has already given the temporary file up.
+        F->Tryb = Stan::Etap::Nieudany;
+        F->Powod = Powod(&F->Plik, errno);
+        UstawPowod(blad, F->Powod);
+        return false;
+    }
+    F->Tryb = Stan::Etap::Gotowy;
+    return true;
+}
+
+bool ZapiszPlikAtomowo(const QString &sciezka, QIODevice &zrodlo, QString *blad)
+{
+    ZapisAtomowy zapis(sciezka);
+    QByteArray kawalek;
+    const qint64 rozmiarKawalka = qint64(1) << 20;
+    while (!(kawalek = zrodlo.read(rozmiarKawalka)).isEmpty())
+        if (!zapis.Dopisz(kawalek))
+            break;
+    const auto *plikZrodla = qobject_cast<const QFileDevice *>(&zrodlo);
+    if (plikZrodla && plikZrodla->error() != QFileDevice::NoError)
+        zapis.Anuluj(plikZrodla->errorString());
+    return zapis.Zatwierdz(blad);
+}
+
 bool ZapiszPlikAtomowo(const QString &sciezka, const QByteArray &bajty, QString *blad)
 {
-    QBuffer bufor;
-    bufor.setData(bajty);
-    bufor.open(QIODevice::ReadOnly);
-    return ZapiszPlikAtomowo(sciezka, bufor, blad);
+    ZapisAtomowy zapis(sciezka);
+    zapis.Dopisz(bajty);
+    return zapis.Zatwierdz(blad);
 }
 
 bool ZapiszTekstDoPliku(const QByteArray &tekst, const QString &sciezka)
@@ -224,12 +290,49 @@ bool ZapiszTekstDoPliku(const QByteArray &tekst, const QString &sciezka)
 
 QString KodujHTML(const QString &tekst)
 {
-    QString wynik = tekst;
-    wynik.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    wynik.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    wynik.replace(QLatin1String("\r\n"), QLatin1String("<BR>"));
-    wynik.replace(QLatin1Char('\n'), QLatin1String("<BR>"));
+    QString wynik;
+    DopiszKodujHTML(wynik, tekst);
     return wynik;
+}
+
+void DopiszKodujHTML(QString &cel, QStringView tekst)
+{
+    // One pass in place of four replacements ("<", ">", then CR LF, then
+    // the remaining LFs): each character grows to four at most.
+    const qsizetype n = tekst.size();
+    char16_t *const start = reinterpret_cast<char16_t *>(MiejsceNaKoncu(cel, 4 * n));
+    char16_t *w = start;
+    const char16_t *z = tekst.utf16();
+    const auto zwykly = [](char16_t c) { return c > u'>' || (c != u'<' && c != u'>' && c != u'\r' && c != u'\n'); };
+    for (qsizetype i = 0; i < n;) {
+        qsizetype j = i;
+        while (j < n && zwykly(z[j]))
+            ++j;
+        std::memcpy(w, z + i, size_t(j - i) * sizeof(char16_t));
+        w += j - i;
+        if (j == n)
+            break;
+        const char16_t c = z[j];
+        i = j + 1;
+        const char16_t *zastepstwo = nullptr;
+        if (c == u'<')
+            zastepstwo = u"&lt;";
+        else if (c == u'>')
+            zastepstwo = u"&gt;";
+        else if (c == u'\n')
+            zastepstwo = u"<BR>";
+        else if (i < n && z[i] == u'\n') {
+            zastepstwo = u"<BR>";
+            ++i;
+        }
+        if (zastepstwo) {
+            std::memcpy(w, zastepstwo, 4 * sizeof(char16_t));
+            w += 4;
+        } else {
+            *w++ = c;  // a CR without its LF
+        }
+    }
+    cel.resize(cel.size() - 4 * n + (w - start));
 }
 
 QString KodujAtrybut(const QString &tekst)

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 class QIODevice;
 struct BX_PozycjaGalerii;
 
@@ -20,6 +22,36 @@ bool ZapiszPlikAtomowo(const QString &sciezka, const QByteArray &bajty, QString 
 // a read error of the source cancels the write as well.
 bool ZapiszPlikAtomowo(const QString &sciezka, QIODevice &zrodlo, QString *blad = nullptr);
 
+// The same write in pieces, for a file made as it is produced (a large page,
+// a list): the pieces go to the temporary file as they come, and the file
+// at `sciezka` is replaced only by Zatwierdz, once all is written. Dropped
+// without Zatwierdz (or after Anuluj), it leaves the old file as it was.
+//     ZapisAtomowy zapis(sciezka);
+//     zapis.Dopisz(kawalek); ...
+//     if (!zapis.Zatwierdz(&powod)) ...
+class ZapisAtomowy
+{
+public:
+    explicit ZapisAtomowy(const QString &sciezka);
+    ~ZapisAtomowy();
+    ZapisAtomowy(const ZapisAtomowy &) = delete;
+    ZapisAtomowy &operator=(const ZapisAtomowy &) = delete;
+
+    // Adds bytes. False once anything failed (later pieces are ignored; the
+    // reason comes from Zatwierdz).
+    bool Dopisz(QByteArrayView bajty);
+    // Ends the write with a reason of its own (e.g. the source failed): the
+    // old file stays, Zatwierdz reports `powod`.
+    void Anuluj(const QString &powod = QString());
+    // Replaces the file by what was written. False (reason in `blad`) when
+    // anything failed or the write was cancelled; the old file then stays.
+    bool Zatwierdz(QString *blad = nullptr);
+
+private:
+    struct Stan;
+    std::unique_ptr<Stan> F;
+};
+
 // Why a write through the path would land where nobody looks, or empty
 // when it would not: the path is a symbolic link to nothing, or a loop of
 // them. ZapiszPlikAtomowo never writes through such a link.
@@ -35,9 +67,24 @@ bool TylkoDoOdczytu(const QString &sciezka);
 // byte-order mark, no change of line ends or code page). True when written.
 bool ZapiszTekstDoPliku(const QByteArray &tekst, const QString &sciezka);
 
+// Makes room for `ile` more elements at the end of `tekst` (a QString or a
+// QByteArray), its capacity at least doubling whenever it has to grow, and
+// returns where they go; the caller then sets the size it used with resize().
+template <typename Tekst>
+auto MiejsceNaKoncu(Tekst &tekst, qsizetype ile)
+{
+    const qsizetype rozmiar = tekst.size();
+    if (tekst.capacity() < rozmiar + ile)
+        tekst.reserve(qMax(rozmiar + ile, 2 * tekst.capacity()));
+    tekst.resize(rozmiar + ile);
+    return tekst.data() + rozmiar;
+}
+
 // The HTML-safe form of a plain text: "<" and ">" escaped, line breaks as "<BR>".
 // Ampersands and quotation marks are left as they are.
 QString KodujHTML(const QString &tekst);
+// The same appended to `cel` (for pages built piece by piece).
+void DopiszKodujHTML(QString &cel, QStringView tekst);
 
 // A text as it goes into an HTML attribute value between double quotes:
 // "&" as "&amp;" and the double quote as "&quot;", nothing else changed.

@@ -146,6 +146,18 @@ const BX_Galeria *ListaSekcji::Galeria(int wiersz) const
     return g ? &*g : nullptr;
 }
 
+void ListaSekcji::Dodaj(QList<WierszListy> &&wiersze)
+{
+    if (FWiersze.isEmpty()) {
+        FWiersze = std::move(wiersze);
+        return;
+    }
+    FWiersze.reserve(FWiersze.size() + wiersze.size());
+    for (WierszListy &w : wiersze)
+        FWiersze.append(std::move(w));
+    wiersze.clear();
+}
+
 void ListaSekcji::UlozWgKolejnosci(const QList<int> &kolejnosc)
 {
     if (kolejnosc.size() != FWiersze.size())

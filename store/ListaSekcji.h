@@ -135,6 +135,8 @@ public:
     const BX_Galeria *Galeria(int wiersz) const;
 
     void Dodaj(const WierszListy &wiersz) { FWiersze.append(wiersz); }
+    // Appends the rows, taking them over.
+    void Dodaj(QList<WierszListy> &&wiersze);
     void Wstaw(int pozycja, const WierszListy &wiersz) { FWiersze.insert(pozycja, wiersz); }
     void Usun(int wiersz) { FWiersze.removeAt(wiersz); }
     // Moves the row at `z` so that it ends at index `na`.

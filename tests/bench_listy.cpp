@@ -10,12 +10,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    std::printf("Rdzenie: %d\n", QThread::idealThreadCount());
     SrodowiskoTestowe srodowisko;
     const QString katalog = srodowisko.katalog() + QStringLiteral("/");
     TFormXML modul;
@@ -35,8 +38,13 @@ int main(int argc, char *argv[])
                                                 "Było ciasto drożdżowe i długie rozmowy o dawnych czasach.\r\n"));
     const QString specjalny = Tekst(QStringLiteral("Zażółć gęślą jaźń. <b>&amp;</b>\r\n"));
 
-    qint64 zapis = 0, odczyt = 0;
-    for (const QString *tresc : {&specjalny, &typowy}) {
+    // Medians of a few rounds: the machine may be shared.
+    constexpr int kRundy = 5;
+    const auto mediana = [](QList<qint64> v) {
+        std::sort(v.begin(), v.end());
+        return v.at(v.size() / 2);
+    };
+    for (const QString *tresc : {&typowy, &specjalny}) {
         ListaSekcji lista(s.Kolumny);
         for (int i = 0; i < kWpisy; ++i) {
             WierszListy w;
@@ -44,21 +52,28 @@ int main(int argc, char *argv[])
                                    i % 3 == 0 ? Tak() : QString(), QStringLiteral("Temat numer %1").arg(i), *tresc};
             lista.Dodaj(w);
         }
-        QElapsedTimer zegar;
-        zegar.start();
-        if (!modul.ZapiszListe(s, katalog, lista))
-            return 1;
-        zapis = zegar.nsecsElapsed();
-        zegar.restart();
-        ListaSekcji wczytana;
-        if (!modul.WczytajListe(s, katalog, wczytana) || wczytana.LiczbaWierszy() != kWpisy)
-            return 1;
-        odczyt = zegar.nsecsElapsed();
-        std::printf("%s tekst: plik %.1f MB, %d wpisow\n", tresc == &typowy ? "typowy" : "specjalny",
-                    QFileInfo(katalog + s.NazwaPliku).size() / 1048576.0, kWpisy);
-        std::printf("  zapis:   %7.1f ms\n", zapis / 1e6);
-        std::printf("  odczyt:  %7.1f ms\n", odczyt / 1e6);
-        std::printf("  razem:   %7.1f ms (granica 500 ms)\n", (zapis + odczyt) / 1e6);
+        QList<qint64> zapisy, odczyty, razem;
+        for (int runda = 0; runda < kRundy; ++runda) {
+            QElapsedTimer zegar;
+            zegar.start();
+            if (!modul.ZapiszListe(s, katalog, lista))
+                return 1;
+            const qint64 zapis = zegar.nsecsElapsed();
+            zegar.restart();
+            ListaSekcji wczytana;
+            if (!modul.WczytajListe(s, katalog, wczytana) || wczytana.LiczbaWierszy() != kWpisy)
+                return 1;
+            const qint64 odczyt = zegar.nsecsElapsed();
+            zapisy.append(zapis);
+            odczyty.append(odczyt);
+            razem.append(zapis + odczyt);
+        }
+        const bool proza = tresc == &typowy;
+        std::printf("%s tekst: plik %.1f MB, %d wpisow (mediany z %d)\n", proza ? "typowy" : "specjalny",
+                    QFileInfo(katalog + s.NazwaPliku).size() / 1048576.0, kWpisy, kRundy);
+        std::printf("  zapis:   %7.1f ms\n", mediana(zapisy) / 1e6);
+        std::printf("  odczyt:  %7.1f ms\n", mediana(odczyty) / 1e6);
+        std::printf("  razem:   %7.1f ms (granica %d ms)\n", mediana(razem) / 1e6, proza ? 300 : 500);
     }
 
     TFormEdycjaAktualnosci dialog;

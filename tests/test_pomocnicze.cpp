@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
 
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void guid();
     void kodujHtml_data();
     void kodujHtml();
+    void kodujHtmlJakCzteryZamiany();
     void rozmiarPlikuKB();
     void formatujLiczbe_data();
     void formatujLiczbe();
@@ -229,6 +231,10 @@ void TestPomocnicze::kodujHtml_data()
     QTest::newRow("sam LF") << QStringLiteral("raz\ndwa") << QStringLiteral("raz<BR>dwa");
     QTest::newRow("LF CR") << QStringLiteral("a\n\rb") << QStringLiteral("a<BR>\rb");
     QTest::newRow("ampersand zostaje") << QStringLiteral("&amp; \"x\"") << QStringLiteral("&amp; \"x\"");
+    QTest::newRow("CR przed CR LF") << QStringLiteral("a\r\r\nb") << QStringLiteral("a\r<BR>b");
+    QTest::newRow("sam CR zostaje") << QStringLiteral("a\rb\r") << QStringLiteral("a\rb\r");
+    QTest::newRow("wszystko naraz na brzegach") << QStringLiteral("\n<>\r\n>") << QStringLiteral("<BR>&lt;&gt;<BR>&gt;");
+    QTest::newRow("pusty") << QString() << QString();
 }
 
 void TestPomocnicze::kodujHtml()
@@ -236,6 +242,29 @@ void TestPomocnicze::kodujHtml()
     QFETCH(QString, wejscie);
     QFETCH(QString, wynik);
     QCOMPARE(KodujHTML(wejscie), wynik);
+    // Appended to a text, it leaves what was there.
+    QString cel = QStringLiteral("przed ");
+    DopiszKodujHTML(cel, wejscie);
+    QCOMPARE(cel, QStringLiteral("przed ") + wynik);
+}
+
+void TestPomocnicze::kodujHtmlJakCzteryZamiany()
+{
+    // Whatever the text, the one pass gives what the four replacements in
+    // their order ("<", ">", CR LF, then LF) always gave.
+    QRandomGenerator los(19);
+    const QString znaki = QStringLiteral("<>\r\n&a ż");
+    for (int i = 0; i < 3000; ++i) {
+        QString tekst;
+        for (int n = los.bounded(20); n > 0; --n)
+            tekst += znaki.at(los.bounded(int(znaki.size())));
+        QString oczekiwany = tekst;
+        oczekiwany.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+        oczekiwany.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+        oczekiwany.replace(QLatin1String("\r\n"), QLatin1String("<BR>"));
+        oczekiwany.replace(QLatin1Char('\n'), QLatin1String("<BR>"));
+        QCOMPARE(KodujHTML(tekst), oczekiwany);
+    }
 }
 
 void TestPomocnicze::rozmiarPlikuKB()

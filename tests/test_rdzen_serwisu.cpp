@@ -204,6 +204,8 @@ void TestRdzenSerwisu::rss_data()
     QTest::newRow("koniec sekcji w tresci") << "" << "T" << "a ]]> b ]]]]> c" << "";
     QTest::newRow("znaczniki i wiersze") << "31-02-2015" << "T" << "<b>gruby</b> & \"cytat\"\r\ndrugi" << "";
     QTest::newRow("znak sterujacy") << "01-01-2015" << QString("dzwonek\x07") << QString("\x01tekst") << "2015-01-01 00:00:00";
+    QTest::newRow("koniec sekcji po pominietym znaku") << "" << "T" << QString("a ]]\x01> b ]\x07]>") << "";
+    QTest::newRow("rok trzycyfrowy") << "5-6-0999" << "T" << "x" << "0999-06-05 00:00:00";
 }
 
 void TestRdzenSerwisu::rss()

@@ -3,9 +3,12 @@
 #include "store/ProducentStron.h"
 #include "store/XMLModule.h"
 #include "wspolne/Obrazki.h"
+#include "wspolne/Pliki.h"
 #include "wspolne/Srodowisko.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTest>
@@ -58,6 +61,8 @@ private Q_SLOTS:
     void producent();
     void producentPytaWKolejnosci();
     void producentDlugiTekst();
+    void stronaDoPlikow();
+    void stronaDoPlikowPorzucona();
 
     void obrazek_data();
     void obrazek();
@@ -361,6 +366,10 @@ void TestSzablony::producent()
         return {};
     };
     QCOMPARE(RozwinSzablon(szablon, obsluga), wynik);
+    // Written piece by piece into an output, the page is the same.
+    WyjscieTekstu wyjscie;
+    RozwinSzablon(szablon, wyjscie, [&](const QString &nazwa, WyjscieStrony &w) { w.Dopisz(obsluga(nazwa)); });
+    QCOMPARE(wyjscie.Tekst, wynik);
 }
 
 void TestSzablony::producentPytaWKolejnosci()
@@ -391,6 +400,74 @@ void TestSzablony::producentDlugiTekst()
     });
     QCOMPARE(pytania, 20000);
     QCOMPARE(wynik, oczekiwany);
+}
+
+void TestSzablony::stronaDoPlikow()
+{
+    // A page of well over the output's buffer, with Polish letters, pairs of
+    // surrogates and halves without their pair, written in pieces of random
+    // length (so pairs are split between pieces) into two files: both hold
+    // exactly the UTF-8 of the whole text, and the old files stay as they
+    // were until the page is complete.
+    const QString katalog = FSrodowisko.katalog() + QStringLiteral("/strona/");
+    QVERIFY(QDir().mkpath(katalog));
+    const QStringList pliki{katalog + QStringLiteral("a.html"), katalog + QStringLiteral("b.html")};
+    for (const QString &plik : pliki)
+        QVERIFY(ZapiszPlik(plik, "stara strona"));
+    const QList<QString> znaki{QStringLiteral("a"), QStringLiteral("<"), QStringLiteral("ż"), QStringLiteral("€"),
+                               QString(QChar(0xFFFF)), QStringLiteral("\U0001F600"), QString(QChar(0xD83D)),
+                               QString(QChar(0xDE00)), QStringLiteral("\r\n")};
+    QRandomGenerator los(19);
+    QString calosc;
+    while (calosc.size() < 700000)
+        calosc += znaki.at(los.bounded(int(znaki.size())));
+
+    WyjsciePlikow wyjscie(pliki);
+    for (qsizetype i = 0; i < calosc.size();) {
+        const qsizetype dlugosc = qMin<qsizetype>(los.bounded(1, 5000), calosc.size() - i);
+        wyjscie.Dopisz(QStringView(calosc).mid(i, dlugosc));
+        i += dlugosc;
+        if (i < 100000)
+            QCOMPARE(CzytajPlik(pliki.at(0)), QByteArray("stara strona"));
+    }
+    QCOMPARE(CzytajPlik(pliki.at(1)), QByteArray("stara strona"));
+    QCOMPARE(wyjscie.Zatwierdz(), (QStringList{QString(), QString()}));
+    const QByteArray oczekiwane = calosc.toUtf8();
+    QVERIFY(oczekiwane.size() > (1 << 20));
+    for (const QString &plik : pliki)
+        QVERIFY2(CzytajPlik(plik) == oczekiwane, qPrintable(plik));
+    QCOMPARE(QDir(katalog).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void TestSzablony::stronaDoPlikowPorzucona()
+{
+    // A page given up leaves its files as they were and nothing beside them;
+    // a file that may not be written is named with its reason, and the
+    // other file of the page is written all the same.
+    const QString katalog = FSrodowisko.katalog() + QStringLiteral("/porzucona/");
+    QVERIFY(QDir().mkpath(katalog));
+    const QString zwykly = katalog + QStringLiteral("zwykly.html");
+    const QString chroniony = katalog + QStringLiteral("chroniony.html");
+    QVERIFY(ZapiszPlik(zwykly, "stara"));
+    QVERIFY(ZapiszPlik(chroniony, "chroniona"));
+    QVERIFY(QFile::setPermissions(chroniony, QFileDevice::ReadOwner));
+    {
+        WyjsciePlikow wyjscie({zwykly, katalog + QStringLiteral("nowy.html")});
+        wyjscie.Dopisz(QString(300000, QLatin1Char('x')));
+        wyjscie.Anuluj();
+    }
+    QCOMPARE(CzytajPlik(zwykly), QByteArray("stara"));
+    QCOMPARE(QDir(katalog).entryList(QDir::Files | QDir::Hidden), (QStringList{"chroniony.html", "zwykly.html"}));
+
+    WyjsciePlikow wyjscie({chroniony, zwykly});
+    wyjscie.Dopisz(u"nowa treść");
+    const QStringList powody = wyjscie.Zatwierdz();
+    QCOMPARE(powody.size(), 2);
+    QVERIFY(!powody.at(0).isEmpty());
+    QCOMPARE(powody.at(1), QString());
+    QCOMPARE(CzytajPlik(chroniony), QByteArray("chroniona"));
+    QCOMPARE(CzytajPlik(zwykly), QStringLiteral("nowa treść").toUtf8());
+    QVERIFY(QFile::setPermissions(chroniony, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 }
 
 void TestSzablony::obrazek_data()

@@ -230,17 +230,29 @@ void TBudowaSerwisu::ZbudujStrone(KodSekcji kod, bool *zapisanoAktualnosci)
     UstawPostep(strona->Nazwa, QString());
 
     FZachowajStrone = false;
-    const QByteArray tekst =
-        RozwinSzablon(TFormXML::PobierzSerwisSzablon(), [this](const QString &tag) {
-            return PageProducerSerwisHTMLTag(tag);
-        }).toUtf8();
-    if (FZachowajStrone)
+    // The page goes into its files (the news page into two) as it is
+    // produced; they are replaced only once it is complete.
+    QStringList sciezki;
+    for (const QString &plik : strona->Pliki)
+        sciezki.append(KatalogSerwisu + plik);
+    WyjsciePlikow wyjscie(sciezki);
+    RozwinSzablon(TFormXML::PobierzSerwisSzablon(), wyjscie, [this](const QString &tag, WyjscieStrony &w) {
+        if (tag == QLatin1String("TRESC_STRONY"))
+            TrescStrony(w);
+        else
+            w.Dopisz(PageProducerSerwisHTMLTag(tag));
+    });
+    if (FZachowajStrone) {
+        wyjscie.Anuluj();
         return;
+    }
 
-    for (const QString &plik : strona->Pliki) {
-        const bool zapisano = ZapiszStrone(tekst, KatalogSerwisu + plik);
-        if (plik == kAktualnosci)
-            *zapisanoAktualnosci = zapisano;
+    const QStringList powody = wyjscie.Zatwierdz();
+    for (int i = 0; i < sciezki.size(); ++i) {
+        if (!powody.at(i).isEmpty())
+            ZglosBladZapisu(sciezki.at(i), powody.at(i));
+        if (strona->Pliki.at(i) == kAktualnosci)
+            *zapisanoAktualnosci = powody.at(i).isEmpty();
     }
 }
 

@@ -12,6 +12,7 @@
 // at the end.
 
 #include "store/ListaSekcji.h"
+#include "store/ProducentStron.h"
 #include "store/Ustawienia.h"
 #include "store/XMLModule.h"
 
@@ -84,8 +85,10 @@ public:
     QString MenuSerwisu() const { return MenuSerwisu(BiezacaSekcja); }
 
     // The RSS feed of the news rows of `lista`, in their order. With `filtr`
-    // the news range of the options applies.
+    // the news range of the options applies. The second form writes it into
+    // `wyjscie` piece by piece.
     QString GenerujRSS(const ListaSekcji &lista, bool filtr);
+    void GenerujRSS(const ListaSekcji &lista, bool filtr, WyjscieStrony &wyjscie);
 
     // The answer to one tag of a section page and of the RSS feed.
     QString PageProducerSerwisHTMLTag(const QString &tag);
@@ -140,8 +143,9 @@ public:
     bool Dopuszczony(KodSekcji kod, int wiersz) const { return Dopuszczony(kod, ListaRobocza, wiersz); }
 
     // The row with an entry's body text (escaped); `wciecie` for the indented
-    // form of the curiosities.
+    // form of the curiosities. DopiszWierszTresci appends it to `cel`.
     static QString WierszTresci(const QString &tresc, bool wciecie = false);
+    static void DopiszWierszTresci(QString &cel, const QString &tresc, bool wciecie = false);
 
     // The opening and closing of every section table.
     static QString PoczatekTabeli();
@@ -149,7 +153,11 @@ public:
 
     // A section table: the rows of ListaRobocza that the range of `kod`
     // admits, in order, each written by `wiersz` (appending to the text).
+    // The second form writes the table into `wyjscie` a part at a time, so
+    // a long table is never held whole (`wiersz` still appends to a text).
     QString TabelaWierszy(KodSekcji kod, const std::function<void(QString &tresc, int wiersz)> &wiersz) const;
+    void TabelaWierszy(KodSekcji kod, const std::function<void(QString &tresc, int wiersz)> &wiersz,
+                       WyjscieStrony &wyjscie) const;
 
     // A text with every line ended by CR LF, the last one included (CR, LF and
     // CR LF all count as line ends).
@@ -167,13 +175,21 @@ public:
     BX_Galeria BiezacaGaleria;                 // the gallery whose page is being expanded
 
 private:
-    QString TrescStrony();
-    QString ElementyRSS() const;
+    // The body of the current section's page, written into `wyjscie`.
+    void TrescStrony(WyjscieStrony &wyjscie);
+    void ElementyRSS(WyjscieStrony &wyjscie) const;
+
+    // How much of a long table or feed is gathered before it goes to the page.
+    static constexpr qsizetype kCzescStrony = qsizetype(1) << 15;
+    // The admitted rows of a table appended to `czesc`, which goes to
+    // `wyjscie` whenever it fills (without one, it takes the whole table).
+    void WierszeTabeli(KodSekcji kod, const std::function<void(QString &tresc, int wiersz)> &wiersz, QString &czesc,
+                       WyjscieStrony *wyjscie) const;
 
     // Section bodies, one per section.
-    QString TrescAktualnosci();
-    QString TrescKalendarium();
-    QString TrescCiekawostki();
+    void TrescAktualnosci(WyjscieStrony &wyjscie);
+    void TrescKalendarium(WyjscieStrony &wyjscie);
+    void TrescCiekawostki(WyjscieStrony &wyjscie);
     QString TrescKontakt();
     QString TrescBiogramy();
     QString TrescHistoria();

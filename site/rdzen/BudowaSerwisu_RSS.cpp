@@ -11,48 +11,106 @@
 namespace {
 
 // A character XML 1.0 admits (a surrogate half counts: the pair is valid).
-bool ZnakXml(QChar z)
+bool ZnakXml(char16_t u)
 {
-    const char16_t u = z.unicode();
     return u >= 0x20 ? (u != 0xFFFE && u != 0xFFFF) : (u == 0x09 || u == 0x0A || u == 0x0D);
 }
 
-QString BezNiedozwolonych(const QString &tekst)
+// Character data of an element, appended to `cel`: what XML cannot hold is
+// left out, "&", "<" and ">" are escaped.
+void DopiszTekstXml(QString &cel, QStringView tekst)
+{
+    for (const QChar z : tekst) {
+        const char16_t u = z.unicode();
+        if (!ZnakXml(u))
+            continue;
+        switch (u) {
+        case u'&': cel += QLatin1String("&amp;"); break;
+        case u'<': cel += QLatin1String("&lt;"); break;
+        case u'>': cel += QLatin1String("&gt;"); break;
+        default: cel += z;
+        }
+    }
+}
+
+QString TekstXml(const QString &tekst)
 {
     QString wynik;
     wynik.reserve(tekst.size());
-    for (QChar z : tekst)
-        if (ZnakXml(z))
-            wynik.append(z);
+    DopiszTekstXml(wynik, tekst);
     return wynik;
 }
 
-// Character data of an element.
-QString TekstXml(const QString &tekst)
+// The inside of a character-data section, appended to `cel`: what XML
+// cannot hold is left out, and a "]]>" in the text, which would end the
+// section, is split across two sections.
+void DopiszTekstCData(QString &cel, QStringView tekst)
 {
-    QString wynik = BezNiedozwolonych(tekst);
-    wynik.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    wynik.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    wynik.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    return wynik;
+    const char16_t *z = tekst.utf16();
+    const qsizetype n = tekst.size();
+    // A ">" ends a "]]>" when the two characters kept before it are "]".
+    const auto poDwochNawiasach = [z](qsizetype i) {
+        int nawiasy = 0;
+        for (qsizetype k = i - 1; k >= 0 && nawiasy < 2; --k) {
+            if (!ZnakXml(z[k]))
+                continue;
+            if (z[k] != u']')
+                return false;
+            ++nawiasy;
+        }
+        return nawiasy == 2;
+    };
+    qsizetype poczatek = 0;  // of the run not yet appended
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = z[i];
+        if (c >= 0x20 && c != u'>' && c < 0xFFFE)
+            continue;
+        if (c == u'>') {
+            if (poDwochNawiasach(i)) {
+                cel.append(tekst.mid(poczatek, i - poczatek));
+                cel += QLatin1String("]]><![CDATA[>");
+                poczatek = i + 1;
+            }
+        } else if (!ZnakXml(c)) {
+            cel.append(tekst.mid(poczatek, i - poczatek));
+            poczatek = i + 1;
+        }
+    }
+    cel.append(tekst.mid(poczatek));
 }
 
-// The inside of a character-data section: a "]]>" in the text would end it,
-// so it is split across two sections.
-QString TekstCData(const QString &tekst)
+// "yyyy-MM-dd" of a valid date between the years 1 and 9999.
+void DopiszDate(QString &cel, const QDate &data)
 {
-    QString wynik = BezNiedozwolonych(tekst);
-    wynik.replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"));
-    return wynik;
+    const int liczby[3] = {data.year(), data.month(), data.day()};
+    const int cyfry[3] = {4, 2, 2};
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0)
+            cel += QLatin1Char('-');
+        for (int dzielnik = cyfry[k] == 4 ? 1000 : 10; dzielnik > 0; dzielnik /= 10)
+            cel += QLatin1Char(char('0' + liczby[k] / dzielnik % 10));
+    }
 }
 
 }  // namespace
 
 QString TBudowaSerwisu::GenerujRSS(const ListaSekcji &lista, bool filtr)
 {
+    WyjscieTekstu kanal;
+    GenerujRSS(lista, filtr, kanal);
+    return kanal.Tekst;
+}
+
+void TBudowaSerwisu::GenerujRSS(const ListaSekcji &lista, bool filtr, WyjscieStrony &wyjscie)
+{
     ListaRSS = &lista;
     FiltrRSS = filtr;
-    return RozwinSzablon(TFormXML::PobierzRSS(), [this](const QString &tag) { return PageProducerRSSHTMLTag(tag); });
+    RozwinSzablon(TFormXML::PobierzRSS(), wyjscie, [this](const QString &tag, WyjscieStrony &w) {
+        if (tag == QLatin1String("POZYCJE_KANALU"))
+            ElementyRSS(w);
+        else
+            w.Dopisz(PageProducerRSSHTMLTag(tag));
+    });
 }
 
 QString TBudowaSerwisu::PageProducerRSSHTMLTag(const QString &tag)
@@ -61,28 +119,40 @@ QString TBudowaSerwisu::PageProducerRSSHTMLTag(const QString &tag)
         return TekstXml(Opcje.Ogolne.RSSNazwa);
     if (tag == QLatin1String("Opis_Kanalu"))
         return TekstXml(Opcje.Ogolne.RSSOpis);
-    if (tag == QLatin1String("POZYCJE_KANALU"))
-        return ElementyRSS();
+    if (tag == QLatin1String("POZYCJE_KANALU")) {
+        WyjscieTekstu elementy;
+        ElementyRSS(elementy);
+        return elementy.Tekst;
+    }
     return QString();
 }
 
-QString TBudowaSerwisu::ElementyRSS() const
+void TBudowaSerwisu::ElementyRSS(WyjscieStrony &wyjscie) const
 {
     if (!ListaRSS)
-        return QString();
+        return;
     // Columns of the news: LP 0, Data 1, Archiwum 2, Temat 3, Tresc 4.
-    QString wynik;
+    QString czesc;
+    czesc.reserve(kCzescStrony + kCzescStrony / 4);
     for (int w = 0; w < ListaRSS->LiczbaWierszy(); ++w) {
         if (FiltrRSS && !Dopuszczony(KodSekcji::Aktualnosci, *ListaRSS, w))
             continue;
-        wynik += QStringLiteral("<item>\r\n <title>") + TekstXml(ListaRSS->Tekst(w, 3))
-            + QStringLiteral("</title>\r\n");
+        czesc += QStringLiteral("<item>\r\n <title>");
+        DopiszTekstXml(czesc, ListaRSS->Tekst(w, 3));
+        czesc += QStringLiteral("</title>\r\n");
         const QDate data = CzytajDateAktualnosci(ListaRSS->Tekst(w, 1));
-        if (data.isValid())
-            wynik += QStringLiteral(" <pubDate>") + data.toString(QStringLiteral("yyyy-MM-dd"))
-                + QStringLiteral(" 00:00:00</pubDate>\r\n");
-        wynik += QStringLiteral(" <description><![CDATA[") + TekstCData(ListaRSS->Tekst(w, 4))
-            + QStringLiteral("]]></description>\r\n</item>\r\n");
+        if (data.isValid()) {
+            czesc += QStringLiteral(" <pubDate>");
+            DopiszDate(czesc, data);
+            czesc += QStringLiteral(" 00:00:00</pubDate>\r\n");
+        }
+        czesc += QStringLiteral(" <description><![CDATA[");
+        DopiszTekstCData(czesc, ListaRSS->Tekst(w, 4));
+        czesc += QStringLiteral("]]></description>\r\n</item>\r\n");
+        if (czesc.size() >= kCzescStrony) {
+            wyjscie.Dopisz(czesc);
+            czesc.resize(0);
+        }
     }
-    return wynik;
+    wyjscie.Dopisz(czesc);
 }

@@ -78,23 +78,26 @@ QString TBudowaSerwisu::PageProducerSerwisHTMLTag(const QString &tag)
     if (tag == QLatin1String("BIEZACY_TEMAT"))
         return BiezacaSekcja == KodSekcji::Aktualnosci ? kOdnosnikRSS + NazwaSekcji(KodSekcji::Aktualnosci)
                                                : NazwaSekcji(BiezacaSekcja);
-    if (tag == QLatin1String("TRESC_STRONY"))
-        return TrescStrony();
+    if (tag == QLatin1String("TRESC_STRONY")) {
+        WyjscieTekstu tresc;
+        TrescStrony(tresc);
+        return tresc.Tekst;
+    }
     return QString();
 }
 
-QString TBudowaSerwisu::TrescStrony()
+void TBudowaSerwisu::TrescStrony(WyjscieStrony &wyjscie)
 {
     switch (BiezacaSekcja) {
-    case KodSekcji::Aktualnosci: return TrescAktualnosci();
-    case KodSekcji::Kalendarium: return TrescKalendarium();
-    case KodSekcji::Ciekawostki: return TrescCiekawostki();
-    case KodSekcji::Biogramy: return TrescBiogramy();
-    case KodSekcji::HistoriaRodziny: return TrescHistoria();
-    case KodSekcji::Fotogalerie: return TrescGalerie();
-    case KodSekcji::Odsylacze: return TrescOdsylacze();
-    case KodSekcji::Kontakt: return TrescKontakt();
-    default: return QString();
+    case KodSekcji::Aktualnosci: TrescAktualnosci(wyjscie); break;
+    case KodSekcji::Kalendarium: TrescKalendarium(wyjscie); break;
+    case KodSekcji::Ciekawostki: TrescCiekawostki(wyjscie); break;
+    case KodSekcji::Biogramy: wyjscie.Dopisz(TrescBiogramy()); break;
+    case KodSekcji::HistoriaRodziny: wyjscie.Dopisz(TrescHistoria()); break;
+    case KodSekcji::Fotogalerie: wyjscie.Dopisz(TrescGalerie()); break;
+    case KodSekcji::Odsylacze: wyjscie.Dopisz(TrescOdsylacze()); break;
+    case KodSekcji::Kontakt: wyjscie.Dopisz(TrescKontakt()); break;
+    default: break;
     }
 }
 
@@ -147,73 +150,123 @@ QString TBudowaSerwisu::KoniecTabeli()
 
 QString TBudowaSerwisu::WierszTresci(const QString &tresc, bool wciecie)
 {
-    QString wiersz = wciecie ? QStringLiteral("<tr><td style=\"padding-left:60\" class=\"wiersz_tresc\">")
-                             : QStringLiteral("<tr><td class=\"wiersz_tresc\">");
-    if (!tresc.isEmpty())
-        wiersz += KodujHTML(tresc) + QStringLiteral("<BR><BR>");
-    return wiersz + QStringLiteral("</td></tr>");
+    QString wiersz;
+    DopiszWierszTresci(wiersz, tresc, wciecie);
+    return wiersz;
+}
+
+void TBudowaSerwisu::DopiszWierszTresci(QString &cel, const QString &tresc, bool wciecie)
+{
+    cel += wciecie ? QStringLiteral("<tr><td style=\"padding-left:60\" class=\"wiersz_tresc\">")
+                   : QStringLiteral("<tr><td class=\"wiersz_tresc\">");
+    if (!tresc.isEmpty()) {
+        DopiszKodujHTML(cel, tresc);
+        cel += QStringLiteral("<BR><BR>");
+    }
+    cel += QStringLiteral("</td></tr>");
 }
 
 QString TBudowaSerwisu::TabelaWierszy(KodSekcji kod, const std::function<void(QString &, int)> &wiersz) const
 {
     QString tresc = PoczatekTabeli();
-    for (int w = 0; w < ListaRobocza.LiczbaWierszy(); ++w)
-        if (Dopuszczony(kod, w))
-            wiersz(tresc, w);
+    WierszeTabeli(kod, wiersz, tresc, nullptr);
     return tresc + KoniecTabeli();
+}
+
+void TBudowaSerwisu::TabelaWierszy(KodSekcji kod, const std::function<void(QString &, int)> &wiersz,
+                                   WyjscieStrony &wyjscie) const
+{
+    // One buffer, reserved once, holds the rows until it is full enough to
+    // go to the page.
+    QString czesc;
+    czesc.reserve(kCzescStrony + kCzescStrony / 4);
+    czesc += PoczatekTabeli();
+    WierszeTabeli(kod, wiersz, czesc, &wyjscie);
+    czesc += KoniecTabeli();
+    wyjscie.Dopisz(czesc);
+}
+
+void TBudowaSerwisu::WierszeTabeli(KodSekcji kod, const std::function<void(QString &, int)> &wiersz, QString &czesc,
+                                   WyjscieStrony *wyjscie) const
+{
+    for (int w = 0; w < ListaRobocza.LiczbaWierszy(); ++w) {
+        if (!Dopuszczony(kod, w))
+            continue;
+        wiersz(czesc, w);
+        if (wyjscie && czesc.size() >= kCzescStrony) {
+            wyjscie->Dopisz(czesc);
+            czesc.resize(0);
+        }
+    }
 }
 
 namespace {
 
 // A dated entry: the date cell spans the topic row and the text row.
-void WierszZData(QString &tresc, const QString &data, const QString &temat, const QString &tekst)
+void WierszZData(QString &tresc, const QString &data, QStringView poDacie, const QString &temat,
+                 const QString &tekst)
 {
     tresc += QStringLiteral("<tr class=\"Naglowek\"><td width=\"150\" rowspan=\"2\" class=\"wiersz_data\">");
     tresc += data;
+    tresc += poDacie;
     tresc += QStringLiteral("</td><td class=\"wiersz_temat\">");
     tresc += temat;
     tresc += QStringLiteral("</td></tr>");
-    tresc += TBudowaSerwisu::WierszTresci(tekst);
+    TBudowaSerwisu::DopiszWierszTresci(tresc, tekst);
 }
 
 }  // namespace
 
-QString TBudowaSerwisu::TrescAktualnosci()
+void TBudowaSerwisu::TrescAktualnosci(WyjscieStrony &wyjscie)
 {
     // Columns: LP 0, Data 1, Archiwum 2, Temat 3, Tresc 4.
     const bool wczytano = WczytajSekcje(KodSekcji::Aktualnosci);
-    QString tresc = TabelaWierszy(KodSekcji::Aktualnosci, [this](QString &t, int w) {
-        WierszZData(t, ListaRobocza.Tekst(w, 1) + QStringLiteral(" r."), ListaRobocza.Tekst(w, 3),
-                    ListaRobocza.Tekst(w, 4));
-    });
-    tresc += QStringLiteral("<br><br>") + kOdnosnikRSS;
+    TabelaWierszy(
+        KodSekcji::Aktualnosci,
+        [this](QString &t, int w) {
+            WierszZData(t, ListaRobocza.Tekst(w, 1), u" r.", ListaRobocza.Tekst(w, 3), ListaRobocza.Tekst(w, 4));
+        },
+        wyjscie);
+    wyjscie.Dopisz(QStringLiteral("<br><br>"));
+    wyjscie.Dopisz(kOdnosnikRSS);
 
     // The feed goes with the news page. A list that could not be read leaves
     // the feed and the pages of the last good run in place.
-    if (wczytano)
-        ZapiszStrone(GenerujRSS(ListaRobocza, true), KatalogSerwisu + QStringLiteral("nowosci.xml"));
-    return tresc;
+    if (wczytano) {
+        const QString sciezka = KatalogSerwisu + QStringLiteral("nowosci.xml");
+        WyjsciePlikow kanal({sciezka});
+        GenerujRSS(ListaRobocza, true, kanal);
+        const QString powod = kanal.Zatwierdz().value(0);
+        if (!powod.isEmpty())
+            ZglosBladZapisu(sciezka, powod);
+    }
 }
 
-QString TBudowaSerwisu::TrescKalendarium()
+void TBudowaSerwisu::TrescKalendarium(WyjscieStrony &wyjscie)
 {
     // Columns: LP 0, Nazwa 1, Data 2, Publikacja 3, Tresc 4.
     WczytajSekcje(KodSekcji::Kalendarium);
-    return TabelaWierszy(KodSekcji::Kalendarium, [this](QString &t, int w) {
-        WierszZData(t, ListaRobocza.Tekst(w, 2), ListaRobocza.Tekst(w, 1), ListaRobocza.Tekst(w, 4));
-    });
+    TabelaWierszy(
+        KodSekcji::Kalendarium,
+        [this](QString &t, int w) {
+            WierszZData(t, ListaRobocza.Tekst(w, 2), {}, ListaRobocza.Tekst(w, 1), ListaRobocza.Tekst(w, 4));
+        },
+        wyjscie);
 }
 
-QString TBudowaSerwisu::TrescCiekawostki()
+void TBudowaSerwisu::TrescCiekawostki(WyjscieStrony &wyjscie)
 {
     // Columns: LP 0, Nazwa 1, Publikuj 2, Tresc 3.
     WczytajSekcje(KodSekcji::Ciekawostki);
-    return TabelaWierszy(KodSekcji::Ciekawostki, [this](QString &t, int w) {
-        t += QStringLiteral("<tr class=\"Naglowek\"><td class=\"wiersz_temat\">");
-        t += ListaRobocza.Tekst(w, 1);
-        t += QStringLiteral("</td></tr>");
-        t += WierszTresci(ListaRobocza.Tekst(w, 3), true);
-    });
+    TabelaWierszy(
+        KodSekcji::Ciekawostki,
+        [this](QString &t, int w) {
+            t += QStringLiteral("<tr class=\"Naglowek\"><td class=\"wiersz_temat\">");
+            t += ListaRobocza.Tekst(w, 1);
+            t += QStringLiteral("</td></tr>");
+            DopiszWierszTresci(t, ListaRobocza.Tekst(w, 3), true);
+        },
+        wyjscie);
 }
 
 QString TBudowaSerwisu::TrescKontakt()

@@ -1,11 +1,14 @@
-// Section list files: any bytes are read without harm; a list that was read
-// is written, read back and written again to the same bytes.
+// Section list files: any bytes are read without harm; where the quick
+// reader takes them, the full XML reader reads the same rows; a list that
+// was read is written, read back and written again to the same bytes.
 
 #include "Wspolne.h"
 
 #include "store/ListaSekcji.h"
+#include "store/PlikListy.h"
 #include "store/XMLModule.h"
 
+#include <QBuffer>
 #include <QFile>
 
 namespace {
@@ -14,6 +17,29 @@ QByteArray Czytaj(const QString &sciezka)
 {
     QFile plik(sciezka);
     return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+}
+
+bool TeSame(const QString &a, const QString &b)
+{
+    return a == b && a.isNull() == b.isNull();
+}
+
+bool TeSame(const QList<WierszListy> &a, const QList<WierszListy> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const WierszListy &x = a.at(i);
+        const WierszListy &y = b.at(i);
+        if (x.Ikona != y.Ikona || x.Teksty.size() != y.Teksty.size() || bool(x.Galeria) != bool(y.Galeria))
+            return false;
+        for (qsizetype k = 0; k < x.Teksty.size(); ++k)
+            if (!TeSame(x.Teksty.at(k), y.Teksty.at(k)))
+                return false;
+        if (x.Galeria && !(*x.Galeria == *y.Galeria))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -35,6 +61,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
         if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return 0;
         plik.write(reinterpret_cast<const char *>(dane) + 1, qint64(rozmiar) - 1);
+    }
+    const QByteArray bajty(reinterpret_cast<const char *>(dane) + 1, qsizetype(rozmiar) - 1);
+    QBuffer bufor;
+    bufor.setData(bajty);
+    bufor.open(QIODevice::ReadOnly);
+    QList<WierszListy> szybko;
+    if (PlikListy::CzytajSzybko(bufor, sekcja.Rodzaj, sekcja.Kolumny, szybko)) {
+        QList<WierszListy> pelnym;
+        WynikListy wynik;
+        fuzz::Wymagaj(PlikListy::CzytajPelnym(bajty, sekcja.Rodzaj, sekcja.Kolumny, pelnym, wynik),
+                      "plik szybkiego czytnika czytelny dla pelnego");
+        fuzz::Wymagaj(TeSame(szybko, pelnym), "oba czytniki daja te same wiersze");
     }
     TFormXML modul;
     ListaSekcji lista;
