@@ -13,7 +13,9 @@
 #include "editor/PaletaKolorow.h"
 #include "editor/RichViewEdit.h"
 #include "editor/SiatkaTabeli.h"
+#include "editor/ZmianaTabeli.h"
 #include "store/DokumentRVF.h"
+#include "store/Komunikaty.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -442,13 +444,15 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
     const auto wstawKolumne = [](bool zPrawej) {
         return [zPrawej](TRichViewEdit *e) {
             const QTextTableCell komorka = e->Tabela()->cellAt(e->textCursor());
-            e->Tabela()->insertColumns(komorka.column() + (zPrawej ? komorka.columnSpan() : 0), 1);
+            const int przed = komorka.column() + (zPrawej ? komorka.columnSpan() : 0);
+            ZmienTabele(e, [przed](QTextTable *t) { t->insertColumns(przed, 1); });
         };
     };
     const auto wstawWiersz = [](bool ponizej) {
         return [ponizej](TRichViewEdit *e) {
             const QTextTableCell komorka = e->Tabela()->cellAt(e->textCursor());
-            e->Tabela()->insertRows(komorka.row() + (ponizej ? komorka.rowSpan() : 0), 1);
+            const int przed = komorka.row() + (ponizej ? komorka.rowSpan() : 0);
+            ZmienTabele(e, [przed](QTextTable *t) { t->insertRows(przed, 1); });
         };
     };
     Dodaj("rvActionTableInsertColLeft1", QStringLiteral("Wstaw kolumnę z &lewej"), QString(),
@@ -566,11 +570,19 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
           QStringLiteral("Dzieli scaloną komórkę z powrotem na pojedyncze komórki"), "edit-table-cell-split", QStringLiteral("⊞"),
           [](TRichViewEdit *e) {
               const QTextTableCell komorka = e->Tabela()->cellAt(e->textCursor());
-              e->Tabela()->splitCell(komorka.row(), komorka.column(), 1, 1);
+              const int wiersz = komorka.row();
+              const int kolumna = komorka.column();
+              ZmienTabele(e, [wiersz, kolumna](QTextTable *t) { t->splitCell(wiersz, kolumna, 1, 1); });
           });
     Dodaj("rvActionTableMergeCells1", QStringLiteral("&Scal komórki"), QString(),
           QStringLiteral("Scala zaznaczone komórki w jedną"), "edit-table-cell-merge", QStringLiteral("⊟"),
-          [](TRichViewEdit *e) { e->Tabela()->mergeCells(e->textCursor()); });
+          [](TRichViewEdit *e) {
+              int wiersz = 0, wierszy = 0, kolumna = 0, kolumn = 0;
+              e->textCursor().selectedTableCells(&wiersz, &wierszy, &kolumna, &kolumn);
+              if (wiersz < 0)
+                  return;
+              ZmienTabele(e, [=](QTextTable *t) { t->mergeCells(wiersz, kolumna, wierszy, kolumn); });
+          });
     Dodaj("rvActionTableGrid1", QStringLiteral("Pokaż lin&ie siatki"), QString(),
           QStringLiteral("Pokazuje kropkowane linie tabel bez obramowania (nie są drukowane ani publikowane)"),
           "grid-rectangular", QStringLiteral("#"), [](TRichViewEdit *e) { e->UstawSiatke(!e->PokazSiatke()); }, true);
@@ -758,10 +770,18 @@ void TrvActionsResource::UsunWierszeLubKolumny(TRichViewEdit *e, bool wiersze)
         Akcja(QStringLiteral("rvActionTableDeleteTable1"))->trigger();
         return;
     }
-    if (wiersze)
-        tabela->removeRows(od, ile);
-    else
-        tabela->removeColumns(od, ile);
+    // One at a time: removing several at once, Qt shortens a merged cell
+    // that spans them by one only.
+    ZmienTabele(e, [wiersze, od, ile](QTextTable *t) {
+        for (int i = 0; i < ile; ++i)
+            wiersze ? t->removeRows(od, 1) : t->removeColumns(od, 1);
+    });
+}
+
+void TrvActionsResource::ZmienTabele(TRichViewEdit *e, const std::function<void(QTextTable *)> &zmiana)
+{
+    if (!ZmianaTabeli::Zmien(e->Tabela(), zmiana))
+        PokazKomunikat(ZmianaTabeli::Odmowa());
 }
 
 void TrvActionsResource::WstawTabele(int wiersze, int kolumny)

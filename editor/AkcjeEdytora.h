@@ -14,6 +14,7 @@
 
 class QAction;
 class QActionGroup;
+class QTextTable;
 class QToolButton;
 class TRichViewEdit;
 
@@ -60,6 +61,9 @@ private:
     void Lista(TRichViewEdit *e, const QTextListFormat &format);
     void KomorkiTabeli(TRichViewEdit *e, const std::function<void(QTextTableCellFormat &)> &zmiana);
     void UsunWierszeLubKolumny(TRichViewEdit *e, bool wiersze);
+    // A change of the rows, columns or merged cells of the table at the
+    // caret; refused with a message when it would break the table.
+    static void ZmienTabele(TRichViewEdit *e, const std::function<void(QTextTable *)> &zmiana);
     void Obramowanie(TRichViewEdit *e);
     void Odsylacz(TRichViewEdit *e);
 

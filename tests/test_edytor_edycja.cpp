@@ -11,6 +11,7 @@
 #include "editor/RichViewEdit.h"
 #include "editor/DialogTabela.h"
 #include "editor/SiatkaTabeli.h"
+#include "editor/ZmianaTabeli.h"
 #include "store/Daneogolne.h"
 #include "store/DokumentRVF.h"
 #include "test_edytor_wspolne.h"
@@ -43,6 +44,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextList>
+#include <QTextFrame>
 #include <QTextTable>
 #include <QTimer>
 #include <QToolBar>
@@ -176,6 +178,9 @@ private Q_SLOTS:
     void linijka_wciecia();
     void linijka_poTabeli();
     void tabela_tabulator();
+    void tabela_zmianyBezRozbicia_data();
+    void tabela_zmianyBezRozbicia();
+    void tabela_podzielPoCofnieciu();
     void wlasciwosciObiektu();
     void kopiowanie_obrazuJakoObraz();
     void kontakt_calaStrona();
@@ -1068,6 +1073,102 @@ void TestEdytorEdycja::tabela_tabulator()
     e->moveCursor(QTextCursor::Start);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(e->document()->firstBlock().text(), QStringLiteral("\tprzed"));
+}
+
+void TestEdytorEdycja::tabela_zmianyBezRozbicia_data()
+{
+    QTest::addColumn<QString>("polecenie");
+    QTest::addColumn<int>("wiersz");  // of the caret, in column 0
+    QTest::addColumn<bool>("wykonane");
+    QTest::addColumn<bool>("tekstZostaje");
+    // Qt's own insertion puts the new cells of the rows under the merged
+    // cell into other rows, and laying the result out crashed.
+    QTest::newRow("kolumna z prawej") << "rvActionTableInsertColRight1" << 0 << false << true;
+    QTest::newRow("kolumna z lewej") << "rvActionTableInsertColLeft1" << 0 << true << true;
+    QTest::newRow("wiersz poniżej") << "rvActionTableInsertRowsBelow1" << 0 << true << true;
+    QTest::newRow("podziel") << "rvActionTableSplitCells1" << 0 << true << true;
+    // Removing the three rows at once, Qt shortened the merged cell by one
+    // row only and left it past the table's end.
+    QTest::newRow("usuń wiersze scalonej") << "rvActionTableDeleteRows1" << 0 << true << false;
+    QTest::newRow("usuń kolumnę pod scaloną") << "rvActionTableDeleteCols1" << 3 << true << true;
+}
+
+// A 4 x 2 table whose first three rows are one merged cell holding a table
+// of its own: every change of rows, columns and cells there leaves the table
+// whole (a change Qt would break is refused with a message), and nothing
+// crashes.
+void TestEdytorEdycja::tabela_zmianyBezRozbicia()
+{
+    QFETCH(QString, polecenie);
+    QFETCH(int, wiersz);
+    QFETCH(bool, wykonane);
+    QFETCH(bool, tekstZostaje);
+    auto okno = otworz(QStringLiteral("<p>przed</p>"));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    e->moveCursor(QTextCursor::End);
+    okno->rvActionsResource->WstawTabele(4, 2);
+    QTextTable *tabela = e->Tabela();
+    QVERIFY(tabela);
+    QTextCursor zaznaczenie = tabela->cellAt(0, 0).firstCursorPosition();
+    zaznaczenie.setPosition(tabela->cellAt(2, 1).firstPosition(), QTextCursor::KeepAnchor);
+    e->setTextCursor(zaznaczenie);
+    akcja(okno.get(), "rvActionTableMergeCells1")->trigger();
+    QCOMPARE(tabela->cellAt(0, 0).rowSpan(), 3);
+    e->setTextCursor(tabela->cellAt(0, 0).firstCursorPosition());
+    Pisz(e, QStringLiteral("scalona"));
+    okno->rvActionsResource->WstawTabele(1, 1);
+    e->setTextCursor(tabela->cellAt(wiersz, 0).firstCursorPosition());
+    const QString przed = e->document()->toHtml();
+
+    akcja(okno.get(), qPrintable(polecenie))->trigger();
+    QVERIFY(ZmianaTabeli::WszystkieCale(*e->document()));
+    QCOMPARE(FKomunikaty->komunikaty.contains(ZmianaTabeli::Odmowa()), !wykonane);
+    QCOMPARE(e->document()->toHtml() != przed, wykonane);
+    QCOMPARE(e->toPlainText().contains(QStringLiteral("scalona")), tekstZostaje);
+    // Laid out and drawn, saved and read back.
+    e->viewport()->repaint();
+    QCOMPARE(DokumentRVF::WczytajZawartosc(DokumentRVF::Zawartosc(*e->document()), e->document()),
+             DokumentRVF::Wynik::Ok);
+    QVERIFY(ZmianaTabeli::WszystkieCale(*e->document()));
+}
+
+// A merged row, a deletion that cuts across the table, undo, and "Podziel
+// komórki": the merged cell is split back, its text kept.
+void TestEdytorEdycja::tabela_podzielPoCofnieciu()
+{
+    auto okno = otworz(QStringLiteral("<p>przed</p>"));
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    e->moveCursor(QTextCursor::End);
+    okno->rvActionsResource->WstawTabele(3, 3);
+    QTextTable *tabela = e->Tabela();
+    for (int w = 0; w < 3; ++w)
+        for (int k = 0; k < 3; ++k)
+            tabela->cellAt(w, k).firstCursorPosition().insertText(QStringLiteral("k%1%2").arg(w).arg(k));
+    QTextCursor wiersz = tabela->cellAt(1, 0).firstCursorPosition();
+    wiersz.setPosition(tabela->cellAt(1, 2).firstPosition(), QTextCursor::KeepAnchor);
+    e->setTextCursor(wiersz);
+    akcja(okno.get(), "rvActionTableMergeCells1")->trigger();
+    QCOMPARE(tabela->cellAt(1, 0).columnSpan(), 3);
+    QTextCursor przez(e->document());
+    przez.setPosition(2);
+    przez.setPosition(tabela->cellAt(1, 0).firstPosition() + 2, QTextCursor::KeepAnchor);
+    e->setTextCursor(przez);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    akcja(okno.get(), "rvActionUndo1")->trigger();
+    QList<QTextFrame *> ramki = e->document()->rootFrame()->childFrames();
+    QCOMPARE(ramki.size(), 1);
+    tabela = qobject_cast<QTextTable *>(ramki.first());
+    QVERIFY(tabela);
+    e->setTextCursor(tabela->cellAt(1, 1).firstCursorPosition());
+    QVERIFY(akcja(okno.get(), "rvActionTableSplitCells1")->isEnabled());
+    akcja(okno.get(), "rvActionTableSplitCells1")->trigger();
+    QVERIFY(ZmianaTabeli::Cala(*tabela));
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(tabela->cellAt(1, k).columnSpan(), 1);
+    QVERIFY(tabela->cellAt(1, 0).firstCursorPosition().block().text().startsWith(QStringLiteral("k10")));
+    e->viewport()->repaint();
 }
 
 void TestEdytorEdycja::wlasciwosciObiektu()
