@@ -785,7 +785,7 @@ void TRichViewEdit::UstawZnakiSpecjalne(bool pokaz)
 
 void TRichViewEdit::UstawSiatke(bool pokaz)
 {
-    FSiatka = pokaz;
+    FPokazSiatke = pokaz;
     viewport()->update();
 }
 
@@ -832,7 +832,7 @@ void TRichViewEdit::RysujSiatke(QPainter &p, QTextTable *tabela)
 void TRichViewEdit::paintEvent(QPaintEvent *e)
 {
     QTextEdit::paintEvent(e);
-    if (!FSiatka)
+    if (!FPokazSiatke)
         return;
     QList<QTextTable *> tabele;
     ZbierzTabele(document()->rootFrame(), &tabele);

@@ -16,7 +16,8 @@ class QTextTable;
 namespace ZmianaTabeli {
 
 // True when each place of the table's grid belongs to one cell that covers
-// it, and no cell reaches past the table's edge.
+// it, and no cell reaches past the table's edge. Safe on a broken table
+// (where QTextTable's own functions may write past their memory).
 bool Cala(const QTextTable &tabela);
 
 // True when every table of the document is whole.

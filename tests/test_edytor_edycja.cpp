@@ -16,6 +16,7 @@
 #include "store/DokumentRVF.h"
 #include "test_edytor_wspolne.h"
 #include "wspolne/Nagrywacze.h"
+#include "wspolne/Okna.h"
 #include "wspolne/Srodowisko.h"
 
 #include <QAction>
@@ -54,12 +55,6 @@
 #include <memory>
 
 namespace {
-
-void Pisz(QWidget *widget, const QString &tekst)
-{
-    for (const QChar znak : tekst)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(znak), Qt::NoModifier);
-}
 
 // Runs `dzialanie` on the modal window (or popup) that opens next, and makes
 // sure it closes even when a check inside fails.
@@ -315,10 +310,10 @@ void TestEdytorEdycja::odsylacze()
 
     auto okno = otworz();
     TRichViewEdit *e = okno->RichViewEdit1;
-    Pisz(e, wpis);
+    PiszZnaki(e, wpis);
     QTest::sendKeyEvent(QTest::Click, e, Qt::Key(klawisz), klawisz == Qt::Key_Return ? QStringLiteral("\r") : znak,
                         Qt::NoModifier);
-    Pisz(e, QStringLiteral("dalej"));
+    PiszZnaki(e, QStringLiteral("dalej"));
 
     QCOMPARE(e->toPlainText(), wpis + znak + QStringLiteral("dalej"));
     QList<std::pair<QString, QString>> oczekiwane;
@@ -1008,10 +1003,10 @@ void TestEdytorEdycja::linijka_wciecia()
     TRVRuler *linijka = okno->RVRuler1;
     const TRVRuler::Uklad u = linijka->Oblicz();
     const int dol = linijka->height() - 3;
-    QTest::mousePress(linijka, Qt::LeftButton, {}, QPoint(qRound(u.Wciecie), dol));
-    QTest::mouseRelease(linijka, Qt::LeftButton, {}, QPoint(qRound(u.Wciecie) + 40, dol));
-    QTest::mousePress(linijka, Qt::LeftButton, {}, QPoint(qRound(u.WciecieP), dol));
-    QTest::mouseRelease(linijka, Qt::LeftButton, {}, QPoint(qRound(u.WciecieP) - 30, dol));
+    QTest::mousePress(linijka, Qt::LeftButton, {}, QPoint(qRound(u.WciecieZLewej), dol));
+    QTest::mouseRelease(linijka, Qt::LeftButton, {}, QPoint(qRound(u.WciecieZLewej) + 40, dol));
+    QTest::mousePress(linijka, Qt::LeftButton, {}, QPoint(qRound(u.WciecieZPrawej), dol));
+    QTest::mouseRelease(linijka, Qt::LeftButton, {}, QPoint(qRound(u.WciecieZPrawej) - 30, dol));
 
     for (QTextBlock blok = e->document()->begin(); blok.isValid(); blok = blok.next()) {
         QCOMPARE(blok.blockFormat().leftMargin(), 40.0);
@@ -1029,7 +1024,7 @@ void TestEdytorEdycja::linijka_poTabeli()
     // the ruler of the page (its own layout lies outside the page).
     auto okno = otworz();
     TRichViewEdit *e = okno->RichViewEdit1;
-    Pisz(e, QStringLiteral("przed"));
+    PiszZnaki(e, QStringLiteral("przed"));
     const TRVRuler::Uklad strona = okno->RVRuler1->Oblicz();
     okno->rvActionsResource->WstawTabele(2, 2);
     QCOMPARE(okno->RVRuler1->Oblicz().Kolumny.size(), 1);
@@ -1115,7 +1110,7 @@ void TestEdytorEdycja::tabela_zmianyBezRozbicia()
     akcja(okno.get(), "rvActionTableMergeCells1")->trigger();
     QCOMPARE(tabela->cellAt(0, 0).rowSpan(), 3);
     e->setTextCursor(tabela->cellAt(0, 0).firstCursorPosition());
-    Pisz(e, QStringLiteral("scalona"));
+    PiszZnaki(e, QStringLiteral("scalona"));
     okno->rvActionsResource->WstawTabele(1, 1);
     e->setTextCursor(tabela->cellAt(wiersz, 0).firstCursorPosition());
     const QString przed = e->document()->toHtml();
@@ -1251,7 +1246,7 @@ void TestEdytorEdycja::kontakt_calaStrona()
         TRichViewEdit *e = okno->RichViewEdit1;
         const auto wykonaj = [&](const char *nazwa) { akcja(okno, nazwa)->trigger(); };
 
-        Pisz(e, QStringLiteral("Nasza rodzina"));
+        PiszZnaki(e, QStringLiteral("Nasza rodzina"));
         e->selectAll();
         okno->cmbFontSize->setEditText(QStringLiteral("18"));
         QTest::keyClick(okno->cmbFontSize->lineEdit(), Qt::Key_Return);
@@ -1262,17 +1257,17 @@ void TestEdytorEdycja::kontakt_calaStrona()
         wykonaj("rvActionAlignLeft1");
         okno->cmbFontSize->setEditText(QStringLiteral("10"));
         QTest::keyClick(okno->cmbFontSize->lineEdit(), Qt::Key_Return);
-        Pisz(e, QStringLiteral("Ważne"));
+        PiszZnaki(e, QStringLiteral("Ważne"));
         wykonaj("rvActionFontBold1");
-        Pisz(e, QStringLiteral(" i "));
+        PiszZnaki(e, QStringLiteral(" i "));
         NaOknie([](QWidget *paleta) { paleta->findChild<QToolButton *>(QStringLiteral("KolorFF0000"))->click(); }, true);
         wykonaj("rvActionFontColor1");
-        Pisz(e, QStringLiteral("czerwone"));
+        PiszZnaki(e, QStringLiteral("czerwone"));
         QTest::keyClick(e, Qt::Key_Return);
         wykonaj("rvActionParaBullets1");
-        Pisz(e, QStringLiteral("pierwszy"));
+        PiszZnaki(e, QStringLiteral("pierwszy"));
         QTest::keyClick(e, Qt::Key_Return);
-        Pisz(e, QStringLiteral("drugi"));
+        PiszZnaki(e, QStringLiteral("drugi"));
         QTest::keyClick(e, Qt::Key_Return);
         wykonaj("rvActionParaBullets1");
 
@@ -1285,10 +1280,10 @@ void TestEdytorEdycja::kontakt_calaStrona()
             },
             true);
         wykonaj("rvActionInsertTable1");
-        Pisz(e, QStringLiteral("A1"));
+        PiszZnaki(e, QStringLiteral("A1"));
         e->moveCursor(QTextCursor::End);
         QVERIFY(e->WstawObraz(obrazPlik));
-        Pisz(e, QStringLiteral(" Adres: http://x.pl koniec"));
+        PiszZnaki(e, QStringLiteral(" Adres: http://x.pl koniec"));
 
         QTest::mouseClick(okno->ButtonZapisz, Qt::LeftButton);
         zapisane = DokumentRVF::Zawartosc(*e->document());
