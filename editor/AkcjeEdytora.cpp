@@ -1,3 +1,4 @@
+// TrvActionsResource: the editing commands of the document window.
 #include "editor/AkcjeEdytora.h"
 
 #include "editor/DialogAkapit.h"
@@ -13,7 +14,9 @@
 #include "editor/PaletaKolorow.h"
 #include "editor/RichViewEdit.h"
 #include "editor/SiatkaTabeli.h"
+#include "editor/ZmianaTabeli.h"
 #include "store/DokumentRVF.h"
+#include "store/Komunikaty.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -120,7 +123,28 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
     if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QLatin1String("hicolor"))
         QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
 
-    // ---- Edycja
+    // One builder a menu, in the order of TFormEdytorHTML2::UkladMenu, then
+    // the commands that only a tool bar shows.
+    UtworzEdycje();
+    UtworzCzcionke();
+    UtworzAkapit();
+    UtworzFormat();
+    UtworzWstaw();
+    UtworzTabele();
+    UtworzTylkoNaPaskach();
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *teraz) {
+        auto *edytor = qobject_cast<TRichViewEdit *>(teraz);
+        if (edytor && edytor->window() == FOkno->window() && edytor != FEdytor)
+            UstawEdytor(edytor);
+    });
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TrvActionsResource::Odswiez);
+    Odswiez();
+}
+
+// "&Edycja": undo, clipboard, find and replace, character case, select all.
+void TrvActionsResource::UtworzEdycje()
+{
     Dodaj("rvActionUndo1", QStringLiteral("&Cofnij"), QStringLiteral("Ctrl+Z"), QStringLiteral("Cofa ostatnią zmianę"),
           "edit-undo", QStringLiteral("↶"), [](TRichViewEdit *e) { e->undo(); });
     Dodaj("rvActionRedo1", QStringLiteral("&Ponów"), QStringLiteral("Ctrl+Y"),
@@ -172,8 +196,11 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
     Dodaj("rvActionSelectAll1", QStringLiteral("Z&aznacz wszystko"), QStringLiteral("Ctrl+A"),
           QStringLiteral("Zaznacza cały dokument"), "edit-select-all", QStringLiteral("▣"),
           [](TRichViewEdit *e) { e->selectAll(); });
+}
 
-    // ---- Czcionka
+// "&Czcionka": the font dialogs, the character styles, sizes and colours.
+void TrvActionsResource::UtworzCzcionke()
+{
     const auto dialogCzcionki = [this](bool zaawansowana) {
         return [this, zaawansowana](TRichViewEdit *e) {
             TDialogCzcionka dialog(zaawansowana, e->textCursor().charFormat(), e->document()->defaultFont(), FOkno);
@@ -236,20 +263,24 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
           [this](TRichViewEdit *e) { ZmienRozmiar(e, 1, true); });
     const auto kolorZnakow = [this](QTextFormat::Property wlasciwosc, const QString &automatyczny) -> Polecenie {
         return [this, wlasciwosc, automatyczny](TRichViewEdit *e) {
-            Kolor(KolorFormatu(e->textCursor().charFormat(), wlasciwosc), automatyczny,
+            OtworzPalete(KolorFormatu(e->textCursor().charFormat(), wlasciwosc), automatyczny,
                   [e, wlasciwosc](const QColor &kolor) {
                       e->ZmienZnaki([&](QTextCharFormat &z) { UstawKolorFormatu(z, wlasciwosc, kolor); });
                   });
         };
     };
     Dodaj("rvActionFontColor1", QStringLiteral("&Kolor tekstu..."), QString(),
-          QStringLiteral("Zmienia kolor zaznaczonego tekstu"), nullptr, QString(),
+          QStringLiteral("Zmienia kolor zaznaczonego tekstu"), "format-text-color", QString(),
           kolorZnakow(QTextFormat::ForegroundBrush, QStringLiteral("Automatyczny")));
     Dodaj("rvActionFontBackColor1", QStringLiteral("Kolor &tła tekstu..."), QString(),
-          QStringLiteral("Zmienia kolor tła zaznaczonego tekstu"), nullptr, QString(),
+          QStringLiteral("Zmienia kolor tła zaznaczonego tekstu"), "kolor-tla-tekstu", QString(),
           kolorZnakow(QTextFormat::BackgroundBrush, QStringLiteral("Brak")));
+}
 
-    // ---- Akapit
+// "&Akapit": paragraph dialog and border, alignment, lists, word wrap,
+// indents, line spacing and background.
+void TrvActionsResource::UtworzAkapit()
+{
     Dodaj("rvActionParagraph1", QStringLiteral("&Akapit..."), QString(),
           QStringLiteral("Zmienia wyrównanie, wcięcia i odstępy akapitu"), nullptr, QStringLiteral("¶"),
           [this](TRichViewEdit *e) {
@@ -259,7 +290,7 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
           });
     Dodaj("rvActionParaBorder1", QStringLiteral("&Obramowanie akapitu..."), QString(),
           QStringLiteral("Otacza zaznaczone akapity ramką"), "format-border-style", QStringLiteral("▭"),
-          [this](TRichViewEdit *e) { Obramowanie(e); });
+          [this](TRichViewEdit *e) { ObramowanieAkapitu(e); });
     FWyrownanie = new QActionGroup(this);
     const auto wyrownaj = [](Qt::Alignment wyrownanie) {
         return [wyrownanie](TRichViewEdit *e) {
@@ -284,7 +315,7 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
               const QTextList *lista = e->textCursor().currentList();
               TDialogListy dialog(lista ? lista->format() : QTextListFormat(), FOkno);
               if (dialog.exec() == QDialog::Accepted)
-                  Lista(e, dialog.Format());
+                  UstawListe(e, dialog.Format());
           });
     const auto przelaczListe = [this](QTextListFormat::Style styl) {
         return [this, styl](TRichViewEdit *e) {
@@ -294,7 +325,7 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
                 format.setStyle(styl);
                 format.setIndent(1);
             }
-            Lista(e, format);
+            UstawListe(e, format);
         };
     };
     Dodaj("rvActionParaBullets1", QStringLiteral("P&unktory"), QStringLiteral("Ctrl+Shift+L"),
@@ -334,26 +365,31 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
     Dodaj("rvActionLineSpacing2001", QStringLiteral("Interlinia &2"), QStringLiteral("Ctrl+2"),
           QStringLiteral("Podwójne odstępy między wierszami"), "format-line-spacing-double", QStringLiteral("2"), interlinia(200));
     Dodaj("rvActionParaColor1", QStringLiteral("Kolor tła a&kapitu..."), QString(),
-          QStringLiteral("Zmienia kolor tła zaznaczonych akapitów"), nullptr, QString(), [this](TRichViewEdit *e) {
-              Kolor(KolorFormatu(e->textCursor().blockFormat(), QTextFormat::BackgroundBrush), QStringLiteral("Brak"),
+          QStringLiteral("Zmienia kolor tła zaznaczonych akapitów"), "kolor-tla-akapitu", QString(),
+          [this](TRichViewEdit *e) {
+              OtworzPalete(KolorFormatu(e->textCursor().blockFormat(), QTextFormat::BackgroundBrush), QStringLiteral("Brak"),
                     [e](const QColor &kolor) {
                         e->ZmienAkapity([&](QTextBlockFormat &z) {
                             UstawKolorFormatu(z, QTextFormat::BackgroundBrush, kolor);
                         });
                     });
           });
+}
 
-    // ---- Format
+// "F&ormat": fill colour and the properties of the object at the caret.
+void TrvActionsResource::UtworzFormat()
+{
     Dodaj("rvActionColor1", QStringLiteral("Kolor &wypełnienia..."), QString(),
-          QStringLiteral("Zmienia kolor tła zaznaczonych komórek tabeli albo całego dokumentu"), nullptr, QString(),
+          QStringLiteral("Zmienia kolor tła zaznaczonych komórek tabeli albo całego dokumentu"), "format-fill-color",
+          QString(),
           [this](TRichViewEdit *e) {
               QTextTable *tabela = e->Tabela();
               const QTextFormat obecny = tabela ? QTextFormat(tabela->cellAt(e->textCursor()).format())
                                                 : QTextFormat(e->document()->rootFrame()->frameFormat());
-              Kolor(KolorFormatu(obecny, QTextFormat::BackgroundBrush), QStringLiteral("Brak"),
+              OtworzPalete(KolorFormatu(obecny, QTextFormat::BackgroundBrush), QStringLiteral("Brak"),
                     [this, e, tabela](const QColor &kolor) {
                         if (tabela) {
-                            KomorkiTabeli(e, [&](QTextTableCellFormat &f) {
+                            ZmienKomorki(e, [&](QTextTableCellFormat &f) {
                                 UstawKolorFormatu(f, QTextFormat::BackgroundBrush, kolor);
                             });
                             return;
@@ -388,8 +424,11 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
               }
               znak.setCharFormat(obraz);
           });
+}
 
-    // ---- Wstaw
+// "W&staw": picture, horizontal line, hyperlink, symbol.
+void TrvActionsResource::UtworzWstaw()
+{
     Dodaj("rvActionInsertPicture1", QStringLiteral("&Obraz..."), QString(),
           QStringLiteral("Wstawia obraz z pliku"), "insert-image", QStringLiteral("▨"), [this](TRichViewEdit *e) {
               const QString plik = QFileDialog::getOpenFileName(
@@ -414,7 +453,7 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
           });
     Dodaj("rvActionInsertHyperlink1", QStringLiteral("O&dsyłacz..."), QStringLiteral("Ctrl+K"),
           QStringLiteral("Wstawia odsyłacz lub zmienia odsyłacz przy kursorze"), "insert-link", QStringLiteral("🔗"),
-          [this](TRichViewEdit *e) { Odsylacz(e); });
+          [this](TRichViewEdit *e) { EdytujOdsylacz(e); });
     Dodaj("rvActionInsertSymbol1", QStringLiteral("&Symbol..."), QString(),
           QStringLiteral("Wstawia znak, którego nie ma na klawiaturze"), "format-text-symbol", QStringLiteral("Ω"),
           [this](TRichViewEdit *e) {
@@ -426,8 +465,12 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
               znak.setFontFamilies(QStringList{dialog.Czcionka()});
               e->textCursor().insertText(dialog.Znak(), znak);
           });
+}
 
-    // ---- Tabela
+// "&Tabela": inserting a table, its rows and columns, selecting, cell
+// alignment and borders, merging and splitting, grid lines, properties.
+void TrvActionsResource::UtworzTabele()
+{
     Dodaj("rvActionInsertTable1", QStringLiteral("&Wstaw tabelę..."), QString(),
           QStringLiteral("Wstawia tabelę o wybranej liczbie wierszy i kolumn"), "insert-table", QStringLiteral("▦"),
           [this](TRichViewEdit *e) {
@@ -442,13 +485,15 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
     const auto wstawKolumne = [](bool zPrawej) {
         return [zPrawej](TRichViewEdit *e) {
             const QTextTableCell komorka = e->Tabela()->cellAt(e->textCursor());
-            e->Tabela()->insertColumns(komorka.column() + (zPrawej ? komorka.columnSpan() : 0), 1);
+            const int przed = komorka.column() + (zPrawej ? komorka.columnSpan() : 0);
+            ZmienTabele(e, [przed](QTextTable *t) { t->insertColumns(przed, 1); });
         };
     };
     const auto wstawWiersz = [](bool ponizej) {
         return [ponizej](TRichViewEdit *e) {
             const QTextTableCell komorka = e->Tabela()->cellAt(e->textCursor());
-            e->Tabela()->insertRows(komorka.row() + (ponizej ? komorka.rowSpan() : 0), 1);
+            const int przed = komorka.row() + (ponizej ? komorka.rowSpan() : 0);
+            ZmienTabele(e, [przed](QTextTable *t) { t->insertRows(przed, 1); });
         };
     };
     Dodaj("rvActionTableInsertColLeft1", QStringLiteral("Wstaw kolumnę z &lewej"), QString(),
@@ -501,9 +546,42 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
               const QTextTableCell komorka = e->Tabela()->cellAt(e->textCursor());
               Zaznacz(e, komorka.firstPosition(), komorka.lastPosition());
           });
+    UtworzKomorkiTabeli();
+    Dodaj("rvActionTableSplitCells1", QStringLiteral("Podziel &komórki"), QString(),
+          QStringLiteral("Dzieli scaloną komórkę z powrotem na pojedyncze komórki"), "edit-table-cell-split", QStringLiteral("⊞"),
+          [](TRichViewEdit *e) {
+              const QTextTableCell komorka = e->Tabela()->cellAt(e->textCursor());
+              const int wiersz = komorka.row();
+              const int kolumna = komorka.column();
+              ZmienTabele(e, [wiersz, kolumna](QTextTable *t) { t->splitCell(wiersz, kolumna, 1, 1); });
+          });
+    Dodaj("rvActionTableMergeCells1", QStringLiteral("&Scal komórki"), QString(),
+          QStringLiteral("Scala zaznaczone komórki w jedną"), "edit-table-cell-merge", QStringLiteral("⊟"),
+          [](TRichViewEdit *e) {
+              int wiersz = 0, wierszy = 0, kolumna = 0, kolumn = 0;
+              e->textCursor().selectedTableCells(&wiersz, &wierszy, &kolumna, &kolumn);
+              if (wiersz < 0)
+                  return;
+              ZmienTabele(e, [=](QTextTable *t) { t->mergeCells(wiersz, kolumna, wierszy, kolumn); });
+          });
+    Dodaj("rvActionTableGrid1", QStringLiteral("Pokaż lin&ie siatki"), QString(),
+          QStringLiteral("Pokazuje kropkowane linie tabel bez obramowania (nie są drukowane ani publikowane)"),
+          "grid-rectangular", QStringLiteral("#"), [](TRichViewEdit *e) { e->UstawSiatke(!e->PokazSiatke()); }, true);
+    Dodaj("rvActionTableProperties1", QStringLiteral("Właściwości ta&beli..."), QString(),
+          QStringLiteral("Zmienia szerokość, obramowanie i odstępy tabeli"), nullptr, QStringLiteral("▦"),
+          [this](TRichViewEdit *e) {
+              TDialogTabela dialog(e->Tabela()->format(), FOkno);
+              if (dialog.exec() == QDialog::Accepted)
+                  e->Tabela()->setFormat(dialog.Format());
+          });
+}
+
+// "&Tabela", its submenus "Wyrów&naj komórki" and "Obra&mowanie komórek".
+void TrvActionsResource::UtworzKomorkiTabeli()
+{
     const auto wyrownajKomorki = [this](int wyrownanie) {
         return [this, wyrownanie](TRichViewEdit *e) {
-            KomorkiTabeli(e, [wyrownanie](QTextTableCellFormat &f) {
+            ZmienKomorki(e, [wyrownanie](QTextTableCellFormat &f) {
                 if (wyrownanie < 0)
                     f.clearProperty(QTextFormat::TextVerticalAlignment);
                 else
@@ -533,7 +611,7 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
                 tabela.setBorderCollapse(true);
                 e->Tabela()->setFormat(tabela);
             }
-            KomorkiTabeli(e, [&](QTextTableCellFormat &f) {
+            ZmienKomorki(e, [&](QTextTableCellFormat &f) {
                 for (QTextFormat::Property bok : boki) {
                     f.setProperty(bok, qreal(wlacz ? 1 : 0));
                     f.setProperty(bok + (QTextFormat::TableCellTopBorderStyle - QTextFormat::TableCellTopBorder),
@@ -562,43 +640,14 @@ TrvActionsResource::TrvActionsResource(QWidget *okno) : QObject(okno), FOkno(okn
           QStringLiteral("Pokazuje wszystkie krawędzie komórek"), "format-border-set-all", QStringLiteral("▣"), krawedz(wszystkie, 1));
     Dodaj("rvActionTableCellNoBorders1", QStringLiteral("&Bez krawędzi"), QString(),
           QStringLiteral("Ukrywa wszystkie krawędzie komórek"), "format-border-set-none", QStringLiteral("⬚"), krawedz(wszystkie, 0));
-    Dodaj("rvActionTableSplitCells1", QStringLiteral("Podziel &komórki"), QString(),
-          QStringLiteral("Dzieli scaloną komórkę z powrotem na pojedyncze komórki"), "edit-table-cell-split", QStringLiteral("⊞"),
-          [](TRichViewEdit *e) {
-              const QTextTableCell komorka = e->Tabela()->cellAt(e->textCursor());
-              e->Tabela()->splitCell(komorka.row(), komorka.column(), 1, 1);
-          });
-    Dodaj("rvActionTableMergeCells1", QStringLiteral("&Scal komórki"), QString(),
-          QStringLiteral("Scala zaznaczone komórki w jedną"), "edit-table-cell-merge", QStringLiteral("⊟"),
-          [](TRichViewEdit *e) { e->Tabela()->mergeCells(e->textCursor()); });
-    Dodaj("rvActionTableGrid1", QStringLiteral("Pokaż lin&ie siatki"), QString(),
-          QStringLiteral("Pokazuje kropkowane linie tabel bez obramowania (nie są drukowane ani publikowane)"),
-          "grid-rectangular", QStringLiteral("#"), [](TRichViewEdit *e) { e->UstawSiatke(!e->PokazSiatke()); }, true);
-    Dodaj("rvActionTableProperties1", QStringLiteral("Właściwości ta&beli..."), QString(),
-          QStringLiteral("Zmienia szerokość, obramowanie i odstępy tabeli"), nullptr, QStringLiteral("▦"),
-          [this](TRichViewEdit *e) {
-              TDialogTabela dialog(e->Tabela()->format(), FOkno);
-              if (dialog.exec() == QDialog::Accepted)
-                  e->Tabela()->setFormat(dialog.Format());
-          });
+}
 
+// On the "Main" tool bar only.
+void TrvActionsResource::UtworzTylkoNaPaskach()
+{
     Dodaj("rvActionShowSpecialCharacters1", QStringLiteral("Pokaż znaki &specjalne"), QStringLiteral("Ctrl+Shift+8"),
           QStringLiteral("Pokazuje spacje, tabulatory i końce akapitów"), "znaki-specjalne", QStringLiteral("¶"),
           [](TRichViewEdit *e) { e->UstawZnakiSpecjalne(!e->ZnakiSpecjalne()); }, true);
-
-    for (const auto &[nazwa, ikona] : {std::pair{"rvActionFontColor1", "format-text-color"},
-                                       std::pair{"rvActionFontBackColor1", "kolor-tla-tekstu"},
-                                       std::pair{"rvActionParaColor1", "kolor-tla-akapitu"},
-                                       std::pair{"rvActionColor1", "format-fill-color"}})
-        Akcja(QLatin1String(nazwa))->setIcon(Ikona(ikona, QString()));
-
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *teraz) {
-        auto *edytor = qobject_cast<TRichViewEdit *>(teraz);
-        if (edytor && edytor->window() == FOkno->window() && edytor != FEdytor)
-            UstawEdytor(edytor);
-    });
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TrvActionsResource::Odswiez);
-    Odswiez();
 }
 
 QAction *TrvActionsResource::Dodaj(const char *nazwa, const QString &podpis, const QString &skrot,
@@ -664,7 +713,7 @@ void TrvActionsResource::PodlaczPrzycisk(QToolButton *przycisk)
     connect(przycisk, &QToolButton::pressed, this, [this, przycisk] { FWywolujacy = przycisk; });
 }
 
-void TrvActionsResource::Kolor(const QColor &obecny, const QString &automatyczny,
+void TrvActionsResource::OtworzPalete(const QColor &obecny, const QString &automatyczny,
                                const std::function<void(const QColor &)> &ustaw)
 {
     QToolButton *przycisk = FWywolujacy;
@@ -707,7 +756,7 @@ void TrvActionsResource::ZmienRozmiar(TRichViewEdit *e, int krok, bool oPunkt)
     });
 }
 
-void TrvActionsResource::Lista(TRichViewEdit *e, const QTextListFormat &format)
+void TrvActionsResource::UstawListe(TRichViewEdit *e, const QTextListFormat &format)
 {
     QTextCursor kursor = e->textCursor();
     kursor.beginEditBlock();
@@ -728,7 +777,7 @@ void TrvActionsResource::Lista(TRichViewEdit *e, const QTextListFormat &format)
     kursor.endEditBlock();
 }
 
-void TrvActionsResource::KomorkiTabeli(TRichViewEdit *e, const std::function<void(QTextTableCellFormat &)> &zmiana)
+void TrvActionsResource::ZmienKomorki(TRichViewEdit *e, const std::function<void(QTextTableCellFormat &)> &zmiana)
 {
     QTextTable *tabela = e->Tabela();
     if (!tabela)
@@ -758,10 +807,18 @@ void TrvActionsResource::UsunWierszeLubKolumny(TRichViewEdit *e, bool wiersze)
         Akcja(QStringLiteral("rvActionTableDeleteTable1"))->trigger();
         return;
     }
-    if (wiersze)
-        tabela->removeRows(od, ile);
-    else
-        tabela->removeColumns(od, ile);
+    // One at a time: removing several at once, Qt shortens a merged cell
+    // that spans them by one only.
+    ZmienTabele(e, [wiersze, od, ile](QTextTable *t) {
+        for (int i = 0; i < ile && ZmianaTabeli::Cala(*t); ++i)
+            wiersze ? t->removeRows(od, 1) : t->removeColumns(od, 1);
+    });
+}
+
+void TrvActionsResource::ZmienTabele(TRichViewEdit *e, const std::function<void(QTextTable *)> &zmiana)
+{
+    if (!ZmianaTabeli::Zmien(e->Tabela(), zmiana))
+        PokazKomunikat(ZmianaTabeli::Odmowa());
 }
 
 void TrvActionsResource::WstawTabele(int wiersze, int kolumny)
@@ -781,7 +838,7 @@ void TrvActionsResource::WstawTabele(int wiersze, int kolumny)
     Odswiez();
 }
 
-void TrvActionsResource::Obramowanie(TRichViewEdit *e)
+void TrvActionsResource::ObramowanieAkapitu(TRichViewEdit *e)
 {
     const QTextCursor kursor = e->textCursor();
     QTextFrame *ramka = kursor.currentFrame();
@@ -804,7 +861,7 @@ void TrvActionsResource::Obramowanie(TRichViewEdit *e)
     akapity.insertFrame(format);
 }
 
-void TrvActionsResource::Odsylacz(TRichViewEdit *e)
+void TrvActionsResource::EdytujOdsylacz(TRichViewEdit *e)
 {
     QTextCursor kursor = e->textCursor();
     if (!kursor.hasSelection()) {

@@ -1,8 +1,9 @@
 #pragma once
-// Every editing command of the document window as one QAction with its Polish
-// caption, status-line hint, tool tip, shortcut and icon. Each works on the
-// editor that last had the focus in the window; the menus, tool bars and the
-// context menu only show them.
+// TrvActionsResource (the unit keeps the name AkcjeEdytora): every editing
+// command of the document window as one QAction with its Polish caption,
+// status-line hint, tool tip, shortcut and icon. Each works on the editor that
+// last had the focus in the window; the menus, tool bars and the context menu
+// only show them.
 
 #include "editor/DialogZnajdz.h"
 
@@ -14,6 +15,7 @@
 
 class QAction;
 class QActionGroup;
+class QTextTable;
 class QToolButton;
 class TRichViewEdit;
 
@@ -50,18 +52,32 @@ public:
     TWyszukiwanie Wyszukiwanie;
 
 private:
+    // The commands of each menu, in the menu's order, and those only on a tool bar.
+    void UtworzEdycje();
+    void UtworzCzcionke();
+    void UtworzAkapit();
+    void UtworzFormat();
+    void UtworzWstaw();
+    void UtworzTabele();
+    void UtworzKomorkiTabeli();  // the cell alignment and border submenus of "&Tabela"
+    void UtworzTylkoNaPaskach();
+
     using Polecenie = std::function<void(TRichViewEdit *)>;
     QAction *Dodaj(const char *nazwa, const QString &podpis, const QString &skrot, const QString &podpowiedz,
                    const char *ikona, const QString &znak, const Polecenie &polecenie, bool zaznaczalna = false);
     // Opens a colour picker (under the tool button that asked, if any) and
     // hands the choice to `ustaw`.
-    void Kolor(const QColor &obecny, const QString &automatyczny, const std::function<void(const QColor &)> &ustaw);
+    void OtworzPalete(const QColor &obecny, const QString &automatyczny, const std::function<void(const QColor &)> &ustaw);
     void ZmienRozmiar(TRichViewEdit *e, int krok, bool oPunkt);
-    void Lista(TRichViewEdit *e, const QTextListFormat &format);
-    void KomorkiTabeli(TRichViewEdit *e, const std::function<void(QTextTableCellFormat &)> &zmiana);
+    // Makes the selected paragraphs a list of that format; no style: no list.
+    void UstawListe(TRichViewEdit *e, const QTextListFormat &format);
+    void ZmienKomorki(TRichViewEdit *e, const std::function<void(QTextTableCellFormat &)> &zmiana);
     void UsunWierszeLubKolumny(TRichViewEdit *e, bool wiersze);
-    void Obramowanie(TRichViewEdit *e);
-    void Odsylacz(TRichViewEdit *e);
+    // A change of the rows, columns or merged cells of the table at the
+    // caret; refused with a message when it would break the table.
+    static void ZmienTabele(TRichViewEdit *e, const std::function<void(QTextTable *)> &zmiana);
+    void ObramowanieAkapitu(TRichViewEdit *e);
+    void EdytujOdsylacz(TRichViewEdit *e);
 
     QWidget *FOkno;
     QPointer<TRichViewEdit> FEdytor;

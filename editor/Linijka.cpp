@@ -1,3 +1,4 @@
+// TRVRuler: the ruler above the editor.
 #include "editor/Linijka.h"
 
 #include "editor/RichViewEdit.h"
@@ -77,9 +78,9 @@ TRVRuler::Uklad TRVRuler::Oblicz() const
         u.Lewa = obszar.left() + ramka.leftMargin() + brzeg + przesuniecie;
         u.Prawa = obszar.right() - ramka.rightMargin() - brzeg + przesuniecie;
     }
-    u.Wciecie = u.Lewa + format.leftMargin();
-    u.Pierwszy = u.Wciecie + format.textIndent();
-    u.WciecieP = u.Prawa - format.rightMargin();
+    u.WciecieZLewej = u.Lewa + format.leftMargin();
+    u.WciecieWiersza = u.WciecieZLewej + format.textIndent();
+    u.WciecieZPrawej = u.Prawa - format.rightMargin();
 
     if (QTextTable *tabela = FEdytor->Tabela()) {
         for (int k = 1; k < tabela->columns(); ++k) {
@@ -120,9 +121,9 @@ void TRVRuler::paintEvent(QPaintEvent *)
 
     p.setBrush(palette().button());
     const auto pozycja = [this](Znacznik z, qreal x) { return FPrzeciagany == z ? FX : x; };
-    Trojkat(p, pozycja(Znacznik::Pierwszy, u.Pierwszy), 0, true);
-    Trojkat(p, pozycja(Znacznik::Lewy, u.Wciecie), height() - 1, false);
-    Trojkat(p, pozycja(Znacznik::Prawy, u.WciecieP), height() - 1, false);
+    Trojkat(p, pozycja(Znacznik::Pierwszy, u.WciecieWiersza), 0, true);
+    Trojkat(p, pozycja(Znacznik::Lewy, u.WciecieZLewej), height() - 1, false);
+    Trojkat(p, pozycja(Znacznik::Prawy, u.WciecieZPrawej), height() - 1, false);
 }
 
 void TRVRuler::mousePressEvent(QMouseEvent *e)
@@ -133,11 +134,11 @@ void TRVRuler::mousePressEvent(QMouseEvent *e)
     const Uklad u = Oblicz();
     FX = punkt.x();
     const bool gora = punkt.y() < height() / 2.0;
-    if (gora && std::abs(punkt.x() - u.Pierwszy) <= kChwyt)
+    if (gora && std::abs(punkt.x() - u.WciecieWiersza) <= kChwyt)
         FPrzeciagany = Znacznik::Pierwszy;
-    else if (!gora && std::abs(punkt.x() - u.Wciecie) <= kChwyt)
+    else if (!gora && std::abs(punkt.x() - u.WciecieZLewej) <= kChwyt)
         FPrzeciagany = Znacznik::Lewy;
-    else if (!gora && std::abs(punkt.x() - u.WciecieP) <= kChwyt)
+    else if (!gora && std::abs(punkt.x() - u.WciecieZPrawej) <= kChwyt)
         FPrzeciagany = Znacznik::Prawy;
     update();
 }
@@ -163,21 +164,21 @@ void TRVRuler::Zastosuj(qreal x)
 {
     const Uklad u = Oblicz();
     const Znacznik znacznik = FPrzeciagany;
-    const qreal staryLewy = u.Wciecie - u.Lewa;
+    const qreal staryLewy = u.WciecieZLewej - u.Lewa;
     FEdytor->ZmienAkapity([&](QTextBlockFormat &format) {
         switch (znacznik) {
         case Znacznik::Pierwszy:
-            format.setTextIndent(std::max(x, u.Lewa) - u.Wciecie);
+            format.setTextIndent(std::max(x, u.Lewa) - u.WciecieZLewej);
             break;
         case Znacznik::Lewy: {
-            const qreal lewy = std::clamp<qreal>(x - u.Lewa, 0, std::max<qreal>(0, u.WciecieP - u.Lewa - 10));
+            const qreal lewy = std::clamp<qreal>(x - u.Lewa, 0, std::max<qreal>(0, u.WciecieZPrawej - u.Lewa - 10));
             format.setLeftMargin(lewy);
             // The first line stays where it was.
             format.setTextIndent(format.textIndent() + staryLewy - lewy);
             break;
         }
         case Znacznik::Prawy:
-            format.setRightMargin(std::clamp<qreal>(u.Prawa - x, 0, std::max<qreal>(0, u.Prawa - u.Wciecie - 10)));
+            format.setRightMargin(std::clamp<qreal>(u.Prawa - x, 0, std::max<qreal>(0, u.Prawa - u.WciecieZLewej - 10)));
             break;
         case Znacznik::Brak:
             break;

@@ -1,8 +1,9 @@
 #pragma once
-// The ruler above the editor: the text area of the caret's paragraph, its
-// first-line, left and right indents (drag them to change the selected
-// paragraphs) and the column edges of the table the caret is in. Tab stops
-// are not offered: the document file does not keep them.
+// TRVRuler (the unit keeps the name Linijka), the ruler above the editor: the
+// text area of the caret's paragraph, its first-line, left and right indents
+// (drag them to change the selected paragraphs) and the column edges of the
+// table the caret is in. Tab stops are not offered: the document file does not
+// keep them.
 
 #include <QWidget>
 
@@ -20,7 +21,7 @@ public:
     struct Uklad
     {
         qreal Lewa = 0, Prawa = 0;
-        qreal Pierwszy = 0, Wciecie = 0, WciecieP = 0;
+        qreal WciecieWiersza = 0, WciecieZLewej = 0, WciecieZPrawej = 0;  // first line, left, right
         QList<qreal> Kolumny;
     };
     Uklad Oblicz() const;

@@ -1,7 +1,8 @@
 #pragma once
-// The colour pickers of the editor: a drop-down of forty colours with
-// "Automatyczny" (no colour of its own) and "Więcej kolorów..." (the full
-// colour dialog), and a dialog button that shows and picks one colour.
+// TPaletaKolorow and TPrzyciskKoloru, the colour pickers of the editor: a
+// drop-down of forty colours with "Automatyczny" (no colour of its own) and
+// "Więcej kolorów..." (the full colour dialog), and a dialog button that shows
+// and picks one colour.
 
 #include <QColor>
 #include <QToolButton>

@@ -1,6 +1,7 @@
 #include "editor/RichViewEdit.h"
 
 #include "editor/PobieranieObrazu.h"
+#include "editor/ZmianaTabeli.h"
 #include "store/DokumentRVF.h"
 #include "store/Funkcjegeo.h"
 #include "store/Kodowanie.h"
@@ -268,7 +269,7 @@ std::unique_ptr<QTextDocument> TRichViewEdit::BezPobieranych() const
 {
     if (FPobierane.isEmpty())
         return nullptr;
-    std::unique_ptr<QTextDocument> kopia(document()->clone());
+    std::unique_ptr<QTextDocument> kopia = DokumentRVF::Kopia(*document());
     QList<int> miejsca;
     for (const auto &[pobieranie, nazwa] : FPobierane)
         miejsca += MiejscaObrazu(*kopia, nazwa);
@@ -784,7 +785,7 @@ void TRichViewEdit::UstawZnakiSpecjalne(bool pokaz)
 
 void TRichViewEdit::UstawSiatke(bool pokaz)
 {
-    FSiatka = pokaz;
+    FPokazSiatke = pokaz;
     viewport()->update();
 }
 
@@ -831,7 +832,7 @@ void TRichViewEdit::RysujSiatke(QPainter &p, QTextTable *tabela)
 void TRichViewEdit::paintEvent(QPaintEvent *e)
 {
     QTextEdit::paintEvent(e);
-    if (!FSiatka)
+    if (!FPokazSiatke)
         return;
     QList<QTextTable *> tabele;
     ZbierzTabele(document()->rootFrame(), &tabele);
@@ -903,7 +904,10 @@ void TRichViewEdit::PrzejdzDoKomorki(bool wstecz)
         } else if ((kolumna += krok) >= tabela->columns()) {
             kolumna = 0;
             if (++wiersz >= tabela->rows()) {
-                tabela->appendRows(1);
+                if (!ZmianaTabeli::Zmien(tabela, [](QTextTable *t) { t->appendRows(1); })) {
+                    PokazKomunikat(ZmianaTabeli::Odmowa());
+                    return;
+                }
                 wiersz = tabela->rows() - 1;
             }
         }

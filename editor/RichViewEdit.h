@@ -70,7 +70,7 @@ public:
 
     QTextTable *Tabela() const { return textCursor().currentTable(); }
 
-    bool PokazSiatke() const { return FSiatka; }
+    bool PokazSiatke() const { return FPokazSiatke; }
     void UstawSiatke(bool pokaz);
     bool ZnakiSpecjalne() const;
     void UstawZnakiSpecjalne(bool pokaz);
@@ -116,7 +116,7 @@ private:
     static void UsunZnaki(QTextDocument *dokument, const QList<int> &miejsca);
     void RysujSiatke(QPainter &p, QTextTable *tabela);
 
-    bool FSiatka = true;
+    bool FPokazSiatke = true;
     QString FPodswietlony;
     QNetworkAccessManager *FSiec = nullptr;
     // Each fetch with the name of its stand-in picture, in the order begun.

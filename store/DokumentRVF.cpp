@@ -15,16 +15,21 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace {
 
 // The first line of every document file: the format's name and version.
 const QByteArray kNaglowek("<!-- Velmora RVF 1 -->\n");
+
+// At most so many writes and reads settle the HTML of a document.
+constexpr int kObiegiUstalania = 4;
 
 // Names under which the loader registers the pictures of a document.
 const QLatin1String kSchematObrazu("velmora-obraz:");
@@ -256,6 +261,132 @@ void TylkoWlasneObrazy(QTextDocument *dokument)
     }
 }
 
+// Every frame of the document (tables and text frames) in the order its
+// HTML names them: the root frame first when it is written as a frame of
+// its own, then each frame before the frames inside it.
+void ZbierzRamki(QTextFrame *ramka, QList<QTextFrame *> *ramki)
+{
+    for (QTextFrame *dziecko : ramka->childFrames()) {
+        // (A picture is held by a frame object too, which stands in no text.)
+        if (ramka->document()->characterAt(dziecko->firstPosition() - 1) != QChar(0xFDD0))
+            continue;
+        ramki->append(dziecko);
+        ZbierzRamki(dziecko, ramki);
+    }
+}
+
+// Reads HTML that QTextDocument wrote back into `dokument`, table margins as
+// they were written. The HTML reader adds 40 pixels to the left margin of a
+// table (or text frame) for every list still open around it, and the writer
+// puts a table that stands between two items of one list inside that list:
+// each load and save would move such a table further right. The margin
+// written in each <table> tag is the one the table had.
+void CzytajHtml(QTextDocument *dokument, const QString &html)
+{
+    dokument->setHtml(html);
+    static const QRegularExpression znacznik(QStringLiteral("<table\\b[^>]*>"));
+    static const QRegularExpression lewy(QStringLiteral("[\\s;\"]margin-left:(-?[0-9.]+)px"));
+    QList<qreal> marginesy;
+    bool korzen = false;
+    for (auto it = znacznik.globalMatch(html); it.hasNext();) {
+        const QString tekst = it.next().captured();
+        if (marginesy.isEmpty() && tekst.contains(QLatin1String("-qt-table-type: root")))
+            korzen = true;
+        const auto m = lewy.match(tekst);
+        marginesy.append(m.hasMatch() ? m.captured(1).toDouble() : 0.0);
+    }
+    QList<QTextFrame *> ramki;
+    if (korzen)
+        ramki.append(dokument->rootFrame());
+    ZbierzRamki(dokument->rootFrame(), &ramki);
+    // Anything unexpected (a tag the reader skipped): leave it as read.
+    if (ramki.size() != marginesy.size())
+        return;
+    for (qsizetype i = 0; i < ramki.size(); ++i) {
+        QTextFrameFormat format = ramki.at(i)->frameFormat();
+        const qreal zapisany = marginesy.at(i);
+        if (qFuzzyCompare(format.leftMargin() + 1, zapisany + 1))
+            continue;
+        format.setLeftMargin(zapisany);
+        // As the reader sets it for a table outside any list: one margin
+        // for all four sides when they are equal.
+        if (qFuzzyCompare(zapisany, format.rightMargin()) && qFuzzyCompare(zapisany, format.topMargin())
+            && qFuzzyCompare(zapisany, format.bottomMargin()))
+            format.setProperty(QTextFormat::FrameMargin, zapisany);
+        else
+            format.clearProperty(QTextFormat::FrameMargin);
+        ramki.at(i)->setFrameFormat(format);
+    }
+}
+
+// A list must not cross a place where the HTML writer would nest other tags
+// between its items: the reader would then join and split lists otherwise.
+// So a list is cut (the rest becomes a new list with the same look) where
+// its next item stands in another place than the one before it (a table's
+// cell, outside the table, another cell), and where, since its item before,
+// an item of another list stood in another place. An empty paragraph just
+// after the start or end of a table or cell is not written at all (nor its
+// list's tags): it leaves its list. Blocks are collected first and changed
+// afterwards.
+void ListyWJednymMiejscu(QTextDocument *dokument)
+{
+    // The place of a block: its frame, and within a table its cell.
+    using Miejsce = std::pair<QTextFrame *, int>;
+    const auto miejsce = [](const QTextBlock &blok) {
+        const QTextCursor kursor(blok);
+        QTextFrame *ramka = kursor.currentFrame();
+        const auto *tabela = qobject_cast<QTextTable *>(ramka);
+        return Miejsce(ramka, tabela ? tabela->cellAt(kursor).firstPosition() : -1);
+    };
+    struct Stan
+    {
+        Miejsce Tutaj;
+        int Odcinek = 0;
+        bool Przecieta = false;
+    };
+    QHash<QTextList *, Stan> stany;
+    QList<std::tuple<QTextList *, int, QTextBlock>> przeniesc;
+    QList<QTextBlock> pominiete;
+    for (QTextBlock blok = dokument->begin(); blok.isValid(); blok = blok.next()) {
+        QTextList *lista = blok.textList();
+        if (!lista)
+            continue;
+        if (blok.length() == 1 && blok.position() > 0) {
+            const QChar przed = dokument->characterAt(blok.position() - 1);
+            if (przed == QChar(0xFDD0) || przed == QChar(0xFDD1)) {
+                pominiete.append(blok);
+                continue;
+            }
+        }
+        const Miejsce tutaj = miejsce(blok);
+        auto it = stany.find(lista);
+        if (it == stany.end()) {
+            it = stany.insert(lista, Stan{tutaj});
+        } else if (it->Tutaj != tutaj || it->Przecieta) {
+            ++it->Odcinek;
+            it->Tutaj = tutaj;
+            it->Przecieta = false;
+        }
+        if (it->Odcinek > 0)
+            przeniesc.append({lista, it->Odcinek, blok});
+
+        for (auto inna = stany.begin(); inna != stany.end(); ++inna) {
+            if (inna.key() != lista && inna->Tutaj != tutaj)
+                inna->Przecieta = true;
+        }
+    }
+    for (const QTextBlock &blok : std::as_const(pominiete))
+        blok.textList()->remove(blok);
+    QHash<std::pair<QTextList *, int>, QTextList *> nowe;
+    for (const auto &[lista, odcinek, blok] : std::as_const(przeniesc)) {
+        QTextList *&nowa = nowe[{lista, odcinek}];
+        if (nowa)
+            nowa->add(blok);
+        else
+            nowa = QTextCursor(blok).createList(lista->format());
+    }
+}
+
 void Blad(QString *blad, const QString &tekst)
 {
     if (blad)
@@ -285,6 +416,49 @@ void DokumentRVF::UstawObraz(QTextDocument *dokument, int pozycja, const QTextIm
     kursor.setPosition(pozycja);
     kursor.setPosition(pozycja + 1, QTextCursor::KeepAnchor);
     kursor.setCharFormat(format);
+}
+
+std::unique_ptr<QTextDocument> DokumentRVF::Kopia(const QTextDocument &dokument)
+{
+    std::unique_ptr<QTextDocument> kopia;
+    if (dokument.isEmpty()) {
+        // QTextDocument::clone gives an empty document's paragraph its format
+        // as it is, with the number of a list of the other document: a crash.
+        kopia = std::make_unique<QTextDocument>();
+        kopia->setDefaultFont(dokument.defaultFont());
+        kopia->setDefaultTextOption(dokument.defaultTextOption());
+        kopia->rootFrame()->setFrameFormat(dokument.rootFrame()->frameFormat());
+    } else {
+        kopia.reset(dokument.clone());
+    }
+    // The first paragraph's format and list, which clone leaves out when the
+    // paragraph holds no text.
+    const QTextBlock pierwszy = dokument.begin();
+    QTextCursor poczatek(kopia.get());
+    QTextBlockFormat format = pierwszy.blockFormat();
+    format.clearProperty(QTextFormat::ObjectIndex);
+    QTextBlockFormat obecny = poczatek.blockFormat();
+    obecny.clearProperty(QTextFormat::ObjectIndex);
+    if (obecny != format) {
+        if (const QTextList *lista = poczatek.block().textList())
+            format.setObjectIndex(lista->objectIndex());
+        poczatek.setBlockFormat(format);
+    }
+    QTextCharFormat znaki = pierwszy.charFormat();
+    znaki.clearProperty(QTextFormat::ObjectIndex);
+    if (poczatek.blockCharFormat() != znaki)
+        poczatek.setBlockCharFormat(znaki);
+    if (const QTextList *lista = pierwszy.textList(); lista && !poczatek.block().textList()) {
+        // The list goes on in the copy with its next item, if it has one.
+        QTextList *dalej = lista->count() > 1
+            ? kopia->findBlockByNumber(lista->item(1).blockNumber()).textList()
+            : nullptr;
+        if (dalej)
+            dalej->add(poczatek.block());
+        else
+            poczatek.createList(lista->format());
+    }
+    return kopia;
 }
 
 QByteArray DokumentRVF::Naglowek()
@@ -332,17 +506,21 @@ DokumentRVF::Wynik DokumentRVF::WczytajZawartosc(const QByteArray &bajty, QTextD
     {
         DokumentBezPlikow czysty;
         czysty.setDefaultFont(dokument->defaultFont());
-        czysty.setHtml(html);
+        CzytajHtml(&czysty, html);
         TylkoWlasneObrazy(&czysty);
-        dokument->setHtml(czysty.toHtml());
+        CzytajHtml(dokument, czysty.toHtml());
     }
 
     // The HTML reader marks "left" and "right" alignment as absolute; the
     // editor sets and compares them plain. Our documents are left-to-right.
+    // (The paragraphs first, then the changes.)
+    QList<QTextBlock> bezwzgledne;
     for (QTextBlock blok = dokument->begin(); blok.isValid(); blok = blok.next()) {
+        if (blok.blockFormat().alignment() & Qt::AlignAbsolute)
+            bezwzgledne.append(blok);
+    }
+    for (const QTextBlock &blok : std::as_const(bezwzgledne)) {
         QTextBlockFormat format = blok.blockFormat();
-        if (!(format.alignment() & Qt::AlignAbsolute))
-            continue;
         format.setAlignment(format.alignment() & ~Qt::AlignAbsolute);
         QTextCursor(blok).setBlockFormat(format);
     }
@@ -367,7 +545,7 @@ DokumentRVF::Wynik DokumentRVF::WczytajZawartosc(const QByteArray &bajty, QTextD
 QByteArray DokumentRVF::Zawartosc(const QTextDocument &dokument)
 {
     // The copy carries every picture inside it as a "data:" address.
-    std::unique_ptr<QTextDocument> kopia(dokument.clone());
+    const std::unique_ptr<QTextDocument> kopia = Kopia(dokument);
     QHash<QString, QString> adresy;
     const QList<MiejsceObrazu> obrazy = Obrazy(*kopia);
     for (const MiejsceObrazu &miejsce : obrazy) {
@@ -387,13 +565,22 @@ QByteArray DokumentRVF::Zawartosc(const QTextDocument &dokument)
         format.setName(*it);
         UstawObraz(kopia.get(), miejsce.Pozycja, format);
     }
-    // Written once and read back, the HTML takes its settled form (QTextDocument
-    // spells some properties out only after reading them), so a document
-    // loaded and saved again gives the same bytes.
-    QTextDocument ustalony;
-    ustalony.setDefaultFont(dokument.defaultFont());
-    ustalony.setHtml(kopia->toHtml());
-    return kNaglowek + ustalony.toHtml().toUtf8();
+    ListyWJednymMiejscu(kopia.get());
+    // Written and read back until it no longer changes, the HTML takes its
+    // settled form (QTextDocument spells some properties out only after
+    // reading them, and moves some of a paragraph's formats to its text),
+    // so a document loaded and saved again gives the same bytes.
+    QString html = kopia->toHtml();
+    for (int obieg = 0; obieg < kObiegiUstalania; ++obieg) {
+        QTextDocument ustalony;
+        ustalony.setDefaultFont(dokument.defaultFont());
+        CzytajHtml(&ustalony, html);
+        QString nastepny = ustalony.toHtml();
+        if (nastepny == html)
+            break;
+        html = std::move(nastepny);
+    }
+    return kNaglowek + html.toUtf8();
 }
 
 bool DokumentRVF::Zapisz(const QTextDocument &dokument, const QString &sciezka, QString *blad)

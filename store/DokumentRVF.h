@@ -18,6 +18,8 @@
 #include <QString>
 #include <QTextFormat>
 
+#include <memory>
+
 class QTextCursor;
 class QTextDocument;
 
@@ -83,6 +85,10 @@ public:
 
     // Gives the picture at `pozycja` the format `format`.
     static void UstawObraz(QTextDocument *dokument, int pozycja, const QTextImageFormat &format);
+
+    // A copy of the whole document, its pictures included. (QTextDocument's
+    // own clone leaves out the format of a first paragraph without text.)
+    static std::unique_ptr<QTextDocument> Kopia(const QTextDocument &dokument);
 
     // The first line of every document file.
     static QByteArray Naglowek();

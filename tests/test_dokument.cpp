@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
 
@@ -113,6 +114,11 @@ class TestDokument : public QObject
 private Q_SLOTS:
     void obiegDajeTeSameBajty();
     void obiegZachowujeFormatowanie();
+    void tabelaWLiscie_data();
+    void tabelaWLiscie();
+    void pustyPierwszyAkapit_data();
+    void pustyPierwszyAkapit();
+    void listaPrzezTabele();
     void domyslnyFontZPliku();
     void obrazyWewnatrzPliku();
     void pierwszaLiniaNazywaFormat();
@@ -201,6 +207,139 @@ void TestDokument::obiegZachowujeFormatowanie()
     const QTextCharFormat odsylacz = Fragment(d, QStringLiteral("link")).charFormat();
     QVERIFY(odsylacz.isAnchor());
     QCOMPARE(odsylacz.anchorHref(), QStringLiteral("galerie.html"));
+}
+
+void TestDokument::tabelaWLiscie_data()
+{
+    QTest::addColumn<int>("glebokosc");
+    QTest::addColumn<bool>("ramka");
+    QTest::addColumn<qreal>("margines");
+    QTest::newRow("tabela w liście") << 1 << false << 0.0;
+    QTest::newRow("tabela z marginesem w liście w liście") << 2 << false << 12.0;
+    QTest::newRow("ramka w liście") << 1 << true << 30.0;
+}
+
+// A table (or a framed paragraph) between two items of one list, perhaps a
+// list inside a list: it keeps its left margin through saving and loading,
+// and the file stays the same.
+void TestDokument::tabelaWLiscie()
+{
+    QFETCH(int, glebokosc);
+    QFETCH(bool, ramka);
+    QFETCH(qreal, margines);
+    QTextDocument dokument;
+    QTextCursor c(&dokument);
+    QList<QTextList *> listy;
+    for (int i = 1; i <= glebokosc; ++i) {
+        if (i > 1)
+            c.insertBlock();
+        QTextListFormat format;
+        format.setStyle(QTextListFormat::ListDisc);
+        format.setIndent(i);
+        listy.append(c.createList(format));
+        c.insertText(QStringLiteral("przed %1").arg(i));
+    }
+    if (ramka) {
+        QTextFrameFormat format;
+        format.setBorder(1);
+        format.setLeftMargin(margines);
+        c.insertFrame(format)->firstCursorPosition().insertText(QStringLiteral("w ramce"));
+    } else {
+        QTextTableFormat format;
+        format.setBorder(1);
+        format.setLeftMargin(margines);
+        c.insertTable(2, 2, format)->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("w tabeli"));
+    }
+    c.movePosition(QTextCursor::End);
+    for (int i = glebokosc; i >= 1; --i) {
+        c.insertBlock(QTextBlockFormat());
+        c.insertText(QStringLiteral("po %1").arg(i));
+        listy.at(i - 1)->add(c.block());
+    }
+
+    const QByteArray pierwszy = DokumentRVF::Zawartosc(dokument);
+    QTextDocument wczytany;
+    QCOMPARE(DokumentRVF::WczytajZawartosc(pierwszy, &wczytany), DokumentRVF::Wynik::Ok);
+    QCOMPARE(DokumentRVF::Zawartosc(wczytany), pierwszy);
+    const QList<QTextFrame *> ramki = wczytany.rootFrame()->childFrames();
+    QCOMPARE(ramki.size(), 1);
+    QCOMPARE(bool(qobject_cast<QTextTable *>(ramki.first())), !ramka);
+    QCOMPARE(ramki.first()->frameFormat().leftMargin(), margines);
+    QCOMPARE(Blok(wczytany, QStringLiteral("po 1")).textList(), Blok(wczytany, QStringLiteral("przed 1")).textList());
+}
+
+void TestDokument::pustyPierwszyAkapit_data()
+{
+    QTest::addColumn<bool>("linia");
+    QTest::addColumn<bool>("lista");
+    QTest::addColumn<QString>("dalej");
+    QTest::newRow("linia pozioma") << true << false << "tekst";
+    QTest::newRow("punkt listy") << false << true << "";
+    QTest::newRow("punkt listy i następny") << false << true << "drugi punkt";
+    QTest::newRow("sam pusty punkt") << false << true << QString();
+}
+
+// A document that starts with an empty paragraph (a horizontal line, an
+// empty list item, perhaps nothing else): saving keeps its format and list,
+// and never crashes.
+void TestDokument::pustyPierwszyAkapit()
+{
+    QFETCH(bool, linia);
+    QFETCH(bool, lista);
+    QFETCH(QString, dalej);
+    QTextDocument dokument;
+    QTextCursor c(&dokument);
+    if (linia) {
+        QTextBlockFormat format;
+        format.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
+        c.setBlockFormat(format);
+    }
+    if (lista)
+        c.createList(QTextListFormat::ListDisc);
+    if (!dalej.isNull()) {
+        c.insertBlock();
+        c.insertText(dalej);
+    }
+
+    const QByteArray pierwszy = DokumentRVF::Zawartosc(dokument);
+    QTextDocument wczytany;
+    QCOMPARE(DokumentRVF::WczytajZawartosc(pierwszy, &wczytany), DokumentRVF::Wynik::Ok);
+    QCOMPARE(DokumentRVF::Zawartosc(wczytany), pierwszy);
+    QCOMPARE(wczytany.blockCount(), dokument.blockCount());
+    const QTextBlock poczatek = wczytany.begin();
+    QCOMPARE(poczatek.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth), linia);
+    QCOMPARE(bool(poczatek.textList()), lista);
+    if (lista)
+        QCOMPARE(poczatek.next().textList(), dokument.begin().next().textList() ? poczatek.textList() : nullptr);
+}
+
+// A list whose items stand outside a table and in its cells is saved as one
+// list a place (HTML has no other way), and reads back the same.
+void TestDokument::listaPrzezTabele()
+{
+    QTextDocument dokument;
+    QTextCursor c(&dokument);
+    QTextList *lista = c.createList(QTextListFormat::ListDecimal);
+    c.insertText(QStringLiteral("przed"));
+    QTextTable *tabela = c.insertTable(1, 2);
+    QTextCursor wKomorce = tabela->cellAt(0, 1).firstCursorPosition();
+    wKomorce.insertText(QStringLiteral("w komórce"));
+    lista->add(wKomorce.block());
+    c.movePosition(QTextCursor::End);
+    c.insertBlock();
+    c.insertText(QStringLiteral("po"));
+    lista->add(c.block());
+
+    const QByteArray pierwszy = DokumentRVF::Zawartosc(dokument);
+    QTextDocument wczytany;
+    QCOMPARE(DokumentRVF::WczytajZawartosc(pierwszy, &wczytany), DokumentRVF::Wynik::Ok);
+    QCOMPARE(DokumentRVF::Zawartosc(wczytany), pierwszy);
+    const QTextList *przed = Blok(wczytany, QStringLiteral("przed")).textList();
+    const QTextList *wTabeli = Blok(wczytany, QStringLiteral("w komórce")).textList();
+    const QTextList *po = Blok(wczytany, QStringLiteral("po")).textList();
+    QVERIFY(przed && wTabeli && po);
+    QCOMPARE(wTabeli->format().style(), QTextListFormat::ListDecimal);
+    QVERIFY(wTabeli != przed && wTabeli != po);
 }
 
 void TestDokument::domyslnyFontZPliku()

@@ -9,6 +9,7 @@
 #include "store/DokumentRVF.h"
 #include "store/Guid.h"
 #include "wspolne/Nagrywacze.h"
+#include "wspolne/Okna.h"
 #include "wspolne/Srodowisko.h"
 
 #include <QApplication>
@@ -28,13 +29,6 @@
 
 namespace {
 const QString kPytanie = QStringLiteral("Dane nie zostały zapisane. Czy zapisać zmiany?");
-
-// Types the text key by key (Polish letters included).
-void Pisz(QWidget *widget, const QString &tekst)
-{
-    for (const QChar znak : tekst)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(znak), Qt::NoModifier);
-}
 }  // namespace
 
 class TestEdytor : public QObject
@@ -222,12 +216,12 @@ void TestEdytor::zapisIZamkniecie()
 {
     auto okno = otworz(3, QString());
     TRichViewEdit *edytor = okno->RichViewEdit1;
-    Pisz(edytor, QStringLiteral("Żółw"));
+    PiszZnaki(edytor, QStringLiteral("Żółw"));
     QVERIFY(okno->ButtonZapisz->isEnabled());
     // Undone back to the saved state: nothing to save.
     edytor->undo();
     QVERIFY(!okno->ButtonZapisz->isEnabled());
-    Pisz(edytor, QStringLiteral("Żółw"));
+    PiszZnaki(edytor, QStringLiteral("Żółw"));
     QVERIFY(okno->ButtonZapisz->isEnabled());
 
     QTest::mouseClick(okno->ButtonZapisz, Qt::LeftButton);
@@ -247,7 +241,7 @@ void TestEdytor::zapis_fokusWTekscie()
     auto okno = otworz(2, QStringLiteral("kontakt.rvf"));
     okno->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(okno.get()));
-    Pisz(okno->RichViewEdit1, QStringLiteral("Adres"));
+    PiszZnaki(okno->RichViewEdit1, QStringLiteral("Adres"));
     okno->ButtonZapisz->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), okno->ButtonZapisz);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -294,7 +288,7 @@ void TestEdytor::zamykanie()
     QFETCH(bool, zapisane);
 
     auto okno = otworz(2, QStringLiteral("kontakt.rvf"));
-    Pisz(okno->RichViewEdit1, QStringLiteral("Adres: ul. Leśna 1"));
+    PiszZnaki(okno->RichViewEdit1, QStringLiteral("Adres: ul. Leśna 1"));
     FKomunikaty->odpowiedzi = {Odpowiedz(odpowiedz)};
     if (sposob == QLatin1String("przycisk"))
         QTest::mouseClick(okno->ButtonZamknij, Qt::LeftButton);
@@ -327,7 +321,7 @@ void TestEdytor::nieudanyZapis()
     FDane = zajety.fileName() + u'/';
 
     auto okno = otworz(2, QStringLiteral("kontakt.rvf"));
-    Pisz(okno->RichViewEdit1, QStringLiteral("Tekst"));
+    PiszZnaki(okno->RichViewEdit1, QStringLiteral("Tekst"));
     QTest::mouseClick(okno->ButtonZapisz, Qt::LeftButton);
     QCOMPARE(FKomunikaty->komunikaty, QStringList{QStringLiteral("Nie można zapisać pliku: ") + okno->SciezkaDokumentu
                                                   + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(ENOTDIR))
@@ -365,7 +359,7 @@ void TestEdytor::nieczytelnyPlik()
     QCOMPARE(okno->RichViewEdit1->toPlainText(), QString());
 
     // Saving asks first; "Nie" leaves the file as it was and the changes unsaved.
-    Pisz(okno->RichViewEdit1, QStringLiteral("Nowy"));
+    PiszZnaki(okno->RichViewEdit1, QStringLiteral("Nowy"));
     FKomunikaty->odpowiedzi = {Odpowiedz::Tak, Odpowiedz::Nie};
     okno->close();
     QVERIFY(okno->isVisible());

@@ -11,10 +11,12 @@
 #include "editor/RichViewEdit.h"
 #include "editor/DialogTabela.h"
 #include "editor/SiatkaTabeli.h"
+#include "editor/ZmianaTabeli.h"
 #include "store/Daneogolne.h"
 #include "store/DokumentRVF.h"
 #include "test_edytor_wspolne.h"
 #include "wspolne/Nagrywacze.h"
+#include "wspolne/Okna.h"
 #include "wspolne/Srodowisko.h"
 
 #include <QAction>
@@ -43,6 +45,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextList>
+#include <QTextFrame>
 #include <QTextTable>
 #include <QTimer>
 #include <QToolBar>
@@ -52,12 +55,6 @@
 #include <memory>
 
 namespace {
-
-void Pisz(QWidget *widget, const QString &tekst)
-{
-    for (const QChar znak : tekst)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(znak), Qt::NoModifier);
-}
 
 // Runs `dzialanie` on the modal window (or popup) that opens next, and makes
 // sure it closes even when a check inside fails.
@@ -176,6 +173,9 @@ private Q_SLOTS:
     void linijka_wciecia();
     void linijka_poTabeli();
     void tabela_tabulator();
+    void tabela_zmianyBezRozbicia_data();
+    void tabela_zmianyBezRozbicia();
+    void tabela_podzielPoCofnieciu();
     void wlasciwosciObiektu();
     void kopiowanie_obrazuJakoObraz();
     void kontakt_calaStrona();
@@ -310,10 +310,10 @@ void TestEdytorEdycja::odsylacze()
 
     auto okno = otworz();
     TRichViewEdit *e = okno->RichViewEdit1;
-    Pisz(e, wpis);
+    PiszZnaki(e, wpis);
     QTest::sendKeyEvent(QTest::Click, e, Qt::Key(klawisz), klawisz == Qt::Key_Return ? QStringLiteral("\r") : znak,
                         Qt::NoModifier);
-    Pisz(e, QStringLiteral("dalej"));
+    PiszZnaki(e, QStringLiteral("dalej"));
 
     QCOMPARE(e->toPlainText(), wpis + znak + QStringLiteral("dalej"));
     QList<std::pair<QString, QString>> oczekiwane;
@@ -1003,10 +1003,10 @@ void TestEdytorEdycja::linijka_wciecia()
     TRVRuler *linijka = okno->RVRuler1;
     const TRVRuler::Uklad u = linijka->Oblicz();
     const int dol = linijka->height() - 3;
-    QTest::mousePress(linijka, Qt::LeftButton, {}, QPoint(qRound(u.Wciecie), dol));
-    QTest::mouseRelease(linijka, Qt::LeftButton, {}, QPoint(qRound(u.Wciecie) + 40, dol));
-    QTest::mousePress(linijka, Qt::LeftButton, {}, QPoint(qRound(u.WciecieP), dol));
-    QTest::mouseRelease(linijka, Qt::LeftButton, {}, QPoint(qRound(u.WciecieP) - 30, dol));
+    QTest::mousePress(linijka, Qt::LeftButton, {}, QPoint(qRound(u.WciecieZLewej), dol));
+    QTest::mouseRelease(linijka, Qt::LeftButton, {}, QPoint(qRound(u.WciecieZLewej) + 40, dol));
+    QTest::mousePress(linijka, Qt::LeftButton, {}, QPoint(qRound(u.WciecieZPrawej), dol));
+    QTest::mouseRelease(linijka, Qt::LeftButton, {}, QPoint(qRound(u.WciecieZPrawej) - 30, dol));
 
     for (QTextBlock blok = e->document()->begin(); blok.isValid(); blok = blok.next()) {
         QCOMPARE(blok.blockFormat().leftMargin(), 40.0);
@@ -1024,7 +1024,7 @@ void TestEdytorEdycja::linijka_poTabeli()
     // the ruler of the page (its own layout lies outside the page).
     auto okno = otworz();
     TRichViewEdit *e = okno->RichViewEdit1;
-    Pisz(e, QStringLiteral("przed"));
+    PiszZnaki(e, QStringLiteral("przed"));
     const TRVRuler::Uklad strona = okno->RVRuler1->Oblicz();
     okno->rvActionsResource->WstawTabele(2, 2);
     QCOMPARE(okno->RVRuler1->Oblicz().Kolumny.size(), 1);
@@ -1068,6 +1068,102 @@ void TestEdytorEdycja::tabela_tabulator()
     e->moveCursor(QTextCursor::Start);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(e->document()->firstBlock().text(), QStringLiteral("\tprzed"));
+}
+
+void TestEdytorEdycja::tabela_zmianyBezRozbicia_data()
+{
+    QTest::addColumn<QString>("polecenie");
+    QTest::addColumn<int>("wiersz");  // of the caret, in column 0
+    QTest::addColumn<bool>("wykonane");
+    QTest::addColumn<bool>("tekstZostaje");
+    // Qt's own insertion puts the new cells of the rows under the merged
+    // cell into other rows, and laying the result out crashed.
+    QTest::newRow("kolumna z prawej") << "rvActionTableInsertColRight1" << 0 << false << true;
+    QTest::newRow("kolumna z lewej") << "rvActionTableInsertColLeft1" << 0 << true << true;
+    QTest::newRow("wiersz poniżej") << "rvActionTableInsertRowsBelow1" << 0 << true << true;
+    QTest::newRow("podziel") << "rvActionTableSplitCells1" << 0 << true << true;
+    // Removing the three rows at once, Qt shortened the merged cell by one
+    // row only and left it past the table's end.
+    QTest::newRow("usuń wiersze scalonej") << "rvActionTableDeleteRows1" << 0 << true << false;
+    QTest::newRow("usuń kolumnę pod scaloną") << "rvActionTableDeleteCols1" << 3 << true << true;
+}
+
+// A 4 x 2 table whose first three rows are one merged cell holding a table
+// of its own: every change of rows, columns and cells there leaves the table
+// whole (a change Qt would break is refused with a message), and nothing
+// crashes.
+void TestEdytorEdycja::tabela_zmianyBezRozbicia()
+{
+    QFETCH(QString, polecenie);
+    QFETCH(int, wiersz);
+    QFETCH(bool, wykonane);
+    QFETCH(bool, tekstZostaje);
+    auto okno = otworz(QStringLiteral("<p>przed</p>"));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    e->moveCursor(QTextCursor::End);
+    okno->rvActionsResource->WstawTabele(4, 2);
+    QTextTable *tabela = e->Tabela();
+    QVERIFY(tabela);
+    QTextCursor zaznaczenie = tabela->cellAt(0, 0).firstCursorPosition();
+    zaznaczenie.setPosition(tabela->cellAt(2, 1).firstPosition(), QTextCursor::KeepAnchor);
+    e->setTextCursor(zaznaczenie);
+    akcja(okno.get(), "rvActionTableMergeCells1")->trigger();
+    QCOMPARE(tabela->cellAt(0, 0).rowSpan(), 3);
+    e->setTextCursor(tabela->cellAt(0, 0).firstCursorPosition());
+    PiszZnaki(e, QStringLiteral("scalona"));
+    okno->rvActionsResource->WstawTabele(1, 1);
+    e->setTextCursor(tabela->cellAt(wiersz, 0).firstCursorPosition());
+    const QString przed = e->document()->toHtml();
+
+    akcja(okno.get(), qPrintable(polecenie))->trigger();
+    QVERIFY(ZmianaTabeli::WszystkieCale(*e->document()));
+    QCOMPARE(FKomunikaty->komunikaty.contains(ZmianaTabeli::Odmowa()), !wykonane);
+    QCOMPARE(e->document()->toHtml() != przed, wykonane);
+    QCOMPARE(e->toPlainText().contains(QStringLiteral("scalona")), tekstZostaje);
+    // Laid out and drawn, saved and read back.
+    e->viewport()->repaint();
+    QCOMPARE(DokumentRVF::WczytajZawartosc(DokumentRVF::Zawartosc(*e->document()), e->document()),
+             DokumentRVF::Wynik::Ok);
+    QVERIFY(ZmianaTabeli::WszystkieCale(*e->document()));
+}
+
+// A merged row, a deletion that cuts across the table, undo, and "Podziel
+// komórki": the merged cell is split back, its text kept.
+void TestEdytorEdycja::tabela_podzielPoCofnieciu()
+{
+    auto okno = otworz(QStringLiteral("<p>przed</p>"));
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    e->moveCursor(QTextCursor::End);
+    okno->rvActionsResource->WstawTabele(3, 3);
+    QTextTable *tabela = e->Tabela();
+    for (int w = 0; w < 3; ++w)
+        for (int k = 0; k < 3; ++k)
+            tabela->cellAt(w, k).firstCursorPosition().insertText(QStringLiteral("k%1%2").arg(w).arg(k));
+    QTextCursor wiersz = tabela->cellAt(1, 0).firstCursorPosition();
+    wiersz.setPosition(tabela->cellAt(1, 2).firstPosition(), QTextCursor::KeepAnchor);
+    e->setTextCursor(wiersz);
+    akcja(okno.get(), "rvActionTableMergeCells1")->trigger();
+    QCOMPARE(tabela->cellAt(1, 0).columnSpan(), 3);
+    QTextCursor przez(e->document());
+    przez.setPosition(2);
+    przez.setPosition(tabela->cellAt(1, 0).firstPosition() + 2, QTextCursor::KeepAnchor);
+    e->setTextCursor(przez);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    akcja(okno.get(), "rvActionUndo1")->trigger();
+    QList<QTextFrame *> ramki = e->document()->rootFrame()->childFrames();
+    QCOMPARE(ramki.size(), 1);
+    tabela = qobject_cast<QTextTable *>(ramki.first());
+    QVERIFY(tabela);
+    e->setTextCursor(tabela->cellAt(1, 1).firstCursorPosition());
+    QVERIFY(akcja(okno.get(), "rvActionTableSplitCells1")->isEnabled());
+    akcja(okno.get(), "rvActionTableSplitCells1")->trigger();
+    QVERIFY(ZmianaTabeli::Cala(*tabela));
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(tabela->cellAt(1, k).columnSpan(), 1);
+    QVERIFY(tabela->cellAt(1, 0).firstCursorPosition().block().text().startsWith(QStringLiteral("k10")));
+    e->viewport()->repaint();
 }
 
 void TestEdytorEdycja::wlasciwosciObiektu()
@@ -1150,7 +1246,7 @@ void TestEdytorEdycja::kontakt_calaStrona()
         TRichViewEdit *e = okno->RichViewEdit1;
         const auto wykonaj = [&](const char *nazwa) { akcja(okno, nazwa)->trigger(); };
 
-        Pisz(e, QStringLiteral("Nasza rodzina"));
+        PiszZnaki(e, QStringLiteral("Nasza rodzina"));
         e->selectAll();
         okno->cmbFontSize->setEditText(QStringLiteral("18"));
         QTest::keyClick(okno->cmbFontSize->lineEdit(), Qt::Key_Return);
@@ -1161,17 +1257,17 @@ void TestEdytorEdycja::kontakt_calaStrona()
         wykonaj("rvActionAlignLeft1");
         okno->cmbFontSize->setEditText(QStringLiteral("10"));
         QTest::keyClick(okno->cmbFontSize->lineEdit(), Qt::Key_Return);
-        Pisz(e, QStringLiteral("Ważne"));
+        PiszZnaki(e, QStringLiteral("Ważne"));
         wykonaj("rvActionFontBold1");
-        Pisz(e, QStringLiteral(" i "));
+        PiszZnaki(e, QStringLiteral(" i "));
         NaOknie([](QWidget *paleta) { paleta->findChild<QToolButton *>(QStringLiteral("KolorFF0000"))->click(); }, true);
         wykonaj("rvActionFontColor1");
-        Pisz(e, QStringLiteral("czerwone"));
+        PiszZnaki(e, QStringLiteral("czerwone"));
         QTest::keyClick(e, Qt::Key_Return);
         wykonaj("rvActionParaBullets1");
-        Pisz(e, QStringLiteral("pierwszy"));
+        PiszZnaki(e, QStringLiteral("pierwszy"));
         QTest::keyClick(e, Qt::Key_Return);
-        Pisz(e, QStringLiteral("drugi"));
+        PiszZnaki(e, QStringLiteral("drugi"));
         QTest::keyClick(e, Qt::Key_Return);
         wykonaj("rvActionParaBullets1");
 
@@ -1184,10 +1280,10 @@ void TestEdytorEdycja::kontakt_calaStrona()
             },
             true);
         wykonaj("rvActionInsertTable1");
-        Pisz(e, QStringLiteral("A1"));
+        PiszZnaki(e, QStringLiteral("A1"));
         e->moveCursor(QTextCursor::End);
         QVERIFY(e->WstawObraz(obrazPlik));
-        Pisz(e, QStringLiteral(" Adres: http://x.pl koniec"));
+        PiszZnaki(e, QStringLiteral(" Adres: http://x.pl koniec"));
 
         QTest::mouseClick(okno->ButtonZapisz, Qt::LeftButton);
         zapisane = DokumentRVF::Zawartosc(*e->document());

@@ -2,18 +2,18 @@
 // seed: character and paragraph formats on random selections, lists, tables
 // (insert, merge, split, rows, columns), typing, Tab and Enter, pastes of
 // small HTML with links and pictures, undo and redo. It must never crash or
-// hang (a watchdog ends it), and at every checkpoint the document saved,
-// loaded and saved again gives the same bytes. Also built with
-// AddressSanitizer by scripts/test. VELMORA_SLAD=1 prints every command.
+// hang (a watchdog ends it), no command may leave a table broken, and at
+// every checkpoint the document saved, loaded and saved again gives the same
+// bytes. Also built with AddressSanitizer by scripts/test.
 //
-// Splitting cells is left out of the commands: after some sequences (a merged
-// cell, a deletion cutting across the table, undo) Qt 6.4's own table layout
-// crashes inside QTextTable::splitCell; until that is mended, this test would
-// only find that crash again.
+// VELMORA_SLAD=1 prints every command; VELMORA_ZIARNO=n and
+// VELMORA_POLECEN=n run another seed and another number of commands, to
+// look further than the fixed run.
 
 #include "editor/AkcjeEdytora.h"
 #include "editor/EdytorHTML2.h"
 #include "editor/RichViewEdit.h"
+#include "editor/ZmianaTabeli.h"
 #include "store/DokumentRVF.h"
 #include "test_edytor_wspolne.h"
 #include "wspolne/Nagrywacze.h"
@@ -32,6 +32,13 @@ namespace {
 constexpr quint32 kZiarno = 20240611;
 constexpr int kPolecen = 3000;
 constexpr int kCoIlePunktKontrolny = 250;
+
+// The fixed seed, or another one to look further (VELMORA_ZIARNO).
+quint32 Ziarno()
+{
+    const int inne = qEnvironmentVariableIntValue("VELMORA_ZIARNO");
+    return inne > 0 ? quint32(inne) : kZiarno;
+}
 
 QString ObrazData(QRandomGenerator &los)
 {
@@ -91,7 +98,7 @@ private:
 
     TFormEdytorHTML2 *FOkno = nullptr;
     TRichViewEdit *FEdytor = nullptr;
-    QRandomGenerator FLos{kZiarno};
+    QRandomGenerator FLos{Ziarno()};
 };
 
 bool TestEdytorLosowy::Wyzwol(const char *nazwa)
@@ -133,7 +140,7 @@ QString TestEdytorLosowy::Polecenie(int numer)
     static const char *const tabele[] = {"rvActionTableInsertColLeft1", "rvActionTableInsertColRight1",
                                          "rvActionTableInsertRowsAbove1", "rvActionTableInsertRowsBelow1",
                                          "rvActionTableDeleteRows1", "rvActionTableDeleteCols1",
-                                         "rvActionTableDeleteTable1",
+                                         "rvActionTableDeleteTable1", "rvActionTableSplitCells1",
                                          "rvActionTableSelectCell1", "rvActionTableSelectRows1",
                                          "rvActionTableSelectCols1", "rvActionTableCellAllBorders1",
                                          "rvActionTableCellNoBorders1", "rvActionTableCellLeftBorder1",
@@ -284,14 +291,22 @@ void TestEdytorLosowy::losoweEdycje()
     QStringList ostatnie;
     QElapsedTimer czas;
     czas.start();
-    for (int numer = 1; numer <= kPolecen; ++numer) {
+    const int polecen = qEnvironmentVariableIntValue("VELMORA_POLECEN") > 0 ? qEnvironmentVariableIntValue("VELMORA_POLECEN")
+                                                                             : kPolecen;
+    for (int numer = 1; numer <= polecen; ++numer) {
         const QString opis = Polecenie(numer);
         if (slad)
             qInfo().noquote() << opis;
         ostatnie.append(opis);
         if (ostatnie.size() > 12)
             ostatnie.removeFirst();
-        if (numer % kCoIlePunktKontrolny == 0 || numer == kPolecen) {
+        // No command leaves a table broken (a cell out of its place, a
+        // place without a cell): laying such a table out crashes.
+        QVERIFY2(ZmianaTabeli::WszystkieCale(*FEdytor->document()),
+                 qPrintable(QStringLiteral("po poleceniu %1 (%2): tabela rozbita")
+                                .arg(numer)
+                                .arg(ostatnie.join(QStringLiteral("; ")))));
+        if (numer % kCoIlePunktKontrolny == 0 || numer == polecen) {
             const QString roznica = PunktKontrolny();
             QVERIFY2(roznica.isEmpty(), qPrintable(QStringLiteral("po poleceniu %1 (%2)\n").arg(numer).arg(
                                                        ostatnie.join(QStringLiteral("; ")))
