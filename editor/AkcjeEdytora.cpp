@@ -84,27 +84,6 @@ QIcon Ikona(const char *nazwa, const QString &znak, const QColor &pasek = QColor
     return QIcon(obraz);
 }
 
-// The cells that a command on the current cell works on: the selected ones,
-// or the one at the caret.
-QList<QTextTableCell> WybraneKomorki(const QTextCursor &kursor, QTextTable *tabela)
-{
-    QList<QTextTableCell> komorki;
-    if (kursor.hasComplexSelection()) {
-        int wiersz = 0, wierszy = 0, kolumna = 0, kolumn = 0;
-        kursor.selectedTableCells(&wiersz, &wierszy, &kolumna, &kolumn);
-        for (int w = wiersz; w < wiersz + wierszy; ++w) {
-            for (int k = kolumna; k < kolumna + kolumn; ++k) {
-                const QTextTableCell komorka = tabela->cellAt(w, k);
-                if (komorka.row() == w && komorka.column() == k)
-                    komorki.append(komorka);
-            }
-        }
-    } else {
-        komorki.append(tabela->cellAt(kursor));
-    }
-    return komorki;
-}
-
 void Zaznacz(TRichViewEdit *e, int od, int doPozycji)
 {
     QTextCursor kursor(e->document());
@@ -527,7 +506,7 @@ void TrvActionsResource::UtworzTabele()
           QStringLiteral("Zaznacza kolumny, w których są zaznaczone komórki"), nullptr, QStringLiteral("▥"),
           [](TRichViewEdit *e) {
               QTextTable *tabela = e->Tabela();
-              const QList<QTextTableCell> komorki = WybraneKomorki(e->textCursor(), tabela);
+              const QList<QTextTableCell> komorki = TRichViewEdit::WybraneKomorki(e->textCursor(), tabela);
               const int od = komorki.first().column();
               const int doKolumny = komorki.last().column() + komorki.last().columnSpan() - 1;
               Zaznacz(e, tabela->cellAt(0, od).firstPosition(), tabela->cellAt(tabela->rows() - 1, doKolumny).lastPosition());
@@ -536,7 +515,7 @@ void TrvActionsResource::UtworzTabele()
           QStringLiteral("Zaznacza wiersze, w których są zaznaczone komórki"), nullptr, QStringLiteral("▤"),
           [](TRichViewEdit *e) {
               QTextTable *tabela = e->Tabela();
-              const QList<QTextTableCell> komorki = WybraneKomorki(e->textCursor(), tabela);
+              const QList<QTextTableCell> komorki = TRichViewEdit::WybraneKomorki(e->textCursor(), tabela);
               const int od = komorki.first().row();
               const int doWiersza = komorki.last().row() + komorki.last().rowSpan() - 1;
               Zaznacz(e, tabela->cellAt(od, 0).firstPosition(), tabela->cellAt(doWiersza, tabela->columns() - 1).lastPosition());
@@ -784,7 +763,7 @@ void TrvActionsResource::ZmienKomorki(TRichViewEdit *e, const std::function<void
         return;
     QTextCursor kursor = e->textCursor();
     kursor.beginEditBlock();
-    for (QTextTableCell komorka : WybraneKomorki(kursor, tabela)) {
+    for (QTextTableCell komorka : TRichViewEdit::WybraneKomorki(kursor, tabela)) {
         QTextTableCellFormat format = komorka.format().toTableCellFormat();
         zmiana(format);
         komorka.setFormat(format);
@@ -795,7 +774,7 @@ void TrvActionsResource::ZmienKomorki(TRichViewEdit *e, const std::function<void
 void TrvActionsResource::UsunWierszeLubKolumny(TRichViewEdit *e, bool wiersze)
 {
     QTextTable *tabela = e->Tabela();
-    const QList<QTextTableCell> komorki = WybraneKomorki(e->textCursor(), tabela);
+    const QList<QTextTableCell> komorki = TRichViewEdit::WybraneKomorki(e->textCursor(), tabela);
     int od = wiersze ? komorki.first().row() : komorki.first().column();
     int ile = 0;
     for (const QTextTableCell &komorka : komorki) {

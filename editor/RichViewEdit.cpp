@@ -631,19 +631,31 @@ void TRichViewEdit::UstawPodswietlenie(const QString &cel, const QPoint &miejsce
 
 // ---------------------------------------------------------------- editing helpers
 
-QList<std::pair<int, int>> TRichViewEdit::ZakresyZaznaczenia(const QTextCursor &kursor)
+QList<QTextTableCell> TRichViewEdit::WybraneKomorki(const QTextCursor &kursor, QTextTable *tabela)
 {
-    QList<std::pair<int, int>> zakresy;
-    if (QTextTable *tabela = kursor.currentTable(); tabela && kursor.hasComplexSelection()) {
+    QList<QTextTableCell> komorki;
+    if (kursor.hasComplexSelection()) {
         int wiersz = 0, wierszy = 0, kolumna = 0, kolumn = 0;
         kursor.selectedTableCells(&wiersz, &wierszy, &kolumna, &kolumn);
         for (int w = wiersz; w < wiersz + wierszy; ++w) {
             for (int k = kolumna; k < kolumna + kolumn; ++k) {
                 const QTextTableCell komorka = tabela->cellAt(w, k);
                 if (komorka.row() == w && komorka.column() == k)
-                    zakresy.append({komorka.firstPosition(), komorka.lastPosition()});
+                    komorki.append(komorka);
             }
         }
+    } else {
+        komorki.append(tabela->cellAt(kursor));
+    }
+    return komorki;
+}
+
+QList<std::pair<int, int>> TRichViewEdit::ZakresyZaznaczenia(const QTextCursor &kursor)
+{
+    QList<std::pair<int, int>> zakresy;
+    if (QTextTable *tabela = kursor.currentTable(); tabela && kursor.hasComplexSelection()) {
+        for (const QTextTableCell &komorka : WybraneKomorki(kursor, tabela))
+            zakresy.append({komorka.firstPosition(), komorka.lastPosition()});
     } else if (kursor.hasSelection()) {
         zakresy.append({kursor.selectionStart(), kursor.selectionEnd()});
     }

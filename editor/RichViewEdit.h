@@ -9,6 +9,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextTableCell>
 
 #include <functional>
 #include <memory>
@@ -59,6 +60,9 @@ public:
     // The character ranges a command on the selection works on: the selected
     // text, or each selected table cell.
     static QList<std::pair<int, int>> ZakresyZaznaczenia(const QTextCursor &kursor);
+    // The cells of `tabela` a command on the current cell works on: the
+    // selected ones, or the one at the caret.
+    static QList<QTextTableCell> WybraneKomorki(const QTextCursor &kursor, QTextTable *tabela);
     // The format of the first selected character; the caret's without a selection.
     QTextCharFormat FormatZaznaczenia() const;
     // Every paragraph touched by the selection.
