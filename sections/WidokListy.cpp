@@ -2,8 +2,10 @@
 
 #include "sections/rdzen/ModelListy.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableView>
 #include <QToolButton>
 
@@ -29,6 +31,49 @@ void DodajPrzyciskiPrzesuwania(QWidget *rodzic, QHBoxLayout *uklad, QToolButton 
     uklad->addWidget(*gora);
     uklad->addWidget(*dol);
 }
+
+namespace {
+
+// With rows in the list but none selected (as when the window opens), the
+// first arrow key selects the row that has the focus frame. Without it, a
+// list of one row, or the focus frame on the last row, could not be selected
+// by keyboard: the key would have nowhere to move.
+class TPierwszyKlawisz : public QObject
+{
+public:
+    explicit TPierwszyKlawisz(QTableView *tabela) : QObject(tabela), FTabela(tabela) {}
+
+    bool eventFilter(QObject *obiekt, QEvent *event) override
+    {
+        if (obiekt != FTabela || event->type() != QEvent::KeyPress)
+            return false;
+        const auto *klawisz = static_cast<QKeyEvent *>(event);
+        if (klawisz->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        switch (klawisz->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            break;
+        default:
+            return false;
+        }
+        QItemSelectionModel *zaznaczenie = FTabela->selectionModel();
+        if (zaznaczenie->hasSelection() || FTabela->model()->rowCount() == 0)
+            return false;
+        const QModelIndex biezacy = zaznaczenie->currentIndex();
+        ZaznaczWiersz(FTabela, biezacy.isValid() ? biezacy.row() : 0);
+        return true;
+    }
+
+private:
+    QTableView *FTabela;
+};
+
+}  // namespace
 
 QTableView *UtworzTabeleWpisow(QWidget *rodzic, TModelListy *model, bool wieleZaznaczen)
 {
@@ -77,6 +122,7 @@ QTableView *UtworzTabeleWpisow(QWidget *rodzic, TModelListy *model, bool wieleZa
             naglowek->resizeSection(k, qMax(kol.Szerokosc, naglowek->sectionSizeHint(k)));
         }
     }
+    tabela->installEventFilter(new TPierwszyKlawisz(tabela));
     return tabela;
 }
 

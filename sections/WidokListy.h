@@ -20,7 +20,8 @@ QToolButton *PrzyciskListy(QWidget *rodzic, const QString &nazwa, const QString 
 void DodajPrzyciskiPrzesuwania(QWidget *rodzic, QHBoxLayout *uklad, QToolButton **gora, QToolButton **dol);
 
 // The table of the model's rows (object name "TabelaWpisow"); several rows
-// selectable or one.
+// selectable or one. With rows but none selected, the first arrow key selects
+// the row with the focus frame.
 QTableView *UtworzTabeleWpisow(QWidget *rodzic, TModelListy *model, bool wieleZaznaczen);
 
 // The selected rows, top to bottom.

@@ -4,9 +4,11 @@
 #include "sections/FormListy.h"
 #include "store/XMLModule.h"
 #include "wspolne/Nagrywacze.h"
+#include "wspolne/Okna.h"
 #include "wspolne/Srodowisko.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void operacje();
     void przelacznikPublikacji();
     void edycjaZostawiaLpIObiekt();
+    void pierwszaStrzalkaZaznacza_data();
+    void pierwszaStrzalkaZaznacza();
 
 private:
     void Otworz(const QStringList &nazwy);
@@ -202,6 +206,47 @@ void TestOknoListy::edycjaZostawiaLpIObiekt()
     QCOMPARE(Nazwy(), (QStringList{"a", "B"}));
     QCOMPARE(FOkno->Lista().Tekst(1, 0), QStringLiteral("7"));
     QVERIFY(FOkno->Lista().Galeria(1));
+    FOkno->close();
+}
+
+void TestOknoListy::pierwszaStrzalkaZaznacza_data()
+{
+    QTest::addColumn<QStringList>("wpisy");
+    QTest::addColumn<int>("ramka");  // the row with the focus frame and no selection, -1 none
+    QTest::addColumn<QList<int>>("klawisze");
+    QTest::addColumn<int>("zaznaczony");
+
+    const QStringList abc{"a", "b", "c"};
+    QTest::newRow("jedyny wiersz") << QStringList{"a"} << -1 << QList<int>{Qt::Key_Down} << 0;
+    QTest::newRow("ramka na ostatnim") << abc << 2 << QList<int>{Qt::Key_Down} << 2;
+    QTest::newRow("ramka na pierwszym, w gore") << abc << 0 << QList<int>{Qt::Key_Up} << 0;
+    QTest::newRow("potem strzalki przesuwaja") << abc << 0 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}
+                                               << 2;
+    QTest::newRow("pusta lista") << QStringList{} << -1 << QList<int>{Qt::Key_Down} << -1;
+}
+
+// Tabbing into a list whose rows are not selected, the arrows must still
+// select one: a list of one row, or the focus frame on the last row, gives a
+// key nowhere to move.
+void TestOknoListy::pierwszaStrzalkaZaznacza()
+{
+    QFETCH(QStringList, wpisy);
+    QFETCH(int, ramka);
+    QFETCH(QList<int>, klawisze);
+    QFETCH(int, zaznaczony);
+
+    Otworz(wpisy);
+    FOkno->activateWindow();
+    FOkno->TabelaWpisow->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), FOkno->TabelaWpisow);
+    if (ramka >= 0)
+        FOkno->TabelaWpisow->selectionModel()->setCurrentIndex(FOkno->Model()->index(ramka, 1),
+                                                               QItemSelectionModel::Clear);
+    QCOMPARE(FOkno->ZaznaczonyWiersz(), -1);
+    for (int klawisz : klawisze)
+        KlawiszWFokusie(Qt::Key(klawisz));
+    QCOMPARE(FOkno->ZaznaczonyWiersz(), zaznaczony);
+    QCOMPARE(FOkno->SpeedButtonUsun->isEnabled(), zaznaczony >= 0);
     FOkno->close();
 }
 
