@@ -283,6 +283,28 @@ bool ZapiszPlikAtomowo(const QString &sciezka, const QByteArray &bajty, QString 
     return zapis.Zatwierdz(blad);
 }
 
+bool WczytajCalyPlik(const QString &sciezka, QByteArray *bajty, QString *blad)
+{
+    bajty->clear();
+    const QFileInfo info(sciezka);
+    if (!info.exists())
+        return true;
+    QFile plik(sciezka);
+    if (!info.isFile() || !plik.open(QIODevice::ReadOnly)) {
+        if (blad)
+            *blad = info.isFile() ? plik.errorString() : QStringLiteral("to nie jest plik");
+        return false;
+    }
+    *bajty = plik.readAll();
+    if (plik.error() != QFileDevice::NoError) {
+        bajty->clear();
+        if (blad)
+            *blad = plik.errorString();
+        return false;
+    }
+    return true;
+}
+
 bool ZapiszTekstDoPliku(const QByteArray &tekst, const QString &sciezka)
 {
     return ZapiszPlikAtomowo(sciezka, tekst);

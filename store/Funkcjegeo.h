@@ -63,6 +63,11 @@ QString PowodDowiazania(const QString &sciezka);
 // file did on Windows. A missing path is not read-only.
 bool TylkoDoOdczytu(const QString &sciezka);
 
+// Reads the whole file at `sciezka` into `bajty`. A file that is not there
+// reads as empty (true); a path that is not a file, or a file that cannot be
+// opened or read, gives false and, in `blad`, the reason.
+bool WczytajCalyPlik(const QString &sciezka, QByteArray *bajty, QString *blad = nullptr);
+
 // Replaces the file at `sciezka` by the text's bytes exactly as they are (no
 // byte-order mark, no change of line ends or code page). True when written.
 bool ZapiszTekstDoPliku(const QByteArray &tekst, const QString &sciezka);

@@ -3,7 +3,6 @@
 #include "store/Funkcjegeo.h"
 #include "store/Kodowanie.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -44,20 +43,9 @@ bool PlikIni::Wczytaj(QString *blad)
     FPoczatek.clear();
     FSekcje.clear();
     FIndeks.clear();
-    QFile plik(FSciezka);
-    if (!plik.exists())
-        return true;
-    if (!plik.open(QIODevice::ReadOnly)) {
-        if (blad)
-            *blad = plik.errorString();
+    QByteArray bajty;
+    if (!WczytajCalyPlik(FSciezka, &bajty, blad))
         return false;
-    }
-    const QByteArray bajty = plik.readAll();
-    if (plik.error() != QFileDevice::NoError) {
-        if (blad)
-            *blad = plik.errorString();
-        return false;
-    }
     WczytajZawartosc(bajty);
     return true;
 }

@@ -113,11 +113,6 @@ QStringList Nazwy(const BX_Galeria &galeria)
     return nazwy;
 }
 
-QStringList PlikiFolderu(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files, QDir::Name);
-}
-
 void Aktywuj(QWidget *okno)
 {
     okno->show();

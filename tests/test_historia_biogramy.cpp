@@ -133,11 +133,6 @@ QString TekstDokumentu(const QString &sciezka)
     return dokument.toPlainText();
 }
 
-QStringList PlikiW(const QString &katalog)
-{
-    return QDir(katalog).entryList(QDir::Files, QDir::Name);
-}
-
 }  // namespace
 
 class TestHistoriaBiogramy : public QObject
@@ -321,7 +316,7 @@ void TestHistoriaBiogramy::rozdzialZPrzejsciem()
         QCOMPARE(nazwa, QString());
         QCOMPARE(okno.Lista().Ikona(0), IkonaBrak);
         QVERIFY(!okno.MUsunOpis->isEnabled());
-        QCOMPARE(PlikiW(FKatalog + "historia"), QStringList());
+        QCOMPARE(PlikiFolderu(FKatalog + "historia"), QStringList());
     }
 
     WrocDo(&okno);
@@ -359,7 +354,7 @@ void TestHistoriaBiogramy::import()
     if (!jestPlik) {
         QCOMPARE(nagrywacz.komunikaty, QStringList(2, QStringLiteral("Brak danych z poprzedniej wersji programu!")));
         QCOMPARE(okno.Lista().LiczbaWierszy(), 1);
-        QCOMPARE(PlikiW(FKatalog + "historia"), QStringList());
+        QCOMPARE(PlikiFolderu(FKatalog + "historia"), QStringList());
         okno.close();
         return;
     }
@@ -403,13 +398,13 @@ void TestHistoriaBiogramy::usuwanieRozdzialow()
         Klawisz(Qt::Key_Delete);
     };
     usun(0);
-    QCOMPARE(PlikiW(historia), QStringList({"inny.rvf", "wspolny.rvf"}));
+    QCOMPARE(PlikiFolderu(historia), QStringList({"inny.rvf", "wspolny.rvf"}));
     usun(0);  // B: C still names its document
-    QCOMPARE(PlikiW(historia), QStringList({"inny.rvf", "wspolny.rvf"}));
+    QCOMPARE(PlikiFolderu(historia), QStringList({"inny.rvf", "wspolny.rvf"}));
     usun(2);  // E
     usun(1);  // D
     QVERIFY(QFileInfo::exists(FKatalog + "poza.rvf"));
-    QCOMPARE(PlikiW(historia), QStringList({"inny.rvf", "wspolny.rvf"}));
+    QCOMPARE(PlikiFolderu(historia), QStringList({"inny.rvf", "wspolny.rvf"}));
     QCOMPARE(Kolumna(okno.Lista(), "Nazwa"), QStringList{"C"});
     QCOMPARE(nagrywacz.pytania, QStringList({"Czy usunąć? [A]", "Czy usunąć? [B]", "Czy usunąć? [E]",
                                              "Czy usunąć? [D]"}));
@@ -417,7 +412,7 @@ void TestHistoriaBiogramy::usuwanieRozdzialow()
     // C alone names it now.
     KliknijWiersz(&okno, 0);
     QVERIFY(WybierzZPopup(&okno, okno.MUsunOpis));
-    QCOMPARE(PlikiW(historia), QStringList{"inny.rvf"});
+    QCOMPARE(PlikiFolderu(historia), QStringList{"inny.rvf"});
     QCOMPARE(okno.Lista().Tekst(0, "NazwaPliku"), QString());
     QCOMPARE(okno.Lista().Ikona(0), IkonaBrak);
     QVERIFY(!okno.MUsunOpis->isEnabled());
@@ -559,7 +554,7 @@ void TestHistoriaBiogramy::zdjecieBiogramu()
     if (!foto.isEmpty() && foto != stare)
         oczekiwane << foto;
     oczekiwane.sort();
-    QCOMPARE(PlikiW(biogramy), oczekiwane);
+    QCOMPARE(PlikiFolderu(biogramy), oczekiwane);
     if (rozmiar.isValid()) {
         const InfoJPEG info = CzytajInfoJPEG(CzytajPlik(biogramy + foto));
         QCOMPARE(QSize(info.szerokosc, info.wysokosc), rozmiar);
@@ -584,7 +579,7 @@ void TestHistoriaBiogramy::zdjecieBiogramu()
         Kliknij(okno.SpeedButtonEdytuj);
         const QString nowe = okno.Lista().Tekst(0, "FotoPliku");
         QVERIFY(nowe != foto);
-        QCOMPARE(PlikiW(biogramy), QStringList{nowe});
+        QCOMPARE(PlikiFolderu(biogramy), QStringList{nowe});
     }
     okno.close();
 }
@@ -635,10 +630,10 @@ void TestHistoriaBiogramy::nowyBiogram()
         QCOMPARE(okno.Lista().LiczbaWierszy(), 1);
         QCOMPARE(okno.Lista().Wiersz(0).Teksty,
                  QStringList({"1", "Zofia Żółkiewska", "1920-2001", "", "", "", zdjecie}));
-        QCOMPARE(PlikiW(FKatalog + "biogramy"), QStringList{zdjecie});
+        QCOMPARE(PlikiFolderu(FKatalog + "biogramy"), QStringList{zdjecie});
     } else {
         QCOMPARE(okno.Lista().LiczbaWierszy(), 0);
-        QCOMPARE(PlikiW(FKatalog + "biogramy"), QStringList());
+        QCOMPARE(PlikiFolderu(FKatalog + "biogramy"), QStringList());
     }
     okno.close();
     QCOMPARE(nagrywacz.komunikaty, QStringList());
@@ -666,7 +661,7 @@ void TestHistoriaBiogramy::usuwanieBiogramow()
         Klawisz(Qt::Key_Delete);
     }
     QCOMPARE(Kolumna(okno.Lista(), "Nazwa"), QStringList{"Ewa"});
-    QCOMPARE(PlikiW(biogramy), QStringList({"anna.rvf", "wspolne.jpg"}));
+    QCOMPARE(PlikiFolderu(biogramy), QStringList({"anna.rvf", "wspolne.jpg"}));
     QVERIFY(QFileInfo::exists(FKatalog + "poza.jpg"));
     okno.close();
 }

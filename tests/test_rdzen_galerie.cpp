@@ -27,11 +27,6 @@ QSize RozmiarObrazu(const QString &sciezka)
     return QImageReader(sciezka).size();
 }
 
-QStringList PlikiFolderu(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files, QDir::Name);
-}
-
 }  // namespace
 
 class TestRdzenGalerii : public QObject

@@ -1,10 +1,10 @@
 #include "publish/rdzen/PlikiSerwisu.h"
 
 #include "publish/rdzen/UstawieniaSerwisu.h"
+#include "site/rdzen/BudowaSerwisu.h"
 #include "store/Funkcjegeo.h"
 #include "store/Kodowanie.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 QString PobierzFolder(const QString &odpowiedz)
@@ -19,35 +19,15 @@ QString PobierzFolder(const QString &odpowiedz)
 
 bool KonwertujNaUtf8(const QString &sciezka, QString *blad)
 {
-    const QFileInfo info(sciezka);
-    if (!info.exists())
+    if (!QFileInfo::exists(sciezka))
         return true;
-    QFile plik(sciezka);
-    if (!info.isFile() || !plik.open(QIODevice::ReadOnly)) {
-        if (blad)
-            *blad = plik.errorString();
+    QByteArray bajty;
+    if (!WczytajCalyPlik(sciezka, &bajty, blad))
         return false;
-    }
-    const QString tekst = Kodowanie::ZCp1250(plik.readAll());
-    plik.close();
+    const QString tekst = Kodowanie::ZCp1250(bajty);
 
-    // The lines as a list of lines reads them, each given its CR LF back.
-    QString wynik;
-    wynik.reserve(tekst.size() + 16);
-    qsizetype i = 0;
-    const qsizetype n = tekst.size();
-    while (i < n) {
-        const qsizetype start = i;
-        while (i < n && tekst.at(i) != QLatin1Char('\r') && tekst.at(i) != QLatin1Char('\n'))
-            ++i;
-        wynik += QStringView(tekst).mid(start, i - start);
-        wynik += QLatin1String("\r\n");
-        if (i < n && tekst.at(i) == QLatin1Char('\r'))
-            ++i;
-        if (i < n && tekst.at(i) == QLatin1Char('\n'))
-            ++i;
-    }
-    wynik += QLatin1String("\r\n");
+    // Each line given its CR LF back, and one empty line more.
+    const QString wynik = TBudowaSerwisu::TekstWierszami(tekst) + QLatin1String("\r\n");
     return ZapiszPlikAtomowo(sciezka, wynik.toUtf8(), blad);
 }
 

@@ -3,8 +3,6 @@
 #include "store/Funkcjegeo.h"
 #include "store/Kodowanie.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 QStringList PodzielNaLinie(const QString &tekst)
@@ -32,21 +30,9 @@ QByteArray LinieJakoUtf8(const QStringList &linie)
 bool WczytajPlikTekstowy(const QString &sciezka, QStringList *linie, QString *blad)
 {
     linie->clear();
-    const QFileInfo info(sciezka);
-    if (!info.exists())
-        return true;
-    QFile plik(sciezka);
-    if (!info.isFile() || !plik.open(QIODevice::ReadOnly)) {
-        if (blad)
-            *blad = info.isFile() ? plik.errorString() : QStringLiteral("to nie jest plik");
+    QByteArray bajty;
+    if (!WczytajCalyPlik(sciezka, &bajty, blad))
         return false;
-    }
-    const QByteArray bajty = plik.readAll();
-    if (plik.error() != QFileDevice::NoError) {
-        if (blad)
-            *blad = plik.errorString();
-        return false;
-    }
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString tekst = utf8.decode(bajty);
     if (utf8.hasError())
