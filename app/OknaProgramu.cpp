@@ -58,16 +58,47 @@ std::unique_ptr<TFormMainStart> UtworzOkna(const QStringList &argumenty)
     FormEdycjaAktualnosci = new TFormEdycjaAktualnosci(FormMainStart);
     FormWielkoscKatalogu = new TFormWielkoscKatalogu(FormMainStart);
     FormWlasciwosci = new TFormWlasciwosci(FormMainStart);
-    // The publishing windows find the two created after them when they need them.
     const BX_UstawieniaSerwisu serwis = CzytajUstawieniaSerwisu(PlikUstawien);
     FormPublikujDaneNaSerwerzeWWW = new TFormPublikujDaneNaSerwerzeWWW(serwis, FormMainStart);
-    FormRejestracjaKonta = new TFormRejestracjaKonta(serwis, nullptr, FormMainStart);
+    FormRejestracjaKonta = new TFormRejestracjaKonta(serwis, FormMainStart);
     FormInformacjaKonto = new TFormInformacjaKonto(serwis.NazwaSerwisu, FormMainStart);
     FormCiekawostki = new TFormCiekawostki(FormMainStart);
     FormKalendarium = new TFormKalendarium(FormMainStart);
     FormEdycjaCiekawostki = new TFormEdycjaCiekawostki(FormMainStart);
     FormCreateWydruk = new TFormCreateWydruk(FormMainStart);
-    FormCreateWydruk->PodlaczPrzycisk(FormPodgladSerwisu);
     frmPreview = new TfrmPreview(FormMainStart);
+
+    // Now that they all exist, each window is handed the windows it works
+    // with (and the data module); no window looks another one up.
+    TFormXML &modul = *FormXML;
+    FormMainStart->UstawPartnerow({
+        .Aktualnosci = FormAktualnosci,
+        .Odsylacze = FormLinki,
+        .Ciekawostki = FormCiekawostki,
+        .Kalendarium = FormKalendarium,
+        .HistoriaRodziny = FormHistoria,
+        .Biogramy = FormBigramy,
+        .Fotogalerie = FormFotoGaleria,
+        .PodgladSerwisu = FormPodgladSerwisu,
+        .Wlasciwosci = FormWlasciwosci,
+        .RozmiarKatalogu = FormWielkoscKatalogu,
+        .UstawieniaProgramu = FormUstawieniaprogramu,
+        .OProgramie = OProgramie,
+    });
+    FormAktualnosci->UstawPartnerow(modul, FormEdycjaAktualnosci);
+    FormLinki->UstawPartnerow(modul, FormEdycjaLinki);
+    FormCiekawostki->UstawPartnerow(modul, FormEdycjaCiekawostki);
+    FormKalendarium->UstawPartnerow(modul, FormEdycjaKalendarium);
+    FormHistoria->UstawPartnerow(modul, FormEdycjaHistoriaRodziny);
+    FormBigramy->UstawPartnerow(modul, FormEdycjaBiogramu);
+    FormFotoGaleria->UstawPartnerow(modul, FormEdycjaGaleria, FormFotogaleriaEdycjaZdjec);
+    FormFotogaleriaEdycjaZdjec->UstawPartnerow(modul);
+    FormWielkoscKatalogu->UstawPartnerow(modul);
+    FormPublikujDaneNaSerwerzeWWW->UstawPartnerow(FormRejestracjaKonta, FormWielkoscKatalogu);
+    FormRejestracjaKonta->UstawPartnerow(FormInformacjaKonto);
+    FormCreateWydruk->UstawPartnerow(modul, frmPreview);
+    // The site builder's hidden button is the printed report's only road.
+    QObject::connect(FormPodgladSerwisu, &TFormPodgladSerwisu::WydrukRaportu, FormCreateWydruk,
+                     &TFormCreateWydruk::Button3Click);
     return glowne;
 }

@@ -10,7 +10,11 @@ class TFormMainStart;
 // Creates every window of the program into its program-wide instance, in
 // the fixed order, the main window first: it owns every other window, so
 // they all live until it goes. The data module (FormXML) is made among
-// them; the caller deletes it after the main window's event loop.
+// them; the caller deletes it after the windows. Then hands each window its
+// partners (the windows it opens and the data module) through its
+// UstawPartnerow, and connects the site builder's hidden button to the
+// printed report: windows never look each other up in the program-wide
+// instances.
 // `argumenty`: the command line without the program's name.
 //
 // The one place that knows the program's windows: main.cpp calls it at

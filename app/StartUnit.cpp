@@ -3,13 +3,7 @@
 #include "app/rdzen/KatalogTymczasowy.h"
 #include "app/rdzen/WyborPlikuDanych.h"
 #include "editor/EdytorHTML2.h"
-#include "sections/AktualnosciForm.h"
-#include "sections/Biogramy.h"
-#include "sections/CiekawostkiForm.h"
-#include "sections/FotoGaleria.h"
-#include "sections/HistoriaForm.h"
-#include "sections/KalendariumForm.h"
-#include "sections/LinkiForm.h"
+#include "sections/FormListy.h"
 #include "sections/UPytanie.h"
 #include "settings/RozmiarObliczenia.h"
 #include "settings/UOProgramie.h"
@@ -235,6 +229,11 @@ TFormMainStart::TFormMainStart(const QStringList &argumenty, QWidget *parent)
 
 TFormMainStart::~TFormMainStart() = default;
 
+void TFormMainStart::UstawPartnerow(const PartnerzyOknaGlownego &partnerzy)
+{
+    FPartnerzy = partnerzy;
+}
+
 namespace {
 
 // A section button's picture: a rounded tile in the section's colour with the
@@ -376,8 +375,8 @@ void TFormMainStart::FormActivate()
     OstatnieSpr = ustawienia.OstatnieSpr;
     Aktualizacja = ustawienia.Aktualizacja;
     OpcjeSerwisu = ustawienia.Serwis;
-    if (FormPodgladSerwisu)
-        FormPodgladSerwisu->UstawOpcje(OpcjeSerwisu);
+    if (FPartnerzy.PodgladSerwisu)
+        FPartnerzy.PodgladSerwisu->UstawOpcje(OpcjeSerwisu);
 }
 
 void TFormMainStart::closeEvent(QCloseEvent *e)
@@ -388,8 +387,8 @@ void TFormMainStart::closeEvent(QCloseEvent *e)
 
 void TFormMainStart::FormClose()
 {
-    if (FormPodgladSerwisu)
-        OpcjeSerwisu = FormPodgladSerwisu->Opcje();
+    if (FPartnerzy.PodgladSerwisu)
+        OpcjeSerwisu = FPartnerzy.PodgladSerwisu->Opcje();
     BX_Ustawienia u;
     u.Baza = PlikDanych;
     u.OstatnieSpr = OstatnieSpr;
@@ -474,25 +473,25 @@ void TFormMainStart::PokazDanePrzykladowe() {}
 
 void TFormMainStart::WlasciwosciPlikuDanych()
 {
-    if (FormWlasciwosci) {
-        FormWlasciwosci->UstawDane();
-        FormWlasciwosci->exec();
+    if (FPartnerzy.Wlasciwosci) {
+        FPartnerzy.Wlasciwosci->UstawDane();
+        FPartnerzy.Wlasciwosci->exec();
     }
     LabelRodzina->setText(NazwaRodziny);
 }
 
 void TFormMainStart::Rozmiarkatalogudanych1Click()
 {
-    if (FormWielkoscKatalogu) {
-        FormWielkoscKatalogu->WypelnijDzialy();
-        FormWielkoscKatalogu->exec();
+    if (FPartnerzy.RozmiarKatalogu) {
+        FPartnerzy.RozmiarKatalogu->WypelnijDzialy();
+        FPartnerzy.RozmiarKatalogu->exec();
     }
 }
 
 void TFormMainStart::UstawieniaProgramu()
 {
-    if (FormUstawieniaprogramu)
-        FormUstawieniaprogramu->exec();
+    if (FPartnerzy.UstawieniaProgramu)
+        FPartnerzy.UstawieniaProgramu->exec();
 }
 
 void TFormMainStart::ZamknijProgram()
@@ -504,8 +503,8 @@ void TFormMainStart::PodgladSerwisu()
 {
     if (!Dofolderunadysku1->isEnabled())
         return;
-    if (FormPodgladSerwisu)
-        FormPodgladSerwisu->exec();
+    if (FPartnerzy.PodgladSerwisu)
+        FPartnerzy.PodgladSerwisu->exec();
 }
 
 void TFormMainStart::PublikacjaSerwisu() {}
@@ -530,8 +529,8 @@ void TFormMainStart::Sprawdczyjestnowawersjaprogramu1Click()
 
 void TFormMainStart::Oprogramie1Click()
 {
-    if (OProgramie)
-        OProgramie->exec();
+    if (FPartnerzy.OProgramie)
+        FPartnerzy.OProgramie->exec();
 }
 
 namespace {
@@ -554,28 +553,28 @@ void TFormMainStart::AdvToolButtonClick(KodSekcji sekcja)
         return;
     switch (sekcja) {
     case KodSekcji::Aktualnosci:
-        PokazListe(FormAktualnosci);
+        PokazListe(FPartnerzy.Aktualnosci);
         break;
     case KodSekcji::Odsylacze:
-        PokazListe(FormLinki);
+        PokazListe(FPartnerzy.Odsylacze);
         break;
     case KodSekcji::Kontakt:
         EdytujDokument(this, TrybEdytora::Kontakt, KatalogDanych, QStringLiteral("Kontakt"), QStringLiteral("kontakt.rvf"));
         break;
     case KodSekcji::Ciekawostki:
-        PokazListe(FormCiekawostki);
+        PokazListe(FPartnerzy.Ciekawostki);
         break;
     case KodSekcji::Kalendarium:
-        PokazListe(FormKalendarium);
+        PokazListe(FPartnerzy.Kalendarium);
         break;
     case KodSekcji::HistoriaRodziny:
-        PokazListe(FormHistoria);
+        PokazListe(FPartnerzy.HistoriaRodziny);
         break;
     case KodSekcji::Biogramy:
-        PokazListe(FormBigramy);
+        PokazListe(FPartnerzy.Biogramy);
         break;
     case KodSekcji::Fotogalerie:
-        PokazListe(FormFotoGaleria);
+        PokazListe(FPartnerzy.Fotogalerie);
         break;
     }
 }

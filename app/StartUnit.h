@@ -17,7 +17,34 @@ class QPushButton;
 class QTemporaryDir;
 class QToolButton;
 class QWidget;
+class TFormListy;
+class TFormPodgladSerwisu;
+class TFormUstawieniaprogramu;
+class TFormWielkoscKatalogu;
+class TFormWlasciwosci;
+class TOProgramie;
 enum class TrybEdytora;
+
+// The windows the main window opens (not owned; null: that command opens
+// nothing). The main window is made first, so UtworzOkna hands them in once
+// they all exist.
+struct PartnerzyOknaGlownego
+{
+    // The section list windows, one for each section button but the contact page.
+    TFormListy *Aktualnosci = nullptr;
+    TFormListy *Odsylacze = nullptr;
+    TFormListy *Ciekawostki = nullptr;
+    TFormListy *Kalendarium = nullptr;
+    TFormListy *HistoriaRodziny = nullptr;
+    TFormListy *Biogramy = nullptr;
+    TFormListy *Fotogalerie = nullptr;
+    // The site builder; it also takes and gives back its saved options.
+    TFormPodgladSerwisu *PodgladSerwisu = nullptr;
+    TFormWlasciwosci *Wlasciwosci = nullptr;
+    TFormWielkoscKatalogu *RozmiarKatalogu = nullptr;
+    TFormUstawieniaprogramu *UstawieniaProgramu = nullptr;
+    TOProgramie *OProgramie = nullptr;
+};
 
 // The main window: fixes the program's folders, opens a data file, and is the
 // switchboard from which every section window and command is reached.
@@ -28,6 +55,9 @@ public:
     // `argumenty`: the command line without the program's name.
     explicit TFormMainStart(const QStringList &argumenty, QWidget *parent = nullptr);
     ~TFormMainStart() override;
+
+    // Its partners, handed in by UtworzOkna before the first showing.
+    void UstawPartnerow(const PartnerzyOknaGlownego &partnerzy);
 
     void FormActivate();
     void OtworzPlikDanych(const QString &sciezka);
@@ -67,6 +97,7 @@ private:
     void FormClose();
 
     QStringList FArgumenty;
+    PartnerzyOknaGlownego FPartnerzy;
     bool FPierwszaAktywacja = true;
     QString FAdresAktualizacji;
     // The private temporary folder, when the program's folder takes none.

@@ -85,10 +85,10 @@ int main(int argc, char *argv[])
         FormMainStart->show();
         wynik = app.exec();
 
-        delete FormXML;
-        FormXML = nullptr;
         glowne.reset();
         FormMainStart = nullptr;
+        delete FormXML;
+        FormXML = nullptr;
     } catch (const std::exception &e) {
         PokazKomunikat(QString::fromLocal8Bit(e.what()));
     } catch (...) {

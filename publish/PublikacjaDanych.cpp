@@ -39,11 +39,8 @@ QString ListaNieprzeslanych(const QStringList &nazwy)
 
 }  // namespace
 
-TFormPublikujDaneNaSerwerzeWWW::TFormPublikujDaneNaSerwerzeWWW(const BX_UstawieniaSerwisu &serwis, QWidget *parent,
-                                                               TFormRejestracjaKonta *rejestracja,
-                                                               TFormWielkoscKatalogu *rozmiar)
-    : QDialog(parent), FSerwis(serwis), FRejestracja(rejestracja), FRozmiar(rozmiar),
-      FKlient(new TKlientSerwisu(serwis, this))
+TFormPublikujDaneNaSerwerzeWWW::TFormPublikujDaneNaSerwerzeWWW(const BX_UstawieniaSerwisu &serwis, QWidget *parent)
+    : QDialog(parent), FSerwis(serwis), FKlient(new TKlientSerwisu(serwis, this))
 {
     setObjectName(QStringLiteral("FormPublikujDaneNaSerwerzeWWW"));
     setWindowTitle(QStringLiteral("Publikacja danych w serwisie internetowym ") + serwis.NazwaSerwisu);
@@ -270,12 +267,18 @@ bool TFormPublikujDaneNaSerwerzeWWW::SprawdzKonto()
     return true;
 }
 
+void TFormPublikujDaneNaSerwerzeWWW::UstawPartnerow(TFormRejestracjaKonta *rejestracja, TFormWielkoscKatalogu *rozmiar)
+{
+    FRejestracja = rejestracja;
+    FRozmiar = rozmiar;
+}
+
 void TFormPublikujDaneNaSerwerzeWWW::Button2Click()
 {
     if (FZapytanieTrwa)
         return;
-    if (TFormRejestracjaKonta *okno = FRejestracja ? FRejestracja : FormRejestracjaKonta)
-        okno->exec();
+    if (FRejestracja)
+        FRejestracja->exec();
 }
 
 void TFormPublikujDaneNaSerwerzeWWW::ButtonPublikujClick()
@@ -289,7 +292,7 @@ void TFormPublikujDaneNaSerwerzeWWW::ButtonPublikujClick()
     }
 
     // The whole data folder may not be larger than the service takes.
-    if (TFormWielkoscKatalogu *rozmiar = FRozmiar ? FRozmiar : FormWielkoscKatalogu) {
+    if (TFormWielkoscKatalogu *rozmiar = FRozmiar) {
         rozmiar->Zakres = ZakresPublikacji();
         rozmiar->ObliczRozmiar(false);
         if (rozmiar->RozmiarWszystkoMB > NajwiekszyRozmiarMB) {

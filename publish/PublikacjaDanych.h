@@ -23,14 +23,13 @@ class TFormPublikujDaneNaSerwerzeWWW : public QDialog
 {
     Q_OBJECT
 public:
-    // `rejestracja`, `rozmiar`: the account-creation and size windows (not
-    // owned); null: the program's own (FormRejestracjaKonta,
-    // FormWielkoscKatalogu), looked up when needed, since the first of them
-    // is created after this window.
-    explicit TFormPublikujDaneNaSerwerzeWWW(const BX_UstawieniaSerwisu &serwis, QWidget *parent = nullptr,
-                                            TFormRejestracjaKonta *rejestracja = nullptr,
-                                            TFormWielkoscKatalogu *rozmiar = nullptr);
+    explicit TFormPublikujDaneNaSerwerzeWWW(const BX_UstawieniaSerwisu &serwis, QWidget *parent = nullptr);
     ~TFormPublikujDaneNaSerwerzeWWW() override;
+
+    // Its partners (not owned), handed in by UtworzOkna: the account-creation
+    // window (null: "Utwórz nowe ..." opens nothing) and the size report
+    // (null: the data folder's size is not checked before a run).
+    void UstawPartnerow(TFormRejestracjaKonta *rejestracja, TFormWielkoscKatalogu *rozmiar);
 
     // The account fields: a message and false when they cannot be right;
     // otherwise they become the account of every request.
@@ -97,8 +96,8 @@ private:
     void Bezczynnosc();
 
     BX_UstawieniaSerwisu FSerwis;
-    TFormRejestracjaKonta *FRejestracja;
-    TFormWielkoscKatalogu *FRozmiar;
+    TFormRejestracjaKonta *FRejestracja = nullptr;
+    TFormWielkoscKatalogu *FRozmiar = nullptr;
     TKlientSerwisu *FKlient;
     QPointer<TPublikacja> FPublikacja;
     QString FLoginKonta;

@@ -39,9 +39,8 @@ QLabel *Etykieta(const QString &tekst, bool niebieska, QWidget *rodzic)
 
 }  // namespace
 
-TFormRejestracjaKonta::TFormRejestracjaKonta(const BX_UstawieniaSerwisu &serwis, TFormInformacjaKonto *konto,
-                                             QWidget *parent)
-    : QDialog(parent), FSerwis(serwis), FKonto(konto), FKlient(new TKlientSerwisu(serwis, this))
+TFormRejestracjaKonta::TFormRejestracjaKonta(const BX_UstawieniaSerwisu &serwis, QWidget *parent)
+    : QDialog(parent), FSerwis(serwis), FKlient(new TKlientSerwisu(serwis, this))
 {
     setObjectName(QStringLiteral("FormRejestracjaKonta"));
     setWindowTitle(QStringLiteral("Tworzenie nowego konta w serwisie internetowym ") + serwis.NazwaSerwisu);
@@ -273,14 +272,18 @@ void TFormRejestracjaKonta::PoUtworzeniu(const BX_WynikZadania &wynik, const QSt
     Q_EMIT ZakonczonoTworzenie();
 }
 
+void TFormRejestracjaKonta::UstawPartnerow(TFormInformacjaKonto *konto)
+{
+    FKonto = konto;
+}
+
 void TFormRejestracjaKonta::PokazKonto(const QStringList &linie)
 {
-    TFormInformacjaKonto *konto = FKonto ? FKonto : FormInformacjaKonto;
-    if (!konto)
+    if (!FKonto)
         return;
     for (int i = 0; i < linie.size(); ++i)
-        konto->DodajLinie(linie.at(i), i == 0);
-    konto->exec();
+        FKonto->DodajLinie(linie.at(i), i == 0);
+    FKonto->exec();
 }
 
 void TFormRejestracjaKonta::done(int wynik)

@@ -17,11 +17,11 @@ class TFormRejestracjaKonta : public QDialog
 {
     Q_OBJECT
 public:
-    // `konto`: the account-data window that shows the result (not owned);
-    // null: the program's own (FormInformacjaKonto), which is created after
-    // this one.
-    TFormRejestracjaKonta(const BX_UstawieniaSerwisu &serwis, TFormInformacjaKonto *konto,
-                          QWidget *parent = nullptr);
+    explicit TFormRejestracjaKonta(const BX_UstawieniaSerwisu &serwis, QWidget *parent = nullptr);
+
+    // Its partner (not owned), handed in by UtworzOkna: the account-data
+    // window that shows the new account (null: it is not shown).
+    void UstawPartnerow(TFormInformacjaKonto *konto);
 
     void CheckBoxAkceptujClick();
     void AdvEditSubdomenaChange();
@@ -61,7 +61,7 @@ private:
     void PokazKonto(const QStringList &linie);
 
     BX_UstawieniaSerwisu FSerwis;
-    TFormInformacjaKonto *FKonto;
+    TFormInformacjaKonto *FKonto = nullptr;
     TKlientSerwisu *FKlient;
     bool FTrwa = false;
     bool FUtworzono = false;  // an account was created: the button stays hidden

@@ -1,11 +1,9 @@
 #include "report/PrzygotujWydruk.h"
 
 #include "report/PreviewFrm.h"
-#include "site/SerwisPodglad.h"
 #include "store/Daneogolne.h"
 #include "store/Funkcjegeo.h"
 #include "store/Komunikaty.h"
-#include "store/XMLModule.h"
 
 #include <QApplication>
 #include <QDate>
@@ -14,14 +12,14 @@
 
 TFormCreateWydruk *FormCreateWydruk = nullptr;
 
-BX_DaneRaportu DaneRaportuProgramu()
+BX_DaneRaportu DaneRaportuProgramu(TFormXML *modul)
 {
     BX_DaneRaportu dane;
     dane.KatalogDanych = KatalogDanych;
     dane.NazwaRodziny = NazwaRodziny;
     dane.WWWAutor = WWWAutor;
     dane.Rok = QDate::currentDate().year();
-    dane.ModulDanych = FormXML;
+    dane.ModulDanych = modul;
     return dane;
 }
 
@@ -32,15 +30,15 @@ TFormCreateWydruk::TFormCreateWydruk(QObject *parent) : QObject(parent)
 
 TFormCreateWydruk::~TFormCreateWydruk() = default;
 
-void TFormCreateWydruk::PodlaczPrzycisk(TFormPodgladSerwisu *okno)
+void TFormCreateWydruk::UstawPartnerow(TFormXML &modul, TfrmPreview *podglad)
 {
-    if (okno)
-        connect(okno, &TFormPodgladSerwisu::WydrukRaportu, this, &TFormCreateWydruk::Button3Click);
+    FModul = &modul;
+    FPodglad = podglad;
 }
 
 void TFormCreateWydruk::Button3Click()
 {
-    UtworzRaport(DaneRaportuProgramu());
+    UtworzRaport(DaneRaportuProgramu(FModul));
     PodgladWydruku();
 }
 
@@ -67,7 +65,7 @@ void TFormCreateWydruk::PodgladWydruku()
     if (!FRaport)
         return;
     std::unique_ptr<TfrmPreview> wlasne;
-    TfrmPreview *podglad = frmPreview;
+    TfrmPreview *podglad = FPodglad;
     if (!podglad) {
         wlasne = std::make_unique<TfrmPreview>(QApplication::activeWindow());
         podglad = wlasne.get();

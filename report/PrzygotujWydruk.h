@@ -1,7 +1,8 @@
 #pragma once
 // The printed report of the site's content: built from the data folder's
 // lists and documents and opened in the print preview. A window-less object
-// created once at start; the site builder's hidden button is its only caller.
+// created once at start; the site builder's hidden button is its only caller
+// (UtworzOkna connects the two).
 
 #include "report/rdzen/Raport.h"
 #include "report/rdzen/StronyRaportu.h"
@@ -12,10 +13,11 @@
 
 class QPainter;
 class QRect;
-class TFormPodgladSerwisu;
+class TFormXML;
+class TfrmPreview;
 
-// The report's inputs from the open data file.
-BX_DaneRaportu DaneRaportuProgramu();
+// The report's inputs from the open data file, its lists read by `modul`.
+BX_DaneRaportu DaneRaportuProgramu(TFormXML *modul);
 
 class TFormCreateWydruk : public QObject
 {
@@ -23,6 +25,11 @@ class TFormCreateWydruk : public QObject
 public:
     explicit TFormCreateWydruk(QObject *parent = nullptr);
     ~TFormCreateWydruk() override;
+
+    // Its partners (not owned), handed in by UtworzOkna: the data module that
+    // reads the lists and the preview window (null: a preview of its own
+    // for each report).
+    void UstawPartnerow(TFormXML &modul, TfrmPreview *podglad);
 
     // The site builder's hidden button: the report of the open data folder,
     // opened in the preview.
@@ -41,11 +48,10 @@ public:
     // The paginator's margins.
     BX_Marginesy RVPrint1;
 
-    // Makes the builder window's hidden button open the report.
-    void PodlaczPrzycisk(TFormPodgladSerwisu *okno);
-
 private:
     std::unique_ptr<TRaport> FRaport;
+    TFormXML *FModul = nullptr;
+    TfrmPreview *FPodglad = nullptr;
 };
 
 extern TFormCreateWydruk *FormCreateWydruk;

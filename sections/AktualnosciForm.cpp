@@ -36,8 +36,8 @@ UkladListy UkladAktualnosci()
 
 }  // namespace
 
-TFormAktualnosci::TFormAktualnosci(QWidget *parent, TFormEdycjaAktualnosci *dialog)
-    : TFormListy(UkladAktualnosci(), parent), FDialog(dialog)
+TFormAktualnosci::TFormAktualnosci(QWidget *parent)
+    : TFormListy(UkladAktualnosci(), parent)
 {
     setObjectName(QStringLiteral("FormAktualnosci"));
     SpeedButtonArch = DodajPrzycisk(QStringLiteral("SpeedButtonArch"), QStringLiteral("Przenieś do &archiwum"), 160);
@@ -46,14 +46,15 @@ TFormAktualnosci::TFormAktualnosci(QWidget *parent, TFormEdycjaAktualnosci *dial
     OdswiezMenu();
 }
 
-TFormEdycjaAktualnosci *TFormAktualnosci::Dialog() const
+void TFormAktualnosci::UstawPartnerow(TFormXML &modul, TFormEdycjaAktualnosci *dialog)
 {
-    return FDialog ? FDialog : FormEdycjaAktualnosci;
+    TFormListy::UstawPartnerow(modul);
+    FDialog = dialog;
 }
 
 bool TFormAktualnosci::EdytujWpis(QStringList &wartosci, bool)
 {
-    TFormEdycjaAktualnosci *d = Dialog();
+    TFormEdycjaAktualnosci *d = FDialog;
     if (!d)
         return false;
     // Columns: LP, Data, Archiwum, Temat, Tresc.

@@ -10,8 +10,11 @@ class TFormAktualnosci : public TFormListy
 {
     Q_OBJECT
 public:
-    // `dialog`: the news entry dialog; null means the program-wide one.
-    explicit TFormAktualnosci(QWidget *parent = nullptr, TFormEdycjaAktualnosci *dialog = nullptr);
+    explicit TFormAktualnosci(QWidget *parent = nullptr);
+
+    // Its partners (not owned), handed in by UtworzOkna: the data module and
+    // the news entry dialog (null: none, and no entry is added or edited).
+    void UstawPartnerow(TFormXML &modul, TFormEdycjaAktualnosci *dialog);
 
     // The archive button follows the pop-up's archive toggle (MPrzelacznik).
     void OdswiezMenu() override;
@@ -24,8 +27,7 @@ protected:
     QVariant WartoscSortowania(int klucz, int wiersz) const override;
 
 private:
-    TFormEdycjaAktualnosci *Dialog() const;
-    TFormEdycjaAktualnosci *FDialog;
+    TFormEdycjaAktualnosci *FDialog = nullptr;
 };
 
 extern TFormAktualnosci *FormAktualnosci;

@@ -42,12 +42,18 @@ UkladOpisow OpisyBiogramow()
 
 }  // namespace
 
-TFormBigramy::TFormBigramy(QWidget *parent, TFormEdycjaBiogramu *dialog)
-    : TFormListyOpisow(UkladBiogramow(), OpisyBiogramow(), parent), FDialog(dialog)
+TFormBigramy::TFormBigramy(QWidget *parent)
+    : TFormListyOpisow(UkladBiogramow(), OpisyBiogramow(), parent)
 {
     setObjectName(QStringLiteral("FormBigramy"));
     UlozMenu({MDodaj, MEdytuj, nullptr, MOpis, MUsunOpis, nullptr, MPrzelacznik, nullptr, MUsun});
     OdswiezMenu();
+}
+
+void TFormBigramy::UstawPartnerow(TFormXML &modul, TFormEdycjaBiogramu *dialog)
+{
+    TFormListy::UstawPartnerow(modul);
+    FDialog = dialog;
 }
 
 void TFormBigramy::KomendaEnter()
@@ -62,7 +68,7 @@ void TFormBigramy::KomendaPodwojna()
 
 bool TFormBigramy::EdytujWpis(QStringList &wartosci, bool nowy)
 {
-    TFormEdycjaBiogramu *d = FDialog ? FDialog : FormEdycjaBiogramu;
+    TFormEdycjaBiogramu *d = FDialog;
     if (!d)
         return false;
     const int wiersz = nowy ? -1 : ZaznaczonyWiersz();

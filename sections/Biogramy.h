@@ -12,8 +12,11 @@ class TFormBigramy : public TFormListyOpisow
 {
     Q_OBJECT
 public:
-    // `dialog`: the biography dialog; null means the program-wide one.
-    explicit TFormBigramy(QWidget *parent = nullptr, TFormEdycjaBiogramu *dialog = nullptr);
+    explicit TFormBigramy(QWidget *parent = nullptr);
+
+    // Its partners (not owned), handed in by UtworzOkna: the data module and
+    // the biography dialog (null: none, and no entry is added or edited).
+    void UstawPartnerow(TFormXML &modul, TFormEdycjaBiogramu *dialog);
 
     void OpisSzczegolowyOsoby() { OtworzOpis(); }
     void Usuopisszczegowy1Click() { UsunOpis(); }
@@ -27,7 +30,7 @@ protected:
     void UsunPlikiWpisu(int wiersz) override;
 
 private:
-    TFormEdycjaBiogramu *FDialog;
+    TFormEdycjaBiogramu *FDialog = nullptr;
 };
 
 extern TFormBigramy *FormBigramy;

@@ -26,15 +26,21 @@ UkladListy UkladCiekawostek()
 
 }  // namespace
 
-TFormCiekawostki::TFormCiekawostki(QWidget *parent, TFormEdycjaCiekawostki *dialog)
-    : TFormListy(UkladCiekawostek(), parent), FDialog(dialog)
+TFormCiekawostki::TFormCiekawostki(QWidget *parent)
+    : TFormListy(UkladCiekawostek(), parent)
 {
     setObjectName(QStringLiteral("FormCiekawostki"));
 }
 
+void TFormCiekawostki::UstawPartnerow(TFormXML &modul, TFormEdycjaCiekawostki *dialog)
+{
+    TFormListy::UstawPartnerow(modul);
+    FDialog = dialog;
+}
+
 bool TFormCiekawostki::EdytujWpis(QStringList &wartosci, bool)
 {
-    TFormEdycjaCiekawostki *d = FDialog ? FDialog : FormEdycjaCiekawostki;
+    TFormEdycjaCiekawostki *d = FDialog;
     if (!d)
         return false;
     // Columns: LP, Nazwa, Publikuj, Tresc.

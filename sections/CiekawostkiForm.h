@@ -10,15 +10,18 @@ class TFormCiekawostki : public TFormListy
 {
     Q_OBJECT
 public:
-    // `dialog`: the curiosity entry dialog; null means the program-wide one.
-    explicit TFormCiekawostki(QWidget *parent = nullptr, TFormEdycjaCiekawostki *dialog = nullptr);
+    explicit TFormCiekawostki(QWidget *parent = nullptr);
+
+    // Its partners (not owned), handed in by UtworzOkna: the data module and
+    // the curiosity entry dialog (null: none, and no entry is added or edited).
+    void UstawPartnerow(TFormXML &modul, TFormEdycjaCiekawostki *dialog);
 
 
 protected:
     bool EdytujWpis(QStringList &wartosci, bool nowy) override;
 
 private:
-    TFormEdycjaCiekawostki *FDialog;
+    TFormEdycjaCiekawostki *FDialog = nullptr;
 };
 
 extern TFormCiekawostki *FormCiekawostki;

@@ -18,14 +18,6 @@
 
 namespace {
 
-TFormXML &Modul()
-{
-    // The list operations keep no state, so a window works even before the
-    // program-wide module exists (as in a test of one window).
-    static TFormXML zapasowy;
-    return FormXML ? *FormXML : zapasowy;
-}
-
 // A small triangle for the sort marks of the header.
 QIcon Trojkat(bool wGore)
 {
@@ -137,6 +129,11 @@ TFormListy::TFormListy(const UkladListy &uklad, QWidget *parent)
 }
 
 TFormListy::~TFormListy() = default;
+
+void TFormListy::UstawPartnerow(TFormXML &modul)
+{
+    FModul = &modul;
+}
 
 void TFormListy::DopasujKolumny()
 {

@@ -5,7 +5,8 @@
 // move and mark entries in memory, and writes the list back at every close.
 //
 // A section window fills in an UkladListy, implements EdytujWpis with its
-// entry dialog, and adds what is its own (extra buttons with DodajPrzycisk,
+// entry dialog (a partner handed in, with the data module, by its
+// UstawPartnerow), and adds what is its own (extra buttons with DodajPrzycisk,
 // the pop-up menu with UlozMenu, files of an entry in UsunPlikiWpisu, its own
 // sort values in WartoscSortowania).
 
@@ -20,6 +21,7 @@ class QHBoxLayout;
 class QMenu;
 class QTableView;
 class QToolButton;
+class TFormXML;
 
 // What a section window is made of.
 struct UkladListy
@@ -47,6 +49,11 @@ class TFormListy : public QDialog
     Q_OBJECT
 public:
     ~TFormListy() override;
+
+    // The data module that reads and writes the list (not owned); it must be
+    // handed in before the window is shown. A section window takes it with
+    // its other partners in its own UstawPartnerow.
+    void UstawPartnerow(TFormXML &modul);
 
     // Sets the data folder (ends in "/") and the list file; the next showing
     // reads the list.
@@ -137,7 +144,9 @@ private:
     bool ObsluzKlawisz(QKeyEvent *event);
     void PopupMenu1Popup(const QPoint &miejsce);
     void PrzesunZaznaczony(int oIle);
+    TFormXML &Modul() const { return *FModul; }
 
+    TFormXML *FModul = nullptr;
     UkladListy FUklad;
     ListaSekcji FLista;
     TModelListy *FModel = nullptr;

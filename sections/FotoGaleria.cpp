@@ -39,8 +39,8 @@ UkladListy UkladGalerii()
 
 }  // namespace
 
-TFormFotoGaleria::TFormFotoGaleria(QWidget *parent, TFormEdycjaGaleria *dialog, TFormFotogaleriaEdycjaZdjec *edytor)
-    : TFormListy(UkladGalerii(), parent), FDialog(dialog), FEdytor(edytor)
+TFormFotoGaleria::TFormFotoGaleria(QWidget *parent)
+    : TFormListy(UkladGalerii(), parent)
 {
     setObjectName(QStringLiteral("FormFotoGaleria"));
     SpeedButtonArch = DodajPrzycisk(QStringLiteral("SpeedButtonArch"), QStringLiteral("Zdjęcia"));
@@ -58,9 +58,17 @@ TFormFotoGaleria::TFormFotoGaleria(QWidget *parent, TFormEdycjaGaleria *dialog, 
     OdswiezMenu();
 }
 
+void TFormFotoGaleria::UstawPartnerow(TFormXML &modul, TFormEdycjaGaleria *dialog,
+                                      TFormFotogaleriaEdycjaZdjec *edytor)
+{
+    TFormListy::UstawPartnerow(modul);
+    FDialog = dialog;
+    FEdytor = edytor;
+}
+
 bool TFormFotoGaleria::EdytujWpis(QStringList &wartosci, bool nowy)
 {
-    TFormEdycjaGaleria *d = FDialog ? FDialog : FormEdycjaGaleria;
+    TFormEdycjaGaleria *d = FDialog;
     if (!d)
         return false;
     d->UstawDane(wartosci.value(KolNazwa), wartosci.value(KolTresc), wartosci.value(KolPublikacja));
@@ -112,7 +120,7 @@ void TFormFotoGaleria::MEdytujClick()
 void TFormFotoGaleria::MPrzeniesClick()
 {
     const int w = ZaznaczonyWiersz();
-    TFormFotogaleriaEdycjaZdjec *edytor = FEdytor ? FEdytor : FormFotogaleriaEdycjaZdjec;
+    TFormFotogaleriaEdycjaZdjec *edytor = FEdytor;
     if (w < 0 || !edytor)
         return;
     BX_Galeria &galeria = GaleriaWiersza(w);

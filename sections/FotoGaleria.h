@@ -13,10 +13,12 @@ class TFormFotoGaleria : public TFormListy
 {
     Q_OBJECT
 public:
-    // `dialog`, `edytor`: the gallery dialog and the photo-list editor; null
-    // means the program-wide ones.
-    explicit TFormFotoGaleria(QWidget *parent = nullptr, TFormEdycjaGaleria *dialog = nullptr,
-                              TFormFotogaleriaEdycjaZdjec *edytor = nullptr);
+    explicit TFormFotoGaleria(QWidget *parent = nullptr);
+
+    // Its partners (not owned), handed in by UtworzOkna: the data module, the
+    // gallery dialog (null: no gallery is added or edited) and the photo-list
+    // editor (null: no photo list is opened).
+    void UstawPartnerow(TFormXML &modul, TFormEdycjaGaleria *dialog, TFormFotogaleriaEdycjaZdjec *edytor);
 
     void MDodajClick() override;
     void MEdytujClick() override;
@@ -41,8 +43,8 @@ private:
     // The row's gallery object; a row without one gets one with its name and description.
     BX_Galeria &GaleriaWiersza(int wiersz);
 
-    TFormEdycjaGaleria *FDialog;
-    TFormFotogaleriaEdycjaZdjec *FEdytor;
+    TFormEdycjaGaleria *FDialog = nullptr;
+    TFormFotogaleriaEdycjaZdjec *FEdytor = nullptr;
 };
 
 extern TFormFotoGaleria *FormFotoGaleria;

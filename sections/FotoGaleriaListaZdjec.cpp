@@ -184,6 +184,11 @@ TFormFotogaleriaEdycjaZdjec::TFormFotogaleriaEdycjaZdjec(QWidget *parent)
 
 TFormFotogaleriaEdycjaZdjec::~TFormFotogaleriaEdycjaZdjec() = default;
 
+void TFormFotogaleriaEdycjaZdjec::UstawPartnerow(TFormXML &modul)
+{
+    FModul = &modul;
+}
+
 void TFormFotogaleriaEdycjaZdjec::UstawGalerie(const QString &tytul, BX_Galeria *galeria, const QString &katalogDanych)
 {
     FDoWypelnienia = true;
@@ -448,7 +453,7 @@ void TFormFotogaleriaEdycjaZdjec::SpeedButtonUsunClick()
     FModel->UsunWiersz(w);
     KopiujDoGalerii();
     FModel->Numeruj(0);
-    ZaznaczWiersz(TFormXML().ZaznaczPozycje(FLista, w));
+    ZaznaczWiersz(FModul->ZaznaczPozycje(FLista, w));
     OdswiezMenu();
 }
 

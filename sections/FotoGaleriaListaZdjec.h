@@ -23,6 +23,7 @@ class QTableView;
 class QToolButton;
 class TDodawanieZdjec;
 class TPasekSekcji;
+class TFormXML;
 
 // Shows the gallery as the stand-alone page "Galeria.html" of the temporary
 // folder in the default browser; a gallery without photos is refused with
@@ -35,6 +36,10 @@ class TFormFotogaleriaEdycjaZdjec : public QDialog
 public:
     explicit TFormFotogaleriaEdycjaZdjec(QWidget *parent = nullptr);
     ~TFormFotogaleriaEdycjaZdjec() override;
+
+    // Its partner (not owned), handed in by UtworzOkna before the first
+    // showing: the data module.
+    void UstawPartnerow(TFormXML &modul);
 
     // Prepares the next showing: the title in the header, the gallery object
     // (the caller's; kept until the editor closes) and the data folder
@@ -95,6 +100,7 @@ private:
     TModelListy *FModel = nullptr;
     BX_Galeria *FGaleria = nullptr;
     QString FKatalog;
+    TFormXML *FModul = nullptr;
     bool FDoWypelnienia = false;
     QPersistentModelIndex FWierszSzczegolow;  // the row whose details the edits show
     TDodawanieZdjec *FDodawanie = nullptr;

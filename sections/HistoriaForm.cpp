@@ -49,8 +49,8 @@ UkladOpisow OpisyHistorii()
 
 }  // namespace
 
-TFormHistoria::TFormHistoria(QWidget *parent, TFormEdycjaHistoriaRodziny *dialog)
-    : TFormListyOpisow(UkladHistorii(), OpisyHistorii(), parent), FDialog(dialog)
+TFormHistoria::TFormHistoria(QWidget *parent)
+    : TFormListyOpisow(UkladHistorii(), OpisyHistorii(), parent)
 {
     setObjectName(QStringLiteral("FormHistoria"));
     ImportujpoprzedniedanezHistoriirodziny1 =
@@ -63,9 +63,15 @@ TFormHistoria::TFormHistoria(QWidget *parent, TFormEdycjaHistoriaRodziny *dialog
     OdswiezMenu();
 }
 
+void TFormHistoria::UstawPartnerow(TFormXML &modul, TFormEdycjaHistoriaRodziny *dialog)
+{
+    TFormListy::UstawPartnerow(modul);
+    FDialog = dialog;
+}
+
 bool TFormHistoria::EdytujWpis(QStringList &wartosci, bool)
 {
-    TFormEdycjaHistoriaRodziny *d = FDialog ? FDialog : FormEdycjaHistoriaRodziny;
+    TFormEdycjaHistoriaRodziny *d = FDialog;
     if (!d)
         return false;
     d->UstawDane(wartosci.value(KolNazwa), wartosci.value(KolTresc), wartosci.value(KolPublikuj));

@@ -12,8 +12,11 @@ class TFormHistoria : public TFormListyOpisow
 {
     Q_OBJECT
 public:
-    // `dialog`: the chapter dialog; null means the program-wide one.
-    explicit TFormHistoria(QWidget *parent = nullptr, TFormEdycjaHistoriaRodziny *dialog = nullptr);
+    explicit TFormHistoria(QWidget *parent = nullptr);
+
+    // Its partners (not owned), handed in by UtworzOkna: the data module and
+    // the chapter dialog (null: none, and no entry is added or edited).
+    void UstawPartnerow(TFormXML &modul, TFormEdycjaHistoriaRodziny *dialog);
 
     // New and edited chapters open their document right away when the
     // dialog was left with "Przejdź do szczegółowego opisu".
@@ -33,7 +36,7 @@ protected:
     void UsunPlikiWpisu(int wiersz) override;
 
 private:
-    TFormEdycjaHistoriaRodziny *FDialog;
+    TFormEdycjaHistoriaRodziny *FDialog = nullptr;
     bool FPrzejdzDoOpisu = false;
 };
 

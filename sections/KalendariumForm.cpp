@@ -28,15 +28,21 @@ UkladListy UkladKalendarium()
 
 }  // namespace
 
-TFormKalendarium::TFormKalendarium(QWidget *parent, TFormEdycjaKalendarium *dialog)
-    : TFormListy(UkladKalendarium(), parent), FDialog(dialog)
+TFormKalendarium::TFormKalendarium(QWidget *parent)
+    : TFormListy(UkladKalendarium(), parent)
 {
     setObjectName(QStringLiteral("FormKalendarium"));
 }
 
+void TFormKalendarium::UstawPartnerow(TFormXML &modul, TFormEdycjaKalendarium *dialog)
+{
+    TFormListy::UstawPartnerow(modul);
+    FDialog = dialog;
+}
+
 bool TFormKalendarium::EdytujWpis(QStringList &wartosci, bool)
 {
-    TFormEdycjaKalendarium *d = FDialog ? FDialog : FormEdycjaKalendarium;
+    TFormEdycjaKalendarium *d = FDialog;
     if (!d)
         return false;
     // Columns: LP, Nazwa, Data, Publikacja, Tresc.

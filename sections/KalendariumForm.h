@@ -11,15 +11,18 @@ class TFormKalendarium : public TFormListy
 {
     Q_OBJECT
 public:
-    // `dialog`: the calendar entry dialog; null means the program-wide one.
-    explicit TFormKalendarium(QWidget *parent = nullptr, TFormEdycjaKalendarium *dialog = nullptr);
+    explicit TFormKalendarium(QWidget *parent = nullptr);
+
+    // Its partners (not owned), handed in by UtworzOkna: the data module and
+    // the calendar entry dialog (null: none, and no entry is added or edited).
+    void UstawPartnerow(TFormXML &modul, TFormEdycjaKalendarium *dialog);
 
 
 protected:
     bool EdytujWpis(QStringList &wartosci, bool nowy) override;
 
 private:
-    TFormEdycjaKalendarium *FDialog;
+    TFormEdycjaKalendarium *FDialog = nullptr;
 };
 
 extern TFormKalendarium *FormKalendarium;

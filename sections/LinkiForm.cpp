@@ -34,8 +34,8 @@ UkladListy UkladLinkow()
 
 }  // namespace
 
-TFormLinki::TFormLinki(QWidget *parent, TFormEdycjaLinki *dialog)
-    : TFormListy(UkladLinkow(), parent), FDialog(dialog)
+TFormLinki::TFormLinki(QWidget *parent)
+    : TFormListy(UkladLinkow(), parent)
 {
     setObjectName(QStringLiteral("FormLinki"));
     Otwrz1 = new QAction(QStringLiteral("Otwórz"), this);
@@ -43,6 +43,12 @@ TFormLinki::TFormLinki(QWidget *parent, TFormEdycjaLinki *dialog)
     connect(Otwrz1, &QAction::triggered, this, &TFormLinki::Otwrz1Click);
     UlozMenu({MDodaj, MEdytuj, nullptr, Otwrz1, nullptr, MPrzelacznik, nullptr, MUsun});
     OdswiezMenu();
+}
+
+void TFormLinki::UstawPartnerow(TFormXML &modul, TFormEdycjaLinki *dialog)
+{
+    TFormListy::UstawPartnerow(modul);
+    FDialog = dialog;
 }
 
 void TFormLinki::ZbierzGrupy()
@@ -54,7 +60,7 @@ void TFormLinki::ZbierzGrupy()
 
 bool TFormLinki::EdytujWpis(QStringList &wartosci, bool)
 {
-    TFormEdycjaLinki *d = FDialog ? FDialog : FormEdycjaLinki;
+    TFormEdycjaLinki *d = FDialog;
     if (!d)
         return false;
     ZbierzGrupy();

@@ -12,8 +12,11 @@ class TFormLinki : public TFormListy
 {
     Q_OBJECT
 public:
-    // `dialog`: the link entry dialog; null means the program-wide one.
-    explicit TFormLinki(QWidget *parent = nullptr, TFormEdycjaLinki *dialog = nullptr);
+    explicit TFormLinki(QWidget *parent = nullptr);
+
+    // Its partners (not owned), handed in by UtworzOkna: the data module and
+    // the link entry dialog (null: none, and no entry is added or edited).
+    void UstawPartnerow(TFormXML &modul, TFormEdycjaLinki *dialog);
 
     // The groups of all rows, top to bottom, each once.
     void ZbierzGrupy();
@@ -28,7 +31,7 @@ protected:
     bool EdytujWpis(QStringList &wartosci, bool nowy) override;
 
 private:
-    TFormEdycjaLinki *FDialog;
+    TFormEdycjaLinki *FDialog = nullptr;
 };
 
 extern TFormLinki *FormLinki;

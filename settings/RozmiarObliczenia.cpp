@@ -3,7 +3,6 @@
 #include "settings/RozmiarOkna.h"
 #include "store/Daneogolne.h"
 #include "store/Funkcjegeo.h"
-#include "store/XMLModule.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -109,6 +108,11 @@ void TFormWielkoscKatalogu::UstawKomorke(int wiersz, int kolumna, const QString 
     komorka->setFont(f);
 }
 
+void TFormWielkoscKatalogu::UstawPartnerow(TFormXML &modul)
+{
+    FModul = &modul;
+}
+
 void TFormWielkoscKatalogu::WypelnijDzialy()
 {
     ListView1->clearContents();
@@ -129,7 +133,7 @@ void TFormWielkoscKatalogu::ObliczRozmiar(bool WierszeGotowe)
         WypelnijDzialy();
     {
         TWaitCursorKX klepsydra;
-        Wynik = ObliczRozmiarKatalogu({KatalogDanych, Zakres, FormXML});
+        Wynik = ObliczRozmiarKatalogu({KatalogDanych, Zakres, FModul});
     }
     for (int w = 0; w < Wynik.Dzialy.size(); ++w) {
         UstawKomorke(w, 1, TekstKB(Wynik.Dzialy.at(w).WszystkoKB));

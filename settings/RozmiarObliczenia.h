@@ -7,6 +7,7 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class TFormXML;
 
 // The data-folder size report: kilobytes per section, all of them and those a
 // publishing run would send. The publishing run sets Zakres, computes without
@@ -16,6 +17,10 @@ class TFormWielkoscKatalogu : public QDialog
     Q_OBJECT
 public:
     explicit TFormWielkoscKatalogu(QWidget *parent = nullptr);
+
+    // Its partner (not owned), handed in by UtworzOkna: the data module that
+    // reads the section lists (until then each computation uses one of its own).
+    void UstawPartnerow(TFormXML &modul);
 
     // The nine rows with "?" in every value cell, and "?" in both labels.
     void WypelnijDzialy();
@@ -32,6 +37,7 @@ public:
 private:
     void UstawKomorke(int wiersz, int kolumna, const QString &tekst);
 
+    TFormXML *FModul = nullptr;
     QTableWidget *ListView1;
     QLabel *LabelAll;
     QLabel *LabelPub;

@@ -19,6 +19,7 @@
 #include "sections/rdzen/DodawanieZdjec.h"
 #include "store/GaleriaZdjec.h"
 #include "store/Guid.h"
+#include "store/XMLModule.h"
 #include "wspolne/Galerie.h"
 
 #include <QApplication>
@@ -76,8 +77,11 @@ int Otworz(const QString &dane, int liczba)
         return 1;
     }
 
+    TFormXML modul;
     TFormFotogaleriaEdycjaZdjec edytor;
-    TFormFotoGaleria okno(nullptr, nullptr, &edytor);
+    edytor.UstawPartnerow(modul);
+    TFormFotoGaleria okno;
+    okno.UstawPartnerow(modul, nullptr, &edytor);
     QElapsedTimer zegar;
     zegar.start();
     okno.UstawKatalog(katalog);

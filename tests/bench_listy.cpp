@@ -77,7 +77,8 @@ int main(int argc, char *argv[])
     }
 
     TFormEdycjaAktualnosci dialog;
-    TFormAktualnosci okno(nullptr, &dialog);
+    TFormAktualnosci okno;
+    okno.UstawPartnerow(modul, &dialog);
     QElapsedTimer zegar;
     zegar.start();
     okno.UstawKatalog(katalog);

@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const BX_DaneRaportu dane = DaneRaportuProgramu();
+    const BX_DaneRaportu dane = DaneRaportuProgramu(FormXML);
 
     QElapsedTimer czas;
     czas.start();

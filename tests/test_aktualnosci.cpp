@@ -94,7 +94,8 @@ void TestAktualnosci::init()
     FKatalog = FSrodowisko.katalog() + QStringLiteral("/dane%1/").arg(++numer);
     QDir().mkpath(FKatalog);
     FDialog = new TFormEdycjaAktualnosci;
-    FOkno = new TFormAktualnosci(nullptr, FDialog);
+    FOkno = new TFormAktualnosci;
+    FOkno->UstawPartnerow(*FormXML, FDialog);
 }
 
 void TestAktualnosci::cleanup()
@@ -500,8 +501,7 @@ void TestAktualnosci::przyciskOknaGlownego()
     const QString plikDanych = FKatalog + QStringLiteral("rodzina.velmora");
     ZapiszPlik(plikDanych, "[Ogolne]\r\n");
     glowne.OtworzPlikDanych(plikDanych);
-    FormAktualnosci = FOkno;
-    FormEdycjaAktualnosci = FDialog;
+    glowne.UstawPartnerow({.Aktualnosci = FOkno});
     const QString plikListy = KatalogDanych + QStringLiteral("aktualnosci.xml");
     bool bylo = false;
     NaOknie<TFormAktualnosci>(
@@ -512,8 +512,6 @@ void TestAktualnosci::przyciskOknaGlownego()
         },
         &bylo);
     glowne.AdvToolButtonClick(KodSekcji::Aktualnosci);
-    FormAktualnosci = nullptr;
-    FormEdycjaAktualnosci = nullptr;
     QVERIFY(bylo);
     QCOMPARE(CzytajPlik(plikListy), QByteArray("<Aktualnosci><Items/></Aktualnosci>"));
 }

@@ -25,6 +25,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -49,11 +50,15 @@ Okno Utworz(const QString &sekcja)
     if (sekcja == QLatin1String("ciekawostki")) {
         auto *d = new TFormEdycjaCiekawostki;
         o.dialog.reset(d);
-        o.okno = std::make_unique<TFormCiekawostki>(nullptr, d);
+        auto okno = std::make_unique<TFormCiekawostki>();
+        okno->UstawPartnerow(*FormXML, d);
+        o.okno = std::move(okno);
     } else {
         auto *d = new TFormEdycjaKalendarium;
         o.dialog.reset(d);
-        o.okno = std::make_unique<TFormKalendarium>(nullptr, d);
+        auto okno = std::make_unique<TFormKalendarium>();
+        okno->UstawPartnerow(*FormXML, d);
+        o.okno = std::move(okno);
     }
     return o;
 }
@@ -126,7 +131,8 @@ void TestCiekawostkiKalendarium::nowaCiekawostka()
 {
     NagrywaczKomunikatow nagrywacz;
     TFormEdycjaCiekawostki dialog;
-    TFormCiekawostki okno(nullptr, &dialog);
+    TFormCiekawostki okno;
+    okno.UstawPartnerow(*FormXML, &dialog);
     Otworz(&okno, {"Herb"});
     QCOMPARE(okno.windowTitle(), QStringLiteral("Velmora [ Ciekawostki ]"));
     NaOknie<TFormEdycjaCiekawostki>([](TFormEdycjaCiekawostki *d) {
@@ -162,7 +168,8 @@ void TestCiekawostkiKalendarium::noweWydarzenie()
 {
     NagrywaczKomunikatow nagrywacz;
     TFormEdycjaKalendarium dialog;
-    TFormKalendarium okno(nullptr, &dialog);
+    TFormKalendarium okno;
+    okno.UstawPartnerow(*FormXML, &dialog);
     Otworz(&okno, {});
     QCOMPARE(okno.windowTitle(), QStringLiteral("Velmora [ Kalendarium ]"));
     const QStringList daty{"lata 70. XX wieku", ""};
@@ -349,9 +356,10 @@ void TestCiekawostkiKalendarium::przyciskiOknaGlownego()
     TFormLinki linki;
     TFormCiekawostki ciekawostki;
     TFormKalendarium kalendarium;
-    FormLinki = &linki;
-    FormCiekawostki = &ciekawostki;
-    FormKalendarium = &kalendarium;
+    linki.UstawPartnerow(*FormXML, nullptr);
+    ciekawostki.UstawPartnerow(*FormXML, nullptr);
+    kalendarium.UstawPartnerow(*FormXML, nullptr);
+    glowne.UstawPartnerow({.Odsylacze = &linki, .Ciekawostki = &ciekawostki, .Kalendarium = &kalendarium});
 
     const QString plikListy = KatalogDanych + plik;
     TFormListy *pokazane = nullptr;
@@ -361,9 +369,6 @@ void TestCiekawostkiKalendarium::przyciskiOknaGlownego()
         okno->PrzyciskZamknij->click();
     });
     glowne.findChild<QToolButton *>(QStringLiteral("AdvToolButton%1").arg(przycisk))->click();
-    FormLinki = nullptr;
-    FormCiekawostki = nullptr;
-    FormKalendarium = nullptr;
     QVERIFY(pokazane);
     QCOMPARE(pokazane->Uklad().Sekcja->NazwaPliku, plik);
     QVERIFY(CzytajPlik(plikListy).endsWith("<Items/></" + pusty.mid(1, pusty.indexOf('>'))));

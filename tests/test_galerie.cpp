@@ -151,6 +151,7 @@ private:
 
     SrodowiskoTestowe FSrodowisko;
     QString FKatalog;
+    TFormXML FModul;  // handed to the windows
 };
 
 void TestGalerie::init()
@@ -183,6 +184,7 @@ void TestGalerie::dodawanieZUszkodzonym()
     QVERIFY(ZapiszZrodlo(Zrodla() + "c.jpg", 100, 80));
 
     TFormFotogaleriaEdycjaZdjec okno;
+    okno.UstawPartnerow(FModul);
     okno.UstawGalerie(QStringLiteral("Wakacje"), &galeria, FKatalog);
     Aktywuj(&okno);
     QCOMPARE(okno.windowTitle(), QStringLiteral("Fotogaleria [Edycja listy zdjęć]"));
@@ -240,6 +242,7 @@ void TestGalerie::usuwanieZdjecia()
     QVERIFY(ZapiszPlik(Galerie() + "inny.jpg", "nie ruszać"));
     const QStringList przed = PlikiFolderu(Galerie());
     TFormFotogaleriaEdycjaZdjec okno;
+    okno.UstawPartnerow(FModul);
     okno.UstawGalerie(QStringLiteral("G"), &galeria, FKatalog);
     Aktywuj(&okno);
     KliknijWiersz(okno.TabelaWpisow, 1);
@@ -270,6 +273,7 @@ void TestGalerie::klawiszUsunWNazwie()
     NagrywaczKomunikatow komunikaty;
     BX_Galeria galeria = Galeria({"abc"});
     TFormFotogaleriaEdycjaZdjec okno;
+    okno.UstawPartnerow(FModul);
     okno.UstawGalerie(QStringLiteral("G"), &galeria, FKatalog);
     Aktywuj(&okno);
     KliknijWiersz(okno.TabelaWpisow, 0);
@@ -289,6 +293,7 @@ void TestGalerie::przesuwanieZdjec()
 {
     BX_Galeria galeria = Galeria({"a", "b", "c"});
     TFormFotogaleriaEdycjaZdjec okno;
+    okno.UstawPartnerow(FModul);
     okno.UstawGalerie(QStringLiteral("G"), &galeria, FKatalog);
     Aktywuj(&okno);
     QVERIFY(!okno.SpeedButtonGora->isEnabled() && !okno.SpeedButtonDol->isEnabled());
@@ -324,6 +329,7 @@ void TestGalerie::zamkniecieWTrakciePisania()
     QFETCH(bool, klawiszF10);
     BX_Galeria galeria = Galeria({"a", "b"});
     TFormFotogaleriaEdycjaZdjec okno;
+    okno.UstawPartnerow(FModul);
     okno.UstawGalerie(QStringLiteral("G"), &galeria, FKatalog);
     Aktywuj(&okno);
     KliknijWiersz(okno.TabelaWpisow, 1);
@@ -344,7 +350,9 @@ void TestGalerie::nowaGaleria()
     NagrywaczKomunikatow komunikaty;
     TFormEdycjaGaleria dialog;
     TFormFotogaleriaEdycjaZdjec edytor;
-    TFormFotoGaleria okno(nullptr, &dialog, &edytor);
+    edytor.UstawPartnerow(FModul);
+    TFormFotoGaleria okno;
+    okno.UstawPartnerow(FModul, &dialog, &edytor);
     for (const char *n : {"a", "b", "c"})
         QVERIFY(ZapiszZrodlo(Zrodla() + n + ".jpg", 640, 480));
     okno.UstawKatalog(FKatalog);
@@ -403,7 +411,8 @@ void TestGalerie::usuniecieGalerii()
     const BX_Galeria pierwsza = Galeria({"a", "b"});
     const BX_Galeria druga = Galeria({"c", "d"});
     QVERIFY(ZapiszGalerie(FKatalog, {{"Pierwsza", "2", "Tak", "", pierwsza}, {"Druga", "2", "", "", druga}}));
-    TFormFotoGaleria okno(nullptr, nullptr, nullptr);
+    TFormFotoGaleria okno;
+    okno.UstawPartnerow(FModul, nullptr, nullptr);
     okno.UstawKatalog(FKatalog);
     Aktywuj(&okno);
     KliknijWiersz(okno.TabelaWpisow, 0);
@@ -424,7 +433,8 @@ void TestGalerie::przesuniecieGalerii()
     const BX_Galeria pierwsza = Galeria({"a"});
     const BX_Galeria druga = Galeria({"b", "c"});
     QVERIFY(ZapiszGalerie(FKatalog, {{"Pierwsza", "1", "", "", pierwsza}, {"Druga", "2", "", "", druga}}));
-    TFormFotoGaleria okno(nullptr, nullptr, nullptr);
+    TFormFotoGaleria okno;
+    okno.UstawPartnerow(FModul, nullptr, nullptr);
     okno.UstawKatalog(FKatalog);
     Aktywuj(&okno);
     KliknijWiersz(okno.TabelaWpisow, 1);
@@ -449,7 +459,9 @@ void TestGalerie::podglad()
     QVERIFY(ZapiszGalerie(FKatalog, {{"Wakacje", "2", "", "", galeria}, {"Pusta", "0", "", "", BX_Galeria()}}));
     TFormEdycjaGaleria dialog;
     TFormFotogaleriaEdycjaZdjec edytor;
-    TFormFotoGaleria okno(nullptr, &dialog, &edytor);
+    edytor.UstawPartnerow(FModul);
+    TFormFotoGaleria okno;
+    okno.UstawPartnerow(FModul, &dialog, &edytor);
     okno.UstawKatalog(FKatalog);
     Aktywuj(&okno);
 
@@ -502,14 +514,14 @@ void TestGalerie::przyciskOknaGlownego()
     QVERIFY(ZapiszPlik(plikDanych, "[Ogolne]\r\n"));
     glowne.OtworzPlikDanych(plikDanych);
     TFormFotoGaleria galerie;
-    FormFotoGaleria = &galerie;
+    galerie.UstawPartnerow(FModul, nullptr, nullptr);
+    glowne.UstawPartnerow({.Fotogalerie = &galerie});
     bool bylo = false;
     NaOknieGdyPokaze<TFormFotoGaleria>([](TFormFotoGaleria *okno) { okno->PrzyciskZamknij->click(); }, &bylo);
     auto *przycisk = glowne.findChild<QToolButton *>(QStringLiteral("AdvToolButton6"));
     QVERIFY(przycisk);
     QCOMPARE(przycisk->text(), QStringLiteral("&Fotogalerie"));
     przycisk->click();
-    FormFotoGaleria = nullptr;
     QVERIFY(bylo);
     QCOMPARE(CzytajPlik(KatalogDanych + "fotogalerie.xml"), QByteArray("<Fotogalerie><Items/></Fotogalerie>"));
 }
@@ -523,7 +535,9 @@ void TestGalerie::zdjecieZTelefonu()
     QVERIFY(QImageReader(Zrodla() + "IMG_0001.jpg").size() == QSize(1600, 1200));
     TFormEdycjaGaleria dialog;
     TFormFotogaleriaEdycjaZdjec edytor;
-    TFormFotoGaleria okno(nullptr, &dialog, &edytor);
+    edytor.UstawPartnerow(FModul);
+    TFormFotoGaleria okno;
+    okno.UstawPartnerow(FModul, &dialog, &edytor);
     QVERIFY(ZapiszGalerie(FKatalog, {{"Telefon", "0", "Tak", "", BX_Galeria()}}));
     okno.UstawKatalog(FKatalog);
     Aktywuj(&okno);

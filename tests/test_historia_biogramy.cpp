@@ -210,9 +210,11 @@ QString TestHistoriaBiogramy::Obraz(const QString &nazwa, int szerokosc, int wys
 void TestHistoriaBiogramy::uklad()
 {
     TFormEdycjaHistoriaRodziny dialogHistorii;
-    TFormHistoria historia(nullptr, &dialogHistorii);
+    TFormHistoria historia;
+    historia.UstawPartnerow(*FormXML, &dialogHistorii);
     TFormEdycjaBiogramu dialogBiogramu;
-    TFormBigramy biogramy(nullptr, &dialogBiogramu);
+    TFormBigramy biogramy;
+    biogramy.UstawPartnerow(*FormXML, &dialogBiogramu);
     QCOMPARE(historia.windowTitle(), QStringLiteral("Velmora [ Historia rodziny ]"));
     QCOMPARE(biogramy.windowTitle(), QStringLiteral("Velmora [ Biogramy ]"));
 
@@ -268,7 +270,8 @@ void TestHistoriaBiogramy::rozdzialZPrzejsciem()
     if (!zapisz)
         nagrywacz.odpowiedzi = {Odpowiedz::Nie};  // "Czy zapisać zmiany?"
     TFormEdycjaHistoriaRodziny dialog;
-    TFormHistoria okno(nullptr, &dialog);
+    TFormHistoria okno;
+    okno.UstawPartnerow(*FormXML, &dialog);
     Otworz(&okno, {{"Stary rozdział", "", "", ""}});
     KliknijWiersz(&okno, 0);
 
@@ -345,7 +348,8 @@ void TestHistoriaBiogramy::import()
     if (jestPlik)
         QVERIFY(fikstura::ZapiszDokument(stary, QStringLiteral("Cała historia rodu")));
     TFormEdycjaHistoriaRodziny dialog;
-    TFormHistoria okno(nullptr, &dialog);
+    TFormHistoria okno;
+    okno.UstawPartnerow(*FormXML, &dialog);
     Otworz(&okno, {{"Istniejący", "", "", ""}});
     KliknijWiersz(&okno, 0);
     for (int i = 0; i < 2; ++i)
@@ -385,7 +389,8 @@ void TestHistoriaBiogramy::usuwanieRozdzialow()
         QVERIFY(fikstura::ZapiszDokument(historia + plik, QString::fromLatin1(plik)));
     QVERIFY(fikstura::ZapiszDokument(FKatalog + "poza.rvf", QStringLiteral("poza")));
     TFormEdycjaHistoriaRodziny dialog;
-    TFormHistoria okno(nullptr, &dialog);
+    TFormHistoria okno;
+    okno.UstawPartnerow(*FormXML, &dialog);
     Otworz(&okno, {{"A", "", "", "a.rvf"},
                    {"B", "", "", "wspolny.rvf"},
                    {"C", "", "", "wspolny.rvf"},
@@ -434,7 +439,8 @@ void TestHistoriaBiogramy::enterNaBiogramie()
     NagrywaczKomunikatow nagrywacz;
     QVERIFY(fikstura::ZapiszDokument(FKatalog + "biogramy/anna.rvf", QStringLiteral("Życiorys Anny")));
     TFormEdycjaBiogramu dialog;
-    TFormBigramy okno(nullptr, &dialog);
+    TFormBigramy okno;
+    okno.UstawPartnerow(*FormXML, &dialog);
     Otworz(&okno, {{"Jan", "", "", "", "", ""}, {"Anna Żółkiewska", "1910-1990", "Tak", "", "anna.rvf", ""}});
     KliknijWiersz(&okno, 1);
 
@@ -502,7 +508,8 @@ void TestHistoriaBiogramy::zdjecieBiogramu()
     const QString stare = QStringLiteral("stare.jpg");
     QVERIFY(JednolityObraz(120, 160, Qt::darkGreen).save(biogramy + stare, "JPEG"));
     TFormEdycjaBiogramu dialog;
-    TFormBigramy okno(nullptr, &dialog);
+    TFormBigramy okno;
+    okno.UstawPartnerow(*FormXML, &dialog);
     Otworz(&okno, {{"Jan", "1901", "Tak", "Dziadek", "", stare}, {"Ewa", "", "", "", "", stare}});
     KliknijWiersz(&okno, 0);
 
@@ -599,7 +606,8 @@ void TestHistoriaBiogramy::nowyBiogram()
     NagrywaczKomunikatow nagrywacz;
     const QString plik = Obraz(QStringLiteral("portret.jpg"), 300, 400);
     TFormEdycjaBiogramu dialog;
-    TFormBigramy okno(nullptr, &dialog);
+    TFormBigramy okno;
+    okno.UstawPartnerow(*FormXML, &dialog);
     Otworz(&okno, {});
 
     QString zdjecie;
@@ -650,7 +658,8 @@ void TestHistoriaBiogramy::usuwanieBiogramow()
     QVERIFY(fikstura::ZapiszDokument(biogramy + "anna.rvf", QStringLiteral("Anna")));
     QVERIFY(ZapiszPlik(FKatalog + "poza.jpg", "poza"));
     TFormEdycjaBiogramu dialog;
-    TFormBigramy okno(nullptr, &dialog);
+    TFormBigramy okno;
+    okno.UstawPartnerow(*FormXML, &dialog);
     Otworz(&okno, {{"Anna", "", "", "", "anna.rvf", "anna.jpg"},
                    {"Jan", "", "", "", "", "wspolne.jpg"},
                    {"Ewa", "", "", "", "", "wspolne.jpg"},
@@ -687,8 +696,9 @@ void TestHistoriaBiogramy::przyciskiOknaGlownego()
     QCOMPARE(PlikDanych, plikDanych);
     TFormHistoria historia;
     TFormBigramy biogramy;
-    FormHistoria = &historia;
-    FormBigramy = &biogramy;
+    historia.UstawPartnerow(*FormXML, nullptr);
+    biogramy.UstawPartnerow(*FormXML, nullptr);
+    glowne.UstawPartnerow({.HistoriaRodziny = &historia, .Biogramy = &biogramy});
 
     TFormListy *pokazane = nullptr;
     NaOknie<TFormListy>([&](TFormListy *okno) {
@@ -698,8 +708,6 @@ void TestHistoriaBiogramy::przyciskiOknaGlownego()
     auto *b = glowne.findChild<QToolButton *>(przycisk);
     QVERIFY(b);
     Kliknij(b);
-    FormHistoria = nullptr;
-    FormBigramy = nullptr;
     QVERIFY(pokazane);
     QCOMPARE(pokazane->Uklad().Sekcja->NazwaPliku, plik);
     QCOMPARE(pokazane->Katalog, KatalogDanych);

@@ -85,7 +85,8 @@ void TestKonto::init()
     FUstawienia.DomenaSerwisu = QStringLiteral("rodzina.test");
     FUstawienia.NazwaSerwisu = QStringLiteral("Rodzina Test");
     FKonto = std::make_unique<TFormInformacjaKonto>(FUstawienia.NazwaSerwisu);
-    FOkno = std::make_unique<TFormRejestracjaKonta>(FUstawienia, FKonto.get());
+    FOkno = std::make_unique<TFormRejestracjaKonta>(FUstawienia);
+    FOkno->UstawPartnerow(FKonto.get());
     FOkno->Klient()->UstawLimitCzasu(2000);
     PlikUstawien = FSrodowisko.konfiguracja() + QStringLiteral("/velmora.ini");
     IdentyfikatorInstalacji.clear();

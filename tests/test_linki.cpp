@@ -107,7 +107,8 @@ void TestLinki::init()
     FKatalog = FSrodowisko.katalog() + QStringLiteral("/dane%1/").arg(++numer);
     QDir().mkpath(FKatalog);
     FDialog = new TFormEdycjaLinki;
-    FOkno = new TFormLinki(nullptr, FDialog);
+    FOkno = new TFormLinki;
+    FOkno->UstawPartnerow(*FormXML, FDialog);
 }
 
 void TestLinki::cleanup()

@@ -8,11 +8,30 @@
 
 #include "app/OknaProgramu.h"
 #include "app/StartUnit.h"
+#include "publish/PublikacjaDanych.h"
+#include "publish/RejestracjaWSerwisie.h"
+#include "report/PreviewFrm.h"
+#include "sections/AktualnoscEdycja.h"
+#include "sections/AktualnosciForm.h"
+#include "sections/BiogramEdycja.h"
+#include "sections/Biogramy.h"
+#include "sections/CiekawostaEdycja.h"
+#include "sections/CiekawostkiForm.h"
+#include "sections/FotoGaleria.h"
+#include "sections/FotoGaleriaEdycja.h"
+#include "sections/HistoriaEdycja.h"
+#include "sections/HistoriaForm.h"
+#include "sections/KalendariumEdycja.h"
+#include "sections/KalendariumForm.h"
+#include "sections/LinkiEdycja.h"
+#include "sections/LinkiForm.h"
+#include "site/SerwisPodglad.h"
 #include "sections/FormListy.h"
 #include "store/Daneogolne.h"
 #include "store/ListaSekcji.h"
 #include "store/XMLModule.h"
 #include "wspolne/Nagrywacze.h"
+#include "wspolne/Okna.h"
 #include "wspolne/Pliki.h"
 #include "wspolne/Srodowisko.h"
 
@@ -27,13 +46,16 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -141,6 +163,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void bezPrzycietychTekstow_data();
     void bezPrzycietychTekstow();
+    void partnerzyOdUtworzOkna();
 
 private:
     // Checks `okno` (shown) and notes what it finds.
@@ -291,6 +314,59 @@ void TestOkna::bezPrzycietychTekstow()
     for (const QString &blad : std::as_const(FBledy))
         qWarning().noquote() << blad;
     QVERIFY2(FBledy.isEmpty(), "przycięte teksty: lista wyżej");
+}
+
+void TestOkna::partnerzyOdUtworzOkna()
+{
+    // The windows the program made are the ones its windows open: each
+    // section button its list window, whose "Nowy" opens the entry dialog
+    // made for it; the site builder's hidden button the report preview; the
+    // publishing window's "Utwórz nowe ..." the account window.
+    NagrywaczKomunikatow komunikaty;
+    NagrywaczPowloki powloka;
+    WyczyscDaneOgolne();
+    auto glowne = UtworzOkna({FPlikDanych});
+    glowne->FormActivate();
+    QCOMPARE(PlikDanych, FPlikDanych);
+    const QList<std::tuple<KodSekcji, QWidget *, QWidget *>> sekcje{
+        {KodSekcji::Aktualnosci, FormAktualnosci, FormEdycjaAktualnosci},
+        {KodSekcji::Odsylacze, FormLinki, FormEdycjaLinki},
+        {KodSekcji::Ciekawostki, FormCiekawostki, FormEdycjaCiekawostki},
+        {KodSekcji::Kalendarium, FormKalendarium, FormEdycjaKalendarium},
+        {KodSekcji::HistoriaRodziny, FormHistoria, FormEdycjaHistoriaRodziny},
+        {KodSekcji::Biogramy, FormBigramy, FormEdycjaBiogramu},
+        {KodSekcji::Fotogalerie, FormFotoGaleria, FormEdycjaGaleria},
+    };
+    for (const auto &[kod, lista, dialog] : sekcje) {
+        QWidget *pokazanaLista = nullptr;
+        QWidget *pokazanyDialog = nullptr;
+        NaOknie<TFormListy>([&](TFormListy *okno) {
+            pokazanaLista = okno;
+            NaOknie<QDialog>([&](QDialog *d) { pokazanyDialog = d; });
+            KliknijKontrolke(okno->SpeedButton1);
+        });
+        glowne->AdvToolButtonClick(kod);
+        QCOMPARE(pokazanaLista, lista);
+        QCOMPARE(pokazanyDialog, dialog);
+    }
+
+    QWidget *podglad = nullptr;
+    NaOknie<TfrmPreview>([&](TfrmPreview *okno) { podglad = okno; });
+    FormPodgladSerwisu->findChild<QPushButton *>(QStringLiteral("Button3"))->click();
+    QCOMPARE(podglad, frmPreview);
+
+    QWidget *rejestracja = nullptr;
+    FormPublikujDaneNaSerwerzeWWW->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FormPublikujDaneNaSerwerzeWWW));
+    NaOknie<TFormRejestracjaKonta>([&](TFormRejestracjaKonta *okno) { rejestracja = okno; });
+    KliknijKontrolke(FormPublikujDaneNaSerwerzeWWW->findChild<QPushButton *>(QStringLiteral("Button2")));
+    QCOMPARE(rejestracja, FormRejestracjaKonta);
+    FormPublikujDaneNaSerwerzeWWW->hide();
+
+    glowne.reset();
+    FormMainStart = nullptr;
+    delete FormXML;
+    FormXML = nullptr;
 }
 
 QTEST_MAIN(TestOkna)

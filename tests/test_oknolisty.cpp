@@ -28,11 +28,13 @@ UkladListy UkladProby()
     return u;
 }
 
-// A list window whose entry dialog answers with a fixed name.
+// A list window whose entry dialog answers with a fixed name, with a data
+// module of its own.
 class OknoProby : public TFormListy
 {
 public:
-    OknoProby() : TFormListy(UkladProby(), nullptr) {}
+    OknoProby() : TFormListy(UkladProby(), nullptr) { UstawPartnerow(modul); }
+    TFormXML modul;
     QString nowaNazwa = QStringLiteral("N");
 
 protected:

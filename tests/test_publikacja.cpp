@@ -106,8 +106,10 @@ void TestPublikacja::init()
     FUstawienia.NazwaSerwisu = QStringLiteral("Rodzina Test");
     FRozmiar = std::make_unique<TFormWielkoscKatalogu>();
     FKonto = std::make_unique<TFormInformacjaKonto>(FUstawienia.NazwaSerwisu);
-    FRejestracja = std::make_unique<TFormRejestracjaKonta>(FUstawienia, FKonto.get());
-    FOkno = std::make_unique<TFormPublikujDaneNaSerwerzeWWW>(FUstawienia, nullptr, FRejestracja.get(), FRozmiar.get());
+    FRejestracja = std::make_unique<TFormRejestracjaKonta>(FUstawienia);
+    FRejestracja->UstawPartnerow(FKonto.get());
+    FOkno = std::make_unique<TFormPublikujDaneNaSerwerzeWWW>(FUstawienia);
+    FOkno->UstawPartnerow(FRejestracja.get(), FRozmiar.get());
     FOkno->Klient()->UstawLimitCzasu(2000);
     FKonce = 0;
     connect(FOkno.get(), &TFormPublikujDaneNaSerwerzeWWW::ZakonczonoPublikacje, this,

@@ -333,6 +333,7 @@ void TestRozmiar::bezPlikuDanych()
     auto glowne = std::make_unique<TFormMainStart>(QStringList());
     FormMainStart = glowne.get();
     FormWielkoscKatalogu = new TFormWielkoscKatalogu;
+    glowne->UstawPartnerow({.RozmiarKatalogu = FormWielkoscKatalogu});
     glowne->show();
     QVERIFY(QTest::qWaitForWindowActive(glowne.get()));
     QCOMPARE(KatalogDanych, QString());
@@ -375,6 +376,7 @@ void TestRozmiar::oknoZMenu()
     auto glowne = std::make_unique<TFormMainStart>(QStringList{dane});
     FormMainStart = glowne.get();
     FormWielkoscKatalogu = new TFormWielkoscKatalogu;
+    glowne->UstawPartnerow({.RozmiarKatalogu = FormWielkoscKatalogu});
     glowne->show();
     QVERIFY(QTest::qWaitForWindowActive(glowne.get()));
     QTRY_COMPARE(KatalogDanych, FDane);

@@ -417,10 +417,11 @@ void TestSerwis::zOknaGlownego()
     auto glowne = std::make_unique<TFormMainStart>(QStringList{plikDanych});
     FormMainStart = glowne.get();
     QVERIFY(ZapiszUstawienia(PlikUstawien, zapisane));
-    FormPodgladSerwisu = new TFormPodgladSerwisu(glowne.get());
+    auto *budowniczy = new TFormPodgladSerwisu(glowne.get());
+    glowne->UstawPartnerow({.PodgladSerwisu = budowniczy});
     KatalogProgramu = programu;  // the menu tab pictures of the fixture
     glowne->FormActivate();
-    QCOMPARE(FormPodgladSerwisu->Opcje(), zapisane.Serwis);
+    QCOMPARE(budowniczy->Opcje(), zapisane.Serwis);
     QVERIFY(fikstura::ZapiszListe(SekcjaAktualnosci(), KatalogDanych,
                                   {{"01-05-2016", "", "Starsza", "a"},
                                    {"02-05-2016", "Tak", "Nowsza w archiwum", "b"}}));
@@ -462,7 +463,6 @@ void TestSerwis::zOknaGlownego()
     QCOMPARE(CzytajUstawienia(PlikUstawien).Serwis, oczekiwane);
     glowne.reset();
     FormMainStart = nullptr;
-    FormPodgladSerwisu = nullptr;
 }
 
 QTEST_MAIN(TestSerwis)

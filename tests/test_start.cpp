@@ -249,6 +249,7 @@ void TestStart::pustyPlikDanych_wlasciwosci()
     const QString dane = plik(QStringLiteral("p/rodzina.velmora"));
     auto okno = nowe({dane});
     FormWlasciwosci = new TFormWlasciwosci;
+    okno->UstawPartnerow({.Wlasciwosci = FormWlasciwosci});
     okno->FormActivate();
     const BX_Ogolne domyslne;
     QCOMPARE(OgolneZDanych(), domyslne);

@@ -106,6 +106,8 @@ std::unique_ptr<TFormMainStart> TestUstawienia::Glowne()
 {
     auto glowne = std::make_unique<TFormMainStart>(QStringList());
     FormMainStart = glowne.get();
+    // The windows a test made for itself.
+    glowne->UstawPartnerow({.UstawieniaProgramu = FormUstawieniaprogramu, .OProgramie = OProgramie});
     glowne->show();
     if (!QTest::qWaitForWindowActive(glowne.get()))
         return nullptr;

@@ -90,7 +90,7 @@ bool Przygotuj(const QString &baza)
 // The report's inputs from the open data file, in a fixed year.
 BX_DaneRaportu Dane()
 {
-    BX_DaneRaportu dane = DaneRaportuProgramu();
+    BX_DaneRaportu dane = DaneRaportuProgramu(FormXML);
     dane.Rok = 2024;
     return dane;
 }
@@ -588,10 +588,10 @@ void TestWydruk::podglad_zPrzyciskuBudowniczego()
     NagrywaczPowloki powloka;
     TFormPodgladSerwisu budowniczy;
     TFormCreateWydruk wydruk;
-    wydruk.PodlaczPrzycisk(&budowniczy);
     TfrmPreview podglad;
-    frmPreview = &podglad;
-    FormCreateWydruk = &wydruk;
+    wydruk.UstawPartnerow(*FormXML, &podglad);
+    // As the program connects them (UtworzOkna).
+    connect(&budowniczy, &TFormPodgladSerwisu::WydrukRaportu, &wydruk, &TFormCreateWydruk::Button3Click);
 
     // Typing into the focused control, as a user does.
     const auto wpisz = [](const QString &tekst) {
@@ -714,8 +714,6 @@ void TestWydruk::podglad_zPrzyciskuBudowniczego()
     QCOMPARE(uwagi.size(), 1);  // the one file name that is no bare name
     QVERIFY(uwagi.constFirst().contains(QStringLiteral("../kontakt.rvf")));
     QVERIFY(!podglad.DokumentZrodlowy);
-    frmPreview = nullptr;
-    FormCreateWydruk = nullptr;
 }
 
 QTEST_MAIN(TestWydruk)
