@@ -24,9 +24,6 @@ TFormPublikujDaneNaSerwerzeWWW *FormPublikujDaneNaSerwerzeWWW = nullptr;
 
 namespace {
 
-// The folder a publishing run may not go over, in whole megabytes.
-constexpr int NajwiekszyRozmiarMB = 50;
-
 // The names of the files the end of a run could not send, at most a few.
 QString ListaNieprzeslanych(const QStringList &nazwy)
 {
@@ -223,11 +220,7 @@ void TFormPublikujDaneNaSerwerzeWWW::done(int wynik)
 
 BX_ZakresPublikacji TFormPublikujDaneNaSerwerzeWWW::ZakresPublikacji() const
 {
-    BX_ZakresPublikacji zakres;
-    zakres.WszystkieBiogramy = AdvComboBoxBiogramy->currentIndex() == 1;
-    zakres.WszystkieFotogalerie = AdvComboBoxGaleriePubliczne->currentIndex() == 1;
-    zakres.WszystkieOdsylacze = AdvComboBoxOdsylacze->currentIndex() == 1;
-    return zakres;
+    return TPublikacja::ZakresPomiaru(OpcjePublikacji());
 }
 
 BX_OpcjePublikacji TFormPublikujDaneNaSerwerzeWWW::OpcjePublikacji() const
@@ -273,6 +266,14 @@ void TFormPublikujDaneNaSerwerzeWWW::UstawPartnerow(TFormRejestracjaKonta *rejes
     FRozmiar = rozmiar;
 }
 
+bool TFormPublikujDaneNaSerwerzeWWW::AdresDozwolony()
+{
+    if (FKlient->BladAdresu().isEmpty())
+        return true;
+    PokazKomunikat(FKlient->BladAdresu());
+    return false;
+}
+
 void TFormPublikujDaneNaSerwerzeWWW::Button2Click()
 {
     if (FZapytanieTrwa)
@@ -291,18 +292,20 @@ void TFormPublikujDaneNaSerwerzeWWW::ButtonPublikujClick()
         return;
     }
 
-    // The whole data folder may not be larger than the service takes.
-    if (TFormWielkoscKatalogu *rozmiar = FRozmiar) {
-        rozmiar->Zakres = ZakresPublikacji();
-        rozmiar->ObliczRozmiar(false);
-        if (rozmiar->RozmiarWszystkoMB > NajwiekszyRozmiarMB) {
-            PokazKomunikat(QStringLiteral("Rozmiar katalogu do publikacji jest większy niż 50 MB"));
+    // The whole data folder may not be larger than the service takes; the
+    // size window, when there is one, shows the figures.
+    const QString zaDuzy = TPublikacja::SprawdzRozmiar(OpcjePublikacji());
+    if (!zaDuzy.isEmpty()) {
+        PokazKomunikat(zaDuzy);
+        if (TFormWielkoscKatalogu *rozmiar = FRozmiar) {
+            rozmiar->Zakres = ZakresPublikacji();
+            rozmiar->ObliczRozmiar(false);
             rozmiar->exec();
-            return;
         }
+        return;
     }
     ProgressBarPostep->setValue(0);
-    if (!SprawdzKonto())
+    if (!SprawdzKonto() || !AdresDozwolony())
         return;
 
     GroupBoxZakres->setEnabled(false);
@@ -373,21 +376,21 @@ void TFormPublikujDaneNaSerwerzeWWW::PoPublikacji(const BX_WynikPublikacji &wyni
 
 void TFormPublikujDaneNaSerwerzeWWW::ButtonStanClick()
 {
-    if (!SprawdzKonto() || FZapytanieTrwa)
+    if (!SprawdzKonto() || FZapytanieTrwa || !AdresDozwolony())
         return;
     Zapytaj(BX_ZapytanieSerwisu::Stan);
 }
 
 void TFormPublikujDaneNaSerwerzeWWW::Button3Click()
 {
-    if (!SprawdzKonto() || FZapytanieTrwa)
+    if (!SprawdzKonto() || FZapytanieTrwa || !AdresDozwolony())
         return;
     Zapytaj(BX_ZapytanieSerwisu::Wlacz);
 }
 
 void TFormPublikujDaneNaSerwerzeWWW::Button4Click()
 {
-    if (!SprawdzKonto() || FZapytanieTrwa)
+    if (!SprawdzKonto() || FZapytanieTrwa || !AdresDozwolony())
         return;
     Zapytaj(BX_ZapytanieSerwisu::Wylacz);
 }

@@ -88,6 +88,9 @@ protected:
 
 private:
     void FormActivate();
+    // Whether the client may send to the service's address; otherwise the
+    // reason is shown and false.
+    bool AdresDozwolony();
     QComboBox *UtworzZakres(const char *nazwa, bool aktualnosci);
     void Zapytaj(BX_ZapytanieSerwisu zapytanie);
     void PoZapytaniu(BX_ZapytanieSerwisu zapytanie, const BX_WynikZadania &wynik);

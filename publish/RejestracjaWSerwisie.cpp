@@ -230,6 +230,11 @@ void TFormRejestracjaKonta::ButtonUtworzClick()
         PokazKomunikat(QStringLiteral("Hasło nie może zawierać nazwy konta!"));
         return;
     }
+    // The new account's password must not leave in clear text.
+    if (!FKlient->BladAdresu().isEmpty()) {
+        PokazKomunikat(FKlient->BladAdresu());
+        return;
+    }
     if (IdentyfikatorInstalacji.isEmpty() && !PlikUstawien.isEmpty())
         IdentyfikatorInstalacji = IdentyfikatorInstalacjiZUstawien(PlikUstawien);
 

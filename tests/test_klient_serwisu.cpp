@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 Q_DECLARE_METATYPE(std::function<void(TSerwisTestowy &)>)
@@ -79,6 +80,13 @@ private Q_SLOTS:
     void przekierowanieNaInnySerwer();
     void przerwanieWysylki();
     void zniszczenieWTrakcie();
+    void odpowiedziBezKonca_data();
+    void odpowiedziBezKonca();
+    void terminRosnieZWysylka();
+    void terminy();
+    void adresSerwisu_data();
+    void adresSerwisu();
+    void adresBezSzyfrowania();
     void pobierzFolder_data();
     void pobierzFolder();
     void konwertujNaUtf8_data();
@@ -601,6 +609,180 @@ void TestKlientSerwisu::zniszczenieWTrakcie()
     QTRY_COMPARE(FSerwis->Porzucone(), 1);
     QTest::qWait(50);
     QVERIFY(!koniec);
+}
+
+void TestKlientSerwisu::odpowiedziBezKonca_data()
+{
+    QTest::addColumn<Przygotowanie>("przygotuj");
+    QTest::addColumn<bool>("wysylka");
+    QTest::addColumn<QString>("powod");
+
+    using B = TSerwisTestowy::BezKonca;
+    auto bezKonca = [](B jak, int ms) {
+        return Przygotowanie([jak, ms](TSerwisTestowy &s) { s.OdpowiadajBezKonca("", jak, ms, -1); });
+    };
+    const QString termin = QStringLiteral("Serwer nie zakończył odpowiedzi w wyznaczonym czasie (1 s).");
+    const QString zaDluga = QStringLiteral("Odpowiedź serwera jest dłuższa niż 64 KB, więc nie pochodzi z serwisu.");
+    for (const bool wysylka : {true, false}) {
+        const char *co = wysylka ? "wysyłka" : "zapytanie";
+        // A byte now and then keeps the stall watch quiet; the deadline ends it.
+        QTest::addRow("%s: kapiąca odpowiedź", co) << bezKonca(B::Kapie, 100) << wysylka << termin;
+        QTest::addRow("%s: treść bez końca", co) << bezKonca(B::Cialo, 0) << wysylka << zaDluga;
+        QTest::addRow("%s: nagłówki bez końca", co) << bezKonca(B::Naglowki, 5) << wysylka << termin;
+        QTest::addRow("%s: zapowiedziana za długa", co) << Przygotowanie([](TSerwisTestowy &s) {
+            s.Odpowiedz("", 200, QByteArray(64 * 1024 + 1, 'x'), -1);
+        }) << wysylka << zaDluga;
+    }
+}
+
+void TestKlientSerwisu::odpowiedziBezKonca()
+{
+    QFETCH(Przygotowanie, przygotuj);
+    QFETCH(bool, wysylka);
+    QFETCH(QString, powod);
+    przygotuj(*FSerwis);
+    BX_LimityKlienta limity;
+    limity.BezczynnoscMs = 5000;
+    limity.TerminMs = 800;
+    limity.TerminNaMBMs = 0;
+    limity.NajwiekszaOdpowiedz = 64 * 1024;
+    FKlient->UstawLimity(limity);
+
+    QElapsedTimer zegar;
+    zegar.start();
+    const QString sciezka = Plik(QStringLiteral("aktualnosci.xml"), "<Aktualnosci/>");
+    bool skonczone = false;
+    const BX_WynikZadania w = Czekaj(wysylka ? FKlient->WyslijPlik(FKlient->Adresy().Glowny(), sciezka)
+                                             : FKlient->Zapytaj(BX_ZapytanieSerwisu::Stan),
+                                     &skonczone);
+    // An error with its reason, in bounded time, never a success.
+    QVERIFY(skonczone);
+    QVERIFY(!w.Wynik);
+    QVERIFY(!w.Przerwane);
+    QCOMPARE(w.Blad, powod);
+    QVERIFY(w.Odpowiedz.size() <= limity.NajwiekszaOdpowiedz);
+    const int prob = wysylka ? 2 : 1;
+    QCOMPARE(w.Proby, prob);
+    QCOMPARE(w.Komunikaty, wysylka ? QStringList({kBlad, kBlad}) : QStringList());
+    QVERIFY2(zegar.elapsed() < prob * (limity.TerminMs + 1500), qPrintable(QString::number(zegar.elapsed())));
+    // The client let go of every connection.
+    QCOMPARE(FKlient->Trwajace(), 0);
+    QTRY_COMPARE(FSerwis->Wstrzymane(), 0);
+    QCOMPARE(FSerwis->Zadania().size(), prob);
+}
+
+void TestKlientSerwisu::terminRosnieZWysylka()
+{
+    // Every attempt is answered after 700 ms. The deadline of 300 ms grows by
+    // 3 s for each megabyte sent: enough for a file of one, too little for a
+    // small one.
+    FSerwis->Opoznij("", 700, -1);
+    BX_LimityKlienta limity;
+    limity.TerminMs = 300;
+    limity.TerminNaMBMs = 3000;
+    FKlient->UstawLimity(limity);
+    const QString duzy = Plik(QStringLiteral("duzy.bin"), QByteArray(1024 * 1024, 'd'));
+    const BX_WynikZadania wDuzy = Czekaj(FKlient->WyslijPlik(FKlient->Adresy().Glowny(), duzy));
+    QVERIFY2(wDuzy.Wynik, qPrintable(wDuzy.Blad));
+    QCOMPARE(wDuzy.Proby, 1);
+    const QString maly = Plik(QStringLiteral("maly.txt"), "m");
+    const BX_WynikZadania wMaly = Czekaj(FKlient->WyslijPlik(FKlient->Adresy().Glowny(), maly));
+    QVERIFY(!wMaly.Wynik);
+    QCOMPARE(wMaly.Proby, 2);
+    QVERIFY2(wMaly.Blad.contains(QStringLiteral("wyznaczonym czasie")), qPrintable(wMaly.Blad));
+    QVERIFY(!FSerwis->Pliki("Glowny").contains("maly.txt"));
+}
+
+void TestKlientSerwisu::terminy()
+{
+    BX_LimityKlienta l;
+    // Answers of the service are short texts; an upload of 50 MB gets its time.
+    QCOMPARE(l.NajwiekszaOdpowiedz, qint64(1024 * 1024));
+    QCOMPARE(l.TerminDla(0), l.TerminMs);
+    QVERIFY(l.TerminMs >= 60000 && l.TerminMs <= 300000);
+    QVERIFY(l.TerminDla(50LL * 1024 * 1024) >= 50 * 30000);
+    l.TerminMs = 1000;
+    l.TerminNaMBMs = 2000;
+    QCOMPARE(l.TerminDla(1024 * 1024), 3000);
+    QCOMPARE(l.TerminDla(512 * 1024), 2000);
+    QCOMPARE(l.TerminDla(1), 1001);
+    QCOMPARE(l.TerminDla(-5), 1000);
+    QCOMPARE(l.TerminDla(std::numeric_limits<qint64>::max()), std::numeric_limits<int>::max());
+    QCOMPARE(FKlient->Limity().BezczynnoscMs, 1000);
+    FKlient->UstawLimitCzasu(2500);
+    QCOMPARE(FKlient->LimitCzasuMs(), 2500);
+    QCOMPARE(FKlient->Limity().BezczynnoscMs, 2500);
+}
+
+void TestKlientSerwisu::adresSerwisu_data()
+{
+    QTest::addColumn<QString>("adres");
+    QTest::addColumn<bool>("dozwolony");
+    QTest::newRow("https") << "https://serwis.example/velmora/" << true;
+    QTest::newRow("HTTPS z portem") << "HTTPS://serwis.example:8443/" << true;
+    QTest::newRow("http na 127.0.0.1") << "http://127.0.0.1:8080/" << true;
+    QTest::newRow("http na 127.1.2.3") << "http://127.1.2.3/" << true;
+    QTest::newRow("http na ::1") << "http://[::1]:8080/" << true;
+    QTest::newRow("http na localhost") << "http://localhost/velmora/" << true;
+    QTest::newRow("http na LocalHost") << "http://LocalHost:81/" << true;
+    QTest::newRow("http") << "http://serwis.example/velmora/" << false;
+    QTest::newRow("http na 10.0.0.1") << "http://10.0.0.1/" << false;
+    QTest::newRow("http udający 127.0.0.1") << "http://127.0.0.1.example.com/" << false;
+    QTest::newRow("http udający localhost") << "http://localhost.example.com/" << false;
+    QTest::newRow("ftp") << "ftp://serwis.example/" << false;
+    QTest::newRow("bez schematu") << "serwis.example/velmora/" << false;
+    QTest::newRow("https bez serwera") << "https:///velmora/" << false;
+    QTest::newRow("pusty") << "" << false;
+}
+
+void TestKlientSerwisu::adresSerwisu()
+{
+    QFETCH(QString, adres);
+    QFETCH(bool, dozwolony);
+    const QString blad = BladAdresuSerwisu(adres);
+    QCOMPARE(blad.isEmpty(), dozwolony);
+    if (!dozwolony) {
+        QVERIFY2(blad.contains(QStringLiteral("[Serwis] AdresSerwisu")), qPrintable(blad));
+        QVERIFY2(blad.contains(QStringLiteral("https://")), qPrintable(blad));
+    }
+    BX_UstawieniaSerwisu u;
+    u.AdresSerwisu = adres;
+    QCOMPARE(TKlientSerwisu(u).BladAdresu(), blad);
+}
+
+void TestKlientSerwisu::adresBezSzyfrowania()
+{
+    // A name that resolves nowhere: had the client tried, its error would be
+    // the lookup's, not the refusal. Nothing is tried twice.
+    BX_UstawieniaSerwisu u;
+    u.AdresSerwisu = QStringLiteral("http://serwis.velmora.invalid/");
+    TKlientSerwisu klient(u);
+    klient.UstawKonto(QStringLiteral("kowalscy"), QStringLiteral("tajne1"));
+    const QString blad = klient.BladAdresu();
+    QVERIFY(!blad.isEmpty());
+    const QString sciezka = Plik(QStringLiteral("a.txt"), "a");
+
+    const BX_WynikZadania wysylka = Czekaj(klient.WyslijPlik(klient.Adresy().Glowny(), sciezka));
+    QVERIFY(!wysylka.Wynik);
+    QCOMPARE(wysylka.Blad, blad);
+    QCOMPARE(wysylka.Proby, 1);
+    QCOMPARE(wysylka.Komunikaty, QStringList{kBlad});
+    const BX_WynikZadania sprawdz = Czekaj(klient.SprawdzPlik(QStringLiteral("a.txt")));
+    QVERIFY(!sprawdz.Wynik);
+    QCOMPARE(sprawdz.Blad, blad);
+    QCOMPARE(sprawdz.Proby, 1);
+    const BX_WynikZadania stan = Czekaj(klient.Zapytaj(BX_ZapytanieSerwisu::Stan));
+    QVERIFY(!stan.Wynik);
+    QCOMPARE(stan.Blad, blad);
+    QVERIFY(stan.Komunikaty.isEmpty());
+    const BX_WynikZadania konto = Czekaj(klient.UtworzKonto({}));
+    QCOMPARE(konto.Konto, BX_OdpowiedzKonta::Brak);
+    QCOMPARE(konto.Blad, blad);
+    QCOMPARE(klient.Trwajace(), 0);
+
+    // The stand-in's own address on this computer, in plain http, is taken.
+    QVERIFY(FKlient->BladAdresu().isEmpty());
+    QVERIFY(Czekaj(FKlient->WyslijPlik(FKlient->Adresy().Glowny(), sciezka)).Wynik);
 }
 
 void TestKlientSerwisu::pobierzFolder_data()

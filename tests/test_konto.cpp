@@ -56,6 +56,7 @@ private Q_SLOTS:
     void hasla_data();
     void hasla();
     void anulowanieWTrakcie();
+    void adresBezSzyfrowania();
     void regulamin();
     void linieDanychKonta();
     void drukowanieBezDrukarki();
@@ -355,6 +356,29 @@ void TestKonto::anulowanieWTrakcie()
     QTRY_COMPARE(FSerwis->Porzucone(), 1);
     QVERIFY(komunikaty.komunikaty.isEmpty());
     QVERIFY(!FOkno->Trwa());
+}
+
+void TestKonto::adresBezSzyfrowania()
+{
+    // A new account's password goes nowhere in clear text; the settings file
+    // is left as it was.
+    BX_UstawieniaSerwisu jawny = FUstawienia;
+    jawny.AdresSerwisu = QStringLiteral("http://serwis.velmora.invalid/");
+    FOkno = std::make_unique<TFormRejestracjaKonta>(jawny);
+    FOkno->UstawPartnerow(FKonto.get());
+    NagrywaczKomunikatow komunikaty;
+    Wypelnij(QStringLiteral("kowalscy"), QStringLiteral("Tajne123"), QStringLiteral("Tajne123"));
+    const QByteArray ustawienia = CzytajPlik(PlikUstawien);
+    KliknijKontrolke(FOkno->ButtonUtworz);
+    QTest::qWait(100);
+    const QString blad = BladAdresuSerwisu(jawny.AdresSerwisu);
+    QVERIFY(blad.contains(QStringLiteral("[Serwis] AdresSerwisu")));
+    QCOMPARE(komunikaty.komunikaty, QStringList{blad});
+    QVERIFY(!FOkno->Trwa());
+    QCOMPARE(FOkno->Klient()->Trwajace(), 0);
+    QVERIFY(FOkno->ButtonUtworz->isEnabled());
+    QVERIFY(IdentyfikatorInstalacji.isEmpty());
+    QCOMPARE(CzytajPlik(PlikUstawien), ustawienia);
 }
 
 void TestKonto::regulamin()

@@ -34,6 +34,11 @@ const QString kBlad = QStringLiteral("Wystąpił błąd z przesyłaniem danych n
 const QString kPrzerwana = QStringLiteral("Operacja została przerwana!");
 const QString kNiePublikowana = QStringLiteral("Strona nie jest aktualnie publikowana w sieci Internet");
 const QString kPublikowana = QStringLiteral("Strona jest aktualnie publikowana w sieci Internet");
+const QString kRozmiar = QStringLiteral("Rozmiar katalogu do publikacji jest większy niż 50 MB");
+// The fixture's gallery photo that has only its source picture: every run
+// that sends the galleries names it at its end.
+const QString kZdjecieBezKopii = fikstura_publikacji::Zdjecie(2)
+    + QStringLiteral(" (fotogaleria „Rodzinne”, zdjęcie „Ogród”: brak kopii zdjęcia w folderze danych)");
 
 // A file of `mb` megabytes that takes no room on the disk.
 bool DuzyPlik(const QString &sciezka, qint64 mb)
@@ -62,10 +67,14 @@ private Q_SLOTS:
     void nieprzeslanePliki();
     void bladPrzebiegu();
     void rozmiarPonad50MB();
+    void adresBezSzyfrowania();
+    void odpowiedzBezKonca();
     void utworzNowe();
 
 private:
     QString Baza() const { return FKatalog->path(); }
+    // The publishing window under test, made anew.
+    void NoweOkno(const BX_UstawieniaSerwisu &serwis, TFormWielkoscKatalogu *rozmiar);
     void Pokaz();
     // Types the account into its two fields by keyboard.
     void WpiszKonto(const QString &login, const QString &haslo);
@@ -108,8 +117,14 @@ void TestPublikacja::init()
     FKonto = std::make_unique<TFormInformacjaKonto>(FUstawienia.NazwaSerwisu);
     FRejestracja = std::make_unique<TFormRejestracjaKonta>(FUstawienia);
     FRejestracja->UstawPartnerow(FKonto.get());
-    FOkno = std::make_unique<TFormPublikujDaneNaSerwerzeWWW>(FUstawienia);
-    FOkno->UstawPartnerow(FRejestracja.get(), FRozmiar.get());
+    NoweOkno(FUstawienia, FRozmiar.get());
+}
+
+void TestPublikacja::NoweOkno(const BX_UstawieniaSerwisu &serwis, TFormWielkoscKatalogu *rozmiar)
+{
+    FOkno.reset();
+    FOkno = std::make_unique<TFormPublikujDaneNaSerwerzeWWW>(serwis);
+    FOkno->UstawPartnerow(FRejestracja.get(), rozmiar);
     FOkno->Klient()->UstawLimitCzasu(2000);
     FKonce = 0;
     connect(FOkno.get(), &TFormPublikujDaneNaSerwerzeWWW::ZakonczonoPublikacje, this,
@@ -327,9 +342,10 @@ void TestPublikacja::publikacjaJakUzytkownik()
     QVERIFY(QTest::qWaitFor([&] { return FKonce > przed; }, 30000));
     QCOMPARE(FWynik.Stan, StanPublikacji::Wyslano);
     QVERIFY2(FKomunikaty->komunikaty.isEmpty(), qPrintable(FKomunikaty->komunikaty.join('\n')));
-    QCOMPARE(FKomunikaty->pytania, QStringList{QStringLiteral("Dane zostały przesłane na serwer.\n\n"
-                                                              "Czy chcesz przejść na stronę:\n"
-                                                              "http://kowalscy.rodzina.test")});
+    QCOMPARE(FKomunikaty->pytania,
+             QStringList{QStringLiteral("Nie wszystkie dane zostały przesłane na serwer. Nie udało się przesłać:\n")
+                         + kZdjecieBezKopii
+                         + QStringLiteral("\n\nCzy chcesz przejść na stronę:\nhttp://kowalscy.rodzina.test")});
     QCOMPARE(FPowloka->otwarte, QList<QUrl>{QUrl(QStringLiteral("http://kowalscy.rodzina.test"))});
     QVERIFY(Opisy().contains("Odsylacze:ANNA.rvf"));
     QCOMPARE(Opisy().last(), QStringLiteral("Usun:plikiok.txt"));
@@ -399,8 +415,9 @@ void TestPublikacja::nieprzeslanePliki()
     QCOMPARE(FKomunikaty->komunikaty, QStringList({kBlad, kBlad}));
     QCOMPARE(FKomunikaty->pytania,
              QStringList{QStringLiteral("Nie wszystkie dane zostały przesłane na serwer. Nie udało się przesłać:\n"
-                                        "historia.html (Serwer odpowiedział kodem 500.)\n\n"
-                                        "Czy chcesz przejść na stronę:\nhttp://kowalscy.rodzina.test")});
+                                        "historia.html (Serwer odpowiedział kodem 500.)\n")
+                         + kZdjecieBezKopii
+                         + QStringLiteral("\n\nCzy chcesz przejść na stronę:\nhttp://kowalscy.rodzina.test")});
     QVERIFY(FPowloka->otwarte.isEmpty());
     QCOMPARE(Opisy().last(), QStringLiteral("Usun:plikiok.txt"));
 }
@@ -438,10 +455,68 @@ void TestPublikacja::rozmiarPonad50MB()
     QCOMPARE(rozmiarWszystko, FRozmiar->RozmiarWszystkoMB);
     QCOMPARE(rozmiarWszystko, 60);
     QCOMPARE(FRozmiar->RozmiarDoPublikacjiMB, 0);
-    QCOMPARE(FKomunikaty->komunikaty,
-             QStringList{QStringLiteral("Rozmiar katalogu do publikacji jest większy niż 50 MB")});
+    QCOMPARE(FKomunikaty->komunikaty, QStringList{kRozmiar});
     QVERIFY(FSerwis->Zadania().isEmpty());
     QVERIFY(!FOkno->PublikacjaTrwa());
+
+    // A window with no size window to show refuses all the same.
+    FKomunikaty->komunikaty.clear();
+    QVERIFY(!FormWielkoscKatalogu);
+    NoweOkno(FUstawienia, nullptr);
+    Pokaz();
+    WpiszKonto(QStringLiteral("kowalscy"), QStringLiteral("tajne1"));
+    KliknijKontrolke(FOkno->ButtonPublikuj);
+    QTest::qWait(200);
+    QCOMPARE(FKomunikaty->komunikaty, QStringList{kRozmiar});
+    QVERIFY(FSerwis->Zadania().isEmpty());
+    QVERIFY(!FOkno->PublikacjaTrwa());
+    QCOMPARE(FKonce, 0);
+}
+
+void TestPublikacja::adresBezSzyfrowania()
+{
+    // The account goes nowhere in clear text: neither a run nor a status
+    // request starts, and the message names the setting.
+    BX_UstawieniaSerwisu jawny = FUstawienia;
+    jawny.AdresSerwisu = QStringLiteral("http://serwis.velmora.invalid/");
+    NoweOkno(jawny, FRozmiar.get());
+    const QString blad = BladAdresuSerwisu(jawny.AdresSerwisu);
+    QVERIFY(blad.contains(QStringLiteral("[Serwis] AdresSerwisu")));
+    Pokaz();
+    WpiszKonto(QStringLiteral("kowalscy"), QStringLiteral("tajne1"));
+    for (QPushButton *przycisk : {FOkno->ButtonPublikuj, FOkno->ButtonStan, FOkno->Button3, FOkno->Button4}) {
+        KliknijKontrolke(przycisk);
+        QVERIFY(!FOkno->PublikacjaTrwa());
+        QVERIFY(!FOkno->ZapytanieTrwa());
+    }
+    QTest::qWait(200);
+    QCOMPARE(FKomunikaty->komunikaty, QStringList({blad, blad, blad, blad}));
+    QVERIFY(FKomunikaty->pytania.isEmpty());
+    QCOMPARE(FKonce, 0);
+    QCOMPARE(FOkno->Klient()->Trwajace(), 0);
+    QVERIFY(FOkno->GroupBoxZakres->isEnabled());
+}
+
+void TestPublikacja::odpowiedzBezKonca()
+{
+    // The service answers the calendar list a byte at a time: the run does
+    // not hang, it ends with the upload's error shown.
+    FSerwis->OdpowiadajBezKonca("Glowny:kalendarium.xml", TSerwisTestowy::BezKonca::Kapie, 100, -1);
+    BX_LimityKlienta limity;
+    limity.TerminMs = 500;
+    limity.TerminNaMBMs = 0;
+    FOkno->Klient()->UstawLimity(limity);
+    Pokaz();
+    WpiszKonto(QStringLiteral("kowalscy"), QStringLiteral("tajne1"));
+    Publikuj(10000);
+    QCOMPARE(FWynik.Stan, StanPublikacji::Przerwano);
+    QCOMPARE(FKomunikaty->komunikaty, QStringList({kBlad, kBlad, kPrzerwana}));
+    QVERIFY(FKomunikaty->pytania.isEmpty());
+    QCOMPARE(Opisy().last(), QStringLiteral("Glowny:kalendarium.xml"));
+    QVERIFY(!FOkno->PublikacjaTrwa());
+    QCOMPARE(FOkno->ButtonPublikuj->text(), QStringLiteral("Publikuj"));
+    KliknijKontrolke(FOkno->Button1);
+    QVERIFY(!FOkno->isVisible());
 }
 
 void TestPublikacja::utworzNowe()

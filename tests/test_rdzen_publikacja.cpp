@@ -12,6 +12,7 @@
 #include "wspolne/Srodowisko.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +25,22 @@ namespace {
 using Przygotowanie = std::function<void(TSerwisTestowy &)>;
 
 const QString kBlad = QStringLiteral("Wystąpił błąd z przesyłaniem danych na serwer!");
+const QString kRozmiar = QStringLiteral("Rozmiar katalogu do publikacji jest większy niż 50 MB");
+
+// The fixture's gallery photo that has only its source picture, as the end
+// of a run names it.
+QString ZdjecieBezKopii()
+{
+    return fikstura_publikacji::Zdjecie(2)
+        + QStringLiteral(" (fotogaleria „Rodzinne”, zdjęcie „Ogród”: brak kopii zdjęcia w folderze danych)");
+}
+
+// A file of `mb` megabytes that takes no room on the disk.
+bool DuzyPlik(const QString &sciezka, qint64 mb)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::WriteOnly) && plik.resize(mb * 1024 * 1024);
+}
 
 // What a run reported while it went.
 struct Zapis
@@ -67,12 +84,19 @@ private Q_SLOTS:
     void nieczytelnaLista();
     void plikiJuzWSerwisie();
     void zniszczenieWTrakcie();
+    void zdjeciaBezKopii();
+    void rozmiarKatalogu_data();
+    void rozmiarKatalogu();
+    void adresBezSzyfrowania();
+    void odpowiedzBezKonca();
 
 private:
     QString Baza() const { return FKatalog->path(); }
     QString Robocze() const { return Baza() + QStringLiteral("/robocze"); }
     // Runs to the end (or `ms` milliseconds).
     void Przebiegnij(TPublikacja &p, Zapis &z, int ms = 20000);
+    // A run that may not begin: it ends before it sends anything.
+    void Odmowa(TPublikacja &p, Zapis &z);
     QStringList Opisy() const { return FSerwis->Opisy(); }
 
     SrodowiskoTestowe FSrodowisko;
@@ -107,6 +131,18 @@ void TestRdzenPublikacji::Przebiegnij(TPublikacja &p, Zapis &z, int ms)
     QVERIFY(!p.Trwa());
 }
 
+void TestRdzenPublikacji::Odmowa(TPublikacja &p, Zapis &z)
+{
+    z.Sluchaj(p);
+    p.Start();
+    QVERIFY(!p.Trwa());
+    QVERIFY(QTest::qWaitFor([&] { return z.koniec; }, 5000));
+    QCOMPARE(z.wynik.Stan, StanPublikacji::Blad);
+    QVERIFY(z.komunikaty.isEmpty());
+    QVERIFY(z.tematy.isEmpty());
+    QVERIFY(Opisy().isEmpty());
+}
+
 void TestRdzenPublikacji::calyPrzebieg()
 {
     using namespace fikstura_publikacji;
@@ -120,7 +156,8 @@ void TestRdzenPublikacji::calyPrzebieg()
     Przebiegnij(p, z);
     QCOMPARE(z.wynik.Stan, StanPublikacji::Wyslano);
     QVERIFY(!z.wynik.Zatrzymano);
-    QVERIFY2(z.wynik.Nieprzeslane.isEmpty(), qPrintable(z.wynik.Nieprzeslane.join('\n')));
+    // The photo whose copies the data folder lacks is named, not sent.
+    QCOMPARE(z.wynik.Nieprzeslane, QStringList{ZdjecieBezKopii()});
     QVERIFY2(z.komunikaty.isEmpty(), qPrintable(z.komunikaty.join('\n')));
 
     // Every request, in order: nothing of an unpublished entry, of a missing
@@ -303,7 +340,7 @@ void TestRdzenPublikacji::nieudanaStronaNieprzerywa()
     QCOMPARE(z.wynik.Stan, StanPublikacji::Wyslano);
     QCOMPARE(z.komunikaty, QStringList({kBlad, kBlad, QStringLiteral("Błąd logowania")}));
     QCOMPARE(z.wynik.Nieprzeslane, QStringList({QStringLiteral("historia.html (Serwer odpowiedział kodem 500.)"),
-                                                QStringLiteral("ustawienia.php (Błąd logowania)")}));
+                                                QStringLiteral("ustawienia.php (Błąd logowania)"), ZdjecieBezKopii()}));
     QVERIFY(FSerwis->Pliki("Usun").contains("plikiok.txt"));
     QCOMPARE(Opisy().count("Glowny:historia.html"), 2);
     QCOMPARE(Opisy().count("Glowny:ustawienia.php"), 1);
@@ -406,6 +443,104 @@ void TestRdzenPublikacji::zniszczenieWTrakcie()
     QVERIFY(!koniec);
     QCOMPARE(FKlient->Trwajace(), 0);
     QVERIFY(!FKlient->Przerwany());
+}
+
+void TestRdzenPublikacji::zdjeciaBezKopii()
+{
+    // Whichever copy is missing, or when the photo names no stored file,
+    // the photo is not sent and the end names every one, in order.
+    using namespace fikstura_publikacji;
+    QVERIFY(QFile::remove(Dane(Baza()) + "galerie/min_" + Zdjecie(3)));
+    ListaSekcji galerie;
+    TFormXML modul;
+    QVERIFY(modul.WczytajListe(SekcjaFotogalerie(), Dane(Baza()), galerie));
+    galerie.Galeria(0)->Dodaj(QStringLiteral(""), QStringLiteral("/nie/ma/zrodlo5.jpg"), QString(),
+                              QStringLiteral("../obcy.jpg"));
+    QVERIFY(modul.ZapiszListe(SekcjaFotogalerie(), Dane(Baza()), galerie).Ok());
+
+    TPublikacja p(Opcje(Baza(), FKlient.get()));
+    Zapis z;
+    Przebiegnij(p, z);
+    QCOMPARE(z.wynik.Stan, StanPublikacji::Wyslano);
+    QCOMPARE(z.wynik.Nieprzeslane,
+             QStringList({ZdjecieBezKopii(),
+                          Zdjecie(3) + " (fotogaleria „Rodzinne”, zdjęcie „Sad”: brak kopii zdjęcia w folderze danych)",
+                          "../obcy.jpg (fotogaleria „Rodzinne”: brak kopii zdjęcia w folderze danych)"}));
+    const QStringList opisy = Opisy();
+    QVERIFY(opisy.contains("Odsylacze:" + Zdjecie(1)));
+    QVERIFY(!opisy.contains("Odsylacze:" + Zdjecie(3)));
+    QVERIFY(!opisy.contains("Odsylacze:min_" + Zdjecie(3)));
+    QVERIFY(!z.wynik.WyslanePliki.contains(Zdjecie(3)));
+}
+
+void TestRdzenPublikacji::rozmiarKatalogu_data()
+{
+    QTest::addColumn<int>("mb");
+    QTest::addColumn<bool>("odmowa");
+    // The whole folder counts: the big picture belongs to a gallery that is
+    // not published. 50 MB and a little more is still 50 whole megabytes.
+    QTest::newRow("60 MB") << 60 << true;
+    QTest::newRow("51 MB") << 51 << true;
+    QTest::newRow("50 MB") << 50 << false;
+}
+
+void TestRdzenPublikacji::rozmiarKatalogu()
+{
+    QFETCH(int, mb);
+    QFETCH(bool, odmowa);
+    using namespace fikstura_publikacji;
+    QVERIFY(DuzyPlik(Dane(Baza()) + "galerie/" + Zdjecie(4), mb));
+    const BX_OpcjePublikacji o = Opcje(Baza(), FKlient.get());
+    BX_RozmiarKatalogu rozmiar;
+    QCOMPARE(TPublikacja::SprawdzRozmiar(o, &rozmiar), odmowa ? kRozmiar : QString());
+    QCOMPARE(rozmiar.WszystkoMB(), mb);
+    QCOMPARE(rozmiar.DoPublikacjiMB(), 0);
+    if (!odmowa)
+        return;
+
+    // A run started without asking refuses as well, before anything is sent.
+    TPublikacja p(o);
+    Zapis z;
+    Odmowa(p, z);
+    QCOMPARE(z.wynik.Powod, kRozmiar);
+}
+
+void TestRdzenPublikacji::adresBezSzyfrowania()
+{
+    BX_UstawieniaSerwisu u;
+    u.AdresSerwisu = QStringLiteral("http://serwis.velmora.invalid/");
+    TKlientSerwisu klient(u);
+    klient.UstawKonto(QStringLiteral("kowalscy"), QStringLiteral("tajne1"));
+    TPublikacja p(fikstura_publikacji::Opcje(Baza(), &klient));
+    Zapis z;
+    Odmowa(p, z);
+    QCOMPARE(z.wynik.Powod, klient.BladAdresu());
+    QVERIFY(z.wynik.Powod.contains(QStringLiteral("[Serwis] AdresSerwisu")));
+    QCOMPARE(klient.Trwajace(), 0);
+}
+
+void TestRdzenPublikacji::odpowiedzBezKonca()
+{
+    // A list upload whose answer drips: both attempts end at their deadline
+    // and the run stops, as after any failed upload.
+    FSerwis->OdpowiadajBezKonca("Glowny:kalendarium.xml", TSerwisTestowy::BezKonca::Kapie, 100, -1);
+    BX_LimityKlienta limity;
+    limity.TerminMs = 500;
+    limity.TerminNaMBMs = 0;
+    FKlient->UstawLimity(limity);
+    TPublikacja p(fikstura_publikacji::Opcje(Baza(), FKlient.get()));
+    Zapis z;
+    QElapsedTimer zegar;
+    zegar.start();
+    Przebiegnij(p, z, 10000);
+    QVERIFY2(zegar.elapsed() < 5000, qPrintable(QString::number(zegar.elapsed())));
+    QCOMPARE(z.wynik.Stan, StanPublikacji::Przerwano);
+    QVERIFY(!z.wynik.Zatrzymano);
+    QCOMPARE(z.komunikaty, QStringList({kBlad, kBlad}));
+    QCOMPARE(Opisy().last(), QStringLiteral("Glowny:kalendarium.xml"));
+    QCOMPARE(Opisy().count("Glowny:kalendarium.xml"), 2);
+    QVERIFY(!FSerwis->Pliki("Usun").contains("plikiok.txt"));
+    QTRY_COMPARE(FSerwis->Wstrzymane(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestRdzenPublikacji)

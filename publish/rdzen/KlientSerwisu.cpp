@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace KomunikatSerwisu {
@@ -155,6 +157,13 @@ QNetworkReply *PostJednorazowy(QNetworkAccessManager *siec, QNetworkRequest zada
 
 }  // namespace
 
+int BX_LimityKlienta::TerminDla(qint64 bajtyCiala) const
+{
+    const double megabajty = double(qMax<qint64>(bajtyCiala, 0)) / (1024.0 * 1024.0);
+    const double ms = double(TerminMs) + std::ceil(megabajty * double(TerminNaMBMs));
+    return ms < double(std::numeric_limits<int>::max()) ? int(ms) : std::numeric_limits<int>::max();
+}
+
 void TZadanieSerwisu::Potem(QObject *kontekst, std::function<void(const BX_WynikZadania &)> f)
 {
     connect(this, &TZadanieSerwisu::Koniec, kontekst, [f = std::move(f)](const BX_WynikZadania &w) { f(w); });
@@ -162,7 +171,7 @@ void TZadanieSerwisu::Potem(QObject *kontekst, std::function<void(const BX_Wynik
 
 TKlientSerwisu::TKlientSerwisu(const BX_UstawieniaSerwisu &ustawienia, QObject *rodzic)
     : QObject(rodzic), FUstawienia(ustawienia), FAdresy(ustawienia.AdresSerwisu),
-      FSiec(new QNetworkAccessManager(this))
+      FSiec(new QNetworkAccessManager(this)), FBladAdresu(BladAdresuSerwisu(ustawienia.AdresSerwisu))
 {
     // Cookies are neither kept nor sent, and no credentials are remembered:
     // every request says so itself (Wyslij).
@@ -267,6 +276,11 @@ QByteArray TKlientSerwisu::CialoFormularza(const DaneKonta &d)
 
 QNetworkReply *TKlientSerwisu::Wyslij(TZadanieSerwisu *zadanie, QString *blad)
 {
+    // Checked before anything else: the account must not leave in clear text.
+    if (!FBladAdresu.isEmpty()) {
+        *blad = FBladAdresu;
+        return nullptr;
+    }
     if (!zadanie->FAdres.isValid() || zadanie->FAdres.isEmpty()) {
         *blad = QStringLiteral("Nieprawidłowy adres lub nazwa pliku.");
         return nullptr;
@@ -341,40 +355,86 @@ void TKlientSerwisu::Proba(TZadanieSerwisu *zadanie)
     }
     FWToku.append(odpowiedz);
 
+    // Why the attempt was cut short (empty: it was not), and the answer's
+    // body as it comes, never longer than the cap.
+    auto powod = std::make_shared<QString>();
+    auto tresc = std::make_shared<QByteArray>();
+    const BX_LimityKlienta limity = FLimity;
+    auto przerwij = [odpowiedz, powod](const QString &dlaczego) {
+        if (powod->isEmpty())
+            *powod = dlaczego;
+        odpowiedz->abort();
+    };
+
     // The watch over a stalled transfer: any progress starts it again.
     auto *zegar = new QTimer(odpowiedz);
     zegar->setSingleShot(true);
-    zegar->start(FLimitCzasuMs);
-    auto powod = std::make_shared<QString>();
-    auto odnow = [zegar, this] { zegar->start(FLimitCzasuMs); };
+    zegar->start(limity.BezczynnoscMs);
+    auto odnow = [zegar, limity] { zegar->start(limity.BezczynnoscMs); };
     connect(odpowiedz, &QNetworkReply::uploadProgress, zegar, [zadanie, odnow](qint64 wyslano, qint64 razem) {
         odnow();
         Q_EMIT zadanie->PostepWysylania(wyslano, razem);
     });
     connect(odpowiedz, &QNetworkReply::downloadProgress, zegar, odnow);
     connect(odpowiedz, &QNetworkReply::metaDataChanged, zegar, odnow);
-    connect(zegar, &QTimer::timeout, odpowiedz, [odpowiedz, powod] {
-        *powod = QStringLiteral("Serwer nie odpowiada (przekroczony czas oczekiwania).");
-        odpowiedz->abort();
+    connect(zegar, &QTimer::timeout, odpowiedz, [przerwij] {
+        przerwij(QStringLiteral("Serwer nie odpowiada (przekroczony czas oczekiwania)."));
     });
-    // Compared with the address asked for: the reply's own one already names the new place.
-    const QUrl adres = zadanie->FAdres;
-    connect(odpowiedz, &QNetworkReply::redirected, odpowiedz, [odpowiedz, powod, adres](const QUrl &cel) {
-        if (DozwolonePrzekierowanie(adres, cel)) {
-            Q_EMIT odpowiedz->redirectAllowed();
-        } else {
-            *powod = QStringLiteral("Serwer przekierował żądanie na inny adres (") + cel.toString() + QStringLiteral(").");
-            odpowiedz->abort();
+
+    // The deadline of the whole attempt, which no trickle of bytes puts off.
+    const qint64 cialo = odpowiedz->request().header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    const int termin = limity.TerminDla(cialo);
+    auto *koniecCzasu = new QTimer(odpowiedz);
+    koniecCzasu->setSingleShot(true);
+    koniecCzasu->start(termin);
+    connect(koniecCzasu, &QTimer::timeout, odpowiedz, [przerwij, termin] {
+        przerwij(QStringLiteral("Serwer nie zakończył odpowiedzi w wyznaczonym czasie (%1 s).")
+                     .arg((qint64(termin) + 999) / 1000));
+    });
+
+    // The answer is read as it comes and may not outgrow the cap: the
+    // service's answers are short, an endless one must not fill the memory.
+    const qint64 najwiecej = limity.NajwiekszaOdpowiedz;
+    const QString zaDluga = QStringLiteral("Odpowiedź serwera jest dłuższa niż %1 KB, więc nie pochodzi z serwisu.")
+                                .arg((najwiecej + 1023) / 1024);
+    connect(odpowiedz, &QNetworkReply::metaDataChanged, odpowiedz, [odpowiedz, przerwij, najwiecej, zaDluga] {
+        const QVariant dlugosc = odpowiedz->header(QNetworkRequest::ContentLengthHeader);
+        if (dlugosc.isValid() && dlugosc.toLongLong() > najwiecej)
+            przerwij(zaDluga);
+    });
+    connect(odpowiedz, &QNetworkReply::readyRead, odpowiedz, [odpowiedz, przerwij, tresc, najwiecej, zaDluga] {
+        tresc->append(odpowiedz->read(najwiecej + 1 - tresc->size()));
+        if (tresc->size() > najwiecej) {
+            tresc->clear();
+            przerwij(zaDluga);
         }
     });
-    connect(odpowiedz, &QNetworkReply::finished, this, [this, zadanie, odpowiedz, zegar, powod] {
+
+    // Compared with the address asked for: the reply's own one already names the new place.
+    const QUrl adres = zadanie->FAdres;
+    connect(odpowiedz, &QNetworkReply::redirected, odpowiedz, [odpowiedz, przerwij, tresc, adres](const QUrl &cel) {
+        if (DozwolonePrzekierowanie(adres, cel)) {
+            tresc->clear();
+            Q_EMIT odpowiedz->redirectAllowed();
+        } else {
+            przerwij(QStringLiteral("Serwer przekierował żądanie na inny adres (") + cel.toString()
+                     + QStringLiteral(")."));
+        }
+    });
+    connect(odpowiedz, &QNetworkReply::finished, this, [this, zadanie, odpowiedz, zegar, koniecCzasu, powod, tresc] {
         zegar->stop();
+        koniecCzasu->stop();
         FWToku.removeAll(odpowiedz);
         odpowiedz->deleteLater();
         const bool przerwane = odpowiedz->property("przerwane").toBool();
         const int kod = odpowiedz->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray tresc = odpowiedz->isOpen() ? odpowiedz->readAll() : QByteArray();
         QString blad = *powod;
+        QByteArray cialoOdpowiedzi;
+        if (blad.isEmpty()) {
+            cialoOdpowiedzi = *tresc;
+            if (odpowiedz->isOpen())
+                cialoOdpowiedzi.append(odpowiedz->readAll());
+        }
         if (blad.isEmpty() && kod != 0 && (kod < 200 || kod > 299))
             blad = QStringLiteral("Serwer odpowiedział kodem %1.").arg(kod);
         if (blad.isEmpty() && odpowiedz->error() != QNetworkReply::NoError)
@@ -383,7 +443,10 @@ void TKlientSerwisu::Proba(TZadanieSerwisu *zadanie)
             blad = QStringLiteral("Serwer nie przysłał odpowiedzi.");
         // The next step runs from the event loop, not inside the reply's signal.
         QMetaObject::invokeMethod(
-            this, [this, zadanie, blad, kod, tresc, przerwane] { PoProbie(zadanie, blad, kod, tresc, przerwane); },
+            this,
+            [this, zadanie, blad, kod, cialoOdpowiedzi, przerwane] {
+                PoProbie(zadanie, blad, kod, cialoOdpowiedzi, przerwane);
+            },
             Qt::QueuedConnection);
     });
 }
@@ -403,7 +466,8 @@ void TKlientSerwisu::PoProbie(TZadanieSerwisu *zadanie, const QString &blad, int
         return;
     }
     const bool pierwsza = w.Proby == 1;
-    const bool adresPoprawny = zadanie->FAdres.isValid() && !zadanie->FAdres.isEmpty();
+    // A request that cannot be made to this address is not tried again.
+    const bool adresPoprawny = FBladAdresu.isEmpty() && zadanie->FAdres.isValid() && !zadanie->FAdres.isEmpty();
 
     switch (zadanie->FRodzaj) {
     case Rodzaj::Wysylka:

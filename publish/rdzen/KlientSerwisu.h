@@ -14,10 +14,14 @@
 // retry and no message, until Wznow() is called (at the start of a run).
 //
 // A request fails with an error when it cannot be made (missing or
-// unreadable file, invalid address), when the connection fails or drops,
+// unreadable file, invalid address, a service address that would send the
+// account in clear text: BladAdresu), when the connection fails or drops,
 // when the answer's status is not 2xx, when the service redirects an upload
-// or redirects any request to another host (or from https to http), and
-// when the transfer stalls for longer than the time limit (LimitCzasuMs).
+// or redirects any request to another host (or from https to http), when
+// the transfer stalls for longer than the stall limit, when it is not over
+// by its deadline, and when the answer grows longer than the answer cap
+// (BX_LimityKlienta). Every one of these ends as an error with its reason
+// in Blad, never as success.
 
 #include "publish/rdzen/UstawieniaSerwisu.h"
 
@@ -56,6 +60,26 @@ enum class BX_OdpowiedzKonta {
     Utworzone,     // "MSG_000"
     JuzIstnieje,   // "MSG_100": this installation already has an account (NazwaKonta)
     NazwaZajeta,   // "MSG_110"
+};
+
+// How long one attempt (one request on the wire) may take and how much it
+// may bring back. The service's answers are short texts (a marker, an
+// account name), so anything long is no answer of the service.
+struct BX_LimityKlienta
+{
+    // Nothing sent and nothing received for this long: the attempt failed.
+    int BezczynnoscMs = 60000;
+    // The whole attempt, from its start to the answer's last byte, however
+    // steadily the bytes come: this much time ...
+    int TerminMs = 120000;
+    // ... and for an upload this much more for every megabyte of its body
+    // (32 seconds: a slow line of 256 kbit/s).
+    int TerminNaMBMs = 32000;
+    // The most bytes an answer's body may have (headers apart).
+    qint64 NajwiekszaOdpowiedz = 1024 * 1024;
+
+    // The deadline of an attempt whose request body has `bajtyCiala` bytes.
+    int TerminDla(qint64 bajtyCiala) const;
 };
 
 // The three site requests of the publishing window.
@@ -127,10 +151,18 @@ public:
     void UstawKonto(const QString &login, const QString &haslo);
     QString Login() const { return FLogin; }
 
+    // The limits of every attempt started afterwards.
+    void UstawLimity(const BX_LimityKlienta &limity) { FLimity = limity; }
+    const BX_LimityKlienta &Limity() const { return FLimity; }
     // How long a transfer may stall (nothing sent, nothing received) before
     // it counts as failed; 60 seconds unless set.
-    void UstawLimitCzasu(int ms) { FLimitCzasuMs = ms; }
-    int LimitCzasuMs() const { return FLimitCzasuMs; }
+    void UstawLimitCzasu(int ms) { FLimity.BezczynnoscMs = ms; }
+    int LimitCzasuMs() const { return FLimity.BezczynnoscMs; }
+
+    // Why no request may go to the service's address (BladAdresuSerwisu);
+    // empty when they may. Every request then fails at once with this
+    // reason, before any connection, and is not tried again.
+    const QString &BladAdresu() const { return FBladAdresu; }
 
     // One upload: a multipart form whose one file part "plik" carries the
     // file (named by its name part) to `adres`. An answer holding
@@ -198,7 +230,8 @@ private:
     QString FLogin;
     QString FHaslo;
     bool FKontoUstawione = false;
-    int FLimitCzasuMs = 60000;
+    QString FBladAdresu;
+    BX_LimityKlienta FLimity;
     bool FPrzerwany = false;
     QList<QNetworkReply *> FWToku;
 };

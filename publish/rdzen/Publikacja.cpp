@@ -40,6 +40,25 @@ QString ZPowodem(const QString &tekst, const QString &powod)
 
 }  // namespace
 
+BX_ZakresPublikacji TPublikacja::ZakresPomiaru(const BX_OpcjePublikacji &opcje)
+{
+    BX_ZakresPublikacji zakres;
+    zakres.WszystkieBiogramy = opcje.AdvComboBoxBiogramy == 1;
+    zakres.WszystkieFotogalerie = opcje.AdvComboBoxGaleriePubliczne == 1;
+    zakres.WszystkieOdsylacze = opcje.AdvComboBoxOdsylacze == 1;
+    return zakres;
+}
+
+QString TPublikacja::SprawdzRozmiar(const BX_OpcjePublikacji &opcje, BX_RozmiarKatalogu *rozmiar)
+{
+    const BX_RozmiarKatalogu pomiar = ObliczRozmiarKatalogu({opcje.KatalogDanych, ZakresPomiaru(opcje), nullptr});
+    if (rozmiar)
+        *rozmiar = pomiar;
+    if (pomiar.WszystkoMB() > NajwiekszyRozmiarMB)
+        return QStringLiteral("Rozmiar katalogu do publikacji jest większy niż 50 MB");
+    return QString();
+}
+
 TPublikacja::TPublikacja(const BX_OpcjePublikacji &opcje, QObject *rodzic)
     : QObject(rodzic), FOpcje(opcje), FBudowa(OpcjeZakresow(opcje))
 {
@@ -114,6 +133,11 @@ TKrok TPublikacja::Przebieg()
     FKlient->Wznow();
     if (FOpcje.KatalogDanych.isEmpty() || FOpcje.KatalogTemp.isEmpty())
         co_return Blad(QStringLiteral("Nie jest otwarty żaden plik danych."));
+    if (!FKlient->BladAdresu().isEmpty())
+        co_return Blad(FKlient->BladAdresu());
+    const QString zaDuzy = SprawdzRozmiar(FOpcje);
+    if (!zaDuzy.isEmpty())
+        co_return Blad(zaDuzy);
     if (!QDir().mkpath(FOpcje.KatalogTemp))
         co_return Blad(QStringLiteral("Nie można utworzyć folderu: ") + FOpcje.KatalogTemp);
 

@@ -23,9 +23,13 @@
 //   "plikiok.txt" is not sent), or Zatrzymaj() was called: the request in
 //   flight is dropped at once and nothing more is sent.
 // - Blad: something other than a request failed (a list file that cannot be
-//   read, a work file that cannot be written); Powod says what.
+//   read, a work file that cannot be written), or the run may not begin: the
+//   client may not send to the service's address (TKlientSerwisu::
+//   BladAdresu), or the data folder is larger than the service takes
+//   (SprawdzRozmiar). Powod says what; in the last two cases nothing is sent.
 
 #include "publish/rdzen/Korutyna.h"
+#include "settings/rdzen/RozmiarKatalogu.h"
 #include "site/rdzen/BudowaSerwisu.h"
 #include "store/ListaSekcji.h"
 #include "store/Ustawienia.h"
@@ -89,6 +93,20 @@ class TPublikacja : public QObject
 public:
     // The overall progress goes from 0 to this value.
     static constexpr int PostepKoniec = 850;
+
+    // The largest data folder the service takes, in whole megabytes.
+    static constexpr int NajwiekszyRozmiarMB = 50;
+
+    // Whether the data folder of `opcje` is small enough to publish. The
+    // whole folder counts, whatever the ranges let through, in whole
+    // megabytes (truncated): more than NajwiekszyRozmiarMB is refused. Empty
+    // when it may go; otherwise the message to show. `rozmiar`, when given,
+    // gets the measure, made under the ranges of `opcje`. Every run checks
+    // it before it sends anything; the publishing window asks first, so it
+    // can refuse before the account is looked at.
+    static QString SprawdzRozmiar(const BX_OpcjePublikacji &opcje, BX_RozmiarKatalogu *rozmiar = nullptr);
+    // The ranges of `opcje` as the size measure counts them.
+    static BX_ZakresPublikacji ZakresPomiaru(const BX_OpcjePublikacji &opcje);
 
     explicit TPublikacja(const BX_OpcjePublikacji &opcje, QObject *rodzic = nullptr);
     // A run still going is dropped: its request in flight ends, nothing is
@@ -174,6 +192,9 @@ private:
     bool Blad(const QString &powod);
     bool BladZapisu(const QString &sciezka, const QString &powod);
     void Nieprzeslany(const QString &nazwa, const QString &powod = QString());
+    // A photo of the gallery `galeria` whose picture or thumbnail the data
+    // folder does not hold (or whose name is no bare file name).
+    void NieprzeslaneZdjecie(const QString &galeria, const BX_PozycjaGalerii &zdjecie);
     void UstawPostep(int wartosc);
     // Progress from `od` over 90 steps after element `i` (from 0) of `n`.
     void PostepCzesci(int od, int i, int n);

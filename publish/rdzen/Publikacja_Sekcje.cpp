@@ -40,6 +40,17 @@ QString ZNumerem(int i, int n)
 
 }  // namespace
 
+void TPublikacja::NieprzeslaneZdjecie(const QString &galeria, const BX_PozycjaGalerii &zdjecie)
+{
+    // Named as the user knows it: the gallery, the photo's title, the file
+    // the program keeps of it.
+    QString gdzie = QStringLiteral("fotogaleria „") + galeria + QStringLiteral("”");
+    if (!zdjecie.Nazwa.isEmpty())
+        gdzie += QStringLiteral(", zdjęcie „") + zdjecie.Nazwa + QStringLiteral("”");
+    const QString nazwa = zdjecie.Serwer.isEmpty() ? zdjecie.Plik : zdjecie.Serwer;
+    Nieprzeslany(nazwa, gdzie + QStringLiteral(": brak kopii zdjęcia w folderze danych"));
+}
+
 TKrok TPublikacja::PublikujAktualnosci()
 {
     const OpisSekcji &sekcja = SekcjaAktualnosci();
@@ -196,6 +207,8 @@ TKrok TPublikacja::PublikujFotogalerie()
                 FWynik.WyslanePliki.append(miniatura);
                 FWynik.WyslanePliki.append(nazwa);
                 FLista.Galeria(g)->Pozycja(z).Plik = nazwa;
+            } else {
+                NieprzeslaneZdjecie(FLista.Tekst(g, QStringLiteral("Nazwa")), FLista.Galeria(g)->Pozycja(z));
             }
             Q_EMIT Element(QStringLiteral("Fotogaleria ") + ZNumerem(g, n) + QStringLiteral(" Zdjęcie ")
                            + ZNumerem(z, zdjec));

@@ -5,6 +5,8 @@
 #include "store/Kodowanie.h"
 #include "store/PlikIni.h"
 
+#include <QHostAddress>
+
 const char *const SekcjaSerwisu = "Serwis";
 
 namespace {
@@ -31,6 +33,25 @@ QString BX_UstawieniaSerwisu::AdresOpublikowanejStrony(const QString &nazwaKonta
 QString BX_UstawieniaSerwisu::AdresRegulaminu() const
 {
     return AdresSerwisu + QStringLiteral("regulamin.html");
+}
+
+QString BladAdresuSerwisu(const QString &adresSerwisu)
+{
+    const QUrl adres(adresSerwisu.trimmed(), QUrl::StrictMode);
+    const QString schemat = adres.scheme().toLower();
+    const QString host = adres.host();
+    if (adres.isValid() && !host.isEmpty()) {
+        if (schemat == QLatin1String("https"))
+            return QString();
+        const bool tenKomputer = host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
+            || QHostAddress(host).isLoopback();
+        if (schemat == QLatin1String("http") && tenKomputer)
+            return QString();
+    }
+    return QStringLiteral("Adres serwisu „") + adresSerwisu
+        + QStringLiteral("” nie zaczyna się od https://, a tylko takim adresem nazwa konta i hasło "
+                         "przechodzą przez sieć zaszyfrowane. Nic nie zostało wysłane.\n\n"
+                         "Popraw ustawienie [Serwis] AdresSerwisu w pliku ustawień programu (velmora.ini).");
 }
 
 BX_UstawieniaSerwisu CzytajUstawieniaSerwisu(const QString &plikUstawien)

@@ -29,6 +29,13 @@ struct BX_UstawieniaSerwisu
 // The section and key names in the settings file.
 extern const char *const SekcjaSerwisu;
 
+// Why the base address `adresSerwisu` may not be used, as a message naming
+// the setting; empty when it may. Every request carries the account's name
+// and password (or a new account's password), so only an https address is
+// taken; plain http only to this computer itself (127.0.0.1 and the rest of
+// 127.0.0.0/8, ::1, localhost), where nothing crosses a network.
+QString BladAdresuSerwisu(const QString &adresSerwisu);
+
 // Reads the three values (defaults for what is absent or empty; a base
 // address without a final "/" gets one). A missing file gives the defaults.
 BX_UstawieniaSerwisu CzytajUstawieniaSerwisu(const QString &plikUstawien);

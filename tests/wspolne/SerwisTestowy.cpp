@@ -278,7 +278,15 @@ void TSerwisTestowy::Odpowiedz(const QByteArray &wzorzec, int kod, const QByteAr
     FReguly.append({Regula::Odpowiedz, wzorzec, ile, 0, kod, tresc});
 }
 
-int TSerwisTestowy::Wstrzymane() const { return int(FWstrzymane.size() + FOpoznione.size()); }
+void TSerwisTestowy::OdpowiadajBezKonca(const QByteArray &wzorzec, BezKonca jak, int ms, int ile)
+{
+    FReguly.append({Regula::Nieskonczona, wzorzec, ile, ms, int(jak), {}});
+}
+
+int TSerwisTestowy::Wstrzymane() const
+{
+    return int(FWstrzymane.size() + FOpoznione.size() + FStrumienie.size());
+}
 
 void TSerwisTestowy::Zwolnij()
 {
@@ -300,6 +308,7 @@ void TSerwisTestowy::NowePolaczenie()
 void TSerwisTestowy::Rozlaczono(QTcpSocket *gniazdo)
 {
     bool czekalo = FOpoznione.remove(gniazdo);
+    czekalo = FStrumienie.remove(gniazdo) || czekalo;
     for (qsizetype i = FWstrzymane.size() - 1; i >= 0; --i) {
         if (FWstrzymane.at(i).first == gniazdo) {
             FWstrzymane.removeAt(i);
@@ -359,9 +368,44 @@ void TSerwisTestowy::Obsluz(QTcpSocket *gniazdo, ZadanieHttp zadanie)
         case Regula::Odpowiedz:
             Wyslij(gniazdo, r.Kod, r.Tresc);
             return;
+        case Regula::Nieskonczona:
+            Strumien(gniazdo, BezKonca(r.Kod), r.Ms);
+            return;
         }
     }
     OdpowiedzNormalnie(gniazdo, zadanie);
+}
+
+void TSerwisTestowy::Strumien(QTcpSocket *gniazdo, BezKonca jak, int ms)
+{
+    QByteArray poczatek = "HTTP/1.1 200 OK\r\n";
+    QByteArray kawalek;
+    switch (jak) {
+    case BezKonca::Kapie:
+        poczatek += "Content-Type: text/html\r\nContent-Length: 1000\r\nConnection: close\r\n\r\n";
+        kawalek = "x";
+        break;
+    case BezKonca::Cialo:
+        poczatek += "Content-Type: text/html\r\nConnection: close\r\n\r\n";
+        kawalek = QByteArray(64 * 1024, 'x');
+        break;
+    case BezKonca::Naglowki:
+        kawalek = "X-Dalej: " + QByteArray(50, 'n') + "\r\n";
+        break;
+    }
+    FStrumienie.insert(gniazdo);
+    gniazdo->write(poczatek);
+    // The next piece goes only when the last one has left, so the server
+    // holds little however fast or slowly the client reads.
+    auto *zegar = new QTimer(gniazdo);
+    zegar->start(ms);
+    connect(zegar, &QTimer::timeout, gniazdo, [this, gniazdo, kawalek] {
+        if (!FStrumienie.contains(gniazdo) || gniazdo->state() != QAbstractSocket::ConnectedState
+            || gniazdo->bytesToWrite() > 4 * kawalek.size())
+            return;
+        gniazdo->write(kawalek);
+        FWyslaneBezKonca += kawalek.size();
+    });
 }
 
 void TSerwisTestowy::OdpowiedzNormalnie(QTcpSocket *gniazdo, const ZadanieHttp &zadanie)

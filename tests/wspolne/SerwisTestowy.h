@@ -3,7 +3,7 @@
 // 127.0.0.1 at a port the system picks, alive as long as the object. It
 // records every request in the order it came, keeps uploads per folder,
 // answers with the service's markers, and on demand drops, delays, holds,
-// redirects or fails requests.
+// redirects or fails requests, or answers them without end.
 //
 // The service it plays:
 // - "pliki.php?katalog=Glowny|Odsylacze|Usun" (POST, multipart, part "plik"):
@@ -116,7 +116,16 @@ public:
     void Przekieruj(const QByteArray &wzorzec, const QByteArray &dokad, int kod = 302, int ile = 1);
     // Answered with status `kod` and `tresc`, nothing stored.
     void Odpowiedz(const QByteArray &wzorzec, int kod, const QByteArray &tresc, int ile = 1);
-    // Requests held or delayed right now.
+    // Answered without end, until the client closes the connection.
+    enum class BezKonca {
+        Kapie,     // a 200 answer of 1000 bytes whose body comes one byte every `ms`
+        Cialo,     // a 200 answer with no declared length whose body comes as fast as it is read
+        Naglowki,  // a 200 status line, then a header line every `ms`, never the blank line
+    };
+    void OdpowiadajBezKonca(const QByteArray &wzorzec, BezKonca jak, int ms = 0, int ile = 1);
+    // Bytes the answers without end have sent so far.
+    qint64 WyslaneBezKonca() const { return FWyslaneBezKonca; }
+    // Requests held or delayed right now, or answered without end.
     int Wstrzymane() const;
 
     // Connections the client closed while their request waited.
@@ -129,13 +138,15 @@ Q_SIGNALS:
 private:
     struct Regula
     {
-        enum Akcja { Zerwij, Opoznij, Wstrzymaj, Przekieruj, Odpowiedz } Co;
+        enum Akcja { Zerwij, Opoznij, Wstrzymaj, Przekieruj, Odpowiedz, Nieskonczona } Co;
         QByteArray Wzorzec;
         int Ile;
         int Ms = 0;
-        int Kod = 0;
+        int Kod = 0;       // status, or how an answer without end goes (BezKonca)
         QByteArray Tresc;  // body, or where a redirect leads
     };
+
+    void Strumien(QTcpSocket *gniazdo, BezKonca jak, int ms);
 
     void NowePolaczenie();
     void Czytaj(QTcpSocket *gniazdo);
@@ -157,5 +168,7 @@ private:
     bool FAktywny = false;
     QByteArray FOdpowiedzRejestracji = "MSG_000";
     QSet<QTcpSocket *> FOpoznione;
+    QSet<QTcpSocket *> FStrumienie;
+    qint64 FWyslaneBezKonca = 0;
     int FPorzucone = 0;
 };
