@@ -6,6 +6,7 @@
 #include "store/Funkcjegeo.h"
 #include "store/Kodowanie.h"
 #include "store/Komunikaty.h"
+#include "store/Odsylacze.h"
 #include "store/Powloka.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -558,14 +559,12 @@ void TRichViewEdit::ZakonczOdsylacz(const QTextCharFormat *zwykly)
 
 void TRichViewEdit::IdzDoOdsylacza(const QString &cel)
 {
-    const QString adres = KodujAdres(cel);
-    const QString schemat = QUrl(adres).scheme().toLower();
-    // Only web and mail addresses: a document's link must never start a
-    // program or open a local file.
-    static const QStringList dozwolone{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("ftp"),
-                                       QStringLiteral("mailto")};
-    if (dozwolone.contains(schemat))
-        OtworzAdres(adres);
+    // Only web, mail, phone and text-message addresses (the links' rule,
+    // store/Odsylacze): a document's link must never start a program or open
+    // a local file.
+    const AdresOdsylacza adres = RozpoznajOdsylacz(KodujAdres(cel));
+    if (adres.Rodzaj == RodzajOdsylacza::Sieciowy)
+        OtworzAdres(adres.Cel);
     else
         PokazKomunikat(QStringLiteral("Nie można otworzyć odsyłacza: ") + cel);
 }

@@ -69,7 +69,10 @@ void TFormEdycjaLinki::UstawDane(const QString &nazwa, const QString &grupa, con
                                  const QString &tresc, const BX_ListaGrup *grupy, const QString &publikacja)
 {
     AdvEditNazwa->setText(nazwa);
-    const bool wSieci = nazwa.isEmpty() || JestAdresemSieci(url);
+    // A file of this computer (and no address) goes to the file edit; any
+    // address with a scheme, and "www." ones, to the address edit.
+    const RodzajOdsylacza rodzaj = RodzajAdresu(url);
+    const bool wSieci = nazwa.isEmpty() || rodzaj == RodzajOdsylacza::Sieciowy || rodzaj == RodzajOdsylacza::Inny;
     UstawTytulDla(nazwa);
 
     MemoTresc->setPlainText(TekstDoPola(tresc));

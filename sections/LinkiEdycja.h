@@ -15,9 +15,10 @@ class TFormEdycjaLinki : public TFormEdycjaWpisu
 public:
     explicit TFormEdycjaLinki(QWidget *parent = nullptr);
 
-    // Fills the controls. A link opens as a web address when its `url` is one
-    // (JestAdresemSieci, store/Odsylacze.h), and a new link (empty name) always does; otherwise
-    // as a local file. `grupy`, when given, becomes the group list offered.
+    // Fills the controls. A link opens as a web address when its `url` has a
+    // scheme or begins with "www." (RodzajAdresu, store/Odsylacze.h), and a
+    // new link (empty name) always does; otherwise as a local file. `grupy`,
+    // when given, becomes the group list offered.
     void UstawDane(const QString &nazwa, const QString &grupa, const QString &url, const QString &tresc,
                    const BX_ListaGrup *grupy, const QString &publikacja);
 

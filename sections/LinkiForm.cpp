@@ -1,6 +1,7 @@
 #include "sections/LinkiForm.h"
 
 #include "sections/LinkiEdycja.h"
+#include "store/Komunikaty.h"
 #include "store/Odsylacze.h"
 #include "store/Powloka.h"
 
@@ -84,18 +85,22 @@ void TFormLinki::Otwrz1Click()
     if (w < 0)
         return;
     const QString url = Lista().Tekst(w, KolURL);
-    // An empty address has nothing to open. A file of this computer (by the
-    // rule the site build follows too) opens as a file; whatever the shell
-    // makes of the rest is its own to show.
-    switch (RodzajAdresu(url)) {
+    // An empty address has nothing to open. By the rule the site build
+    // follows too: a web address opens in the browser ("www." ones with
+    // "http://"), a file of this computer as a file, and any other scheme
+    // (a script, a "file:" address) never.
+    const AdresOdsylacza adres = RozpoznajOdsylacz(url);
+    switch (adres.Rodzaj) {
     case RodzajOdsylacza::Pusty:
         break;
     case RodzajOdsylacza::PlikLokalny:
         OtworzPlik(url);
         break;
     case RodzajOdsylacza::Sieciowy:
+        OtworzAdres(adres.Cel);
+        break;
     case RodzajOdsylacza::Inny:
-        OtworzAdres(url);
+        PokazKomunikat(QStringLiteral("Nie można otworzyć odsyłacza: ") + url);
         break;
     }
 }

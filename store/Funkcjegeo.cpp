@@ -374,6 +374,11 @@ QString KodujAtrybut(const QString &tekst)
     return wynik;
 }
 
+QString KodujTekst(const QString &tekst)
+{
+    return KodujHTML(KodujAtrybut(tekst));
+}
+
 double RozmiarPlikuKB(const QString &sciezka)
 {
     const QFileInfo info(sciezka);

@@ -97,6 +97,13 @@ void DopiszKodujHTML(QString &cel, QStringView tekst);
 // addresses, file names) passes through it; element content does not.
 QString KodujAtrybut(const QString &tekst);
 
+// A one-line plain text (a name, a topic, a date, a group, the family name)
+// as it goes into a page: "&", "<", ">" and the double quote escaped, line
+// breaks as "<BR>". The browser shows it exactly as the program's windows
+// do, in element content and in a double-quoted attribute value alike.
+// (KodujAtrybut, then KodujHTML.)
+QString KodujTekst(const QString &tekst);
+
 // The file's size in kilobytes (bytes / 1024, fraction kept); 0 when missing
 // or when the path names a folder.
 double RozmiarPlikuKB(const QString &sciezka);

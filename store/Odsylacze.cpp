@@ -6,25 +6,41 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-bool JestAdresemSieci(const QString &url)
+AdresOdsylacza RozpoznajOdsylacz(const QString &url)
 {
-    if (url.size() <= 3)
-        return false;
-    const QString poczatek = url.left(3).toUpper();
-    return poczatek == QLatin1String("HTT") || poczatek == QLatin1String("FTP");
-}
-
-RodzajOdsylacza RodzajAdresu(const QString &url)
-{
+    AdresOdsylacza wynik;
     if (url.isEmpty())
-        return RodzajOdsylacza::Pusty;
-    for (const char *poczatek : {"http://", "https://", "ftp://", "mailto:"})
-        if (url.startsWith(QLatin1String(poczatek), Qt::CaseInsensitive))
-            return RodzajOdsylacza::Sieciowy;
-    // A scheme is a letter, then letters, digits, "+", "-" or ".", then ":";
-    // a single letter before the colon is a drive ("C:\...").
-    static const QRegularExpression schemat(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
-    return schemat.match(url).hasMatch() ? RodzajOdsylacza::Inny : RodzajOdsylacza::PlikLokalny;
+        return wynik;
+    // What a browser reads: blanks and control characters passed over.
+    QString czysty;
+    czysty.reserve(url.size());
+    for (const QChar z : url)
+        if (z.unicode() > 0x20)
+            czysty.append(z);
+    if (czysty.startsWith(QLatin1String("www."), Qt::CaseInsensitive)) {
+        wynik.Rodzaj = RodzajOdsylacza::Sieciowy;
+        wynik.Cel = QStringLiteral("http://") + url.trimmed();
+        return wynik;
+    }
+    // A scheme is a letter, then letters, digits, "+", "-" or ".", then ":".
+    static const QRegularExpression schemat(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):"));
+    const QRegularExpressionMatch m = schemat.match(czysty);
+    if (!m.hasMatch() || m.capturedLength(1) == 1) {
+        wynik.Rodzaj = RodzajOdsylacza::PlikLokalny;
+        wynik.Cel = url;
+        wynik.Dysk = m.hasMatch();
+        return wynik;
+    }
+    const QString nazwa = m.captured(1).toLower();
+    for (const char *dozwolony : {"http", "https", "ftp", "mailto", "tel", "sms"}) {
+        if (nazwa == QLatin1String(dozwolony)) {
+            wynik.Rodzaj = RodzajOdsylacza::Sieciowy;
+            wynik.Cel = url;
+            return wynik;
+        }
+    }
+    wynik.Rodzaj = RodzajOdsylacza::Inny;
+    return wynik;
 }
 
 QString PowodOdmowyKopii(const QString &sciezka)

@@ -1,24 +1,43 @@
 #pragma once
 // The rules of a link's address, shared by the links window, its entry
-// dialog, the site build and the publishing run.
+// dialog, the site build, the document export, the editor and the
+// publishing run.
 
 #include <QString>
 
-// A web address: longer than 3 characters and beginning with "HTT" or "FTP"
-// in any letter case. Anything else is taken for a file of this computer.
-// (The entry dialog's choice between its two edits.)
-bool JestAdresemSieci(const QString &url);
-
-// What a link's address names, as the links window opens it and the site
-// build publishes it (one rule for both):
+// What a link's address names. One rule for every place that writes, opens
+// or sends an address: the entry dialog's choice between its two edits,
+// "Otwórz", the links page, the links of an exported document, the editor's
+// link following and the publishing run.
 enum class RodzajOdsylacza {
     Pusty,        // no address
-    Sieciowy,     // "http://", "https://", "ftp://" or "mailto:" (any letter case): linked as it is
+    Sieciowy,     // a web, mail, phone or text-message address: linked and opened
     PlikLokalny,  // no scheme of its own: a file of this computer, by a full path or not
-    Inny,         // another scheme ("file:", "javascript:", ...): never linked
+    Inny,         // any other scheme ("javascript:", "data:", "file:", "vbscript:", ...): never linked or opened
 };
-RodzajOdsylacza RodzajAdresu(const QString &url);
-inline bool JestPlikiemLokalnym(const QString &url) { return RodzajAdresu(url) == RodzajOdsylacza::PlikLokalny; }
+
+struct AdresOdsylacza
+{
+    RodzajOdsylacza Rodzaj = RodzajOdsylacza::Pusty;
+    // Sieciowy: the address to link and open; PlikLokalny: the address as
+    // it stands; otherwise empty.
+    QString Cel;
+    // PlikLokalny beginning with a drive letter ("C:\...", "c:/..."), which a
+    // browser would read as a scheme.
+    bool Dysk = false;
+};
+
+// The rule. An address beginning with "www." (any letter case) is a web
+// address, written and opened as "http://" + the address (blanks around it
+// left out); one whose scheme is "http", "https", "ftp", "mailto", "tel" or
+// "sms" (any letter case) stands as it is. Any other scheme is Inny; an
+// address without one is a file of this computer, and so is a one-letter
+// "scheme", a drive. As browsers do, blanks and control characters are
+// passed over when the scheme is read ("java\tscript:" is "javascript:").
+// The list file keeps the address as typed; the rule applies where it is
+// used.
+AdresOdsylacza RozpoznajOdsylacz(const QString &url);
+inline RodzajOdsylacza RodzajAdresu(const QString &url) { return RozpoznajOdsylacz(url).Rodzaj; }
 
 // Why the file at `sciezka` may not be copied out of this computer (into
 // the site, to the hosting service), or empty when it may: it must exist

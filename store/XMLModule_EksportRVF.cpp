@@ -6,6 +6,7 @@
 #include "store/Funkcjegeo.h"
 #include "store/Guid.h"
 #include "store/Kodowanie.h"
+#include "store/Odsylacze.h"
 #include "store/XMLModule.h"
 #include "store/XMLModule_Zdjecia.h"
 
@@ -37,29 +38,27 @@ QSize RozmiarWyswietlany(const QTextImageFormat &format, const QImage &obraz)
                  qBound(1, qRound(qMin<qreal>(rozmiar.height(), granica)), granica));
 }
 
-// True for a link target a published page may carry: a web, FTP or mail
-// address, or an address relative to the page (a file of the site, "#...").
-bool OdnosnikDozwolony(const QString &adres)
+// The target a published page gives a link, by the links' rule
+// (store/Odsylacze): a web, mail, phone or text-message address ("www." ones
+// with "http://"), or an address relative to the page (a file of the site,
+// "#...") as it stands. Empty when the link must be plain text: any other
+// scheme (javascript:, file:, data:, ...), and a drive path ("C:\..."), which
+// a browser would read as a scheme.
+QString CelOdnosnika(const QString &adres)
 {
-    // Browsers skip blanks and control characters (tabs, line breaks) in an
-    // address, also inside its scheme.
-    QString czysty;
-    for (QChar z : adres)
-        if (z.unicode() > 0x20)
-            czysty.append(z);
-    const qsizetype dwukropek = czysty.indexOf(u':');
-    if (dwukropek < 0)
-        return true;
-    for (QChar z : QStringView(czysty).left(dwukropek))
-        if (z == u'/' || z == u'?' || z == u'#')
-            return true;  // the colon stands in a relative path, query or fragment
-    const QString schemat = czysty.left(dwukropek).toLower();
-    return schemat == QLatin1String("http") || schemat == QLatin1String("https") || schemat == QLatin1String("ftp")
-        || schemat == QLatin1String("mailto");
+    const AdresOdsylacza odsylacz = RozpoznajOdsylacz(adres);
+    switch (odsylacz.Rodzaj) {
+    case RodzajOdsylacza::Sieciowy: return odsylacz.Cel;
+    case RodzajOdsylacza::PlikLokalny: return odsylacz.Dysk ? QString() : adres;
+    case RodzajOdsylacza::Pusty: return adres;
+    case RodzajOdsylacza::Inny: break;
+    }
+    return QString();
 }
 
-// Turns every link whose target a page may not carry (javascript:, file:,
-// data:, ...) into its plain text; the ranges are collected first.
+// Gives every link the target a page may carry (CelOdnosnika), and turns
+// every link that may carry none into its plain text; the ranges are
+// collected first.
 void UsunNiedozwoloneOdnosniki(QTextDocument *dokument)
 {
     struct Zmiana
@@ -72,11 +71,17 @@ void UsunNiedozwoloneOdnosniki(QTextDocument *dokument)
         for (auto it = blok.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             QTextCharFormat format = fragment.charFormat();
-            if (!fragment.isValid() || !format.hasProperty(QTextFormat::AnchorHref)
-                || OdnosnikDozwolony(format.anchorHref()))
+            if (!fragment.isValid() || !format.hasProperty(QTextFormat::AnchorHref))
                 continue;
-            format.clearProperty(QTextFormat::AnchorHref);
-            format.setAnchor(!format.anchorNames().isEmpty());
+            const QString cel = CelOdnosnika(format.anchorHref());
+            if (cel == format.anchorHref())
+                continue;
+            if (cel.isEmpty()) {
+                format.clearProperty(QTextFormat::AnchorHref);
+                format.setAnchor(!format.anchorNames().isEmpty());
+            } else {
+                format.setAnchorHref(cel);
+            }
             zmiany.append({fragment.position(), fragment.position() + fragment.length(), format});
         }
     }

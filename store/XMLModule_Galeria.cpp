@@ -14,10 +14,11 @@
 QString TFormXML::StronaGalerii(const BX_Galeria &galeria, const QString &katalogDanych)
 {
     return RozwinSzablon(PobierzSzablonGaleria(), [&](const QString &tag) {
+        // Names are plain texts; the captions are markup to the viewer.
         if (tag == QLatin1String("TYTUL_GALERII"))
-            return galeria.Nazwa;
+            return KodujTekst(galeria.Nazwa);
         if (tag == QLatin1String("TYTUL_STRONY"))
-            return QStringLiteral("Fotogaleria: ") + galeria.Nazwa;
+            return QStringLiteral("Fotogaleria: ") + KodujTekst(galeria.Nazwa);
         QString linie;
         if (tag == QLatin1String("DEFINICJA_ZDJEC")) {
             // Real file addresses: a folder with spaces or Polish letters in
@@ -28,7 +29,7 @@ QString TFormXML::StronaGalerii(const BX_Galeria &galeria, const QString &katalo
             }
         } else if (tag == QLatin1String("NAZWY_ZDJEC")) {
             for (int i = 0; i < galeria.LiczbaPozycji(); ++i)
-                linie += LiniaTablicy(QStringLiteral("opisy"), i, galeria.Pozycja(i).Nazwa);
+                linie += LiniaTablicy(QStringLiteral("opisy"), i, KodujTekst(galeria.Pozycja(i).Nazwa));
         }
         return linie;
     });

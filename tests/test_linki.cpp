@@ -1,11 +1,19 @@
 // The links window and its entry dialog: the server file name, the kind of
-// link the dialog opens with, the groups, saving, opening and sorting.
+// link the dialog opens with, the groups, saving, opening and sorting; and
+// the one rule of link addresses wherever an address is used.
 
+#include "publish/rdzen/Publikacja.h"
 #include "sections/LinkiEdycja.h"
 #include "sections/LinkiForm.h"
+#include "site/rdzen/BudowaSerwisu.h"
+#include "store/DokumentRVF.h"
 #include "store/Guid.h"
+#include "store/Kodowanie.h"
 #include "store/Odsylacze.h"
 #include "store/XMLModule.h"
+#include "test_publikacja_fikstura.h"
+#include "test_serwis_fikstura.h"
+#include "wspolne/KlientTestowy.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Obrazki.h"
 #include "wspolne/Okna.h"
@@ -21,10 +29,62 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
+
+// One address and what each place makes of it. "@" in an address stands
+// for an existing document of the test. An empty target: no link (the name
+// as plain text), nothing opened (a message instead), the link's text only.
+struct RegulaAdresu
+{
+    const char *Opis;
+    QString Adres;
+    QString Strona;   // the links page's href
+    QString Otwarty;  // what "Otwórz" opens: a web address, or "plik:" + a file
+    QString Eksport;  // the href of the link in an exported document
+    bool Wyslany;     // sent as a file by the publishing run
+};
+
+const QList<RegulaAdresu> &RegulyAdresow()
+{
+    static const QString brak;
+    static const QList<RegulaAdresu> tabela{
+        {"www", "www.genealogia-kowalskich.pl", "http://www.genealogia-kowalskich.pl",
+         "http://www.genealogia-kowalskich.pl", "http://www.genealogia-kowalskich.pl", false},
+        {"WWW wielkimi", "WWW.X.PL", "http://WWW.X.PL", "http://WWW.X.PL", "http://WWW.X.PL", false},
+        {"www z blankami", " www.x.pl/a ", "http://www.x.pl/a", "http://www.x.pl/a", "http://www.x.pl/a", false},
+        {"https z & i cudzyslowem", "https://x.pl/?a=1&b=\"2\"", "https://x.pl/?a=1&amp;b=&quot;2&quot;",
+         "https://x.pl/?a=1&b=\"2\"", "https://x.pl/?a=1&b=\"2\"", false},
+        {"HTTP", "HTTP://X.PL/", "HTTP://X.PL/", "http://x.pl/", "HTTP://X.PL/", false},
+        {"ftp", "ftp://x.pl/plik.zip", "ftp://x.pl/plik.zip", "ftp://x.pl/plik.zip", "ftp://x.pl/plik.zip", false},
+        {"mailto", "mailto:jan@x.pl", "mailto:jan@x.pl", "mailto:jan@x.pl", "mailto:jan@x.pl", false},
+        {"tel", "tel:+48 123", "tel:+48 123", "tel:+48 123", "tel:+48 123", false},
+        {"sms", "sms:", "sms:", "sms:", "sms:", false},
+        {"javascript", "javascript:alert(1)", brak, brak, brak, false},
+        {"JaVaScRiPt", "JaVaScRiPt:alert(1)", brak, brak, brak, false},
+        {"javascript z tabulatorem", "java\tscript:alert(1)", brak, brak, brak, false},
+        {"data", "data:text/html,<script>alert(1)</script>", brak, brak, brak, false},
+        {"file", "file:///etc/passwd", brak, brak, brak, false},
+        {"vbscript", "vbscript:msgbox(1)", brak, brak, brak, false},
+        {"inny schemat", "foo:bar", brak, brak, brak, false},
+        {"dokument", "@", "odsylacze/@", "plik:@", "@", true},
+        {"brak pliku", "/home/u/plik.pdf", brak, "plik:/home/u/plik.pdf", "/home/u/plik.pdf", false},
+        {"nazwa wzgledna", "plan rodu.pdf", brak, "plik:plan rodu.pdf", "plan rodu.pdf", false},
+        {"dysk windows", "C:\\Dokumenty\\plan.pdf", brak, "plik:C:\\Dokumenty\\plan.pdf", brak, false},
+    };
+    return tabela;
+}
+
+// The server file name of row `i` of the table.
+QString SerwerReguly(int i)
+{
+    return QStringLiteral("5B000000-0000-0000-0000-0000000000%1.pdf").arg(i, 2, 10, QLatin1Char('0'));
+}
 
 // One link of a list file: Nazwa, Grupa, Publikacja, URL, SerwerPlik.
 QByteArray Element(const QStringList &p)
@@ -76,6 +136,9 @@ private Q_SLOTS:
     void sortowanieKolumn();
     void wskazaniePliku_data();
     void wskazaniePliku();
+    void jednaRegula_data();
+    void jednaRegula();
+    void jednaRegulaPublikacja();
 
 private:
     void Otworz(const QList<QStringList> &linki);
@@ -166,13 +229,16 @@ void TestLinki::rodzajOdsylacza_data()
     QTest::addColumn<QString>("nazwa");
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("wSieci");
-    QTest::newRow("http") << "a" << "http" << true;
+    QTest::newRow("http bez dwukropka") << "a" << "http" << false;
     QTest::newRow("HTTP") << "a" << "HTTP://KOWALSCY.PL" << true;
     QTest::newRow("https mieszane litery") << "a" << "hTtPs://kowalscy.pl" << true;
     QTest::newRow("ftp z adresem") << "a" << "ftp://serwer/plik.zip" << true;
     QTest::newRow("ftp, trzy znaki") << "a" << "ftp" << false;
-    QTest::newRow("www. bez schematu") << "a" << "www." << false;
+    QTest::newRow("www. bez schematu") << "a" << "www." << true;
+    QTest::newRow("mailto") << "a" << "mailto:jan@kowalscy.pl" << true;
+    QTest::newRow("skrypt") << "a" << "javascript:alert(1)" << true;
     QTest::newRow("sciezka") << "a" << "/home/jan/plan.pdf" << false;
+    QTest::newRow("dysk windows") << "a" << "C:\\Dokumenty\\plan.pdf" << false;
     QTest::newRow("pusty") << "a" << "" << false;
     QTest::newRow("nowy ze sciezka") << "" << "/home/jan/plan.pdf" << true;
 }
@@ -186,7 +252,8 @@ void TestLinki::rodzajOdsylacza()
     FDialog->UstawDane(QStringLiteral("x"), QString(), wSieci ? QStringLiteral("/a") : QStringLiteral("http://a"),
                        QString(), nullptr, QString());
     FDialog->UstawDane(nazwa, QString(), url, QString(), nullptr, QString());
-    QCOMPARE(JestAdresemSieci(url), wSieci && !nazwa.isEmpty());
+    const RodzajOdsylacza rodzaj = RodzajAdresu(url);
+    QCOMPARE(rodzaj == RodzajOdsylacza::Sieciowy || rodzaj == RodzajOdsylacza::Inny, wSieci && !nazwa.isEmpty());
     QCOMPARE(FDialog->RadioButtonWWW->isChecked(), wSieci);
     QCOMPARE(FDialog->RadioButtonLokal->isChecked(), !wSieci);
     QCOMPARE(FDialog->AdvEditURL->isEnabled(), wSieci);
@@ -315,10 +382,9 @@ void TestLinki::otworz()
         QVERIFY(FOkno->Otwrz1->isEnabled());
         FOkno->Otwrz1->trigger();
     }
-    // An address without its scheme is no web address: it is taken for a
-    // file here as on the site (which links it to nothing).
+    // An address beginning with "www." is a web address, opened with "http://".
     QCOMPARE(powloka.otwarte, (QList<QUrl>{QUrl(QStringLiteral("https://kowalscy.pl/drzewo.html")),
-                                           QUrl::fromLocalFile(plik), QUrl::fromLocalFile(QStringLiteral("www.kowalscy.pl"))}));
+                                           QUrl::fromLocalFile(plik), QUrl(QStringLiteral("http://www.kowalscy.pl"))}));
     FOkno->close();
 }
 
@@ -385,6 +451,127 @@ void TestLinki::wskazaniePliku()
     QCOMPARE(FDialog->AdvFileNameEditPlik->text(), wybrany ? plik : przed);
     FDialog->Button2->click();
     QCOMPARE(FDialog->URL(), wybrany ? plik : przed);
+}
+
+void TestLinki::jednaRegula_data()
+{
+    QTest::addColumn<int>("wiersz");
+    for (int i = 0; i < RegulyAdresow().size(); ++i)
+        QTest::newRow(RegulyAdresow().at(i).Opis) << i;
+}
+
+void TestLinki::jednaRegula()
+{
+    QFETCH(int, wiersz);
+    QTemporaryDir baza;
+    QVERIFY(baza.isValid());
+    QVERIFY(fikstura::UtworzKatalogi(baza.path()));
+    const QString dokument = baza.path() + QStringLiteral("/plan rodu.pdf");
+    QVERIFY(ZapiszPlik(dokument, "%PDF-1.4"));
+    const RegulaAdresu &r = RegulyAdresow().at(wiersz);
+    const QString serwer = SerwerReguly(wiersz);
+    const auto wstaw = [&](QString t) {
+        if (t == QLatin1String("@"))
+            return dokument;
+        return t.replace(QLatin1String("odsylacze/@"), QStringLiteral("odsylacze/") + serwer)
+            .replace(QLatin1String("plik:@"), QStringLiteral("plik:") + dokument);
+    };
+    const QString adres = wstaw(r.Adres);
+    const BX_OpcjeBudowy opcje = fikstura::Opcje(baza.path());
+    NagrywaczKomunikatow komunikaty;
+    NagrywaczPowloki powloka;
+
+    // The dialog: a file of this computer in the file edit, any other
+    // address in the address edit.
+    FDialog->UstawDane(QStringLiteral("Odsyłacz"), QString(), adres, QString(), nullptr, QString());
+    const bool plik = r.Otwarty.startsWith(QLatin1String("plik:"));
+    QCOMPARE(FDialog->RadioButtonLokal->isChecked(), plik);
+    QCOMPARE(FDialog->AdvEditURL->text(), plik ? QString() : adres);
+
+    // The links page.
+    QVERIFY(fikstura::ZapiszListe(SekcjaOdsylacze(), opcje.KatalogDanych,
+                                  {{"Odsyłacz", "", "Tak", adres, "", serwer}}));
+    TBudowaSerwisu budowa(opcje);
+    budowa.KatalogSerwisu = baza.path() + QStringLiteral("/serwis/");
+    QVERIFY(QDir().mkpath(budowa.KatalogSerwisu + QStringLiteral("odsylacze")));
+    budowa.BiezacaSekcja = KodSekcji::Odsylacze;
+    const QString tresc = budowa.PageProducerSerwisHTMLTag(QStringLiteral("TRESC_STRONY"));
+    const QString strona = wstaw(r.Strona);
+    QVERIFY2(tresc.contains(strona.isEmpty() ? QStringLiteral(">Odsyłacz</td>")
+                                             : QStringLiteral("<a href=\"") + strona + QStringLiteral("\">Odsyłacz</a>")),
+             qPrintable(tresc));
+    QCOMPARE(tresc.count(QLatin1String("href")), strona.isEmpty() ? 0 : 1);
+    QCOMPARE(budowa.Bledy().size(), strona.isEmpty() ? 1 : 0);
+
+    // "Otwórz".
+    QVERIFY(fikstura::ZapiszListe(SekcjaOdsylacze(), FKatalog, {{"Odsyłacz", "", "Tak", adres, "", serwer}}));
+    FOkno->UstawKatalog(FKatalog);
+    FOkno->show();
+    QCOMPARE(FOkno->Lista().Tekst(0, "URL"), adres);
+    FOkno->ZaznaczWiersz(0);
+    FOkno->Otwrz1->trigger();
+    const QString otwarty = wstaw(r.Otwarty);
+    if (otwarty.isEmpty()) {
+        QCOMPARE(powloka.otwarte, QList<QUrl>());
+        QCOMPARE(komunikaty.komunikaty, QStringList{QStringLiteral("Nie można otworzyć odsyłacza: ") + adres});
+    } else {
+        QCOMPARE(powloka.otwarte, QList<QUrl>{plik ? QUrl::fromLocalFile(otwarty.mid(5)) : QUrl(otwarty)});
+        QCOMPARE(komunikaty.komunikaty, QStringList());
+    }
+    FOkno->close();
+
+    // A document's link, exported for a page.
+    QTextDocument d;
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setAnchorHref(adres);
+    QTextCursor(&d).insertText(QStringLiteral("odsylacz"), link);
+    const QString rvf = baza.path() + QStringLiteral("/linki.rvf");
+    QVERIFY(DokumentRVF::Zapisz(d, rvf));
+    TFormXML modul;
+    QVERIFY(modul.EksportujRVF(true, rvf, budowa.KatalogSerwisu, QStringLiteral("linki.inc")));
+    const QString fragment = Kodowanie::ZCp1250(CzytajPlik(budowa.KatalogSerwisu + QStringLiteral("linki.inc")));
+    QStringList cele;
+    static const QRegularExpression a(QStringLiteral("<a href=\"([^\"]*)\""));
+    for (auto it = a.globalMatch(fragment); it.hasNext();)
+        cele.append(it.next().captured(1).replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(
+            QLatin1String("&amp;"), QLatin1String("&")));
+    const QString eksport = wstaw(r.Eksport);
+    QCOMPARE(cele, eksport.isEmpty() ? QStringList() : QStringList{eksport});
+    QVERIFY(fragment.contains(QLatin1String("odsylacz")));
+}
+
+void TestLinki::jednaRegulaPublikacja()
+{
+    // The whole table in one run: only the document goes to the service.
+    QTemporaryDir baza;
+    QVERIFY(baza.isValid());
+    QVERIFY(fikstura_publikacji::Przygotuj(baza.path()));
+    const QString dokument = baza.path() + QStringLiteral("/plan rodu.pdf");
+    QVERIFY(ZapiszPlik(dokument, "%PDF-1.4"));
+    QList<QStringList> linki;
+    QStringList wyslane;
+    for (int i = 0; i < RegulyAdresow().size(); ++i) {
+        const RegulaAdresu &r = RegulyAdresow().at(i);
+        linki.append({QString::fromLatin1(r.Opis), "", "Tak", r.Adres == QLatin1String("@") ? dokument : r.Adres, "",
+                      SerwerReguly(i)});
+        if (r.Wyslany)
+            wyslane.append(QStringLiteral("Odsylacze:") + SerwerReguly(i));
+    }
+    QVERIFY(fikstura::ZapiszListe(SekcjaOdsylacze(), fikstura_publikacji::Dane(baza.path()), linki));
+    TSerwisTestowy serwis;
+    QVERIFY(serwis.Dziala());
+    const std::unique_ptr<TKlientSerwisu> klient = KlientSerwisuTestowego(serwis, 2000);
+    TPublikacja publikacja(fikstura_publikacji::Opcje(baza.path(), klient.get()));
+    bool koniec = false;
+    connect(&publikacja, &TPublikacja::Zakonczono, this, [&koniec] { koniec = true; });
+    publikacja.Start();
+    QVERIFY(QTest::qWaitFor([&] { return koniec; }, 20000));
+    QStringList wyslanePliki;
+    for (const QString &opis : serwis.Opisy())
+        if (opis.startsWith(QLatin1String("Odsylacze:5B")))
+            wyslanePliki.append(opis);
+    QCOMPARE(wyslanePliki, wyslane);
 }
 
 QTEST_MAIN(TestLinki)

@@ -105,7 +105,8 @@ void TestRdzenGalerii::stronaPodgladu()
     QVERIFY(adres.startsWith(QLatin1String("file:///")) && adres.contains(QLatin1String("Moje%20dane%20%C5%BC%231")));
     QVERIFY(strona.contains(QStringLiteral("\r\nphotos[0]=\"") + adres + QStringLiteral("galerie/A.jpg\"\r\nphotos[1]=\"")
                             + adres + QStringLiteral("galerie/B.jpg\"\r\n")));
-    QVERIFY(strona.contains(QStringLiteral("\r\nopisy[0]=\"Plaża\"\r\nopisy[1]=\"Molo \\\"nocą\\\"\"\r\n")));
+    // The names are plain texts in the captions' markup.
+    QVERIFY(strona.contains(QStringLiteral("\r\nopisy[0]=\"Plaża\"\r\nopisy[1]=\"Molo &quot;nocą&quot;\"\r\n")));
     // The address is the file's own.
     QCOMPARE(QUrl(adres + QStringLiteral("galerie/A.jpg")).toLocalFile(), dane + QStringLiteral("galerie/A.jpg"));
     QVERIFY(!strona.contains(QLatin1String("<#")));
@@ -243,7 +244,7 @@ void TestRdzenGalerii::galerieSerwisu()
                             + QStringLiteral("\"\r\nphotos[2]=\"odsylacze/BRAK-PLIKU.jpg\"\r\n")));
     QVERIFY(strona.contains(QStringLiteral(
         "\r\nopisy[0]=\"Plaża<BR><HR size=1><p align=left>Dzień 1<BR>\\\"upał\\\"<\\/p>\"\r\n"
-        "opisy[1]=\"Ala \\\"As\\\"\"\r\nopisy[2]=\"Zgubione\"\r\n")));
+        "opisy[1]=\"Ala &quot;As&quot;\"\r\nopisy[2]=\"Zgubione\"\r\n")));
     QVERIFY(!strona.contains(QLatin1String("<#")));
 }
 
@@ -255,12 +256,13 @@ void TestRdzenGalerii::podpisy_data()
     QTest::addColumn<QString>("linia");
     const QString opis = QStringLiteral("a <b>\r\nc");
     QTest::newRow("nic") << false << false << opis << "opisy[0]=\"\"\r\n";
-    QTest::newRow("same nazwy") << true << false << opis << "opisy[0]=\"Dom <i>\"\r\n";
+    // The name is a plain text, the description a body: both shown, not obeyed.
+    QTest::newRow("same nazwy") << true << false << opis << "opisy[0]=\"Dom &lt;i&gt;\"\r\n";
     QTest::newRow("same opisy") << false << true << opis
                                 << "opisy[0]=\"<BR><HR size=1><p align=left>a &lt;b&gt;<BR>c<\\/p>\"\r\n";
     QTest::newRow("same opisy, opis pusty") << false << true << QString() << "opisy[0]=\"\"\r\n";
     QTest::newRow("oba") << true << true << opis
-                         << "opisy[0]=\"Dom <i><BR><HR size=1><p align=left>a &lt;b&gt;<BR>c<\\/p>\"\r\n";
+                         << "opisy[0]=\"Dom &lt;i&gt;<BR><HR size=1><p align=left>a &lt;b&gt;<BR>c<\\/p>\"\r\n";
 }
 
 void TestRdzenGalerii::podpisy()

@@ -10,6 +10,7 @@
 #include "store/ListaSekcji.h"
 #include "store/XMLModule.h"
 #include "test_serwis_fikstura.h"
+#include "wspolne/Galerie.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Pliki.h"
 #include "wspolne/Srodowisko.h"
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void kopiujPlik();
     void naglowek_data();
     void naglowek();
+    void nazwyJakoTekst_data();
+    void nazwyJakoTekst();
 
 private:
     QString Baza() const { return FStan->Baza(); }
@@ -431,11 +434,13 @@ void TestRdzenSerwisu::tresc_data()
 {
     QTest::addColumn<int>("kod");
     QTest::addColumn<int>("zakres");
-    QTest::addColumn<QStringList>("tematy");  // the rows' topics or names, in page order
-    const QStringList aktualne{"Urodziny <b>babci</b>", "Nowy rok", "Wpis bez daty", "Zła data"};
+    QTest::addColumn<QStringList>("tematy");  // the rows' topics or names, in page order, as page markup
+    // A topic is plain text: its markup is shown, not obeyed.
+    const QString urodziny = QStringLiteral("Urodziny &lt;b&gt;babci&lt;/b&gt;");
+    const QStringList aktualne{urodziny, "Nowy rok", "Wpis bez daty", "Zła data"};
     QTest::newRow("aktualnosci biezace") << 1 << 0 << aktualne;
     QTest::newRow("aktualnosci wszystkie")
-        << 1 << 1 << QStringList{"Urodziny <b>babci</b>", "Nowy rok", "Wigilia w archiwum", "Wpis bez daty", "Zła data"};
+        << 1 << 1 << QStringList{urodziny, "Nowy rok", "Wigilia w archiwum", "Wpis bez daty", "Zła data"};
     QTest::newRow("aktualnosci bez wyboru") << 1 << -1 << QStringList();
     QTest::newRow("kalendarium publikowane") << 8 << 0 << QStringList{"Ślub dziadków", "Przeprowadzka"};
     QTest::newRow("kalendarium wszystkie")
@@ -669,6 +674,72 @@ void TestRdzenSerwisu::naglowek()
     TBudowaSerwisu budowa(opcje);
     QVERIFY2(budowa.Buduj(), qPrintable(budowa.Bledy().join('\n')));
     QCOMPARE(CzytajPlik(serwis + "velmora.jpg"), oczekiwany);
+}
+
+void TestRdzenSerwisu::nazwyJakoTekst_data()
+{
+    // Each page, and how many of its one-line texts hold the name.
+    QTest::addColumn<QString>("strona");
+    QTest::addColumn<int>("ile");
+    QTest::newRow("aktualnosci: temat") << "aktualnosci.html" << 1;
+    QTest::newRow("kalendarium: nazwa i data") << "kalendarium.html" << 2;
+    QTest::newRow("ciekawostki: nazwa") << "ciekawostki.html" << 1;
+    QTest::newRow("odsylacze: nazwa i grupa") << "linki.html" << 2;
+    QTest::newRow("galerie: nazwa i liczba zdjec") << "galerie.html" << 2;
+    QTest::newRow("galeria: tytul, naglowek, podpis") << "galeria_1.html" << 3;
+    QTest::newRow("biogramy: nazwa i daty") << "biogramy.html" << 2;
+    QTest::newRow("biogram: tytul, naglowek") << "biogram_2.html" << 2;
+    QTest::newRow("historia: nazwa") << "historia.html" << 1;
+    QTest::newRow("rozdzial: tytul, naglowek") << "historia_1.html" << 2;
+    QTest::newRow("kontakt") << "kontakt.html" << 0;
+}
+
+void TestRdzenSerwisu::nazwyJakoTekst()
+{
+    // Names, topics, dates and groups are plain texts: on every page they are
+    // escaped as text, so markup in them is shown and never obeyed.
+    QFETCH(QString, strona);
+    QFETCH(int, ile);
+    const QString nazwa = QStringLiteral("Zjazd <script>alert(1)</script> & \"x\"");
+    const QString tekst = QStringLiteral("Zjazd &lt;script&gt;alert(1)&lt;/script&gt; &amp; &quot;x&quot;");
+    const QString tak = Tak();
+    BX_OpcjeBudowy opcje = Opcje();
+    opcje.Ogolne.NazwaRodziny = QStringLiteral("Ród <i>K</i> & \"Synowie\"");
+    opcje.Serwis.CheckBoxPokazNazwyZdjec = true;
+    opcje.Serwis.SerwisKatalog = Baza() + QStringLiteral("/serwis");
+    QVERIFY(fikstura::ZapiszBiogramyIHistorie(Dane()));
+    QVERIFY(fikstura::ZapiszListe(SekcjaAktualnosci(), Dane(), {{"02-01-2015", "", nazwa, "Treść"}}));
+    QVERIFY(fikstura::ZapiszListe(SekcjaKalendarium(), Dane(), {{nazwa, nazwa, tak, ""}}));
+    QVERIFY(fikstura::ZapiszListe(SekcjaCiekawostki(), Dane(), {{nazwa, tak, ""}}));
+    QVERIFY(fikstura::ZapiszListe(SekcjaOdsylacze(), Dane(), {{nazwa, nazwa, tak, "https://example.com/", "", ""}}));
+    QVERIFY(fikstura::ZapiszListe(SekcjaBiogramy(), Dane(),
+                                  {{"Anna", "", "", "", "", ""},
+                                   {nazwa, nazwa, tak, "", fikstura::DokumentBiogramu(2), ""}}));
+    QVERIFY(fikstura::ZapiszListe(SekcjaHistoriaRodziny(), Dane(), {{nazwa, tak, "", fikstura::DokumentRozdzialu(1)}}));
+    BX_Galeria galeria;
+    galeria.Dodaj(nazwa, QStringLiteral("/nie/ma/zdjecie.jpg"), QString(), QStringLiteral("ZDJECIE.jpg"));
+    QVERIFY(ZapiszGalerie(Dane(), {{nazwa, nazwa, tak, QString(), galeria}}));
+
+    TBudowaSerwisu budowa(opcje);
+    QVERIFY2(budowa.Buduj(), qPrintable(budowa.Bledy().join('\n')));
+    const QString html = QString::fromUtf8(CzytajPlik(opcje.Serwis.SerwisKatalog + QLatin1Char('/') + strona));
+    QVERIFY(!html.isEmpty());
+    QVERIFY2(!html.contains(QLatin1String("alert(1)</script>")) && !html.contains(QLatin1String("<i>K</i>")),
+             qPrintable(html));
+    QCOMPARE(html.count(tekst), ile);
+    // The family name in the page's title and in its header.
+    QCOMPARE(html.count(QStringLiteral("Ród &lt;i&gt;K&lt;/i&gt; &amp; &quot;Synowie&quot;")), 2);
+
+    // The feed's title holds the topic exactly, escaped once.
+    QXmlStreamReader kanal(CzytajPlik(opcje.Serwis.SerwisKatalog + QStringLiteral("/nowosci.xml")));
+    QStringList tytuly;
+    while (!kanal.atEnd()) {
+        kanal.readNext();
+        if (kanal.isStartElement() && kanal.name() == QLatin1String("title"))
+            tytuly.append(kanal.readElementText());
+    }
+    QVERIFY2(!kanal.hasError(), qPrintable(kanal.errorString()));
+    QCOMPARE(tytuly.value(1), nazwa);
 }
 
 QTEST_MAIN(TestRdzenSerwisu)

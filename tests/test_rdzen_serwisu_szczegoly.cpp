@@ -194,15 +194,15 @@ void TestRdzenSerwisuSzczegoly::znaczniki_data()
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("odpowiedz");
     const QString rodzina = QStringLiteral("Rodzina Żółkiewskich");
-    QTest::newRow("tytul biogramu") << 3 << "TYTUL_STRONY" << rodzina + " [Biogram: Zofia <Nowak>]";
-    QTest::newRow("tytul rozdzialu") << 33 << "TYTUL_STRONY" << rodzina + " [Historia: Zofia <Nowak>]";
+    QTest::newRow("tytul biogramu") << 3 << "TYTUL_STRONY" << rodzina + " [Biogram: Zofia &lt;Nowak&gt;]";
+    QTest::newRow("tytul rozdzialu") << 33 << "TYTUL_STRONY" << rodzina + " [Historia: Zofia &lt;Nowak&gt;]";
     QTest::newRow("temat biogramu") << 3 << "BIEZACY_TEMAT"
-                                    << "<a href=\"biogramy.html\">Biogramy</a> &#149; Zofia <Nowak>";
+                                    << "<a href=\"biogramy.html\">Biogramy</a> &#149; Zofia &lt;Nowak&gt;";
     QTest::newRow("temat rozdzialu") << 33 << "BIEZACY_TEMAT"
-                                     << "<a href=\"historia.html\">Historia rodziny</a> &#149; Zofia <Nowak>";
+                                     << "<a href=\"historia.html\">Historia rodziny</a> &#149; Zofia &lt;Nowak&gt;";
     QTest::newRow("linia") << 3 << "LINIA_ODSTEP"
                            << "<tr  class=\"WierszTytul\"><td align=\"center\" class=\"TytulStrony\"  valign=\"center\">"
-                              "Zofia <Nowak></td></tr><tr height=\"10\"><td>&nbsp;</td></tr>";
+                              "Zofia &lt;Nowak&gt;</td></tr><tr height=\"10\"><td>&nbsp;</td></tr>";
     QTest::newRow("serwis") << 33 << "TYTUL_SERWISU" << rodzina;
     QTest::newRow("autor") << 3 << "AUTHOR" << "Jan Żółkiewski";
     QTest::newRow("stopka") << 3 << "STOPKA" << "";

@@ -2,8 +2,10 @@
 // temporary folder and lets headless Chromium open every page
 // (tests/browser/sprawdz_serwis.js), then steps through a gallery's photo
 // viewer on the site's gallery page and on the stand-alone preview
-// (tests/browser/sprawdz_galerie.js). A machine without node, Chromium or
-// the scripts' packages fails this test: it never passes by skipping.
+// (tests/browser/sprawdz_galerie.js). Names, topics and the family name
+// hold markup and quotes: the browser must show them as typed, run no
+// script and open no dialog. A machine without node, Chromium or the
+// scripts' packages fails this test: it never passes by skipping.
 
 #include "site/rdzen/BudowaSerwisu.h"
 #include "store/Funkcjegeo.h"
@@ -59,12 +61,37 @@ QString UruchomSkrypt(const QString &nazwa, const QStringList &argumenty)
     return QString();
 }
 
+// Names as a user may type them: markup, a script, quotes and an entity.
+const QStringList &WrogieNazwy()
+{
+    static const QStringList nazwy{QStringLiteral("Zjazd <script>alert(1)</script>"), QStringLiteral("Dziadek <Jan>"),
+                                   QStringLiteral("A & B \"cytat\" 'x'"), QStringLiteral("Tom &amp; Jerry <!-- x")};
+    return nazwy;
+}
+
+// A photo's name as its caption markup shows it: the text exactly, a line
+// break as a break.
+QString PodpisNazwy(const QString &nazwa)
+{
+    return nazwa.toHtmlEscaped().replace(QLatin1String("\r\n"), QLatin1String("<BR>"));
+}
+
+QStringList PodpisyNazw(const QStringList &nazwy)
+{
+    QStringList podpisy;
+    for (const QString &n : nazwy)
+        podpisy.append(PodpisNazwy(n));
+    return podpisy;
+}
+
 // Steps through the gallery page `strona` expecting these captions (as
-// markup) and portrait photos.
+// markup) and portrait photos, and the page's title and heading.
 QString SprawdzGalerie(const QString &strona, const QStringList &podpisy, const QList<int> &pionowe,
-                       const QString &folder)
+                       const QString &folder, const QString &tytul, const QString &naglowek)
 {
     QJsonObject oczekiwane;
+    oczekiwane.insert(QStringLiteral("tytul"), tytul);
+    oczekiwane.insert(QStringLiteral("naglowek"), naglowek);
     oczekiwane.insert(QStringLiteral("podpisy"), QJsonArray::fromStringList(podpisy));
     QJsonArray p;
     for (int i : pionowe)
@@ -121,12 +148,28 @@ void TestSerwisPrzegladarka::wszystkieStrony()
     // document pictures must all be found too.
     const bool przygotowano =
         fikstura::Przygotuj(baza.path()) && fikstura::ZapiszBiogramyIHistorie(opcje.KatalogDanych);
+    // Every name a page shows, typed with markup and quotes.
+    const QStringList &w = WrogieNazwy();
+    const QString tak = Tak();
+    opcje.Ogolne.NazwaRodziny = QStringLiteral("Ród <script>alert(2)</script> & \"Kowalscy\" 'x'");
+    QVERIFY(fikstura::ZapiszListe(SekcjaAktualnosci(), opcje.KatalogDanych,
+                                  {{"02-01-2015", "", w.at(0), "Treść <b>nie</b> pogrubiona"},
+                                   {"03-01-2015", "", w.at(1), ""},
+                                   {"04-01-2015", "", w.at(2), ""},
+                                   {"05-01-2015", "", w.at(3), ""}}));
+    QVERIFY(fikstura::ZapiszListe(SekcjaKalendarium(), opcje.KatalogDanych,
+                                  {{w.at(0), w.at(1), tak, ""}, {w.at(2), "12 maja <1950> & \"x\"", tak, ""}}));
+    QVERIFY(fikstura::ZapiszListe(SekcjaCiekawostki(), opcje.KatalogDanych,
+                                  {{w.at(0), tak, ""}, {w.at(3), tak, "<i>treść</i>"}}));
+    QVERIFY(fikstura::ZapiszListe(SekcjaOdsylacze(), opcje.KatalogDanych,
+                                  {{w.at(0), w.at(1), tak, "https://example.com/?a=1&b=2", "", ""},
+                                   {w.at(2), w.at(3), tak, "www.example.com", "", ""}}));
     // A gallery through which a visitor steps, with captions and descriptions.
     const QString zrodla = baza.path() + QStringLiteral("/zrodla");
     BX_Galeria galeria;
     QVERIFY(QDir().mkpath(zrodla));
     QVERIFY(TrudnaGaleria(opcje.KatalogDanych, zrodla, &galeria, true));
-    QVERIFY(ZapiszGalerie(opcje.KatalogDanych, {{QStringLiteral("Wakacje \"2015\""), QStringLiteral("5"), Tak(),
+    QVERIFY(ZapiszGalerie(opcje.KatalogDanych, {{w.at(0), QStringLiteral("5 <zdjęć>"), Tak(),
                                                  QStringLiteral("Nad morzem"), galeria}}));
     opcje.Serwis.CheckBoxPokazNazwyZdjec = true;
     opcje.Serwis.CheckBoxPokazOpisZdjec = true;
@@ -145,15 +188,39 @@ void TestSerwisPrzegladarka::wszystkieStrony()
     meta.insert(QStringLiteral("description"), opcje.Ogolne.WWWOpis);
     meta.insert(QStringLiteral("author"), opcje.Ogolne.WWWAutor);
     QVERIFY(opcje.Ogolne.WWWOpis.contains(QLatin1Char('"')) && opcje.Ogolne.WWWSlowaKluczow.contains(QLatin1Char('&')));
+    // Each name on its page as typed; the feed's titles too.
+    QJsonObject teksty;
+    const auto naStronie = [&teksty](const char *strona, const QStringList &t) {
+        teksty.insert(QLatin1String(strona), QJsonArray::fromStringList(t));
+    };
+    naStronie("aktualnosci.html", w + QStringList{QStringLiteral("Treść <b>nie</b> pogrubiona")});
+    naStronie("index.html", w);
+    naStronie("kalendarium.html", {w.at(0), w.at(1), w.at(2), QStringLiteral("12 maja <1950> & \"x\"")});
+    naStronie("ciekawostki.html", {w.at(0), w.at(3), QStringLiteral("<i>treść</i>")});
+    naStronie("linki.html", w);
+    naStronie("galerie.html", {w.at(0), QStringLiteral("Liczba zdjęć: 5 <zdjęć>")});
+    naStronie("galeria_1.html", {w.at(0)});
+    QJsonObject oczekiwane;
+    oczekiwane.insert(QStringLiteral("meta"), meta);
+    oczekiwane.insert(QStringLiteral("rodzina"), opcje.Ogolne.NazwaRodziny);
+    oczekiwane.insert(QStringLiteral("teksty"), teksty);
+    oczekiwane.insert(QStringLiteral("kanal"), QJsonArray::fromStringList(w + QStringList{opcje.Ogolne.RSSNazwa}));
     const QString blad = UruchomSkrypt(QStringLiteral("sprawdz_serwis.js"),
                                        {opcje.Serwis.SerwisKatalog,
-                                        QString::fromUtf8(QJsonDocument(meta).toJson(QJsonDocument::Compact))});
+                                        QString::fromUtf8(QJsonDocument(oczekiwane).toJson(QJsonDocument::Compact))});
     QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    // The web address is linked as it is, the "www." one with "http://".
+    const QByteArray linki = CzytajPlik(opcje.Serwis.SerwisKatalog + QStringLiteral("/linki.html"));
+    QVERIFY(linki.contains("href=\"https://example.com/?a=1&amp;b=2\""));
+    QVERIFY(linki.contains("href=\"http://www.example.com\""));
 
-    QStringList podpisy = TrudneNazwy();
+    QStringList podpisy = PodpisyNazw(TrudneNazwy());
     podpisy[0] += QStringLiteral("<BR><HR size=1><p align=left>Dzień 1<BR>\"upał\" &lt;duży&gt;</p>");
     const QString strona = opcje.Serwis.SerwisKatalog + QStringLiteral("/galeria_1.html");
-    const QString bladGalerii = SprawdzGalerie(strona, podpisy, {2}, baza.path());
+    const QString bladGalerii = SprawdzGalerie(strona, podpisy, {2}, baza.path(),
+                                               opcje.Ogolne.NazwaRodziny + QStringLiteral(" [Fotogaleria: ") + w.at(0)
+                                                   + QLatin1Char(']'),
+                                               w.at(0));
     QVERIFY2(bladGalerii.isEmpty(), qPrintable(bladGalerii));
 }
 
@@ -166,12 +233,13 @@ void TestSerwisPrzegladarka::galeriaPodgladu()
     const QString zrodla = baza.path() + QStringLiteral("/zrodla");
     QVERIFY(QDir().mkpath(dane) && QDir().mkpath(zrodla) && QDir().mkpath(dane + QStringLiteral("temp")));
     BX_Galeria galeria;
-    galeria.Nazwa = QStringLiteral("Wakacje nad Wisłą");
+    galeria.Nazwa = QStringLiteral("Wakacje <script>alert(1)</script> \"nad\" Wisłą & 'morzem'");
     QVERIFY(TrudnaGaleria(dane, zrodla, &galeria, true));
     const QString strona = dane + QStringLiteral("temp/Galeria.html");
     QVERIFY(ZapiszTekstDoPliku(TFormXML::StronaGalerii(galeria, dane).toUtf8(), strona));
-    // The preview's captions are the names alone.
-    const QString blad = SprawdzGalerie(strona, TrudneNazwy(), {2}, baza.path());
+    // The preview's captions are the names alone, shown as typed.
+    const QString blad = SprawdzGalerie(strona, PodpisyNazw(TrudneNazwy()), {2}, baza.path(),
+                                        QStringLiteral("Fotogaleria: ") + galeria.Nazwa, galeria.Nazwa);
     QVERIFY2(blad.isEmpty(), qPrintable(blad));
 }
 

@@ -20,7 +20,7 @@ namespace {
 // system's own pseudo-file folders. Empty otherwise.
 QString PlikOdsylacza(const QString &adres)
 {
-    if (adres.isEmpty() || JestAdresemSieci(adres) || !QDir::isAbsolutePath(adres))
+    if (RodzajAdresu(adres) != RodzajOdsylacza::PlikLokalny || !QDir::isAbsolutePath(adres))
         return QString();
     const QString cel = QFileInfo(adres).canonicalFilePath();
     if (cel.isEmpty())

@@ -197,8 +197,9 @@ private:
     QString TrescOdsylacze();
 
     // The body of the biographies or the family history: for each admitted
-    // row, `wiersz` appends its rows given the title (the name, linked to the
-    // detail page when the entry's document exists); the detail page follows.
+    // row, `wiersz` appends its rows given the title (the name escaped as
+    // text, linked to the detail page when the entry's document exists); the
+    // detail page follows.
     QString TrescZOpisami(KodSekcji kod, int kolumnaPliku,
                           const std::function<void(QString &tresc, int wiersz, const QString &tytul)> &wiersz);
     // Writes the detail page `plikStrony` of the entry `nazwa` from its

@@ -6,6 +6,7 @@
 
 #include "site/rdzen/BudowaSerwisu.h"
 
+#include "store/Funkcjegeo.h"
 #include "store/Kodowanie.h"
 #include "store/ProducentStron.h"
 
@@ -15,16 +16,17 @@
 QString TBudowaSerwisu::PageProducerBiogramSTHTMLTag(const QString &tag)
 {
     const bool historia = BiezacaSekcja == KodSekcji::HistoriaRodziny;
+    const QString nazwa = KodujTekst(NazwaPozycji);
     if (tag == QLatin1String("TYTUL_STRONY"))
-        return Opcje.Ogolne.NazwaRodziny + (historia ? QStringLiteral(" [Historia: ") : QStringLiteral(" [Biogram: "))
-            + NazwaPozycji + QLatin1Char(']');
+        return KodujTekst(Opcje.Ogolne.NazwaRodziny)
+            + (historia ? QStringLiteral(" [Historia: ") : QStringLiteral(" [Biogram: ")) + nazwa + QLatin1Char(']');
     if (tag == QLatin1String("BIEZACY_TEMAT"))
         return (historia ? QStringLiteral("<a href=\"historia.html\">Historia rodziny</a> &#149; ")
                          : QStringLiteral("<a href=\"biogramy.html\">Biogramy</a> &#149; "))
-            + NazwaPozycji;
+            + nazwa;
     if (tag == QLatin1String("LINIA_ODSTEP"))
         return QStringLiteral("<tr  class=\"WierszTytul\"><td align=\"center\" class=\"TytulStrony\"  valign=\"center\">")
-            + NazwaPozycji + QStringLiteral("</td></tr><tr height=\"10\"><td>&nbsp;</td></tr>");
+            + nazwa + QStringLiteral("</td></tr><tr height=\"10\"><td>&nbsp;</td></tr>");
     if (tag == QLatin1String("TRESC_STRONY")) {
         // The exported document, already HTML, in the exporter's code page.
         QFile plik(PlikFragmentu);
@@ -78,11 +80,12 @@ QString TBudowaSerwisu::TrescZOpisami(KodSekcji kod, int kolumnaPliku,
         const int numer = w + 1;
         const QString plikStrony = przedrostek + QString::number(numer) + QStringLiteral(".html");
         const QString nazwa = ListaRobocza.Tekst(w, 1);
+        const QString tytul = KodujTekst(nazwa);
         const QString nazwaPliku = ListaRobocza.Tekst(w, kolumnaPliku);
         const bool maOpis = NazwaPlikuDozwolona(nazwaPliku) && QFileInfo(pliki + nazwaPliku).isFile();
         wiersz(t, w,
-               maOpis ? QStringLiteral("<a href=\"") + plikStrony + QStringLiteral("\">") + nazwa + QStringLiteral("</a>")
-                      : nazwa);
+               maOpis ? QStringLiteral("<a href=\"") + plikStrony + QStringLiteral("\">") + tytul + QStringLiteral("</a>")
+                      : tytul);
         if (maOpis)
             ZbudujStroneSzczegolow(plikStrony, nazwa, pliki + nazwaPliku, nazwaPliku);
         UstawPostep(historia ? QStringLiteral("Historia rodziny") : QStringLiteral("Biogramy"),
@@ -100,12 +103,12 @@ QString TBudowaSerwisu::TrescBiogramy()
         QString zdjecie = QStringLiteral("&nbsp;");
         if (NazwaPlikuDozwolona(foto) && QFileInfo(pliki + foto).isFile()
             && KopiujPlik(pliki + foto, KatalogSerwisu + QStringLiteral("odsylacze/") + foto))
-            zdjecie = QStringLiteral("<img src=\"odsylacze/") + foto + QStringLiteral("\">");
+            zdjecie = QStringLiteral("<img src=\"odsylacze/") + KodujAtrybut(foto) + QStringLiteral("\">");
         t += QStringLiteral("<tr><td width=\"160\" align=\"center\" valign=\"top\">") + zdjecie + QStringLiteral("</td>");
         t += QStringLiteral("<td valign=\"top\"><table width=\"100%\">");
         t += QStringLiteral("<tr class=\"Naglowek\">");
         t += QStringLiteral("<td class=\"wiersz_temat\">") + tytul + QStringLiteral("</td></tr>");
-        t += QStringLiteral("<tr height=\"20\"><td class=\"wiersz_biogram\">") + ListaRobocza.Tekst(w, 2)
+        t += QStringLiteral("<tr height=\"20\"><td class=\"wiersz_biogram\">") + KodujTekst(ListaRobocza.Tekst(w, 2))
             + QStringLiteral("</td></tr>");
         t += WierszTresci(ListaRobocza.Tekst(w, 4));
         t += QStringLiteral("</table></td></tr>");

@@ -33,7 +33,7 @@ QString TBudowaSerwisu::TrescGalerie()
             continue;
         const BX_Galeria *galeria = ListaRobocza.Galeria(w);
         BiezacaGaleria = galeria ? *galeria : BX_Galeria();
-        const QString nazwa = ListaRobocza.Tekst(w, 1);
+        const QString nazwa = KodujTekst(ListaRobocza.Tekst(w, 1));
         const QString strona = StronaGalerii(w + 1);
         const bool zeZdjeciami = BiezacaGaleria.LiczbaPozycji() > 0;
 
@@ -42,7 +42,7 @@ QString TBudowaSerwisu::TrescGalerie()
                 + QStringLiteral("</a>")
                              : nazwa;
         tresc += QStringLiteral("</td></tr><tr height=\"20\"><td class=\"wiersz_biogram\">Liczba zdjęć: ");
-        tresc += ListaRobocza.Tekst(w, 2);
+        tresc += KodujTekst(ListaRobocza.Tekst(w, 2));
         tresc += QStringLiteral("</td></tr>");
         tresc += WierszTresci(ListaRobocza.Tekst(w, 4));
 
@@ -56,9 +56,9 @@ QString TBudowaSerwisu::TrescGalerie()
 
 QString TBudowaSerwisu::PageProducerGaleriaSTHTMLTag(const QString &tag)
 {
-    const QString &nazwa = BiezacaGaleria.Nazwa;
+    const QString nazwa = KodujTekst(BiezacaGaleria.Nazwa);
     if (tag == QLatin1String("TYTUL_STRONY"))
-        return Opcje.Ogolne.NazwaRodziny + QStringLiteral(" [Fotogaleria: ") + nazwa + QLatin1Char(']');
+        return KodujTekst(Opcje.Ogolne.NazwaRodziny) + QStringLiteral(" [Fotogaleria: ") + nazwa + QLatin1Char(']');
     if (tag == QLatin1String("BIEZACY_TEMAT"))
         return QStringLiteral("<a href=\"galerie.html\">Fotogalerie</a> &#149; ") + nazwa;
     if (tag == QLatin1String("LINIA_ODSTEP"))
@@ -84,7 +84,9 @@ QString TBudowaSerwisu::PageProducerGaleriaSTHTMLTag(const QString &tag)
     } else if (tag == QLatin1String("NAZWY_ZDJEC")) {
         for (int i = 0; i < n; ++i) {
             const BX_PozycjaGalerii &zdjecie = BiezacaGaleria.Pozycja(i);
-            QString podpis = Opcje.Serwis.CheckBoxPokazNazwyZdjec ? zdjecie.Nazwa : QString();
+            // The caption is markup (the viewer shows it as such): the name
+            // goes in as text, the description as a body.
+            QString podpis = Opcje.Serwis.CheckBoxPokazNazwyZdjec ? KodujTekst(zdjecie.Nazwa) : QString();
             if (Opcje.Serwis.CheckBoxPokazOpisZdjec && !zdjecie.Opis.isEmpty())
                 podpis += QStringLiteral("<BR><HR size=1><p align=left>") + KodujHTML(zdjecie.Opis)
                     + QStringLiteral("</p>");

@@ -18,7 +18,8 @@ using namespace KolumnyOdsylaczy;
 
 QString Odnosnik(const QString &adres, const QString &nazwa)
 {
-    return QStringLiteral("<a href=\"") + KodujAtrybut(adres) + QStringLiteral("\">") + nazwa + QStringLiteral("</a>");
+    return QStringLiteral("<a href=\"") + KodujAtrybut(adres) + QStringLiteral("\">") + KodujTekst(nazwa)
+        + QStringLiteral("</a>");
 }
 
 // Puts the work list in name order (the user's locale, case-sensitive);
@@ -28,7 +29,8 @@ void UlozWgNazwy(ListaSekcji &lista)
     lista.Sortuj([&lista](int w) { return QVariant(lista.Tekst(w, KolNazwa)); });
 }
 
-// The link of a row. Web and mail addresses are linked as they are; a file of
+// The link of a row, by the rule of store/Odsylacze: web, mail, phone and
+// text-message addresses are linked ("www." ones with "http://"); a file of
 // this computer only as its copy in the site's "odsylacze" folder. Anything
 // else is written as the link's name alone and told: a page never points
 // into the user's computer.
@@ -40,13 +42,14 @@ QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz)
     const auto bezOdnosnika = [&](const QString &powod) {
         budowa.ZglosBlad(QStringLiteral("Odsyłacz bez odnośnika, jego plik nie trafił do serwisu: [") + nazwa
                          + QStringLiteral("] ") + adres + QStringLiteral(" (") + powod + QStringLiteral(")"));
-        return nazwa;
+        return KodujTekst(nazwa);
     };
-    switch (RodzajAdresu(adres)) {
+    const AdresOdsylacza rodzaj = RozpoznajOdsylacz(adres);
+    switch (rodzaj.Rodzaj) {
     case RodzajOdsylacza::Pusty:
-        return nazwa;
+        return KodujTekst(nazwa);
     case RodzajOdsylacza::Sieciowy:
-        return Odnosnik(adres, nazwa);
+        return Odnosnik(rodzaj.Cel, nazwa);
     case RodzajOdsylacza::Inny:
         return bezOdnosnika(QStringLiteral("to nie jest adres strony, poczty ani pliku"));
     case RodzajOdsylacza::PlikLokalny:
@@ -107,7 +110,7 @@ QString TBudowaSerwisu::TrescOdsylacze()
             tresc += QStringLiteral("<tr class=\"Naglowek\"><td class=\"wiersz_grupa\">");
             if (gi > 0)
                 tresc += QStringLiteral("<BR>");
-            tresc += grupy.Nazwa(numer) + QStringLiteral("</td></tr>");
+            tresc += KodujTekst(grupy.Nazwa(numer)) + QStringLiteral("</td></tr>");
         }
         for (int w : wiersze.at(numer)) {
             tresc += QStringLiteral("<tr class=\"wiersz_odsylacz\">");

@@ -61,9 +61,10 @@ bool TBudowaSerwisu::ZnacznikRamki(const QString &tag, QString *odpowiedz) const
     } else if (tag == QLatin1String("AUTHOR")) {
         *odpowiedz = KodujAtrybut(Opcje.Ogolne.WWWAutor);
     } else if (tag == QLatin1String("TYTUL_STRONY")) {
-        *odpowiedz = Opcje.Ogolne.NazwaRodziny + QStringLiteral(" [") + NazwaSekcji(BiezacaSekcja) + QLatin1Char(']');
+        *odpowiedz = KodujTekst(Opcje.Ogolne.NazwaRodziny) + QStringLiteral(" [") + NazwaSekcji(BiezacaSekcja)
+            + QLatin1Char(']');
     } else if (tag == QLatin1String("TYTUL_SERWISU")) {
-        *odpowiedz = Opcje.Ogolne.NazwaRodziny;
+        *odpowiedz = KodujTekst(Opcje.Ogolne.NazwaRodziny);
     } else {
         return false;
     }
@@ -202,15 +203,16 @@ void TBudowaSerwisu::WierszeTabeli(KodSekcji kod, const std::function<void(QStri
 
 namespace {
 
-// A dated entry: the date cell spans the topic row and the text row.
+// A dated entry: the date cell spans the topic row and the text row. The
+// date and the topic are plain texts, the text a body.
 void WierszZData(QString &tresc, const QString &data, QStringView poDacie, const QString &temat,
                  const QString &tekst)
 {
     tresc += QStringLiteral("<tr class=\"Naglowek\"><td width=\"150\" rowspan=\"2\" class=\"wiersz_data\">");
-    tresc += data;
+    tresc += KodujTekst(data);
     tresc += poDacie;
     tresc += QStringLiteral("</td><td class=\"wiersz_temat\">");
-    tresc += temat;
+    tresc += KodujTekst(temat);
     tresc += QStringLiteral("</td></tr>");
     TBudowaSerwisu::DopiszWierszTresci(tresc, tekst);
 }
@@ -262,7 +264,7 @@ void TBudowaSerwisu::TrescCiekawostki(WyjscieStrony &wyjscie)
         KodSekcji::Ciekawostki,
         [this](QString &t, int w) {
             t += QStringLiteral("<tr class=\"Naglowek\"><td class=\"wiersz_temat\">");
-            t += ListaRobocza.Tekst(w, 1);
+            t += KodujTekst(ListaRobocza.Tekst(w, 1));
             t += QStringLiteral("</td></tr>");
             DopiszWierszTresci(t, ListaRobocza.Tekst(w, 3), true);
         },

@@ -3,12 +3,15 @@
 // shows every thumbnail, a thumbnail opens its photo with "[i z n]", the
 // links "Następny", "Poprzedni", "Ostatni" and "Pierwszy" step as they
 // should and are plain text where they cannot, every photo shows with its
-// caption, portrait photos stand upright, and "Indeks zdjęć" goes back.
+// caption, portrait photos stand upright, and "Indeks zdjęć" goes back;
+// no script runs into an error or opens a dialog, and the page's title and
+// heading, when given, show the texts expected.
 //
 //   node sprawdz_galerie.js <page.html> <expectations.json>
 //
 // The expectations: {"podpisy": [caption markup of every photo, in order],
-// "pionowe": [indexes of the portrait photos]}. Exit code 0 when all holds;
+// "pionowe": [indexes of the portrait photos], "tytul": the page's title,
+// "naglowek": a text its body shows above the photos}. Exit code 0 when all holds;
 // otherwise every fault is printed.
 
 'use strict';
@@ -53,8 +56,17 @@ async function sprawdz(kontekst, plik, oczekiwane, bledy) {
   strona.on('console', (k) => {
     if (k.type() === 'error') blad(`błąd w konsoli: ${k.text()}`);
   });
+  strona.on('dialog', (d) => {
+    blad(`okno skryptu (${d.type()}): ${d.message()}`);
+    d.dismiss().catch(() => {});
+  });
   await strona.goto(pathToFileURL(plik).href, { waitUntil: 'load' });
   const n = oczekiwane.podpisy.length;
+  const naStronie = await strona.evaluate(() => ({ tytul: document.title, tekst: document.body.innerText }));
+  if (oczekiwane.tytul !== undefined && naStronie.tytul !== oczekiwane.tytul)
+    blad(`tytuł ${JSON.stringify(naStronie.tytul)}, a ma być ${JSON.stringify(oczekiwane.tytul)}`);
+  if (oczekiwane.naglowek !== undefined && !naStronie.tekst.includes(oczekiwane.naglowek))
+    blad(`brak nagłówka ${JSON.stringify(oczekiwane.naglowek)}`);
   // The captions as the page shows markup: its text once parsed.
   const teksty = await strona.evaluate((podpisy) => podpisy.map((p) => {
     const td = document.createElement('td');

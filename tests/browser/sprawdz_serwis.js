@@ -1,12 +1,18 @@
 // Opens every page of a built site in headless Chromium and checks what a
-// visitor relies on: no script error, Polish text shown, exactly one selected
-// menu tab and it is the page's own, every local link inside the site folder
-// and found, every picture found, the news page's RSS badge linking the feed,
-// the quirks mode the style sheet was made for, and, when given, the texts
-// of the meta tags as the browser's HTML parser reads them (a quote in a
-// text must not end its attribute).
+// visitor relies on: no script error and no dialog, Polish text shown,
+// exactly one selected menu tab and it is the page's own, every local link
+// inside the site folder and found, every picture found, the news page's RSS
+// badge linking the feed, the quirks mode the style sheet was made for, and,
+// when given, the texts the user typed as the browser shows them: the meta
+// tags as its HTML parser reads them (a quote in a text must not end its
+// attribute), the family name in every page's title and body, the texts each
+// page must show, and the feed's titles.
 //
-//   node sprawdz_serwis.js <site folder> [<meta texts as JSON: {"keywords": ..., ...}>]
+//   node sprawdz_serwis.js <site folder> [<expectations as JSON>]
+//
+// The expectations: {"meta": {"keywords": ..., ...}, "rodzina": family name,
+// "teksty": {"page.html": [texts shown on it], ...}, "kanal": [feed titles]},
+// each part optional.
 //
 // Exit code 0 when every page passes; otherwise every fault is printed.
 
@@ -27,10 +33,15 @@ function wlasnaZakladka(plik) {
   return plik;
 }
 
-async function sprawdzStrone(kontekst, folder, plik, bledy, meta) {
+async function sprawdzStrone(kontekst, folder, plik, bledy, oczekiwane) {
+  const meta = oczekiwane.meta;
   const strona = await kontekst.newPage();
   const skrypty = [];
   strona.on('pageerror', (e) => skrypty.push(`błąd skryptu: ${e}`));
+  strona.on('dialog', (d) => {
+    skrypty.push(`okno skryptu (${d.type()}): ${d.message()}`);
+    d.dismiss().catch(() => {});
+  });
   strona.on('console', (k) => {
     if (k.type() === 'error') skrypty.push(`błąd w konsoli: ${k.text()}`);
   });
@@ -53,6 +64,7 @@ async function sprawdzStrone(kontekst, folder, plik, bledy, meta) {
       (metaTagi[m.getAttribute('name')] = metaTagi[m.getAttribute('name')] || []).push(m.getAttribute('content'));
     }
     return {
+      tytul: document.title,
       meta: metaTagi,
       tryb: document.compatMode,
       tekst: document.body ? document.body.innerText : '',
@@ -85,11 +97,18 @@ async function sprawdzStrone(kontekst, folder, plik, bledy, meta) {
     if (znalezione.length !== 1 || znalezione[0] !== tekst)
       blad(`meta "${nazwa}": ${JSON.stringify(znalezione)}, a ma być ${JSON.stringify(tekst)}`);
   }
+  if (oczekiwane.rodzina !== undefined) {
+    if (!stan.tytul.startsWith(`${oczekiwane.rodzina} [`))
+      blad(`tytuł ${JSON.stringify(stan.tytul)} nie zaczyna się nazwą rodziny ${JSON.stringify(oczekiwane.rodzina)}`);
+    if (!stan.tekst.includes(oczekiwane.rodzina)) blad(`brak nazwy rodziny ${JSON.stringify(oczekiwane.rodzina)}`);
+  }
+  for (const t of (oczekiwane.teksty || {})[plik] || [])
+    if (!stan.tekst.includes(t)) blad(`brak tekstu ${JSON.stringify(t)}`);
   if (wlasnaZakladka(plik) === 'aktualnosci.html' && stan.rss !== 1)
     blad('brak odnośnika do "nowosci.xml" przez obraz "rss.jpg"');
 }
 
-async function sprawdzKanal(kontekst, folder, bledy) {
+async function sprawdzKanal(kontekst, folder, bledy, tytuly) {
   const plik = path.join(folder, 'nowosci.xml');
   if (!fs.existsSync(plik)) {
     bledy.push('brak pliku nowosci.xml');
@@ -97,14 +116,19 @@ async function sprawdzKanal(kontekst, folder, bledy) {
   }
   const strona = await kontekst.newPage();
   await strona.goto(pathToFileURL(plik).href, { waitUntil: 'load' });
-  const zly = await strona.evaluate(() => document.getElementsByTagName('parsererror').length > 0);
+  const kanal = await strona.evaluate(() => ({
+    zly: document.getElementsByTagName('parsererror').length > 0,
+    tytuly: Array.from(document.getElementsByTagName('title')).map((t) => t.textContent),
+  }));
   await strona.close();
-  if (zly) bledy.push('nowosci.xml: przeglądarka nie umie go przeczytać');
+  if (kanal.zly) bledy.push('nowosci.xml: przeglądarka nie umie go przeczytać');
+  for (const t of tytuly || [])
+    if (!kanal.tytuly.includes(t)) bledy.push(`nowosci.xml: brak tytułu ${JSON.stringify(t)} wśród ${JSON.stringify(kanal.tytuly)}`);
 }
 
 async function main() {
   const folder = process.argv[2];
-  const meta = process.argv[3] ? JSON.parse(process.argv[3]) : null;
+  const oczekiwane = process.argv[3] ? JSON.parse(process.argv[3]) : {};
   if (!folder || !fs.statSync(folder, { throwIfNoEntry: false })?.isDirectory()) {
     console.error('Użycie: node sprawdz_serwis.js <folder serwisu>');
     return 2;
@@ -112,8 +136,10 @@ async function main() {
   return wPrzegladarce(async (kontekst, bledy) => {
     const strony = fs.readdirSync(folder).filter((p) => p.endsWith('.html')).sort();
     if (strony.length === 0) bledy.push('w folderze nie ma żadnej strony');
-    for (const plik of strony) await sprawdzStrone(kontekst, folder, plik, bledy, meta);
-    await sprawdzKanal(kontekst, folder, bledy);
+    for (const plik of strony) await sprawdzStrone(kontekst, folder, plik, bledy, oczekiwane);
+    for (const plik of Object.keys(oczekiwane.teksty || {}))
+      if (!strony.includes(plik)) bledy.push(`brak strony ${plik}`);
+    await sprawdzKanal(kontekst, folder, bledy, oczekiwane.kanal);
     console.log(`Sprawdzono stron: ${strony.length}`);
   });
 }
