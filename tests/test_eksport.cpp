@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void obceObrazyPominiete_data();
     void obceObrazyPominiete();
     void ogromnyRozmiarWyswietlany();
+    void tabeleZagniezdzone();
     void odsylaczeNiebezpieczne();
     void nazwaFragmentuTylkoNazwaPliku_data();
     void nazwaFragmentuTylkoNazwaPliku();
@@ -397,6 +399,27 @@ void TestEksport::ogromnyRozmiarWyswietlany()
     QCOMPARE(QSize(info.szerokosc, info.wysokosc), QSize(2, 2));
     const QString fragment = QString::fromLatin1(CzytajPlik(FSerwis + QStringLiteral("ogromny.inc")));
     QVERIFY2(fragment.contains(QStringLiteral("width=\"10000\" height=\"10000\"")), qPrintable(fragment));
+}
+
+// A document of 30 tables nested in one another (1.5 KB): the page holds
+// four levels of them, the deeper ones as their cells' text.
+void TestEksport::tabeleZagniezdzone()
+{
+    QString html = QStringLiteral("<html><body>");
+    for (int i = 0; i < 30; ++i)
+        html += QStringLiteral("<table border=\"1\"><tr><td>k%1").arg(i);
+    for (int i = 0; i < 30; ++i)
+        html += QStringLiteral("</td></tr></table>");
+    const QString dokument = FKatalog + QStringLiteral("tabele.rvf");
+    QVERIFY(ZapiszPlik(dokument, DokumentRVF::Naglowek() + (html + QStringLiteral("</body></html>\n")).toUtf8()));
+    QElapsedTimer czas;
+    czas.start();
+    QVERIFY(FModul.EksportujRVF(true, dokument, FSerwis, QStringLiteral("tabele.inc")));
+    QVERIFY2(czas.elapsed() < 5000, qPrintable(QString::number(czas.elapsed())));
+    const QString fragment = Kodowanie::ZCp1250(CzytajPlik(FSerwis + QStringLiteral("tabele.inc")));
+    QCOMPARE(fragment.count(QStringLiteral("<table")), 4);
+    for (int i = 0; i < 30; ++i)
+        QVERIFY(fragment.contains(QStringLiteral(">k%1<").arg(i)));
 }
 
 void TestEksport::odsylaczeNiebezpieczne()
