@@ -17,6 +17,7 @@
 #include "editor/ZmianaTabeli.h"
 #include "store/DokumentRVF.h"
 #include "store/Komunikaty.h"
+#include "store/TabeleZagniezdzone.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -465,14 +466,14 @@ void TrvActionsResource::UtworzTabele()
         return [zPrawej](TRichViewEdit *e) {
             const QTextTableCell komorka = e->Tabela()->cellAt(e->textCursor());
             const int przed = komorka.column() + (zPrawej ? komorka.columnSpan() : 0);
-            ZmienTabele(e, [przed](QTextTable *t) { t->insertColumns(przed, 1); });
+            Odmow(ZmianaTabeli::WstawKolumny(e->Tabela(), przed, 1));
         };
     };
     const auto wstawWiersz = [](bool ponizej) {
         return [ponizej](TRichViewEdit *e) {
             const QTextTableCell komorka = e->Tabela()->cellAt(e->textCursor());
             const int przed = komorka.row() + (ponizej ? komorka.rowSpan() : 0);
-            ZmienTabele(e, [przed](QTextTable *t) { t->insertRows(przed, 1); });
+            Odmow(ZmianaTabeli::WstawWiersze(e->Tabela(), przed, 1));
         };
     };
     Dodaj("rvActionTableInsertColLeft1", QStringLiteral("Wstaw kolumnę z &lewej"), QString(),
@@ -532,7 +533,8 @@ void TrvActionsResource::UtworzTabele()
               const QTextTableCell komorka = e->Tabela()->cellAt(e->textCursor());
               const int wiersz = komorka.row();
               const int kolumna = komorka.column();
-              ZmienTabele(e, [wiersz, kolumna](QTextTable *t) { t->splitCell(wiersz, kolumna, 1, 1); });
+              if (komorka.rowSpan() > 1 || komorka.columnSpan() > 1)
+                  Odmow(ZmianaTabeli::Podziel(e->Tabela(), wiersz, kolumna));
           });
     Dodaj("rvActionTableMergeCells1", QStringLiteral("&Scal komórki"), QString(),
           QStringLiteral("Scala zaznaczone komórki w jedną"), "edit-table-cell-merge", QStringLiteral("⊟"),
@@ -541,7 +543,11 @@ void TrvActionsResource::UtworzTabele()
               e->textCursor().selectedTableCells(&wiersz, &wierszy, &kolumna, &kolumn);
               if (wiersz < 0)
                   return;
-              ZmienTabele(e, [=](QTextTable *t) { t->mergeCells(wiersz, kolumna, wierszy, kolumn); });
+              // A rectangle of one cell has nothing to merge.
+              const QTextTableCell jedna = e->Tabela()->cellAt(wiersz, kolumna);
+              if (jedna.rowSpan() >= wierszy && jedna.columnSpan() >= kolumn)
+                  return;
+              Odmow(ZmianaTabeli::Scal(e->Tabela(), wiersz, kolumna, wierszy, kolumn));
           });
     Dodaj("rvActionTableGrid1", QStringLiteral("Pokaż lin&ie siatki"), QString(),
           QStringLiteral("Pokazuje kropkowane linie tabel bez obramowania (nie są drukowane ani publikowane)"),
@@ -786,17 +792,12 @@ void TrvActionsResource::UsunWierszeLubKolumny(TRichViewEdit *e, bool wiersze)
         Akcja(QStringLiteral("rvActionTableDeleteTable1"))->trigger();
         return;
     }
-    // One at a time: removing several at once, Qt shortens a merged cell
-    // that spans them by one only.
-    ZmienTabele(e, [wiersze, od, ile](QTextTable *t) {
-        for (int i = 0; i < ile && ZmianaTabeli::Cala(*t); ++i)
-            wiersze ? t->removeRows(od, 1) : t->removeColumns(od, 1);
-    });
+    Odmow(wiersze ? ZmianaTabeli::UsunWiersze(tabela, od, ile) : ZmianaTabeli::UsunKolumny(tabela, od, ile));
 }
 
-void TrvActionsResource::ZmienTabele(TRichViewEdit *e, const std::function<void(QTextTable *)> &zmiana)
+void TrvActionsResource::Odmow(bool wykonana)
 {
-    if (!ZmianaTabeli::Zmien(e->Tabela(), zmiana))
+    if (!wykonana)
         PokazKomunikat(ZmianaTabeli::Odmowa());
 }
 
@@ -804,6 +805,13 @@ void TrvActionsResource::WstawTabele(int wiersze, int kolumny)
 {
     if (!FEdytor || FEdytor->isReadOnly() || wiersze < 1 || kolumny < 1)
         return;
+    // A document holds tables nested a few levels deep at most (as it is
+    // loaded and pasted), so that laying it out stays quick.
+    if (FEdytor->DozwoloneTabele() < 1) {
+        PokazKomunikat(QStringLiteral("Tu nie można wstawić tabeli: tabele mogą być zagnieżdżone najwyżej na %1 poziomach.")
+                           .arg(TabeleZagniezdzone::kNajwiecej));
+        return;
+    }
     QTextTableFormat format;
     format.setBorder(1);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);

@@ -73,9 +73,9 @@ private:
     void UstawListe(TRichViewEdit *e, const QTextListFormat &format);
     void ZmienKomorki(TRichViewEdit *e, const std::function<void(QTextTableCellFormat &)> &zmiana);
     void UsunWierszeLubKolumny(TRichViewEdit *e, bool wiersze);
-    // A change of the rows, columns or merged cells of the table at the
-    // caret; refused with a message when it would break the table.
-    static void ZmienTabele(TRichViewEdit *e, const std::function<void(QTextTable *)> &zmiana);
+    // After a change of the rows, columns or merged cells of the table at
+    // the caret (ZmianaTabeli): when it could not be made, tells the user.
+    static void Odmow(bool wykonana);
     void ObramowanieAkapitu(TRichViewEdit *e);
     void EdytujOdsylacz(TRichViewEdit *e);
 

@@ -9,6 +9,7 @@
 #include "store/Funkcjegeo.h"
 #include "store/Guid.h"
 #include "store/Komunikaty.h"
+#include "store/TabeleZagniezdzone.h"
 
 #include <QAction>
 #include <QApplication>
@@ -277,9 +278,13 @@ void TFormEdytorHTML2::FormCreate()
 {
     UstawTryb();
     if (!SciezkaDokumentu.isEmpty()) {
-        if (DokumentRVF::Wczytaj(SciezkaDokumentu, RichViewEdit1->document()) == DokumentRVF::Wynik::Nieczytelny) {
+        bool splaszczone = false;
+        if (DokumentRVF::Wczytaj(SciezkaDokumentu, RichViewEdit1->document(), nullptr, &splaszczone)
+            == DokumentRVF::Wynik::Nieczytelny) {
             FNieczytelny = true;
             PokazKomunikat(QStringLiteral("Nie można odczytać pliku: ") + SciezkaDokumentu);
+        } else if (splaszczone) {
+            PokazKomunikat(TabeleZagniezdzone::Komunikat());
         }
     }
     RichViewEdit1->document()->clearUndoRedoStacks();

@@ -8,6 +8,7 @@
 #include "store/Komunikaty.h"
 #include "store/Odsylacze.h"
 #include "store/Powloka.h"
+#include "store/TabeleZagniezdzone.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -356,10 +357,23 @@ bool TRichViewEdit::WstawDane(const QMimeData *dane, Rodzaj rodzaj)
     return false;
 }
 
-bool TRichViewEdit::WstawHTML(const QString &html)
+int TRichViewEdit::DozwoloneTabele() const
 {
+    QTextCursor poczatek = textCursor();
+    QTextCursor koniec = poczatek;
+    poczatek.setPosition(poczatek.selectionStart());
+    koniec.setPosition(koniec.selectionEnd());
+    const int glebokosc =
+        std::max(TabeleZagniezdzone::Glebokosc(poczatek), TabeleZagniezdzone::Glebokosc(koniec));
+    return std::max(0, TabeleZagniezdzone::kNajwiecej - glebokosc);
+}
+
+bool TRichViewEdit::WstawHTML(const QString &html, bool *tabeleSplaszczone)
+{
+    // Read where nothing lays it out; tables nested deeper than the document
+    // may hold at the caret become text first.
     QTextDocument wstawka;
-    wstawka.setHtml(html);
+    const bool splaszczone = TabeleZagniezdzone::CzytajHtml(&wstawka, html, DozwoloneTabele());
     QList<std::pair<QUrl, QString>> pobrac;
     const bool wszystkie = ZamienObrazy(&wstawka, &pobrac);
     // Link targets in the form we store them: the pieces first, then the
@@ -389,12 +403,17 @@ bool TRichViewEdit::WstawHTML(const QString &html)
     Pobierz(pobrac);
     if (!wszystkie)
         PokazKomunikat(QStringLiteral("Nie można wstawić niektórych obrazów; wstawiono tekst bez nich."));
+    if (tabeleSplaszczone)
+        *tabeleSplaszczone = *tabeleSplaszczone || splaszczone;
+    else if (splaszczone)
+        PokazKomunikat(TabeleZagniezdzone::Komunikat());
     return true;
 }
 
 bool TRichViewEdit::WstawPliki(const QList<QUrl> &adresy)
 {
     bool cos = false;
+    bool splaszczone = false;
     for (const QUrl &adres : adresy) {
         const QString plik = adres.toLocalFile();
         const QString rozszerzenie = QFileInfo(plik).suffix().toLower();
@@ -408,15 +427,18 @@ bool TRichViewEdit::WstawPliki(const QList<QUrl> &adresy)
             cos = true;
         } else if (rozszerzenie == QLatin1String("rvf")) {
             QTextDocument dokument;
-            if (DokumentRVF::WczytajZawartosc(bajty, &dokument) != DokumentRVF::Wynik::Ok) {
+            bool wPliku = false;
+            if (DokumentRVF::WczytajZawartosc(bajty, &dokument, nullptr, &wPliku) != DokumentRVF::Wynik::Ok) {
                 PokazKomunikat(QStringLiteral("Nie można wczytać pliku: ") + plik);
                 continue;
             }
+            const bool przyKursorze = TabeleZagniezdzone::Splaszcz(&dokument, DozwoloneTabele());
+            splaszczone = splaszczone || wPliku || przyKursorze;
             QTextCursor kursor = textCursor();
             DokumentRVF::Wstaw(kursor, dokument);
             cos = true;
         } else if (rozszerzenie == QLatin1String("htm") || rozszerzenie == QLatin1String("html")) {
-            cos = WstawHTML(TekstPliku(bajty)) || cos;
+            cos = WstawHTML(TekstPliku(bajty), &splaszczone) || cos;
         } else if (rozszerzenie == QLatin1String("txt")) {
             textCursor().insertText(TekstPliku(bajty));
             cos = true;
@@ -424,6 +446,8 @@ bool TRichViewEdit::WstawPliki(const QList<QUrl> &adresy)
             PokazKomunikat(QStringLiteral("Nie można wstawić pliku: ") + plik);
         }
     }
+    if (splaszczone)
+        PokazKomunikat(TabeleZagniezdzone::Komunikat());
     return cos;
 }
 
@@ -915,7 +939,7 @@ void TRichViewEdit::PrzejdzDoKomorki(bool wstecz)
         } else if ((kolumna += krok) >= tabela->columns()) {
             kolumna = 0;
             if (++wiersz >= tabela->rows()) {
-                if (!ZmianaTabeli::Zmien(tabela, [](QTextTable *t) { t->appendRows(1); })) {
+                if (!ZmianaTabeli::WstawWiersze(tabela, tabela->rows(), 1)) {
                     PokazKomunikat(ZmianaTabeli::Odmowa());
                     return;
                 }

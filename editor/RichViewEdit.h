@@ -32,6 +32,9 @@ public:
     static QString NazwaRodzaju(Rodzaj rodzaj);
     // Inserts `dane` at the caret in the given form; false when nothing was inserted.
     bool WstawDane(const QMimeData *dane, Rodzaj rodzaj = Rodzaj::Automatycznie);
+    // How many levels of tables what is inserted at the caret may bring
+    // (TabeleZagniezdzone::kNajwiecej less the tables around the caret).
+    int DozwoloneTabele() const;
 
     // Pictures: the file's picture at the caret; false (and a message) when unreadable.
     bool WstawObraz(const QString &plik);
@@ -106,7 +109,9 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
-    bool WstawHTML(const QString &html);
+    // Tables nested too deep become text; the user is told, or (when
+    // `tabeleSplaszczone` is given) the flag is set for the caller to tell.
+    bool WstawHTML(const QString &html, bool *tabeleSplaszczone = nullptr);
     bool WstawPliki(const QList<QUrl> &adresy);
     bool WstawAdresy(const QList<QUrl> &adresy);
     void UstawPodswietlenie(const QString &cel, const QPoint &miejsce);

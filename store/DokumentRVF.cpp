@@ -1,6 +1,7 @@
 #include "store/DokumentRVF.h"
 
 #include "store/Funkcjegeo.h"
+#include "store/TabeleZagniezdzone.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -466,8 +467,11 @@ QByteArray DokumentRVF::Naglowek()
     return kNaglowek;
 }
 
-DokumentRVF::Wynik DokumentRVF::Wczytaj(const QString &sciezka, QTextDocument *dokument, QString *blad)
+DokumentRVF::Wynik DokumentRVF::Wczytaj(const QString &sciezka, QTextDocument *dokument, QString *blad,
+                                        bool *tabeleSplaszczone)
 {
+    if (tabeleSplaszczone)
+        *tabeleSplaszczone = false;
     dokument->clear();
     QFile plik(sciezka);
     if (!plik.exists())
@@ -476,11 +480,14 @@ DokumentRVF::Wynik DokumentRVF::Wczytaj(const QString &sciezka, QTextDocument *d
         Blad(blad, plik.errorString());
         return Wynik::Nieczytelny;
     }
-    return WczytajZawartosc(plik.readAll(), dokument, blad);
+    return WczytajZawartosc(plik.readAll(), dokument, blad, tabeleSplaszczone);
 }
 
-DokumentRVF::Wynik DokumentRVF::WczytajZawartosc(const QByteArray &bajty, QTextDocument *dokument, QString *blad)
+DokumentRVF::Wynik DokumentRVF::WczytajZawartosc(const QByteArray &bajty, QTextDocument *dokument, QString *blad,
+                                                 bool *tabeleSplaszczone)
 {
+    if (tabeleSplaszczone)
+        *tabeleSplaszczone = false;
     dokument->clear();
     if (!bajty.startsWith(kNaglowek)) {
         Blad(blad, QStringLiteral("nieznany format pliku"));
@@ -506,7 +513,13 @@ DokumentRVF::Wynik DokumentRVF::WczytajZawartosc(const QByteArray &bajty, QTextD
     {
         DokumentBezPlikow czysty;
         czysty.setDefaultFont(dokument->defaultFont());
-        CzytajHtml(&czysty, html);
+        // Tables nested too deep become text before anything lays them out.
+        bool przycieto = false;
+        const QString czytany = TabeleZagniezdzone::Przytnij(html, &przycieto);
+        CzytajHtml(&czysty, czytany);
+        const bool splaszczono = TabeleZagniezdzone::Splaszcz(&czysty);
+        if (tabeleSplaszczone)
+            *tabeleSplaszczone = przycieto || splaszczono;
         TylkoWlasneObrazy(&czysty);
         CzytajHtml(dokument, czysty.toHtml());
     }

@@ -40,9 +40,13 @@ public:
     // holds itself is kept: pictures embedded as "data:" addresses, at most
     // kNajwiekszyWymiar pixels wide and high as shown; any other picture
     // reference (a file, a path, an address) and background pictures are
-    // dropped, and nothing outside the file is ever read. On Nieczytelny the
-    // document is left empty and `blad` names the reason.
-    static Wynik Wczytaj(const QString &sciezka, QTextDocument *dokument, QString *blad = nullptr);
+    // dropped, and nothing outside the file is ever read. Tables nested
+    // deeper than TabeleZagniezdzone::kNajwiecej become the text of their
+    // cells; `tabeleSplaszczone` (if given) tells whether any did, so the
+    // user can be told. On Nieczytelny the document is left empty and `blad`
+    // names the reason.
+    static Wynik Wczytaj(const QString &sciezka, QTextDocument *dokument, QString *blad = nullptr,
+                         bool *tabeleSplaszczone = nullptr);
 
     // Writes the document whole (temporary file renamed into place).
     static bool Zapisz(const QTextDocument &dokument, const QString &sciezka, QString *blad = nullptr);
@@ -52,7 +56,8 @@ public:
 
     // Reads bytes that Zawartosc made (or that Wczytaj would read from a
     // file) into `dokument`; Ok or Nieczytelny.
-    static Wynik WczytajZawartosc(const QByteArray &bajty, QTextDocument *dokument, QString *blad = nullptr);
+    static Wynik WczytajZawartosc(const QByteArray &bajty, QTextDocument *dokument, QString *blad = nullptr,
+                                  bool *tabeleSplaszczone = nullptr);
 
     // Registers the bytes of a picture file (JPEG, PNG, GIF, BMP, ...) as an
     // image resource of the document and returns the name to set in a

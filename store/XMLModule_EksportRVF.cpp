@@ -168,7 +168,12 @@ bool TFormXML::EksportujRVF(bool lokalny, const QString &plikDokumentu, const QS
         for (const DokumentRVF::MiejsceObrazu &miejsce : DokumentRVF::Obrazy(dokument)) {
             QTextImageFormat format = miejsce.Format;
             const QImage obraz = DokumentRVF::Obraz(dokument, format.name());
-            const QSize rozmiar = RozmiarWyswietlany(format, obraz);
+            // The file holds the picture at no more than its own pixels: a
+            // small picture shown large is enlarged by the browser, as the
+            // page's width and height (the document's own) ask.
+            QSize rozmiar = RozmiarWyswietlany(format, obraz);
+            if (!obraz.isNull())
+                rozmiar = rozmiar.boundedTo(obraz.size());
             const QString klucz = format.name() + QStringLiteral("@%1x%2").arg(rozmiar.width()).arg(rozmiar.height());
             auto it = adresy.find(klucz);
             if (it == adresy.end()) {

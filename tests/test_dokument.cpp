@@ -2,11 +2,14 @@
 // files that are not ours.
 
 #include "store/DokumentRVF.h"
+#include "store/TabeleZagniezdzone.h"
 #include "wspolne/Obrazki.h"
 #include "wspolne/Srodowisko.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -128,6 +131,8 @@ private Q_SLOTS:
     void obcyObrazNieWczytany();
     void wstawZObrazami();
     void zapisBledny();
+    void tabeleZagniezdzone_data();
+    void tabeleZagniezdzone();
 
 private:
     QString Sciezka(const QString &nazwa) const { return FSrodowisko.katalog() + u'/' + nazwa; }
@@ -471,3 +476,75 @@ void TestDokument::zapisBledny()
 
 QTEST_MAIN(TestDokument)
 #include "test_dokument.moc"
+
+// Documents holding tables nested in one another: up to four levels they
+// load as they are; deeper tables become the text of their cells (before
+// anything lays them out, so the report and the site export, which load
+// through here, stay quick too), and the loader says so. Thousands of
+// levels, which even reading would take minutes over, load quickly as well.
+void TestDokument::tabeleZagniezdzone_data()
+{
+    QTest::addColumn<int>("poziomow");
+    QTest::addColumn<QString>("otoczka");  // around the tables: text before and after, on one line
+    QTest::newRow("4 poziomy") << 4 << "";
+    QTest::newRow("5 poziomów") << 5 << "";
+    QTest::newRow("30 poziomów") << 30 << "";
+    QTest::newRow("30 poziomów, tekst wokół") << 30 << "wokół";
+    QTest::newRow("3000 poziomów") << 3000 << "";
+}
+
+void TestDokument::tabeleZagniezdzone()
+{
+    QFETCH(int, poziomow);
+    QFETCH(QString, otoczka);
+    // Each cell: its text, then the next table, then (around) more text.
+    QString html = QStringLiteral("<html><body><p>przed</p>");
+    for (int i = 0; i < poziomow; ++i)
+        html += QStringLiteral("<table border=\"1\"><tr><td>k%1 <b>gruby%1</b>").arg(i);
+    for (int i = poziomow - 1; i >= 0; --i)
+        html += otoczka + QStringLiteral("</td><td>z%1</td></tr></table>").arg(i);
+    html += QStringLiteral("<p>po</p></body></html>\n");
+    QElapsedTimer czas;
+    czas.start();
+    QTextDocument dokument;
+    bool splaszczone = false;
+    QCOMPARE(DokumentRVF::WczytajZawartosc(DokumentRVF::Naglowek() + html.toUtf8(), &dokument, nullptr, &splaszczone),
+             DokumentRVF::Wynik::Ok);
+    dokument.documentLayout();
+    dokument.size();
+    QVERIFY2(czas.elapsed() < 10000, qPrintable(QString::number(czas.elapsed())));
+    QCOMPARE(splaszczone, poziomow > TabeleZagniezdzone::kNajwiecej);
+    int najglebiej = 0;
+    QList<std::pair<QTextFrame *, int>> ramki{{dokument.rootFrame(), 0}};
+    while (!ramki.isEmpty()) {
+        const auto [ramka, glebokosc] = ramki.takeLast();
+        najglebiej = std::max(najglebiej, glebokosc);
+        for (QTextFrame *dziecko : ramka->childFrames())
+            ramki.append({dziecko, glebokosc + (qobject_cast<QTextTable *>(dziecko) ? 1 : 0)});
+    }
+    QCOMPARE(najglebiej, std::min(poziomow, TabeleZagniezdzone::kNajwiecej));
+    // Every cell's text is kept, each in a paragraph of its own, in order,
+    // its characters' formats too.
+    const QString tekst = dokument.toPlainText();
+    qsizetype od = 0;
+    for (int i = 0; i < poziomow; ++i) {
+        const qsizetype k = tekst.indexOf(QRegularExpression(QStringLiteral("\\bk%1 gruby%1(?!\\d)").arg(i)), od);
+        QVERIFY2(k >= od, qPrintable(QStringLiteral("k%1").arg(i)));
+        od = k;
+    }
+    for (int i = poziomow - 1; i >= 0; --i)
+        QVERIFY2(tekst.contains(QStringLiteral("\nz%1\n").arg(i)), qPrintable(QStringLiteral("z%1").arg(i)));
+    if (poziomow <= 30)
+        QVERIFY(Fragment(dokument, QStringLiteral("gruby%1").arg(poziomow - 1)).charFormat().fontWeight() == QFont::Bold);
+    QVERIFY(tekst.startsWith(QStringLiteral("przed\n")) && tekst.trimmed().endsWith(QStringLiteral("\npo")));
+    // Text after a table turned into text stays a paragraph of its own
+    // (only the innermost cell holds it after its own text).
+    if (!otoczka.isEmpty())
+        QCOMPARE(tekst.count(u'\n' + otoczka + u'\n'), poziomow - 1);
+    // Saved and loaded again: the same, and nothing more to flatten.
+    QTextDocument znow;
+    QCOMPARE(DokumentRVF::WczytajZawartosc(DokumentRVF::Zawartosc(dokument), &znow, nullptr, &splaszczone),
+             DokumentRVF::Wynik::Ok);
+    QVERIFY(!splaszczone);
+    QCOMPARE(znow.toPlainText(), tekst);
+}

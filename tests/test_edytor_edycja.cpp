@@ -14,6 +14,8 @@
 #include "editor/ZmianaTabeli.h"
 #include "store/Daneogolne.h"
 #include "store/DokumentRVF.h"
+#include "store/SiatkaKomorek.h"
+#include "store/TabeleZagniezdzone.h"
 #include "test_edytor_wspolne.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Okna.h"
@@ -38,6 +40,7 @@
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTcpServer>
@@ -53,6 +56,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -137,6 +141,83 @@ void SerwujObraz(QTcpServer *serwer, const QByteArray &obraz, int kropla = 0)
     });
 }
 
+// `poziomow` tables nested in one another, each cell's text "k<level>"
+// before the next table (1.5 KB for 30 levels).
+QString TabeleWTabelach(int poziomow)
+{
+    QString html = QStringLiteral("<p>przed</p>");
+    for (int i = 0; i < poziomow; ++i)
+        html += QStringLiteral("<table border=\"1\"><tr><td>k%1").arg(i);
+    for (int i = 0; i < poziomow; ++i)
+        html += QStringLiteral("</td></tr></table>");
+    return html + QStringLiteral("<p>po</p>");
+}
+
+// How many tables stand one inside another at most.
+int NajglebszaTabela(QTextFrame *ramka, int glebokosc = 0)
+{
+    int najwiecej = glebokosc;
+    for (QTextFrame *dziecko : ramka->childFrames()) {
+        const int jej = glebokosc + (qobject_cast<QTextTable *>(dziecko) ? 1 : 0);
+        najwiecej = std::max(najwiecej, NajglebszaTabela(dziecko, jej));
+    }
+    return najwiecej;
+}
+
+// The table as rows of cells ("|" between cells, ";" between rows, by
+// their top-left places), each cell's text without blanks and line breaks
+// and, for a merged cell, its spans ("[rows x columns]").
+QString OpisTabeli(const QTextTable &tabela)
+{
+    const std::optional<SiatkaKomorek> siatka = SiatkaKomorek::Z(tabela);
+    if (!siatka)
+        return QStringLiteral("rozbita");
+    QStringList wiersze(siatka->Wiersze);
+    QList<bool> pierwsza(siatka->Wiersze, true);
+    for (const SiatkaKomorek::Komorka &k : siatka->Komorki) {
+        QString tekst = k.Teksty.join(QString());
+        tekst.remove(QRegularExpression(QStringLiteral("\\s")));
+        if (k.Wierszy > 1 || k.Kolumn > 1)
+            tekst += QStringLiteral("[%1x%2]").arg(k.Wierszy).arg(k.Kolumn);
+        if (!pierwsza[k.Wiersz])
+            wiersze[k.Wiersz] += u'|';
+        pierwsza[k.Wiersz] = false;
+        wiersze[k.Wiersz] += tekst;
+    }
+    return wiersze.join(u';');
+}
+
+// Selects from the first cell to the second and merges them.
+void ScalKomorki(TFormEdytorHTML2 *okno, QTextTable *tabela, int w1, int k1, int w2, int k2)
+{
+    QTextCursor zaznaczenie = tabela->cellAt(w1, k1).firstCursorPosition();
+    zaznaczenie.setPosition(tabela->cellAt(w2, k2).firstPosition(), QTextCursor::KeepAnchor);
+    okno->RichViewEdit1->setTextCursor(zaznaczenie);
+    okno->rvActionsResource->Akcja(QStringLiteral("rvActionTableMergeCells1"))->trigger();
+}
+
+// A click on the menu's title in the window's menu bar, then on the entry.
+bool KliknijWMenu(TFormEdytorHTML2 *okno, const QString &tytul, const QString &pozycja)
+{
+    QMenu *lista = nullptr;
+    for (QAction *a : okno->MainMenu1->actions())
+        if (a->text() == tytul)
+            lista = a->menu();
+    if (!lista)
+        return false;
+    QTest::mouseClick(okno->MainMenu1, Qt::LeftButton, {}, okno->MainMenu1->actionGeometry(lista->menuAction()).center());
+    if (!QTest::qWaitFor([lista] { return lista->isVisible(); }, 2000))
+        return false;
+    for (QAction *a : lista->actions()) {
+        if (a->objectName() == pozycja && a->isEnabled()) {
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(a).center());
+            return true;
+        }
+    }
+    lista->close();
+    return false;
+}
+
 }  // namespace
 
 class TestEdytorEdycja : public QObject
@@ -176,6 +257,11 @@ private Q_SLOTS:
     void tabela_zmianyBezRozbicia_data();
     void tabela_zmianyBezRozbicia();
     void tabela_podzielPoCofnieciu();
+    void tabele_zagniezdzone_wklejone();
+    void tabela_usunKolumnyScalonej();
+    void tabela_tekstKomorek_data();
+    void tabela_tekstKomorek();
+    void tabele_zagniezdzone_wPliku();
     void wlasciwosciObiektu();
     void kopiowanie_obrazuJakoObraz();
     void kontakt_calaStrona();
@@ -1076,9 +1162,10 @@ void TestEdytorEdycja::tabela_zmianyBezRozbicia_data()
     QTest::addColumn<int>("wiersz");  // of the caret, in column 0
     QTest::addColumn<bool>("wykonane");
     QTest::addColumn<bool>("tekstZostaje");
-    // Qt's own insertion puts the new cells of the rows under the merged
-    // cell into other rows, and laying the result out crashed.
-    QTest::newRow("kolumna z prawej") << "rvActionTableInsertColRight1" << 0 << false << true;
+    // Qt's own insertion put the new cells of the rows under the merged
+    // cell into other rows, and laying the result out crashed; made on
+    // single cells, the merged cell merged again, it is sound.
+    QTest::newRow("kolumna z prawej") << "rvActionTableInsertColRight1" << 0 << true << true;
     QTest::newRow("kolumna z lewej") << "rvActionTableInsertColLeft1" << 0 << true << true;
     QTest::newRow("wiersz poniżej") << "rvActionTableInsertRowsBelow1" << 0 << true << true;
     QTest::newRow("podziel") << "rvActionTableSplitCells1" << 0 << true << true;
@@ -1164,6 +1251,197 @@ void TestEdytorEdycja::tabela_podzielPoCofnieciu()
         QCOMPARE(tabela->cellAt(1, k).columnSpan(), 1);
     QVERIFY(tabela->cellAt(1, 0).firstCursorPosition().block().text().startsWith(QStringLiteral("k10")));
     e->viewport()->repaint();
+}
+
+// A 4 x 4 table with the texts c1 ... c16, its top-left 3 x 3 block merged,
+// the caret in the merged cell, Tabela -> "Usuń kolumny" clicked: the three
+// columns go with the merged cell, the fourth keeps its texts in order, and
+// so it is saved.
+void TestEdytorEdycja::tabela_usunKolumnyScalonej()
+{
+    auto okno = otworz(QStringLiteral("<p>przed</p>"));
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    e->moveCursor(QTextCursor::End);
+    okno->rvActionsResource->WstawTabele(4, 4);
+    QTextTable *tabela = e->Tabela();
+    QVERIFY(tabela);
+    for (int w = 0; w < 4; ++w)
+        for (int k = 0; k < 4; ++k)
+            tabela->cellAt(w, k).firstCursorPosition().insertText(QStringLiteral("c%1").arg(w * 4 + k + 1));
+    ScalKomorki(okno.get(), tabela, 0, 0, 2, 2);
+    QCOMPARE(tabela->cellAt(0, 0).rowSpan(), 3);
+    QCOMPARE(tabela->cellAt(0, 0).columnSpan(), 3);
+    e->setTextCursor(tabela->cellAt(1, 1).firstCursorPosition());
+
+    QVERIFY(KliknijWMenu(okno.get(), QStringLiteral("&Tabela"), QStringLiteral("rvActionTableDeleteCols1")));
+    QVERIFY(FKomunikaty->komunikaty.isEmpty());
+    QCOMPARE(OpisTabeli(*tabela), QStringLiteral("c4;c8;c12;c16"));
+    e->viewport()->repaint();
+    QVERIFY(QDir().mkpath(FParametry.Katalog));
+    QVERIFY(okno->ButtonZapiszClick());
+    QTextDocument zapisany;
+    QCOMPARE(DokumentRVF::Wczytaj(okno->SciezkaDokumentu, &zapisany), DokumentRVF::Wynik::Ok);
+    const QList<QTextFrame *> ramki = zapisany.rootFrame()->childFrames();
+    QCOMPARE(ramki.size(), 1);
+    QCOMPARE(OpisTabeli(*qobject_cast<QTextTable *>(ramki.first())), QStringLiteral("c4;c8;c12;c16"));
+    // One undo step brings the table back as it was.
+    akcja(okno.get(), "rvActionUndo1")->trigger();
+    QCOMPARE(OpisTabeli(*qobject_cast<QTextTable *>(e->document()->rootFrame()->childFrames().first())),
+             QStringLiteral("c1c2c3c5c6c7c9c10c11[3x3]|c4;c8;c12;c13|c14|c15|c16"));
+}
+
+// Table commands on tables with merged blocks of several shapes: every cell
+// that is not removed keeps its text, at the row and column where it now
+// belongs; a change that cannot be made so is refused with a message and
+// changes nothing.
+void TestEdytorEdycja::tabela_tekstKomorek_data()
+{
+    QTest::addColumn<QList<int>>("scalone");  // rectangles to merge first: row, column, last row, last column
+    QTest::addColumn<QPoint>("kursor");        // the caret's cell: x column, y row
+    QTest::addColumn<QString>("polecenie");
+    QTest::addColumn<QString>("wynik");        // OpisTabeli after the command
+    QTest::newRow("usuń kolumnę bez scalonych") << QList<int>{} << QPoint(1, 0) << "rvActionTableDeleteCols1"
+                                                << "t00|t02|t03;t10|t12|t13;t20|t22|t23;t30|t32|t33";
+    QTest::newRow("3x3: usuń wiersze") << QList<int>{0, 0, 2, 2} << QPoint(0, 0) << "rvActionTableDeleteRows1"
+                                       << "t30|t31|t32|t33";
+    QTest::newRow("2x3: usuń kolumnę pod nią")
+        << QList<int>{0, 0, 1, 2} << QPoint(1, 3) << "rvActionTableDeleteCols1"
+        << "t00t01t02t10t11t12[2x2]|t03;t13;t20|t22|t23;t30|t32|t33";
+    QTest::newRow("3x2: usuń wiersz pod nią")
+        << QList<int>{0, 1, 2, 2} << QPoint(0, 1) << "rvActionTableDeleteRows1"
+        << "t00|t01t02t11t12t21t22[2x2]|t03;t20|t23;t30|t31|t32|t33";
+    QTest::newRow("pionowa: usuń jej pierwszy wiersz")
+        << QList<int>{0, 1, 2, 1} << QPoint(0, 0) << "rvActionTableDeleteRows1"
+        << "t10|t01t11t21[2x1]|t12|t13;t20|t22|t23;t30|t31|t32|t33";
+    QTest::newRow("pozioma: usuń jej pierwszą kolumnę")
+        << QList<int>{1, 0, 1, 2} << QPoint(0, 0) << "rvActionTableDeleteCols1"
+        << "t01|t02|t03;t10t11t12[1x2]|t13;t21|t22|t23;t31|t32|t33";
+    QTest::newRow("2x3: kolumna z prawej")
+        << QList<int>{1, 0, 2, 2} << QPoint(0, 1) << "rvActionTableInsertColRight1"
+        << "t00|t01|t02||t03;t10t11t12t20t21t22[2x3]||t13;|t23;t30|t31|t32||t33";
+    QTest::newRow("2x2: kolumna z lewej przez nią")
+        << QList<int>{0, 0, 1, 1} << QPoint(1, 2) << "rvActionTableInsertColLeft1"
+        << "t00t01t10t11[2x3]|t02|t03;t12|t13;t20||t21|t22|t23;t30||t31|t32|t33";
+    QTest::newRow("2x2: wiersz powyżej przez nią")
+        << QList<int>{0, 0, 1, 1} << QPoint(2, 1) << "rvActionTableInsertRowsAbove1"
+        << "t00t01t10t11[3x2]|t02|t03;|;t12|t13;t20|t21|t22|t23;t30|t31|t32|t33";
+    QTest::newRow("2x2: wiersz poniżej") << QList<int>{2, 2, 3, 3} << QPoint(2, 2) << "rvActionTableInsertRowsBelow1"
+                                         << "t00|t01|t02|t03;t10|t11|t12|t13;t20|t21|t22t23t32t33[2x2];t30|t31;|||";
+    QTest::newRow("3x3: podziel") << QList<int>{0, 0, 2, 2} << QPoint(1, 1) << "rvActionTableSplitCells1"
+                                  << "t00t01t02t10t11t12t20t21t22|||t03;|||t13;|||t23;t30|t31|t32|t33";
+    QTest::newRow("dwie scalone, usuń kolumny obu")
+        << QList<int>{0, 0, 1, 1, 2, 1, 3, 2} << QPoint(1, 2) << "rvActionTableDeleteCols1"
+        << "t00t01t10t11[2x1]|t03;t13;t20|t23;t30|t33";
+}
+
+void TestEdytorEdycja::tabela_tekstKomorek()
+{
+    QFETCH(QList<int>, scalone);
+    QFETCH(QPoint, kursor);
+    QFETCH(QString, polecenie);
+    QFETCH(QString, wynik);
+    auto okno = otworz(QStringLiteral("<p>przed</p>"));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    e->moveCursor(QTextCursor::End);
+    okno->rvActionsResource->WstawTabele(4, 4);
+    QTextTable *tabela = e->Tabela();
+    for (int w = 0; w < 4; ++w)
+        for (int k = 0; k < 4; ++k)
+            tabela->cellAt(w, k).firstCursorPosition().insertText(QStringLiteral("t%1%2").arg(w).arg(k));
+    for (qsizetype i = 0; i + 3 < scalone.size(); i += 4)
+        ScalKomorki(okno.get(), tabela, scalone.at(i), scalone.at(i + 1), scalone.at(i + 2), scalone.at(i + 3));
+    QVERIFY(FKomunikaty->komunikaty.isEmpty());
+    e->setTextCursor(tabela->cellAt(kursor.y(), kursor.x()).firstCursorPosition());
+    akcja(okno.get(), qPrintable(polecenie))->trigger();
+    QVERIFY2(FKomunikaty->komunikaty.isEmpty(), qPrintable(FKomunikaty->komunikaty.join(u'\n')));
+    QVERIFY(ZmianaTabeli::WszystkieCale(*e->document()));
+    QCOMPARE(OpisTabeli(*tabela), wynik);
+    e->viewport()->repaint();
+}
+
+// 30 tables nested in one another pasted with Ctrl+V: the tables deeper
+// than the document may hold become their cells' text before anything lays
+// them out, so the paste is quick; no text is lost and the user is told once.
+void TestEdytorEdycja::tabele_zagniezdzone_wklejone()
+{
+    Straznik straznik("tabele_zagniezdzone_wklejone", 60);
+    auto okno = otworz(QStringLiteral("<p>tekst</p>"));
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    TRichViewEdit *e = okno->RichViewEdit1;
+    e->moveCursor(QTextCursor::End);
+    auto *schowek = new QMimeData;
+    schowek->setHtml(TabeleWTabelach(30));
+    schowek->setText(QStringLiteral("x"));
+    QApplication::clipboard()->setMimeData(schowek);
+    QElapsedTimer czas;
+    czas.start();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    e->viewport()->repaint();
+    QVERIFY2(czas.elapsed() < 5000, qPrintable(QString::number(czas.elapsed())));
+    QCOMPARE(NajglebszaTabela(e->document()->rootFrame()), TabeleZagniezdzone::kNajwiecej);
+    const QString tekst = e->toPlainText();
+    for (int i = 0; i < 30; ++i)
+        QVERIFY2(tekst.contains(QStringLiteral("k%1\n").arg(i)) || tekst.endsWith(QStringLiteral("k%1").arg(i)),
+                 qPrintable(QStringLiteral("k%1").arg(i)));
+    QVERIFY(tekst.contains(QStringLiteral("przed")) && tekst.contains(QStringLiteral("po")));
+    QCOMPARE(FKomunikaty->komunikaty, QStringList{TabeleZagniezdzone::Komunikat()});
+
+    // Pasted again inside the deepest table: the pasted tables all become
+    // text there, and no table can be inserted there either.
+    e->setTextCursor(e->document()->find(QStringLiteral("k3")));
+    QCOMPARE(TabeleZagniezdzone::Glebokosc(e->textCursor()), TabeleZagniezdzone::kNajwiecej);
+    e->moveCursor(QTextCursor::EndOfBlock);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(NajglebszaTabela(e->document()->rootFrame()), TabeleZagniezdzone::kNajwiecej);
+    QCOMPARE(FKomunikaty->komunikaty.size(), 2);
+    okno->rvActionsResource->WstawTabele(2, 2);
+    QCOMPARE(NajglebszaTabela(e->document()->rootFrame()), TabeleZagniezdzone::kNajwiecej);
+    QCOMPARE(FKomunikaty->komunikaty.size(), 3);
+    // A shallow table is pasted as it is, without a word.
+    e->moveCursor(QTextCursor::Start);
+    schowek = new QMimeData;
+    schowek->setHtml(TabeleWTabelach(2));
+    QApplication::clipboard()->setMimeData(schowek);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(e->document()->rootFrame()->childFrames().size(), 2);
+    QCOMPARE(FKomunikaty->komunikaty.size(), 3);
+}
+
+// A document file holding 30 tables nested in one another opens quickly,
+// the inner tables as their cells' text, and the user is told once; saved,
+// it keeps them so.
+void TestEdytorEdycja::tabele_zagniezdzone_wPliku()
+{
+    Straznik straznik("tabele_zagniezdzone_wPliku", 60);
+    QTextDocument zrodlo;
+    zrodlo.setHtml(TabeleWTabelach(30));
+    QDir().mkpath(FParametry.Katalog);
+    const QString sciezka = FParametry.Katalog + FParametry.Plik;
+    QFile plik(sciezka);
+    QVERIFY(plik.open(QIODevice::WriteOnly));
+    plik.write(DokumentRVF::Naglowek() + zrodlo.toHtml().toUtf8());
+    plik.close();
+
+    QElapsedTimer czas;
+    czas.start();
+    auto okno = otworz();
+    TRichViewEdit *e = okno->RichViewEdit1;
+    e->viewport()->repaint();
+    QVERIFY2(czas.elapsed() < 5000, qPrintable(QString::number(czas.elapsed())));
+    QCOMPARE(NajglebszaTabela(e->document()->rootFrame()), TabeleZagniezdzone::kNajwiecej);
+    for (int i = 0; i < 30; ++i)
+        QVERIFY(!e->document()->find(QStringLiteral("k%1").arg(i), 0, QTextDocument::FindWholeWords).isNull());
+    QCOMPARE(FKomunikaty->komunikaty, QStringList{TabeleZagniezdzone::Komunikat()});
+    QVERIFY(!e->document()->isModified());
+    QVERIFY(okno->ButtonZapiszClick());
+    QTextDocument zapisany;
+    bool splaszczone = true;
+    QCOMPARE(DokumentRVF::Wczytaj(sciezka, &zapisany, nullptr, &splaszczone), DokumentRVF::Wynik::Ok);
+    QVERIFY(!splaszczone);
+    QCOMPARE(zapisany.toPlainText(), e->toPlainText());
 }
 
 void TestEdytorEdycja::wlasciwosciObiektu()

@@ -2,9 +2,12 @@
 // seed: character and paragraph formats on random selections, lists, tables
 // (insert, merge, split, rows, columns), typing, Tab and Enter, pastes of
 // small HTML with links and pictures, undo and redo. It must never crash or
-// hang (a watchdog ends it), no command may leave a table broken, and at
-// every checkpoint the document saved, loaded and saved again gives the same
-// bytes. Also built with AddressSanitizer by scripts/test.
+// hang (a watchdog ends it), no command may leave a table broken, after
+// every table command each cell that was not removed still holds its text at
+// the row and column where it now belongs (a plain grid of the table's texts,
+// changed as the command says, beside the document), and at every checkpoint
+// the document saved, loaded and saved again gives the same bytes. Also
+// built with AddressSanitizer by scripts/test.
 //
 // VELMORA_SLAD=1 prints every command; VELMORA_ZIARNO=n and
 // VELMORA_POLECEN=n run another seed and another number of commands, to
@@ -15,6 +18,7 @@
 #include "editor/RichViewEdit.h"
 #include "editor/ZmianaTabeli.h"
 #include "store/DokumentRVF.h"
+#include "store/SiatkaKomorek.h"
 #include "test_edytor_wspolne.h"
 #include "wspolne/Nagrywacze.h"
 
@@ -26,6 +30,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextTable>
+
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -95,11 +102,77 @@ private:
     void Zaznacz();
     void Kursor();
     QString PunktKontrolny();
+    QString WyzwolWTabeli(const char *nazwa, QTextTable *tabela);
 
     TFormEdytorHTML2 *FOkno = nullptr;
     TRichViewEdit *FEdytor = nullptr;
     QRandomGenerator FLos{Ziarno()};
+    NagrywaczKomunikatow *FKomunikaty = nullptr;
 };
+
+// Runs a table command on the table at the caret and compares the table
+// with the grid of its texts before, changed as the command says: each cell
+// not removed keeps its text at its new row and column. A command that is
+// refused (with its message) leaves the table as it was. Empty when so,
+// else the difference.
+QString TestEdytorLosowy::WyzwolWTabeli(const char *nazwa, QTextTable *tabela)
+{
+    const std::optional<SiatkaKomorek> przed = SiatkaKomorek::Z(*tabela);
+    if (!przed)
+        return QStringLiteral("tabela rozbita przed poleceniem");
+    std::optional<SiatkaKomorek> po = przed;
+    const QTextCursor kursor = FEdytor->textCursor();
+    const QTextTableCell komorka = tabela->cellAt(kursor);
+    const QString n = QLatin1String(nazwa);
+    bool zmiana = true;  // the grid says the change can be made
+    if (n == QLatin1String("rvActionTableInsertColLeft1") || n == QLatin1String("rvActionTableInsertColRight1")) {
+        const bool prawa = n.contains(QLatin1String("Right"));
+        zmiana = po->WstawKolumny(komorka.column() + (prawa ? komorka.columnSpan() : 0), 1);
+    } else if (n == QLatin1String("rvActionTableInsertRowsAbove1") || n == QLatin1String("rvActionTableInsertRowsBelow1")) {
+        const bool ponizej = n.contains(QLatin1String("Below"));
+        zmiana = po->WstawWiersze(komorka.row() + (ponizej ? komorka.rowSpan() : 0), 1);
+    } else if (n == QLatin1String("rvActionTableDeleteRows1") || n == QLatin1String("rvActionTableDeleteCols1")) {
+        const bool wiersze = n.contains(QLatin1String("Rows"));
+        int od = std::numeric_limits<int>::max(), koniec = 0;
+        for (const QTextTableCell &k : TRichViewEdit::WybraneKomorki(kursor, tabela)) {
+            od = std::min(od, wiersze ? k.row() : k.column());
+            koniec = std::max(koniec, wiersze ? k.row() + k.rowSpan() : k.column() + k.columnSpan());
+        }
+        if (koniec - od >= (wiersze ? przed->Wiersze : przed->Kolumny)) {
+            Wyzwol(nazwa);  // the whole table goes
+            return QString();
+        }
+        zmiana = wiersze ? po->UsunWiersze(od, koniec - od) : po->UsunKolumny(od, koniec - od);
+    } else if (n == QLatin1String("rvActionTableDeleteTable1")) {
+        Wyzwol(nazwa);
+        return QString();
+    } else if (n == QLatin1String("rvActionTableSplitCells1")) {
+        if (komorka.rowSpan() > 1 || komorka.columnSpan() > 1)
+            zmiana = po->Podziel(komorka.row(), komorka.column());
+    } else if (n == QLatin1String("rvActionTableMergeCells1")) {
+        int w = 0, wierszy = 0, k = 0, kolumn = 0;
+        kursor.selectedTableCells(&w, &wierszy, &k, &kolumn);
+        const QTextTableCell pierwsza = w >= 0 ? tabela->cellAt(w, k) : QTextTableCell();
+        if (w >= 0 && kursor.hasComplexSelection()
+            && !(pierwsza.rowSpan() >= wierszy && pierwsza.columnSpan() >= kolumn))
+            zmiana = po->Scal(w, k, wierszy, kolumn);
+    }
+    const qsizetype komunikatow = FKomunikaty->komunikaty.size();
+    if (!Wyzwol(nazwa)) {
+        po = przed;  // not offered here: nothing changes
+        zmiana = true;
+    }
+    const bool odmowa = FKomunikaty->komunikaty.mid(komunikatow).contains(ZmianaTabeli::Odmowa());
+    const std::optional<SiatkaKomorek> teraz = SiatkaKomorek::Z(*tabela);
+    if (!teraz)
+        return QStringLiteral("tabela rozbita");
+    if (!zmiana && !odmowa && przed->Roznica(*teraz).isEmpty())
+        return QString();  // nothing to do, nothing done
+    if (!zmiana && !odmowa)
+        return QStringLiteral("zmiana, której siatka nie pozwala, bez odmowy");
+    const QString roznica = (odmowa ? *przed : *po).Roznica(*teraz);
+    return roznica.isEmpty() ? QString() : (odmowa ? QStringLiteral("po odmowie: ") : QString()) + roznica;
+}
 
 bool TestEdytorLosowy::Wyzwol(const char *nazwa)
 {
@@ -179,9 +252,16 @@ QString TestEdytorLosowy::Polecenie(int numer)
     }
     case 4: {
         Kursor();
-        const int wiersze = 1 + FLos.bounded(3);
-        const int kolumny = 1 + FLos.bounded(3);
+        const int wiersze = 1 + FLos.bounded(4);
+        const int kolumny = 1 + FLos.bounded(4);
         FOkno->rvActionsResource->WstawTabele(wiersze, kolumny);
+        // Cells with texts of their own, so that a text out of its place shows.
+        if (QTextTable *tabela = FEdytor->Tabela(); tabela && tabela->rows() == wiersze && tabela->columns() == kolumny
+            && FEdytor->textCursor().position() == tabela->cellAt(0, 0).firstPosition()) {
+            for (int w = wiersze - 1; w >= 0; --w)
+                for (int c = kolumny - 1; c >= 0; --c)
+                    tabela->cellAt(w, c).firstCursorPosition().insertText(QStringLiteral("k%1.%2 ").arg(numer).arg(w * kolumny + c));
+        }
         return QStringLiteral("%1: tabela %2 x %3").arg(numer).arg(wiersze).arg(kolumny);
     }
     case 5:
@@ -207,14 +287,24 @@ QString TestEdytorLosowy::Polecenie(int numer)
             QTextCursor k = a.firstCursorPosition();
             k.setPosition(b.firstCursorPosition().position(), QTextCursor::KeepAnchor);
             FEdytor->setTextCursor(k);
-            Wyzwol("rvActionTableMergeCells1");
-            return QStringLiteral("%1: scal %2,%3..%4,%5").arg(numer).arg(a.row()).arg(a.column()).arg(b.row()).arg(b.column());
+            const int w = std::min(a.row(), b.row()), c = std::min(a.column(), b.column());
+            QString opis = QStringLiteral("%1: scal %2,%3..%4,%5").arg(numer).arg(a.row()).arg(a.column()).arg(b.row()).arg(b.column());
+            QString roznica = WyzwolWTabeli("rvActionTableMergeCells1", tabela);
+            if (roznica.isEmpty() && FLos.bounded(2) == 0) {
+                // A command with the caret in the merged cell.
+                FEdytor->setTextCursor(tabela->cellAt(w, c).firstCursorPosition());
+                const char *nazwa = tabele[FLos.bounded(int(std::size(tabele)))];
+                opis += QStringLiteral(", w niej ") + QLatin1String(nazwa);
+                roznica = WyzwolWTabeli(nazwa, tabela);
+            }
+            return opis + (roznica.isEmpty() ? QString() : QStringLiteral(" TEKST KOMÓREK: ") + roznica);
         }
         FEdytor->setTextCursor(
             tabela->cellAt(FLos.bounded(tabela->rows()), FLos.bounded(tabela->columns())).firstCursorPosition());
         const char *nazwa = tabele[FLos.bounded(int(std::size(tabele)))];
-        Wyzwol(nazwa);
-        return QStringLiteral("%1: %2").arg(numer).arg(QLatin1String(nazwa));
+        const QString roznica = WyzwolWTabeli(nazwa, tabela);
+        return QStringLiteral("%1: %2").arg(numer).arg(QLatin1String(nazwa))
+            + (roznica.isEmpty() ? QString() : QStringLiteral(" TEKST KOMÓREK: ") + roznica);
     }
     case 7: {
         Zaznacz();
@@ -283,6 +373,7 @@ void TestEdytorLosowy::losoweEdycje()
 {
     Straznik straznik("losoweEdycje", 240);
     NagrywaczKomunikatow komunikaty;
+    FKomunikaty = &komunikaty;
     TFormEdytorHTML2 okno(nullptr, TParametryEdytora{});
     okno.show();
     FOkno = &okno;
@@ -302,6 +393,10 @@ void TestEdytorLosowy::losoweEdycje()
             ostatnie.removeFirst();
         // No command leaves a table broken (a cell out of its place, a
         // place without a cell): laying such a table out crashes.
+        // After a table command every cell not removed holds its text where
+        // it now belongs.
+        QVERIFY2(!opis.contains(QStringLiteral(" TEKST KOMÓREK: ")),
+                 qPrintable(QStringLiteral("po poleceniu %1 (%2)").arg(numer).arg(ostatnie.join(QStringLiteral("; ")))));
         QVERIFY2(ZmianaTabeli::WszystkieCale(*FEdytor->document()),
                  qPrintable(QStringLiteral("po poleceniu %1 (%2): tabela rozbita")
                                 .arg(numer)

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void obceObrazyPominiete_data();
     void obceObrazyPominiete();
     void ogromnyRozmiarWyswietlany();
+    void tabeleZagniezdzone();
     void odsylaczeNiebezpieczne();
     void nazwaFragmentuTylkoNazwaPliku_data();
     void nazwaFragmentuTylkoNazwaPliku();
@@ -159,11 +161,11 @@ void TestEksport::nazwaZTresci()
     QTextDocument d;
     QTextCursor c(&d);
     const QByteArray jpeg = KodujObraz(JednolityObraz(10, 10, Qt::red), "jpeg");
-    // The same picture twice in a row and once at another size: two files,
+    // The same picture twice in a row and once smaller: two files,
     // each named by its bytes.
     WstawObraz(&d, c, jpeg);
     WstawObraz(&d, c, jpeg);
-    WstawObraz(&d, c, jpeg, 20, 20);
+    WstawObraz(&d, c, jpeg, 5, 5);
     const QString dokument = ZapiszDokument(d, QStringLiteral("dwa.rvf"));
     QVERIFY(FModul.EksportujRVF(true, dokument, FSerwis, QStringLiteral("dwa.inc")));
     const QStringList pierwsze = FModul.ListaObrazow;
@@ -199,7 +201,11 @@ void TestEksport::rozmiaryObrazow_data()
     QTest::newRow("tylko szerokosc") << QSize(1600, 800) << QSizeF(400, 0) << QByteArray("jpeg") << QSize(400, 200);
     QTest::newRow("tylko wysokosc") << QSize(1600, 800) << QSizeF(0, 100) << QByteArray("jpeg") << QSize(200, 100);
     QTest::newRow("bitmapa") << QSize(64, 48) << QSizeF(0, 0) << QByteArray("bmp") << QSize(64, 48);
-    QTest::newRow("png powiekszony") << QSize(16, 16) << QSizeF(32, 32) << QByteArray("png") << QSize(32, 32);
+    // Shown larger than its own pixels: the file keeps its own size (in each
+    // direction), the page's width and height show it as the document does.
+    QTest::newRow("png powiekszony") << QSize(16, 16) << QSizeF(32, 32) << QByteArray("png") << QSize(16, 16);
+    QTest::newRow("szerszy niz wlasny") << QSize(100, 50) << QSizeF(300, 25) << QByteArray("png") << QSize(100, 25);
+    QTest::newRow("tylko szerokosc, powiekszony") << QSize(4, 2) << QSizeF(400, 0) << QByteArray("png") << QSize(4, 2);
 }
 
 void TestEksport::rozmiaryObrazow()
@@ -217,6 +223,12 @@ void TestEksport::rozmiaryObrazow()
     const InfoJPEG info = CzytajInfoJPEG(CzytajPlik(FModul.ListaObrazow.at(0)));
     QVERIFY(info.bazowy);
     QCOMPARE(QSize(info.szerokosc, info.wysokosc), plik);
+    // The page shows the picture at the size the document asks.
+    const QString fragment = QString::fromLatin1(CzytajPlik(FSerwis + QStringLiteral("rozmiar.inc")));
+    const QRegularExpression img(QStringLiteral("<img [^>]*>"));
+    const QString znacznik = img.match(fragment).captured();
+    QCOMPARE(znacznik.contains(QStringLiteral("width=\"%1\"").arg(pokazany.width())), pokazany.width() > 0);
+    QCOMPARE(znacznik.contains(QStringLiteral("height=\"%1\"").arg(pokazany.height())), pokazany.height() > 0);
 }
 
 void TestEksport::odsylaczZCelu()
@@ -368,7 +380,8 @@ void TestEksport::obceObrazyPominiete()
 void TestEksport::ogromnyRozmiarWyswietlany()
 {
     // 217 bytes asking for a picture of 30000 x 30000 pixels: held to the
-    // picture dialog's limit when loaded, exported at the size shown.
+    // picture dialog's limit when loaded, exported at its own 2 x 2 pixels
+    // and shown by the page at the size held to.
     const QByteArray maly = KodujObraz(JednolityObraz(2, 2, Qt::red), "png");
     const QString dokument = FKatalog + QStringLiteral("ogromny.rvf");
     QVERIFY(ZapiszPlik(dokument, DokumentRVF::Naglowek() + "<html><body><img src=\"data:image/png;base64,"
@@ -383,7 +396,30 @@ void TestEksport::ogromnyRozmiarWyswietlany()
     QVERIFY(FModul.EksportujRVF(true, dokument, FSerwis, QStringLiteral("ogromny.inc")));
     QCOMPARE(FModul.ListaObrazow.size(), 1);
     const InfoJPEG info = CzytajInfoJPEG(CzytajPlik(FModul.ListaObrazow.at(0)));
-    QVERIFY(info.szerokosc <= 10000 && info.wysokosc <= 10000);
+    QCOMPARE(QSize(info.szerokosc, info.wysokosc), QSize(2, 2));
+    const QString fragment = QString::fromLatin1(CzytajPlik(FSerwis + QStringLiteral("ogromny.inc")));
+    QVERIFY2(fragment.contains(QStringLiteral("width=\"10000\" height=\"10000\"")), qPrintable(fragment));
+}
+
+// A document of 30 tables nested in one another (1.5 KB): the page holds
+// four levels of them, the deeper ones as their cells' text.
+void TestEksport::tabeleZagniezdzone()
+{
+    QString html = QStringLiteral("<html><body>");
+    for (int i = 0; i < 30; ++i)
+        html += QStringLiteral("<table border=\"1\"><tr><td>k%1").arg(i);
+    for (int i = 0; i < 30; ++i)
+        html += QStringLiteral("</td></tr></table>");
+    const QString dokument = FKatalog + QStringLiteral("tabele.rvf");
+    QVERIFY(ZapiszPlik(dokument, DokumentRVF::Naglowek() + (html + QStringLiteral("</body></html>\n")).toUtf8()));
+    QElapsedTimer czas;
+    czas.start();
+    QVERIFY(FModul.EksportujRVF(true, dokument, FSerwis, QStringLiteral("tabele.inc")));
+    QVERIFY2(czas.elapsed() < 5000, qPrintable(QString::number(czas.elapsed())));
+    const QString fragment = Kodowanie::ZCp1250(CzytajPlik(FSerwis + QStringLiteral("tabele.inc")));
+    QCOMPARE(fragment.count(QStringLiteral("<table")), 4);
+    for (int i = 0; i < 30; ++i)
+        QVERIFY(fragment.contains(QStringLiteral(">k%1<").arg(i)));
 }
 
 void TestEksport::odsylaczeNiebezpieczne()
