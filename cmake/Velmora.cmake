@@ -48,7 +48,7 @@ function(velmora_library folder)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${deps})
   if(bez_okien)
-    velmora_bez_okien(${target})
+    velmora_rdzen(${target})
   endif()
 endfunction()
 
@@ -102,6 +102,25 @@ velmora_zaslony_okien()
 # links it keeps Qt's real headers).
 function(velmora_bez_okien target)
   target_include_directories(${target} BEFORE PRIVATE ${VELMORA_ZASLONY}/nazwa ${VELMORA_ZASLONY}/modul)
+endfunction()
+
+# Nor does widget-free code read the program-wide values: store/Daneogolne.h
+# has a stand-in that stops the build unless the source is one of the few
+# let through with VELMORA_WARTOSCI_PROGRAMU (their names are in the header).
+file(CONFIGURE OUTPUT ${VELMORA_ZASLONY}/wartosci/store/Daneogolne.h CONTENT [=[
+#pragma once
+#ifndef VELMORA_WARTOSCI_PROGRAMU
+#error "<store/Daneogolne.h>: widget-free code reads no program-wide value; take it as a parameter (BX_Galeria is in store/Galeria.h)"
+#endif
+#include "@CMAKE_SOURCE_DIR@/store/Daneogolne.h"
+]=] @ONLY)
+
+# velmora_rdzen(<target>)
+# The stand-ins of a widget-free library: no widget header, no program-wide
+# value.
+function(velmora_rdzen target)
+  velmora_bez_okien(${target})
+  target_include_directories(${target} BEFORE PRIVATE ${VELMORA_ZASLONY}/wartosci)
 endfunction()
 
 # velmora_zaleznosci(<out> <who> <dependencies...>)
