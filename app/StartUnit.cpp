@@ -412,12 +412,17 @@ void TFormMainStart::OtworzPlikDanych(const QString &sciezka)
     KatalogDanych = ZUkosnikiem(katalog) + QStringLiteral("velmora/");
     if (katalog == QLatin1String("."))
         KatalogDanych = QStringLiteral("velmora/");
-    QDir d;
-    d.mkpath(KatalogDanych);
-    for (const char *podkatalog : {"biogramy", "galerie", "historia"})
-        d.mkpath(KatalogDanych + QLatin1String(podkatalog));
     KatalogTemp = KatalogDanych + QStringLiteral("temp/");
-    d.mkpath(KatalogTemp);
+    // Opening goes on without them, but the user learns at once why what
+    // is saved there will fail.
+    QStringList nieutworzone;
+    for (const QString &folder : {KatalogDanych, KatalogDanych + QStringLiteral("biogramy"),
+                                  KatalogDanych + QStringLiteral("galerie"), KatalogDanych + QStringLiteral("historia"),
+                                  KatalogTemp})
+        if (!QDir().mkpath(folder))
+            nieutworzone.append(QDir::toNativeSeparators(folder));
+    if (!nieutworzone.isEmpty())
+        PokazKomunikat(QStringLiteral("Nie można utworzyć folderów danych:\n") + nieutworzone.join(QLatin1Char('\n')));
     WczytajOgolne(sciezka);
     UstawDostepnosc(true);
 }

@@ -20,6 +20,12 @@
 
 namespace {
 
+// An exception that carries no text of its own.
+QString NieznanyBlad()
+{
+    return QStringLiteral("Wystąpił nieoczekiwany błąd programu.");
+}
+
 class TAplikacja final : public QApplication
 {
 public:
@@ -32,7 +38,7 @@ public:
         } catch (const std::exception &e) {
             PokazKomunikat(QString::fromLocal8Bit(e.what()));
         } catch (...) {
-            PokazKomunikat(QString());
+            PokazKomunikat(NieznanyBlad());
         }
         return false;
     }
@@ -92,7 +98,7 @@ int main(int argc, char *argv[])
     } catch (const std::exception &e) {
         PokazKomunikat(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        PokazKomunikat(QString());
+        PokazKomunikat(NieznanyBlad());
     }
     UstawKomunikaty(nullptr);
     return wynik;

@@ -10,7 +10,8 @@
 #
 # Widget-free libraries: store and every .../rdzen. They may depend on neither
 # Qt Widgets nor PrintSupport (which pulls Widgets in), nor on a library that
-# links them; naming one stops the configuration.
+# links them; naming one stops the configuration. Nor may they include a
+# header of those (velmora_bez_okien): that stops the build.
 function(velmora_library folder)
   set(dir ${CMAKE_SOURCE_DIR}/${folder})
   string(REPLACE "/" "_" nazwa ${folder})
@@ -46,6 +47,80 @@ function(velmora_library folder)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${deps})
+  if(bez_okien)
+    velmora_rdzen(${target})
+  endif()
+endfunction()
+
+# Widget-free code may not even include a header of Qt Widgets, PrintSupport
+# or another widget module: its include path starts with a folder of
+# stand-ins, one for every header of those modules, under its own name
+# (<QWidget>, <qprinter.h>, <QtWidgets>) and under its module
+# (<QtWidgets/QPushButton>), each an #error naming the rule. They are made at
+# configuration from Qt's own header folders, so a header of another Qt
+# version is covered too. A plain name that another module also has (QtGui's
+# qaction.h) gets no stand-in.
+set(VELMORA_ZASLONY ${CMAKE_BINARY_DIR}/bez_okien)
+function(velmora_zaslony_okien)
+  set(qt ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS})
+  if(NOT IS_DIRECTORY ${qt}/QtCore)
+    message(FATAL_ERROR "Qt's header folder not found (${qt})")
+  endif()
+  file(GLOB moduly LIST_DIRECTORIES true ${qt}/Qt*)
+  set(okienne)
+  set(inne)
+  foreach(m IN LISTS moduly)
+    get_filename_component(nazwa ${m} NAME)
+    if(nazwa MATCHES "Widgets$" OR nazwa STREQUAL "QtPrintSupport")
+      list(APPEND okienne ${m})
+    elseif(IS_DIRECTORY ${m})
+      list(APPEND inne ${m})
+    endif()
+  endforeach()
+  foreach(m IN LISTS okienne)
+    get_filename_component(modul ${m} NAME)
+    file(GLOB naglowki LIST_DIRECTORIES false RELATIVE ${m} ${m}/*)
+    foreach(n IN LISTS naglowki)
+      set(regula "${modul} in widget-free code (store/, every */rdzen/ and their tests); a window belongs in the folder above rdzen/")
+      file(CONFIGURE OUTPUT ${VELMORA_ZASLONY}/modul/${modul}/${n} CONTENT "#error \"<${modul}/${n}>: ${regula}\"\n" @ONLY)
+      set(wspolna FALSE)
+      foreach(i IN LISTS inne)
+        if(EXISTS ${i}/${n})
+          set(wspolna TRUE)
+        endif()
+      endforeach()
+      if(NOT wspolna)
+        file(CONFIGURE OUTPUT ${VELMORA_ZASLONY}/nazwa/${n} CONTENT "#error \"<${n}>: ${regula}\"\n" @ONLY)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+velmora_zaslony_okien()
+
+# velmora_bez_okien(<target>)
+# Puts the stand-ins first on the target's own include path (a library that
+# links it keeps Qt's real headers).
+function(velmora_bez_okien target)
+  target_include_directories(${target} BEFORE PRIVATE ${VELMORA_ZASLONY}/nazwa ${VELMORA_ZASLONY}/modul)
+endfunction()
+
+# Nor does widget-free code read the program-wide values: store/Daneogolne.h
+# has a stand-in that stops the build unless the source is one of the few
+# let through with VELMORA_WARTOSCI_PROGRAMU (their names are in the header).
+file(CONFIGURE OUTPUT ${VELMORA_ZASLONY}/wartosci/store/Daneogolne.h CONTENT [=[
+#pragma once
+#ifndef VELMORA_WARTOSCI_PROGRAMU
+#error "<store/Daneogolne.h>: widget-free code reads no program-wide value; take it as a parameter (BX_Galeria is in store/Galeria.h)"
+#endif
+#include "@CMAKE_SOURCE_DIR@/store/Daneogolne.h"
+]=] @ONLY)
+
+# velmora_rdzen(<target>)
+# The stand-ins of a widget-free library: no widget header, no program-wide
+# value.
+function(velmora_rdzen target)
+  velmora_bez_okien(${target})
+  target_include_directories(${target} BEFORE PRIVATE ${VELMORA_ZASLONY}/wartosci)
 endfunction()
 
 # velmora_zaleznosci(<out> <who> <dependencies...>)
@@ -69,7 +144,8 @@ endfunction()
 
 # velmora_test(<name> [BEZ_OKIEN] SOURCES <sources...> [LIBS <libs...>])
 # A Qt Test executable run headless by CTest. BEZ_OKIEN: a test of widget-free
-# code, which may link no library that links Qt Widgets.
+# code, which may link no library that links Qt Widgets nor include a header
+# of them.
 function(velmora_test name)
   cmake_parse_arguments(T "BEZ_OKIEN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -81,6 +157,7 @@ function(velmora_test name)
         message(FATAL_ERROR "${name} tests widget-free code and may not link ${dep}")
       endif()
     endforeach()
+    velmora_bez_okien(${name})
   endif()
   target_link_libraries(${name} PRIVATE velmora_testing ${libs} Qt6::Test)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

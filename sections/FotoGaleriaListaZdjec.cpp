@@ -182,7 +182,11 @@ TFormFotogaleriaEdycjaZdjec::TFormFotogaleriaEdycjaZdjec(QWidget *parent)
     ListViewAktualnosciSelectItem();
 }
 
-TFormFotogaleriaEdycjaZdjec::~TFormFotogaleriaEdycjaZdjec() = default;
+TFormFotogaleriaEdycjaZdjec::~TFormFotogaleriaEdycjaZdjec()
+{
+    // Waits for the conversions under way; their results are not handed over.
+    delete FDodawanie;
+}
 
 void TFormFotogaleriaEdycjaZdjec::UstawPartnerow(TFormXML &modul)
 {
@@ -389,50 +393,58 @@ void TFormFotogaleriaEdycjaZdjec::SpeedButton1Click()
     if (pliki.isEmpty())
         return;
 
-    QStringList nieudane;
-    int ostatni = -1;
-    {
-        TWaitCursorKX kursor;
-        QList<ZdjecieDoDodania> zdjecia;
-        for (const QString &plik : pliki)
-            zdjecia.append({plik, NowyGuid() + QStringLiteral(".jpg")});
-        // Every new row goes before the selected one, so the chosen files
-        // keep their order.
-        const int zaznaczony = ZaznaczonyWiersz();
-        int miejsce = zaznaczony >= 0 ? zaznaczony : FLista.LiczbaWierszy();
+    // The hourglass stays until the batch is done.
+    FKursor = std::make_unique<TWaitCursorKX>();
+    QList<ZdjecieDoDodania> zdjecia;
+    for (const QString &plik : pliki)
+        zdjecia.append({plik, NowyGuid() + QStringLiteral(".jpg")});
+    // Every new row goes before the selected one, so the chosen files
+    // keep their order.
+    const int zaznaczony = ZaznaczonyWiersz();
+    FMiejsce = zaznaczony >= 0 ? zaznaczony : FLista.LiczbaWierszy();
+    FOstatni = -1;
+    FNieudane.clear();
 
-        TDodawanieZdjec dodawanie(KatalogGalerii(FKatalog));
-        FDodawanie = &dodawanie;
-        ProgressBar1->setRange(0, int(zdjecia.size()));
-        ProgressBar1->setValue(0);
-        UstawPraceWToku(true);
-        connect(&dodawanie, &TDodawanieZdjec::Postep, ProgressBar1, &QProgressBar::setValue);
-        connect(&dodawanie, &TDodawanieZdjec::Przygotowane, this, [&](int i, bool udane) {
-            const ZdjecieDoDodania &z = dodawanie.Zdjecia().at(i);
-            if (!udane) {
-                nieudane.append(QDir::toNativeSeparators(z.Zrodlo));
-                return;
-            }
-            WierszListy wiersz;
-            wiersz.Teksty = QStringList{QString::number(FLista.LiczbaWierszy() + 1),
-                                        QFileInfo(z.Zrodlo).completeBaseName(), z.Zrodlo, QString(), z.Serwer};
-            FModel->WstawWiersz(miejsce, wiersz);
-            ostatni = miejsce++;
-            FModel->Numeruj(0);
-            KopiujDoGalerii();
-        });
-        dodawanie.Start(zdjecia);
-        dodawanie.Czekaj();
-        FDodawanie = nullptr;
-        UstawPraceWToku(false);
+    FDodawanie = new TDodawanieZdjec(KatalogGalerii(FKatalog), 0, this);
+    ProgressBar1->setRange(0, int(zdjecia.size()));
+    ProgressBar1->setValue(0);
+    UstawPraceWToku(true);
+    connect(FDodawanie, &TDodawanieZdjec::Postep, ProgressBar1, &QProgressBar::setValue);
+    connect(FDodawanie, &TDodawanieZdjec::Przygotowane, this, &TFormFotogaleriaEdycjaZdjec::ZdjeciePrzygotowane);
+    connect(FDodawanie, &TDodawanieZdjec::Koniec, this, &TFormFotogaleriaEdycjaZdjec::DodawanieSkonczone);
+    FDodawanie->Start(zdjecia);
+}
+
+void TFormFotogaleriaEdycjaZdjec::ZdjeciePrzygotowane(int indeks, bool udane)
+{
+    const ZdjecieDoDodania &z = FDodawanie->Zdjecia().at(indeks);
+    if (!udane) {
+        FNieudane.append(QDir::toNativeSeparators(z.Zrodlo));
+        return;
     }
-    if (ostatni >= 0)
-        ZaznaczWiersz(ostatni);
+    WierszListy wiersz;
+    wiersz.Teksty = QStringList{QString::number(FLista.LiczbaWierszy() + 1), QFileInfo(z.Zrodlo).completeBaseName(),
+                                z.Zrodlo, QString(), z.Serwer};
+    FModel->WstawWiersz(FMiejsce, wiersz);
+    FOstatni = FMiejsce++;
+    FModel->Numeruj(0);
+    KopiujDoGalerii();
+}
+
+void TFormFotogaleriaEdycjaZdjec::DodawanieSkonczone()
+{
+    // Koniec comes from within the batch object.
+    FDodawanie->deleteLater();
+    FDodawanie = nullptr;
+    UstawPraceWToku(false);
+    FKursor.reset();
+    if (FOstatni >= 0)
+        ZaznaczWiersz(FOstatni);
     OdswiezMenu();
-    if (!nieudane.isEmpty())
+    if (!FNieudane.isEmpty())
         PokazKomunikat(QStringLiteral("Nie można dodać zdjęć z tych plików (to nie są obrazy albo nie można "
                                       "zapisać zdjęcia w folderze danych):\n")
-                       + nieudane.join(QLatin1Char('\n')));
+                       + FNieudane.join(QLatin1Char('\n')));
 }
 
 void TFormFotogaleriaEdycjaZdjec::SpeedButtonUsunClick()

@@ -5,13 +5,18 @@
 // name and a description, and previews the gallery in the browser. It works
 // on its own rows and copies them back into the gallery object after every
 // addition and deletion, before a preview and when it closes. Photo files
-// are written and deleted at once; there is no cancel.
+// are written and deleted at once; there is no cancel. Adding returns to the
+// event loop at once: the rows come in as their photos are done, the
+// progress bar counts them, and the editor can be neither changed nor closed
+// until the batch is done.
 
 #include "sections/rdzen/ModelListy.h"
 #include "store/ListaSekcji.h"
 
 #include <QDialog>
 #include <QPersistentModelIndex>
+
+#include <memory>
 
 class QFileDialog;
 class QGroupBox;
@@ -24,6 +29,7 @@ class QToolButton;
 class TDodawanieZdjec;
 class TPasekSekcji;
 class TFormXML;
+class TWaitCursorKX;
 
 // Shows the gallery as the stand-alone page "Galeria.html" of the temporary
 // folder in the default browser; a gallery without photos is refused with
@@ -95,6 +101,10 @@ private:
     void PrzesunZaznaczony(int oIle);
     bool ObsluzKlawisz(QKeyEvent *event);
     void UstawPraceWToku(bool trwa);
+    // The batch of photos being added: a row for each photo done, in order;
+    // the end of the batch.
+    void ZdjeciePrzygotowane(int indeks, bool udane);
+    void DodawanieSkonczone();
 
     ListaSekcji FLista;
     TModelListy *FModel = nullptr;
@@ -103,7 +113,13 @@ private:
     TFormXML *FModul = nullptr;
     bool FDoWypelnienia = false;
     QPersistentModelIndex FWierszSzczegolow;  // the row whose details the edits show
+    // The batch under way (null when none), its hourglass, where its next
+    // row goes, the row added last and the pictures that could not be added.
     TDodawanieZdjec *FDodawanie = nullptr;
+    std::unique_ptr<TWaitCursorKX> FKursor;
+    int FMiejsce = 0;
+    int FOstatni = -1;
+    QStringList FNieudane;
 };
 
 extern TFormFotogaleriaEdycjaZdjec *FormFotogaleriaEdycjaZdjec;

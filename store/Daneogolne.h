@@ -1,8 +1,12 @@
 #pragma once
-// Program-wide values and the record types that every section list row carries.
-// Folder values end in "/"; every path built from them appends the next name.
+// Program-wide values. Folder values end in "/"; every path built from them
+// appends the next name. Only windows read them (and, in store/, the two
+// helpers defined by them, SciezkaZdjecia and FormatujLiczbe, and the bridge
+// to the data file's site texts, OgolneZDanych and UstawDaneOgolne); the build
+// stops any other widget-free code that includes this header.
 
-#include <QList>
+#include "store/Galeria.h"
+
 #include <QString>
 
 extern QString KatalogProgramu;   // folder of the program file, ends in "/"
@@ -31,42 +35,6 @@ extern QString SeparatorTysiecy;
 extern bool Aktualizacja;
 extern int OstatnieSpr;
 extern QString IdentyfikatorInstalacji;
-
-// One photograph of a gallery.
-struct BX_PozycjaGalerii
-{
-    BX_PozycjaGalerii() = default;
-    BX_PozycjaGalerii(const QString &nazwa, const QString &plik, const QString &opis, const QString &serwer)
-        : Nazwa(nazwa), Plik(plik), Opis(opis), Serwer(serwer) {}
-
-    QString Nazwa;
-    QString Plik;
-    QString Opis;
-    QString Serwer;
-
-    bool operator==(const BX_PozycjaGalerii &) const = default;
-};
-
-// The object every section list row carries: the gallery's photos (empty for
-// every other section) and copies of the row's Nazwa and Tresc as read.
-class BX_Galeria
-{
-public:
-    QList<BX_PozycjaGalerii> Pliki;
-    QString Nazwa;
-    QString Tresc;
-
-    void Wyczysc() { Pliki.clear(); }
-    void Dodaj(const QString &nazwa, const QString &plik, const QString &opis, const QString &serwer)
-    {
-        Pliki.append(BX_PozycjaGalerii(nazwa, plik, opis, serwer));
-    }
-    BX_PozycjaGalerii &Pozycja(int indeks) { return Pliki[indeks]; }
-    const BX_PozycjaGalerii &Pozycja(int indeks) const { return Pliki.at(indeks); }
-    int LiczbaPozycji() const { return int(Pliki.size()); }
-
-    bool operator==(const BX_Galeria &) const = default;
-};
 
 // Puts every value back to its initial contents (used at start and by tests).
 void WyczyscDaneOgolne();

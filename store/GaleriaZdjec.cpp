@@ -1,7 +1,7 @@
 #include "store/GaleriaZdjec.h"
 
-#include "store/Daneogolne.h"
 #include "store/Funkcjegeo.h"
+#include "store/Galeria.h"
 #include "store/XMLModule.h"
 
 #include <QFile>

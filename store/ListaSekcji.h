@@ -12,7 +12,7 @@
 //     for (int w = 0; w < lista.LiczbaWierszy(); ++w)
 //         lista.Tekst(w, "Temat");
 
-#include "store/Daneogolne.h"
+#include "store/Galeria.h"
 #include "store/XMLModule.h"
 
 #include <QDate>

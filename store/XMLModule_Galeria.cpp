@@ -3,8 +3,8 @@
 // the stand-alone gallery template filled with the gallery's photos, taken
 // straight from the data folder.
 
-#include "store/Daneogolne.h"
 #include "store/Funkcjegeo.h"
+#include "store/Galeria.h"
 #include "store/GaleriaZdjec.h"
 #include "store/ProducentStron.h"
 #include "store/XMLModule.h"

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <cstdio>
@@ -50,8 +51,10 @@ int Dodaj(const QString &zrodla, const QString &dane, int watki)
     });
     QElapsedTimer zegar;
     zegar.start();
+    QEventLoop petla;
+    QObject::connect(&dodawanie, &TDodawanieZdjec::Koniec, &petla, &QEventLoop::quit);
     dodawanie.Start(zdjecia);
-    dodawanie.Czekaj();
+    petla.exec();
     const double ms = double(zegar.nsecsElapsed()) / 1e6;
     if (nieudane > 0) {
         std::fprintf(stderr, "nie udało się: %d zdjęć\n", nieudane);

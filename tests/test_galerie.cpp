@@ -21,8 +21,10 @@
 #include "wspolne/Srodowisko.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QDir>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
@@ -95,6 +97,12 @@ void WybierzPliki(const QString &folder, const QStringList &nazwy, bool *bylo = 
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         },
         bylo);
+}
+
+// Photos are added in the event loop: waits until the editor's batch is done.
+void CzekajNaDodanie(const TFormFotogaleriaEdycjaZdjec *okno)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!okno->Dodaje(), 60000);
 }
 
 QStringList Kolumna(const ListaSekcji &lista, int kolumna)
@@ -196,6 +204,26 @@ void TestGalerie::dodawanieZUszkodzonym()
     WybierzPliki(Zrodla(), {"a.jpg", "b.jpg", "c.jpg"}, &bylo);
     Klawisz(Qt::Key_Insert);
     QVERIFY(bylo);
+
+    // The batch goes on in the event loop with the hourglass; the progress
+    // bar counts the photos done; nothing can be changed and the editor
+    // cannot be closed until the batch is done.
+    QVERIFY(okno.Dodaje());
+    QVERIFY(okno.ProgressBar1->isVisible());
+    QCOMPARE(okno.ProgressBar1->maximum(), 3);
+    QCOMPARE(okno.ProgressBar1->value(), 0);
+    for (QWidget *w : QList<QWidget *>{okno.SpeedButton1, okno.SpeedButtonUsun, okno.SpeedButton2,
+                                       okno.PrzyciskZamknij, okno.TabelaWpisow, okno.GroupBox1})
+        QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+    QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+    QList<int> postep;
+    connect(okno.ProgressBar1, &QProgressBar::valueChanged, this, [&postep](int w) { postep.append(w); });
+    QTest::keyClick(&okno, Qt::Key_F10);
+    QTest::keyClick(&okno, Qt::Key_Escape);
+    QVERIFY(okno.isVisible());
+    CzekajNaDodanie(&okno);
+    QCOMPARE(postep, (QList<int>{1, 2, 3}));
+    QVERIFY(!QApplication::overrideCursor());
 
     // Rows for the two good pictures, in the order chosen, above the
     // selected row; the last one added is selected.
@@ -383,6 +411,7 @@ void TestGalerie::nowaGaleria()
             QCOMPARE(e->LabelTytul->Tytul(), QStringLiteral("Wakacje"));
             WybierzPliki(Zrodla(), {"a.jpg", "b.jpg", "c.jpg"});
             Klawisz(Qt::Key_Insert);
+            CzekajNaDodanie(e);
             QCOMPARE(e->Lista().LiczbaWierszy(), 3);
             Klawisz(Qt::Key_F10);
         },
@@ -547,6 +576,7 @@ void TestGalerie::zdjecieZTelefonu()
         QVERIFY(Aktywne(e));
         WybierzPliki(Zrodla(), {"IMG_0001.jpg"});
         QTest::mouseClick(e->SpeedButton1, Qt::LeftButton);
+        CzekajNaDodanie(e);
         miniatura = e->AdvPictureZdjecie->pixmap().size();
         Klawisz(Qt::Key_F10);
     });

@@ -133,8 +133,10 @@ void TestRdzenGalerii::dodawanieWieluNaRaz()
     QSignalSpy przygotowane(&dodawanie, &TDodawanieZdjec::Przygotowane);
     QSignalSpy koniec(&dodawanie, &TDodawanieZdjec::Koniec);
     dodawanie.Start(zdjecia);
+    // Nothing is handed over before the event loop runs.
     QVERIFY(dodawanie.Trwa());
-    dodawanie.Czekaj();
+    QCOMPARE(przygotowane.count(), 0);
+    QVERIFY(koniec.wait(60000));
     QVERIFY(!dodawanie.Trwa());
     QCOMPARE(koniec.count(), 1);
 

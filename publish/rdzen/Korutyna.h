@@ -23,6 +23,7 @@
 //   expression ("if (!co_await X())" compiles to a step that never runs).
 // - A step keeps its parameters in its coroutine, so it takes texts and
 //   lists by value: a reference would outlive what it names.
+// scripts/sprawdz-korutyny checks both (the CTest test korutyny).
 //
 // A step starts only when awaited, or with Uruchom() for the outermost one.
 // Destroying a TKrok destroys its coroutine wherever it waits, with every

@@ -280,7 +280,7 @@ QList<bool> TPublikacja::Wysylane(KodSekcji kod) const
     return wysylane;
 }
 
-TKrok TPublikacja::WyslijListe(const OpisSekcji &sekcja, QList<bool> wysylane)
+TKrok TPublikacja::WyslijListe(OpisSekcji sekcja, QList<bool> wysylane)
 {
     for (int w = FLista.LiczbaWierszy() - 1; w >= 0; --w)
         if (!wysylane.value(w))

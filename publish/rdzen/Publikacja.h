@@ -153,7 +153,7 @@ private:
     TKrok PublikujOdsylacze();
     TKrok PublikujFotogalerie();
     // A section whose entries need nothing but the list.
-    TKrok PublikujListe(const OpisSekcji &sekcja);
+    TKrok PublikujListe(OpisSekcji sekcja);
 
     // The family-history or contact page with its pictures; its uploads do
     // not stop the run.
@@ -186,7 +186,7 @@ private:
     QList<bool> Wysylane(KodSekcji kod) const;
     // Removes the rows not let through, then writes FLista to KatalogTemp and
     // sends it to the main folder.
-    TKrok WyslijListe(const OpisSekcji &sekcja, QList<bool> wysylane);
+    TKrok WyslijListe(OpisSekcji sekcja, QList<bool> wysylane);
 
     // An error other than a request's: the run ends with it. False.
     bool Blad(const QString &powod);

@@ -80,7 +80,7 @@ TKrok TPublikacja::PublikujCiekawostki()
     co_return co_await PublikujListe(SekcjaCiekawostki());
 }
 
-TKrok TPublikacja::PublikujListe(const OpisSekcji &sekcja)
+TKrok TPublikacja::PublikujListe(OpisSekcji sekcja)
 {
     if (!CzytajListe(sekcja))
         co_return false;

@@ -2,7 +2,6 @@
 
 #include "store/GaleriaZdjec.h"
 
-#include <QEventLoop>
 #include <QThread>
 
 TDodawanieZdjec::TDodawanieZdjec(const QString &katalogGalerii, int watki, QObject *parent)
@@ -54,13 +53,4 @@ void TDodawanieZdjec::Skonczone(int indeks, bool udane)
         FTrwa = false;
         Q_EMIT Koniec();
     }
-}
-
-void TDodawanieZdjec::Czekaj()
-{
-    if (!FTrwa)
-        return;
-    QEventLoop petla;
-    connect(this, &TDodawanieZdjec::Koniec, &petla, &QEventLoop::quit);
-    petla.exec();
 }

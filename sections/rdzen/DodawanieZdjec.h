@@ -4,13 +4,15 @@
 // the window that started it stays responsive. Progress counts the photos
 // finished, in whatever order they finish; the results are handed over in
 // the order the photos were given, each as soon as it and all before it are
-// done, so rows appear in the order the user chose.
+// done, so rows appear in the order the user chose. Start returns at once
+// and nothing here waits: the results come from the event loop, and whoever
+// started the batch finishes it in its slot of Koniec.
 //
-//     TDodawanieZdjec dodawanie(KatalogGalerii(katalog));
-//     connect(&dodawanie, &TDodawanieZdjec::Przygotowane, ...);   // in order
-//     connect(&dodawanie, &TDodawanieZdjec::Postep, ...);
-//     dodawanie.Start(zdjecia);
-//     dodawanie.Czekaj();   // or go on and wait for Koniec
+//     auto *dodawanie = new TDodawanieZdjec(KatalogGalerii(katalog), 0, this);
+//     connect(dodawanie, &TDodawanieZdjec::Przygotowane, ...);   // in order
+//     connect(dodawanie, &TDodawanieZdjec::Postep, ...);
+//     connect(dodawanie, &TDodawanieZdjec::Koniec, ...);         // the batch is done
+//     dodawanie->Start(zdjecia);
 
 #include <QList>
 #include <QObject>
@@ -40,8 +42,6 @@ public:
     // is under way.
     void Start(const QList<ZdjecieDoDodania> &zdjecia);
     bool Trwa() const { return FTrwa; }
-    // Runs the event loop until the batch is done (at once when none runs).
-    void Czekaj();
 
     const QList<ZdjecieDoDodania> &Zdjecia() const { return FZdjecia; }
     int Gotowe() const { return FGotowe; }
@@ -53,7 +53,9 @@ Q_SIGNALS:
     // Photo `indeks` of the batch is done; `udane` false when it could not
     // be converted (no file of it is left). In batch order.
     void Przygotowane(int indeks, bool udane);
-    // The whole batch is done and every photo handed over.
+    // The whole batch is done and every photo handed over (at once, from
+    // Start, for a batch of none). A slot of it may delete this object only
+    // with deleteLater().
     void Koniec();
 
 private:
