@@ -79,7 +79,7 @@ QString TBudowaSerwisu::TrescZOpisami(KodSekcji kod, int kolumnaPliku,
         const QString plikStrony = przedrostek + QString::number(numer) + QStringLiteral(".html");
         const QString nazwa = ListaRobocza.Tekst(w, 1);
         const QString nazwaPliku = ListaRobocza.Tekst(w, kolumnaPliku);
-        const bool maOpis = NazwaPlikuDozwolona(nazwaPliku) && QFileInfo(pliki + nazwaPliku).isFile();
+        const bool maOpis = NazwaPlikuDozwolona(nazwaPliku) && PlikDanychDozwolony(pliki + nazwaPliku);
         wiersz(t, w,
                maOpis ? QStringLiteral("<a href=\"") + plikStrony + QStringLiteral("\">") + nazwa + QStringLiteral("</a>")
                       : nazwa);
@@ -98,8 +98,8 @@ QString TBudowaSerwisu::TrescBiogramy()
         // The photograph goes into the site beside the linked files.
         const QString foto = ListaRobocza.Tekst(w, 6);
         QString zdjecie = QStringLiteral("&nbsp;");
-        if (NazwaPlikuDozwolona(foto) && QFileInfo(pliki + foto).isFile()
-            && KopiujPlik(pliki + foto, KatalogSerwisu + QStringLiteral("odsylacze/") + foto))
+        if (NazwaPlikuDozwolona(foto) && CosJest(pliki + foto)
+            && KopiujPlik(pliki + foto, KatalogSerwisu + QStringLiteral("odsylacze/") + foto, Opcje.KatalogDanych))
             zdjecie = QStringLiteral("<img src=\"odsylacze/") + foto + QStringLiteral("\">");
         t += QStringLiteral("<tr><td width=\"160\" align=\"center\" valign=\"top\">") + zdjecie + QStringLiteral("</td>");
         t += QStringLiteral("<td valign=\"top\"><table width=\"100%\">");
