@@ -20,6 +20,11 @@ struct BX_PozycjaGalerii;
 // file but the file itself may be written, the file is rewritten in place
 // (room reserved first, cut to length last, the old bytes put back after a
 // failed write). `blad`, when given, receives the system's reason.
+// A path that is a symbolic link to a file is written where the link leads
+// and stays a link (the data file and the settings file may be links, the
+// user's choice); a link to nothing is never written through. A file of the
+// data folder is never written through any link: its callers refuse one
+// first (PowodDowiazaniaPliku, PowodDowiazaniaWKatalogu).
 bool ZapiszPlikAtomowo(const QString &sciezka, const QByteArray &bajty, QString *blad = nullptr);
 // The same with the bytes read from `zrodlo` (open for reading) to its end;
 // a read error of the source cancels the write as well.
