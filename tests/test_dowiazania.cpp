@@ -9,6 +9,7 @@
 #include "settings/rdzen/RozmiarKatalogu.h"
 #include "store/Daneogolne.h"
 #include "store/Funkcjegeo.h"
+#include "store/GaleriaZdjec.h"
 #include "store/Ustawienia.h"
 #include "test_publikacja_fikstura.h"
 #include "wspolne/KlientTestowy.h"
@@ -90,6 +91,8 @@ private Q_SLOTS:
     void listaWOknie();
     void plikiDanych_data();
     void plikiDanych();
+    void zapisPrzezDowiazanie_data();
+    void zapisPrzezDowiazanie();
     void plikDanychJestDowiazaniem();
     void stareTymczasowe();
 
@@ -298,6 +301,65 @@ void TestDowiazania::plikiDanych()
     if (cel == Cel::Donikad)
         QVERIFY(!QFileInfo::exists(dokad));
     else if (!folder && !dokument)
+        QCOMPARE(CzytajPlik(dokad), QByteArray("TAJNE"));
+}
+
+void TestDowiazania::zapisPrzezDowiazanie_data()
+{
+    QTest::addColumn<QString>("plik");  // in the data folder: what stands there is a link
+    QTest::addColumn<Cel>("cel");
+    const QString serwer = QStringLiteral("C0000000-0000-0000-0000-000000000009.jpg");
+    const QList<QPair<const char *, QString>> pliki = {
+        {"dokument", QStringLiteral("biogramy/B0000000-0000-0000-0000-000000000009.rvf")},
+        {"zdjecie", QStringLiteral("galerie/") + serwer},
+        {"miniatura", QStringLiteral("galerie/min_") + serwer},
+        {"folder galerii", QStringLiteral("galerie")},
+    };
+    for (const auto &[nazwa, sciezka] : pliki)
+        for (const auto &[rodzaj, c] : {QPair<const char *, Cel>{"poza", Cel::Poza}, {"wewnatrz", Cel::Wewnatrz}})
+            QTest::addRow("%s, %s", nazwa, rodzaj) << sciezka << c;
+}
+
+void TestDowiazania::zapisPrzezDowiazanie()
+{
+    // Saving a document or adding a photo writes nothing through a link;
+    // the link and what it leads to stay as they were.
+    QFETCH(QString, plik);
+    QFETCH(Cel, cel);
+    const QString dane = Baza() + QStringLiteral("/velmora/");
+    QVERIFY(QDir().mkpath(dane + QStringLiteral("biogramy")));
+    const QString sciezka = dane + plik;
+    const QString poza = Baza() + QStringLiteral("/poza/") + QFileInfo(plik).fileName();
+    const QString wewnatrz = dane + QStringLiteral("inne/") + QFileInfo(plik).fileName();
+    const bool folder = plik == QLatin1String("galerie");
+    QString dokad;
+    if (folder) {
+        dokad = cel == Cel::Poza ? poza : wewnatrz;
+        QVERIFY(QDir().mkpath(dokad) && QFile::link(dokad, sciezka));
+    } else {
+        QVERIFY(QDir().mkpath(dane + QStringLiteral("galerie")));
+        dokad = Dowiaz(sciezka, cel, poza, wewnatrz, "TAJNE");
+        QVERIFY(!dokad.isEmpty());
+    }
+
+    if (plik.endsWith(QLatin1String(".rvf"))) {
+        QTextDocument dokument;
+        dokument.setPlainText(QStringLiteral("Życiorys"));
+        QString powod;
+        QVERIFY(!DokumentRVF::Zapisz(dokument, sciezka, &powod));
+        QVERIFY2(powod.contains(QStringLiteral("dowiązaniem symbolicznym")), qPrintable(powod));
+        QVERIFY(DokumentRVF::Wczytaj(sciezka, &dokument, &powod) == DokumentRVF::Wynik::Nieczytelny);
+        QVERIFY2(powod.contains(QStringLiteral("dowiązaniem symbolicznym")), qPrintable(powod));
+    } else {
+        const QString zrodlo = Baza() + QStringLiteral("/zrodlo.jpg");
+        QVERIFY(ZapiszPlik(zrodlo, KodujObraz(JednolityObraz(40, 30, Qt::red), "jpeg")));
+        QVERIFY(!PrzygotujZdjecieGalerii(zrodlo, KatalogGalerii(dane),
+                                         QStringLiteral("C0000000-0000-0000-0000-000000000009.jpg")));
+    }
+    QCOMPARE(QFileInfo(sciezka).symLinkTarget(), dokad);
+    if (folder)
+        QCOMPARE(QDir(dokad).entryList(QDir::Files), QStringList());
+    else
         QCOMPARE(CzytajPlik(dokad), QByteArray("TAJNE"));
 }
 
