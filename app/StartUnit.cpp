@@ -11,6 +11,7 @@
 #include "settings/Wlasciwosci.h"
 #include "site/SerwisPodglad.h"
 #include "store/Daneogolne.h"
+#include "store/Funkcjegeo.h"
 #include "store/Komunikaty.h"
 #include "store/Powloka.h"
 #include "store/Ustawienia.h"
@@ -423,6 +424,8 @@ void TFormMainStart::OtworzPlikDanych(const QString &sciezka)
             nieutworzone.append(QDir::toNativeSeparators(folder));
     if (!nieutworzone.isEmpty())
         PokazKomunikat(QStringLiteral("Nie można utworzyć folderów danych:\n") + nieutworzone.join(QLatin1Char('\n')));
+    // What a killed save of an earlier run left behind (never this run's).
+    UsunStarePlikiDanych(KatalogDanych, CzasStartuProgramu());
     WczytajOgolne(sciezka);
     UstawDostepnosc(true);
 }
@@ -430,10 +433,12 @@ void TFormMainStart::OtworzPlikDanych(const QString &sciezka)
 void TFormMainStart::WczytajOgolne(const QString &sciezka)
 {
     BX_Ogolne ogolne;
-    if (CzytajOgolne(sciezka, &ogolne))
+    QString powod;
+    if (CzytajOgolne(sciezka, &ogolne, &powod))
         UstawDaneOgolne(ogolne);
     else
-        PokazKomunikat(QStringLiteral("Nie można odczytać danych z pliku! [") + sciezka + QStringLiteral("]"));
+        PokazKomunikat(QStringLiteral("Nie można odczytać danych z pliku! [") + sciezka + QStringLiteral("] (") + powod
+                       + QStringLiteral(")"));
     LabelRodzina->setText(NazwaRodziny);
 }
 

@@ -69,8 +69,10 @@ void PodgladGalerii(const BX_Galeria &galeria, const QString &katalogDanych)
     }
     // An older preview must not pass for this gallery's.
     const QString plik = KatalogTemp + QStringLiteral("Galeria.html");
-    if (!ZapiszTekstDoPliku(TFormXML::StronaGalerii(galeria, katalogDanych).toUtf8(), plik)) {
-        PokazKomunikat(QStringLiteral("Nie można zapisać do pliku [") + plik + QLatin1Char(']'));
+    QString powod;
+    if (!ZapiszTekstDoPliku(TFormXML::StronaGalerii(galeria, katalogDanych).toUtf8(), plik, &powod)) {
+        PokazKomunikat(QStringLiteral("Nie można zapisać do pliku [") + plik + QStringLiteral("] (") + powod
+                       + QStringLiteral(")"));
         return;
     }
     OtworzPlik(plik);

@@ -473,6 +473,12 @@ DokumentRVF::Wynik DokumentRVF::Wczytaj(const QString &sciezka, QTextDocument *d
     if (tabeleSplaszczone)
         *tabeleSplaszczone = false;
     dokument->clear();
+    // A document is read only from its own file, never through a link.
+    const QString dowiazanie = PowodDowiazaniaPliku(sciezka);
+    if (!dowiazanie.isEmpty()) {
+        Blad(blad, dowiazanie);
+        return Wynik::Nieczytelny;
+    }
     QFile plik(sciezka);
     if (!plik.exists())
         return Wynik::BrakPliku;
@@ -598,6 +604,12 @@ QByteArray DokumentRVF::Zawartosc(const QTextDocument &dokument)
 
 bool DokumentRVF::Zapisz(const QTextDocument &dokument, const QString &sciezka, QString *blad)
 {
+    // Nor written through one (the atomic write would replace its target).
+    const QString dowiazanie = PowodDowiazaniaPliku(sciezka);
+    if (!dowiazanie.isEmpty()) {
+        Blad(blad, dowiazanie);
+        return false;
+    }
     return ZapiszPlikAtomowo(sciezka, Zawartosc(dokument), blad);
 }
 

@@ -1,8 +1,11 @@
 #include "store/Funkcjegeo.h"
 
 #include "store/Daneogolne.h"
+#include "store/ListaSekcji.h"
 
 #include <QCursor>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -137,6 +140,154 @@ QString PowodDowiazania(const QString &sciezka)
     if (errno == ELOOP)
         return QStringLiteral("pętla dowiązań symbolicznych");
     return QStringLiteral("dowiązanie symboliczne do nieistniejącego pliku: ") + QFileInfo(sciezka).symLinkTarget();
+}
+
+namespace {
+
+// Taken while the program is loaded, before anything of it runs.
+const QDateTime kStartProgramu = QDateTime::currentDateTimeUtc();
+
+bool JestDowiazaniem(const QString &sciezka)
+{
+    struct stat opis;
+    return ::lstat(QFile::encodeName(sciezka).constData(), &opis) == 0 && S_ISLNK(opis.st_mode);
+}
+
+// The reason for a link met on the way into a folder's own file.
+QString PowodLinku(const QString &sciezka, bool plik)
+{
+    // A link to nothing keeps its own words (as where a list is read).
+    const QString donikad = PowodDowiazania(sciezka);
+    if (!donikad.isEmpty())
+        return donikad;
+    return (plik ? QStringLiteral("plik jest dowiązaniem symbolicznym do: ")
+                 : QStringLiteral("folder ") + QFileInfo(sciezka).fileName()
+                     + QStringLiteral(" jest dowiązaniem symbolicznym do: "))
+        + QFileInfo(sciezka).symLinkTarget()
+        + QStringLiteral("; pliki katalogu danych nie są czytane ani zapisywane przez dowiązania");
+}
+
+}  // namespace
+
+QString PowodDowiazaniaWKatalogu(const QString &sciezka, const QString &katalog)
+{
+    const QString folder = QDir::cleanPath(QFileInfo(katalog).absoluteFilePath());
+    const QString plik = QDir::cleanPath(QFileInfo(sciezka).absoluteFilePath());
+    const QString poczatek = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    if (katalog.isEmpty() || !plik.startsWith(poczatek) || plik.size() == poczatek.size())
+        return QStringLiteral("plik leży poza katalogiem danych");
+    // Each step below the folder, the file last.
+    const QStringList kroki = plik.mid(poczatek.size()).split(QLatin1Char('/'));
+    QString droga = folder;
+    for (qsizetype i = 0; i < kroki.size(); ++i) {
+        droga += QLatin1Char('/') + kroki.at(i);
+        if (JestDowiazaniem(droga))
+            return PowodLinku(droga, i + 1 == kroki.size());
+    }
+    return QString();
+}
+
+QString PowodDowiazaniaPliku(const QString &sciezka)
+{
+    return JestDowiazaniem(sciezka) ? PowodLinku(sciezka, true) : QString();
+}
+
+QString PowodOdmowyPliku(const QString &sciezka, const QString &katalog, bool *brak)
+{
+    if (brak)
+        *brak = false;
+    // A link on the way first: also one that leads nowhere is told.
+    if (!katalog.isEmpty()) {
+        const QString dowiazanie = PowodDowiazaniaWKatalogu(sciezka, katalog);
+        if (!dowiazanie.isEmpty())
+            return dowiazanie;
+    }
+    struct stat opis;
+    if (sciezka.isEmpty() || ::lstat(QFile::encodeName(sciezka).constData(), &opis) != 0) {
+        if (brak)
+            *brak = true;
+        return QStringLiteral("brak pliku");
+    }
+    // Every symbolic link on the way followed: what is really read.
+    const QString prawdziwa = QFileInfo(sciezka).canonicalFilePath();
+    if (prawdziwa.isEmpty()) {
+        const QString dowiazanie = PowodDowiazania(sciezka);
+        return dowiazanie.isEmpty() ? QStringLiteral("brak pliku") : dowiazanie;
+    }
+    for (const QString &korzen : {QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/dev")}) {
+        if (prawdziwa == korzen || prawdziwa.startsWith(korzen + QLatin1Char('/')))
+            return QStringLiteral("plik systemowy, nie do publikacji");
+    }
+    if (!QFileInfo(prawdziwa).isFile())
+        return QStringLiteral("to nie jest zwykły plik");
+    return QString();
+}
+
+QDateTime CzasStartuProgramu()
+{
+    return kStartProgramu;
+}
+
+QString NazwaZapisywanegoPliku(const QString &tymczasowy)
+{
+    const qsizetype kropka = tymczasowy.size() - 7;
+    if (kropka < 1 || tymczasowy.at(kropka) != QLatin1Char('.'))
+        return QString();
+    for (qsizetype i = kropka + 1; i < tymczasowy.size(); ++i) {
+        const char16_t z = tymczasowy.at(i).unicode();
+        if (!((z >= u'a' && z <= u'z') || (z >= u'A' && z <= u'Z') || (z >= u'0' && z <= u'9')))
+            return QString();
+    }
+    return tymczasowy.left(kropka);
+}
+
+QStringList UsunStarePlikiTymczasowe(const QString &katalog, const std::function<bool(const QString &)> &jestTymczasowym,
+                                     const QDateTime &przed)
+{
+    QStringList usuniete;
+    if (katalog.isEmpty())
+        return usuniete;
+    const QDir folder(katalog);
+    const QStringList nazwy = folder.entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &nazwa : nazwy) {
+        if (!jestTymczasowym(nazwa))
+            continue;
+        const QString sciezka = folder.filePath(nazwa);
+        struct stat opis;
+        // The entry itself, a link never followed.
+        if (::lstat(QFile::encodeName(sciezka).constData(), &opis) != 0
+            || !(S_ISREG(opis.st_mode) || S_ISLNK(opis.st_mode)))
+            continue;
+        const qint64 zmiana = qint64(opis.st_mtim.tv_sec) * 1000 + qint64(opis.st_mtim.tv_nsec) / 1000000;
+        if (zmiana >= przed.toMSecsSinceEpoch())
+            continue;
+        if (::unlink(QFile::encodeName(sciezka).constData()) == 0)
+            usuniete.append(sciezka);
+    }
+    return usuniete;
+}
+
+QStringList UsunStarePlikiDanych(const QString &katalogDanych, const QDateTime &przed)
+{
+    if (katalogDanych.isEmpty())
+        return {};
+    QStringList nazwy{QStringLiteral("kontakt.rvf")};
+    for (const OpisSekcji *sekcja : WszystkieSekcje())
+        nazwy.append(sekcja->NazwaPliku);
+    QStringList usuniete = UsunStarePlikiTymczasowe(
+        katalogDanych, [&](const QString &nazwa) { return nazwy.contains(NazwaZapisywanegoPliku(nazwa)); }, przed);
+    const auto wlasny = [](const QString &nazwa) {
+        const QString plik = NazwaZapisywanegoPliku(nazwa);
+        return plik.size() > 4
+            && (plik.endsWith(QLatin1String(".rvf"), Qt::CaseInsensitive)
+                || plik.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive));
+    };
+    for (const char *podkatalog : {"historia", "biogramy", "galerie"}) {
+        const QString folder = katalogDanych + QLatin1String(podkatalog);
+        if (!JestDowiazaniem(folder) && QFileInfo(folder).isDir())
+            usuniete += UsunStarePlikiTymczasowe(folder, wlasny, przed);
+    }
+    return usuniete;
 }
 
 struct ZapisAtomowy::Stan
@@ -305,9 +456,9 @@ bool WczytajCalyPlik(const QString &sciezka, QByteArray *bajty, QString *blad)
     return true;
 }
 
-bool ZapiszTekstDoPliku(const QByteArray &tekst, const QString &sciezka)
+bool ZapiszTekstDoPliku(const QByteArray &tekst, const QString &sciezka, QString *blad)
 {
-    return ZapiszPlikAtomowo(sciezka, tekst);
+    return ZapiszPlikAtomowo(sciezka, tekst, blad);
 }
 
 QString KodujHTML(const QString &tekst)

@@ -3,9 +3,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
+class QDateTime;
 class QIODevice;
 struct BX_PozycjaGalerii;
 
@@ -17,6 +20,11 @@ struct BX_PozycjaGalerii;
 // file but the file itself may be written, the file is rewritten in place
 // (room reserved first, cut to length last, the old bytes put back after a
 // failed write). `blad`, when given, receives the system's reason.
+// A path that is a symbolic link to a file is written where the link leads
+// and stays a link (the data file and the settings file may be links, the
+// user's choice); a link to nothing is never written through. A file of the
+// data folder is never written through any link: its callers refuse one
+// first (PowodDowiazaniaPliku, PowodDowiazaniaWKatalogu).
 bool ZapiszPlikAtomowo(const QString &sciezka, const QByteArray &bajty, QString *blad = nullptr);
 // The same with the bytes read from `zrodlo` (open for reading) to its end;
 // a read error of the source cancels the write as well.
@@ -57,6 +65,53 @@ private:
 // them. ZapiszPlikAtomowo never writes through such a link.
 QString PowodDowiazania(const QString &sciezka);
 
+// Why the file at `sciezka`, one of the folder `katalog`'s own (the data
+// folder or one of its subfolders), may not be read or written there, or
+// empty when it may: no file of the folder is read, written, copied or sent
+// through a symbolic link. The path must lie inside `katalog` (cleaned, not
+// resolved), and neither the file nor any folder between `katalog` and the
+// file may be a symbolic link, whatever it leads to. `katalog` itself may be
+// a link (the user's choice). A path with no file at its end passes.
+QString PowodDowiazaniaWKatalogu(const QString &sciezka, const QString &katalog);
+// The same for a file that lies straight in the folder it is named in (a
+// list file, a document): only the file itself may not be a link.
+QString PowodDowiazaniaPliku(const QString &sciezka);
+
+// Why the file at `sciezka` may not leave this computer (be copied into the
+// site, sent to the hosting service, counted as published), or empty when it
+// may. It must exist, be a regular file and lie outside the system's own
+// trees /proc, /sys and /dev (whose "files" hold the program's environment,
+// the machine's state or devices). With `katalog` given the file is one of
+// that folder's own and is taken only as it is there, never through a
+// symbolic link (PowodDowiazaniaWKatalogu); without it the path is the
+// user's own choice (a link's file, the header picture) and links on the way
+// are followed. `brak`, when given, tells that nothing at all stands at the
+// path (neither a file nor a link), which callers may pass over in silence.
+// The site builder, the publishing run and the size report decide by it.
+QString PowodOdmowyPliku(const QString &sciezka, const QString &katalog = QString(), bool *brak = nullptr);
+
+// The moment this program started (taken when it is loaded).
+QDateTime CzasStartuProgramu();
+
+// Removes from `katalog` (not from its subfolders) the program's own
+// temporary files that a killed run left behind: the entries whose name
+// `jestTymczasowym` accepts and that were last changed before `przed`. A
+// symbolic link of such a name is removed itself, never followed; folders
+// stay. Returns the paths removed.
+QStringList UsunStarePlikiTymczasowe(const QString &katalog, const std::function<bool(const QString &)> &jestTymczasowym,
+                                     const QDateTime &przed);
+// The temporary file an atomic write of the file `nazwa` makes beside it is
+// `nazwa` + "." + six letters or digits. For such a name gives `nazwa`, for
+// any other an empty text.
+QString NazwaZapisywanegoPliku(const QString &tymczasowy);
+
+// Removes what killed saves left in the data folder `katalogDanych` (ends
+// in "/"), last changed before `przed`: the temporary files of the list
+// files and "kontakt.rvf" in the folder itself, and of the documents (".rvf")
+// and pictures (".jpg") in "historia/", "biogramy/" and "galerie/" (each
+// only when it is a folder and no link). Returns the paths removed.
+QStringList UsunStarePlikiDanych(const QString &katalogDanych, const QDateTime &przed);
+
 // True when the path names something that may not be replaced by a write:
 // not a regular file, or a file without write permission. A file without
 // its owner's write bit counts as read-only even for root, as a read-only
@@ -69,8 +124,9 @@ bool TylkoDoOdczytu(const QString &sciezka);
 bool WczytajCalyPlik(const QString &sciezka, QByteArray *bajty, QString *blad = nullptr);
 
 // Replaces the file at `sciezka` by the text's bytes exactly as they are (no
-// byte-order mark, no change of line ends or code page). True when written.
-bool ZapiszTekstDoPliku(const QByteArray &tekst, const QString &sciezka);
+// byte-order mark, no change of line ends or code page). True when written;
+// otherwise the file stays as it was and `blad`, when given, gets the reason.
+bool ZapiszTekstDoPliku(const QByteArray &tekst, const QString &sciezka, QString *blad = nullptr);
 
 // Makes room for `ile` more elements at the end of `tekst` (a QString or a
 // QByteArray), its capacity at least doubling whenever it has to grow, and

@@ -17,6 +17,14 @@ bool PrzygotujZdjecieGalerii(const QString &zrodlo, const QString &katalogGaleri
         return false;
     const QString zdjecie = katalogGalerii + serwer;
     const QString miniatura = katalogGalerii + NazwaMiniatury(serwer);
+    // Never written through a symbolic link: neither the gallery folder nor
+    // either file may be one (what stands there is left as it is).
+    QString folder = katalogGalerii;
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    for (const QString &sciezka : {folder, zdjecie, miniatura})
+        if (!PowodDowiazaniaPliku(sciezka).isEmpty())
+            return false;
     if (TFormXML::PrzygotujZdjecie(zrodlo, zdjecie, miniatura, SzerokoscZdjeciaGalerii, SzerokoscMiniaturyGalerii))
         return true;
     // A picture without its thumbnail belongs to no row: nothing may stay.

@@ -19,7 +19,8 @@ inline QString NazwaMiniatury(const QString &serwer) { return QStringLiteral("mi
 
 // Converts the chosen picture into the photo `serwer` and its thumbnail in
 // `katalogGalerii`. False when the source is no picture or a file could not
-// be written; then neither file is left behind. `serwer` must be a bare
+// be written, or when the gallery folder or either file is a symbolic link
+// (nothing is written through one); then neither file is left behind. `serwer` must be a bare
 // name (nothing is written otherwise). Safe to call from several threads
 // at once for different names.
 bool PrzygotujZdjecieGalerii(const QString &zrodlo, const QString &katalogGalerii, const QString &serwer);

@@ -45,20 +45,7 @@ AdresOdsylacza RozpoznajOdsylacz(const QString &url)
 
 QString PowodOdmowyKopii(const QString &sciezka)
 {
-    const QFileInfo info(sciezka);
-    // Every symbolic link on the way followed: what is really read.
-    const QString prawdziwa = info.canonicalFilePath();
-    if (prawdziwa.isEmpty()) {
-        const QString dowiazanie = PowodDowiazania(sciezka);
-        return dowiazanie.isEmpty() ? QStringLiteral("brak pliku") : dowiazanie;
-    }
-    for (const QString &korzen : {QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/dev")}) {
-        if (prawdziwa == korzen || prawdziwa.startsWith(korzen + QLatin1Char('/')))
-            return QStringLiteral("plik systemowy, nie do publikacji");
-    }
-    if (!QFileInfo(prawdziwa).isFile())
-        return QStringLiteral("to nie jest zwykły plik");
-    return QString();
+    return PowodOdmowyPliku(sciezka);
 }
 
 QString RozszerzenieAdresu(const QString &url)

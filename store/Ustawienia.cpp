@@ -95,10 +95,10 @@ void Zapisz(PlikIni &ini, const QString &sekcja, const QString &klucz, const boo
 
 }  // namespace
 
-bool CzytajOgolne(const QString &plikDanych, BX_Ogolne *wynik)
+bool CzytajOgolne(const QString &plikDanych, BX_Ogolne *wynik, QString *blad)
 {
     PlikIni ini(plikDanych);
-    if (!ini.Wczytaj())
+    if (!ini.Wczytaj(blad))
         return false;
     const BX_Ogolne d;
     for (const TekstOgolny &t : kTekstyOgolne)

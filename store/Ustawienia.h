@@ -17,8 +17,10 @@ struct BX_Ogolne
 };
 
 // Reads the six texts (absent keys give the defaults above). False when the
-// file cannot be read; `wynik` is then left as it was.
-bool CzytajOgolne(const QString &plikDanych, BX_Ogolne *wynik);
+// file cannot be read; `wynik` is then left as it was and `blad`, when
+// given, gets the reason. The data file itself may be a symbolic link (the
+// user's choice): it is read and written where the link leads.
+bool CzytajOgolne(const QString &plikDanych, BX_Ogolne *wynik, QString *blad = nullptr);
 // Writes the six texts into the data file, keeping whatever else it holds.
 // False with the system's reason in `blad` when the file was left as it was.
 bool ZapiszOgolne(const QString &plikDanych, const BX_Ogolne &ogolne, QString *blad = nullptr);

@@ -77,7 +77,9 @@ public:
     // missing file cannot be created (NieUtworzono) or the file cannot be
     // opened, parsed, or has another root element than `rodzaj`
     // (Nieczytelny); the list then remembers the file as unreadable
-    // (ListaSekcji::NieczytelnyPlik).
+    // (ListaSekcji::NieczytelnyPlik). A list file that is a symbolic link,
+    // wherever it leads, is never read through (Nieczytelny, the reason
+    // from PowodDowiazaniaPliku).
     WynikListy WczytajListe(const QString &rodzaj, const QString &sciezka, ListaSekcji &lista,
                             const QStringList &kolumny, BrakListy brak = BrakListy::Utworz);
     // The same for a section of the data folder `katalog` (ends in "/").
@@ -86,7 +88,8 @@ public:
 
     // Replaces the list file by the rows of `lista`, written atomically. On any
     // failure (NieZapisano) the file is left as it was; never throws. A list
-    // that could not be read from `sciezka` is never written over it.
+    // that could not be read from `sciezka` is never written over it, and a
+    // list file that is a symbolic link is never written through.
     WynikListy ZapiszListe(const QString &rodzaj, const QString &sciezka, const ListaSekcji &lista,
                            const QStringList &kolumny);
     WynikListy ZapiszListe(const OpisSekcji &sekcja, const QString &katalog, const ListaSekcji &lista);

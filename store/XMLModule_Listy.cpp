@@ -70,9 +70,11 @@ WynikListy TFormXML::WczytajListe(const QString &rodzaj, const QString &sciezka,
                                   const QStringList &kolumny, BrakListy brak)
 {
     lista.UstawKolumny(kolumny);
-    // A symbolic link to nothing (or a loop of them) is no missing list: a
-    // file created through it would land wherever the link points.
-    const QString dowiazanie = PowodDowiazania(sciezka);
+    // A list is read only from a file of its own folder, never through a
+    // symbolic link: a link to nothing (or a loop of them) is no missing
+    // list either, as a file created through it would land wherever the
+    // link points.
+    const QString dowiazanie = PowodDowiazaniaPliku(sciezka);
     if (!dowiazanie.isEmpty()) {
         lista.UstawNieczytelnyPlik(sciezka);
         return Wynik(StanListy::Nieczytelny, sciezka, dowiazanie);
@@ -122,6 +124,10 @@ WynikListy TFormXML::ZapiszListe(const QString &rodzaj, const QString &sciezka, 
 {
     if (!lista.NieczytelnyPlik().isEmpty() && TenSamPlik(lista.NieczytelnyPlik(), sciezka))
         return Wynik(StanListy::NieZapisano, sciezka, QStringLiteral("lista nie została odczytana z tego pliku"));
+    // Never written through a link (the atomic write would replace its target).
+    const QString dowiazanie = PowodDowiazaniaPliku(sciezka);
+    if (!dowiazanie.isEmpty())
+        return Wynik(StanListy::NieZapisano, sciezka, dowiazanie);
 
     ZapisAtomowy zapis(sciezka);
     PlikListy::Zapisz(rodzaj, lista, kolumny, [&zapis](QByteArrayView kawalek) { return zapis.Dopisz(kawalek); });
@@ -142,7 +148,7 @@ WynikListy TFormXML::ZapiszZachowujacNieczytelny(const QString &rodzaj, const QS
     QString kopia;
     const QFileInfo info(sciezka);
     if (info.exists() || info.isSymLink()) {
-        const QString dowiazanie = PowodDowiazania(sciezka);
+        const QString dowiazanie = PowodDowiazaniaPliku(sciezka);
         if (!dowiazanie.isEmpty())
             return Wynik(StanListy::NieZapisano, sciezka, dowiazanie);
         const QString poczatek =

@@ -22,15 +22,21 @@ QString PlikOdsylacza(const QString &adres)
 {
     if (RodzajAdresu(adres) != RodzajOdsylacza::PlikLokalny || !QDir::isAbsolutePath(adres))
         return QString();
-    const QString cel = QFileInfo(adres).canonicalFilePath();
-    if (cel.isEmpty())
+    if (!PowodOdmowyPliku(adres).isEmpty())
         return QString();
-    for (const char *systemowy : {"/proc", "/sys", "/dev"}) {
-        const QString folder = QString::fromLatin1(systemowy);
-        if (cel == folder || cel.startsWith(folder + QLatin1Char('/')))
-            return QString();
-    }
-    return QFileInfo(cel).isFile() ? cel : QString();
+    return QFileInfo(adres).canonicalFilePath();
+}
+
+// True when the data folder's file `sciezka` may be sent (PowodOdmowyPliku
+// with the data folder). False when nothing stands there, and when what
+// stands there is refused (a symbolic link, a folder): then `odmowa` says why.
+bool MoznaWyslac(const QString &sciezka, const QString &katalogDanych, QString *odmowa)
+{
+    bool brak = false;
+    *odmowa = PowodOdmowyPliku(sciezka, katalogDanych, &brak);
+    if (brak)
+        odmowa->clear();
+    return !brak && odmowa->isEmpty();
 }
 
 QString ZNumerem(int i, int n)
@@ -100,7 +106,8 @@ TKrok TPublikacja::PublikujBiogramy()
         if (wysylane.at(w)) {
             // The detail page, named as its document, with its pictures.
             const QString dokument = FLista.Tekst(w, QStringLiteral("NazwaPliku"));
-            if (JestNazwaPliku(dokument) && QFileInfo(katalog + dokument).isFile()) {
+            QString odmowa;
+            if (JestNazwaPliku(dokument) && MoznaWyslac(katalog + dokument, FOpcje.KatalogDanych, &odmowa)) {
                 QStringList obrazy;
                 const Strona strona = EksportujStrone(katalog + dokument, dokument, &obrazy);
                 if (strona == Strona::Blad)
@@ -117,13 +124,17 @@ TKrok TPublikacja::PublikujBiogramy()
                         FWynik.WyslanePliki.append(QFileInfo(obraz).fileName());
                     }
                 }
+            } else if (!odmowa.isEmpty()) {
+                Nieprzeslany(dokument, odmowa);
             }
             const QString foto = FLista.Tekst(w, QStringLiteral("FotoPliku"));
-            if (JestNazwaPliku(foto) && QFileInfo(katalog + foto).isFile()) {
+            if (JestNazwaPliku(foto) && MoznaWyslac(katalog + foto, FOpcje.KatalogDanych, &odmowa)) {
                 dalej = co_await Wyslij(FKlient->Adresy().Odsylacze(), katalog + foto);
                 if (!dalej)
                     co_return false;
                 FWynik.WyslanePliki.append(foto);
+            } else if (JestNazwaPliku(foto) && !odmowa.isEmpty()) {
+                Nieprzeslany(foto, odmowa);
             }
         }
         PostepCzesci(300, w, n);
@@ -189,8 +200,15 @@ TKrok TPublikacja::PublikujFotogalerie()
             // which may be gone or on another computer.
             const QString nazwa = FLista.Galeria(g)->Pozycja(z).Serwer;
             const QString miniatura = QStringLiteral("min_") + nazwa;
-            if (JestNazwaPliku(nazwa) && QFileInfo(katalog + nazwa).isFile()
-                && QFileInfo(katalog + miniatura).isFile()) {
+            QString odmowa, odmowaMiniatury;
+            const bool zdjecie = JestNazwaPliku(nazwa) && MoznaWyslac(katalog + nazwa, FOpcje.KatalogDanych, &odmowa);
+            const bool maMiniature =
+                JestNazwaPliku(nazwa) && MoznaWyslac(katalog + miniatura, FOpcje.KatalogDanych, &odmowaMiniatury);
+            if (!odmowaMiniatury.isEmpty())
+                Nieprzeslany(miniatura, odmowaMiniatury);
+            if (!odmowa.isEmpty())
+                Nieprzeslany(nazwa, odmowa);
+            if (zdjecie && maMiniature) {
                 // Only the thumbnail is asked for: when it is there, so is the picture.
                 bool jest = false;
                 dalej = co_await Sprawdz(miniatura, &jest);

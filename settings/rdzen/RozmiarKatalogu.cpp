@@ -14,11 +14,19 @@ namespace {
 
 constexpr double KBNaMB = 0.0009765625;  // 1/1024
 
+// A file of the data folder `katalogDanych` as the site build and the
+// publishing run take it: one they would not copy or send (a symbolic link,
+// a folder) counts nothing.
+double RozmiarPlikuDanychKB(const QString &sciezka, const QString &katalogDanych)
+{
+    return PowodOdmowyPliku(sciezka, katalogDanych).isEmpty() ? RozmiarPlikuKB(sciezka) : 0.0;
+}
+
 // A file of the data folder named by list data; anything but a bare name
 // (an empty one names the folder itself) counts nothing.
-double RozmiarWKatalogu(const QString &katalog, const QString &nazwa)
+double RozmiarWKatalogu(const QString &katalogDanych, const QString &podkatalog, const QString &nazwa)
 {
-    return JestNazwaPliku(nazwa) ? RozmiarPlikuKB(katalog + nazwa) : 0.0;
+    return JestNazwaPliku(nazwa) ? RozmiarPlikuDanychKB(katalogDanych + podkatalog + nazwa, katalogDanych) : 0.0;
 }
 
 // The one place the measure reads a section list. A list file that is not
@@ -98,13 +106,13 @@ BX_RozmiarKatalogu ObliczRozmiarKatalogu(const BX_PomiarKatalogu &pomiar)
 
     // A section of the list file alone: everything is published.
     auto tylkoLista = [&](BX_RozmiarDzialu &dzial, const QString &plik) {
-        dzial.WszystkoKB = RozmiarPlikuKB(katalog + plik);
+        dzial.WszystkoKB = RozmiarPlikuDanychKB(katalog + plik, katalog);
         dzial.DoPublikacjiKB = dzial.WszystkoKB;
     };
     // A section whose entries own files: `plikiWpisu` gives an entry's
     // kilobytes, `wszystkie` says every entry is to be published.
     auto zWpisami = [&](BX_RozmiarDzialu &dzial, const OpisSekcji &sekcja, bool wszystkie, auto plikiWpisu) {
-        dzial.WszystkoKB = RozmiarPlikuKB(katalog + sekcja.NazwaPliku);
+        dzial.WszystkoKB = RozmiarPlikuDanychKB(katalog + sekcja.NazwaPliku, katalog);
         dzial.DoPublikacjiKB = dzial.WszystkoKB;
         CzytajListe(modul, sekcja, katalog, lista, wynik.NieczytelneListy);
         for (int w = 0; w < lista.LiczbaWierszy(); ++w) {
@@ -115,18 +123,18 @@ BX_RozmiarKatalogu ObliczRozmiarKatalogu(const BX_PomiarKatalogu &pomiar)
         }
     };
 
-    const QString historia = katalog + QStringLiteral("historia/");
-    const QString biogramy = katalog + QStringLiteral("biogramy/");
-    const QString galerie = katalog + QStringLiteral("galerie/");
+    const QString historia = QStringLiteral("historia/");
+    const QString biogramy = QStringLiteral("biogramy/");
+    const QString galerie = QStringLiteral("galerie/");
 
     tylkoLista(wynik.Dzialy[0], SekcjaAktualnosci().NazwaPliku);
     zWpisami(wynik.Dzialy[1], SekcjaHistoriaRodziny(), zakres.WszystkieHistoria, [&](int w) {
-        return RozmiarWKatalogu(historia, lista.Tekst(w, QStringLiteral("NazwaPliku")));
+        return RozmiarWKatalogu(katalog, historia, lista.Tekst(w, QStringLiteral("NazwaPliku")));
     });
     tylkoLista(wynik.Dzialy[2], SekcjaKalendarium().NazwaPliku);
     zWpisami(wynik.Dzialy[3], SekcjaBiogramy(), zakres.WszystkieBiogramy, [&](int w) {
-        return RozmiarWKatalogu(biogramy, lista.Tekst(w, QStringLiteral("NazwaPliku")))
-            + RozmiarWKatalogu(biogramy, lista.Tekst(w, QStringLiteral("FotoPliku")));
+        return RozmiarWKatalogu(katalog, biogramy, lista.Tekst(w, QStringLiteral("NazwaPliku")))
+            + RozmiarWKatalogu(katalog, biogramy, lista.Tekst(w, QStringLiteral("FotoPliku")));
     });
     tylkoLista(wynik.Dzialy[4], SekcjaCiekawostki().NazwaPliku);
     zWpisami(wynik.Dzialy[5], SekcjaFotogalerie(), zakres.WszystkieFotogalerie, [&](int w) {
@@ -134,15 +142,15 @@ BX_RozmiarKatalogu ObliczRozmiarKatalogu(const BX_PomiarKatalogu &pomiar)
         if (const BX_Galeria *galeria = lista.Galeria(w))
             for (const BX_PozycjaGalerii &zdjecie : galeria->Pliki)
                 if (JestNazwaPliku(zdjecie.Serwer))
-                    kb += RozmiarPlikuKB(galerie + QStringLiteral("min_") + zdjecie.Serwer)
-                        + RozmiarPlikuKB(galerie + zdjecie.Serwer);
+                    kb += RozmiarWKatalogu(katalog, galerie, QStringLiteral("min_") + zdjecie.Serwer)
+                        + RozmiarWKatalogu(katalog, galerie, zdjecie.Serwer);
         return kb;
     });
     zWpisami(wynik.Dzialy[6], SekcjaOdsylacze(), zakres.WszystkieOdsylacze, [&](int w) {
         // Only a full path names a file of this computer (a web address or a
         // relative text names none), as for the site builder.
         const QString adres = lista.Tekst(w, QStringLiteral("URL"));
-        return QDir::isAbsolutePath(adres) ? RozmiarPlikuKB(adres) : 0.0;
+        return QDir::isAbsolutePath(adres) && PowodOdmowyPliku(adres).isEmpty() ? RozmiarPlikuKB(adres) : 0.0;
     });
     tylkoLista(wynik.Dzialy[7], QStringLiteral("kontakt.rvf"));
 

@@ -55,9 +55,11 @@ struct BX_RozmiarKatalogu
 // The nine row captions of the report: the eight sections, then "RAZEM".
 const QStringList &NazwyDzialow();
 
-// Measures the data folder. A missing file counts 0, as does a folder or a
-// name from list data that is not a bare file name; a link counts the local
-// file its full path names. Reads only list files that are there, so it never
+// Measures the data folder. A missing file counts 0, as does a folder, a
+// name from list data that is not a bare file name, and any file that the
+// site build would not copy nor the publishing run send (PowodOdmowyPliku,
+// store/Funkcjegeo.h: a file of the data folder reached through a symbolic
+// link); a link counts the local file its full path names. Reads only list files that are there, so it never
 // creates one, and with no data folder it touches nothing at all.
 BX_RozmiarKatalogu ObliczRozmiarKatalogu(const BX_PomiarKatalogu &pomiar);
 

@@ -122,7 +122,50 @@ bool TBudowaSerwisu::NazwaPlikuDozwolona(const QString &nazwa)
     return false;
 }
 
-bool TBudowaSerwisu::KopiujPlik(const QString &zrodlo, const QString &cel)
+bool TBudowaSerwisu::CosJest(const QString &sciezka) const
+{
+    bool brak = false;
+    PowodOdmowyPliku(sciezka, Opcje.KatalogDanych, &brak);
+    return !brak;
+}
+
+bool TBudowaSerwisu::PlikDanychDozwolony(const QString &sciezka)
+{
+    bool brak = false;
+    const QString powod = PowodOdmowyPliku(sciezka, Opcje.KatalogDanych, &brak);
+    if (powod.isEmpty())
+        return true;
+    if (!brak)
+        ZglosBlad(QStringLiteral("Pominięto plik: ") + sciezka + QStringLiteral(" (") + powod + QStringLiteral(")"));
+    return false;
+}
+
+QStringList TBudowaSerwisu::UsunStareFragmenty(const QString &katalog, const QDateTime &przed)
+{
+    if (katalog.isEmpty())
+        return {};
+    // What the builder itself writes into the site folder.
+    const auto wlasny = [](const QString &nazwa) {
+        if (nazwa == QLatin1String("kontakt.inc") || nazwa.endsWith(QLatin1String(".rvf.inc"), Qt::CaseInsensitive))
+            return true;
+        const QString plik = NazwaZapisywanegoPliku(nazwa);
+        for (const char *rozszerzenie : {".html", ".inc", ".xml", ".css", ".jpg", ".gif"})
+            if (plik.size() > 4 && plik.endsWith(QLatin1String(rozszerzenie), Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    QStringList usuniete = UsunStarePlikiTymczasowe(katalog, wlasny, przed);
+    // Copied photos and files keep their names from the lists, whatever the
+    // extension: only the atomic writes' temporary files go.
+    const QString odsylacze = katalog + QStringLiteral("odsylacze");
+    if (!QFileInfo(odsylacze).isSymLink() && QFileInfo(odsylacze).isDir())
+        usuniete += UsunStarePlikiTymczasowe(
+            odsylacze, [](const QString &nazwa) { return NazwaZapisywanegoPliku(nazwa).contains(QLatin1Char('.')); },
+            przed);
+    return usuniete;
+}
+
+bool TBudowaSerwisu::KopiujPlik(const QString &zrodlo, const QString &cel, const QString &katalog)
 {
     const QFileInfo zInfo(zrodlo);
     const QFileInfo cInfo(cel);
@@ -132,7 +175,7 @@ bool TBudowaSerwisu::KopiujPlik(const QString &zrodlo, const QString &cel)
         return true;
 
     // Nothing but a regular file of the user's leaves this computer.
-    QString powod = PowodOdmowyKopii(zrodlo);
+    QString powod = PowodOdmowyPliku(zrodlo, katalog);
     QFile wejscie(zrodlo);
     if (powod.isEmpty()) {
         if (!wejscie.open(QIODevice::ReadOnly))
@@ -266,6 +309,8 @@ bool TBudowaSerwisu::Buduj()
         ZglosBlad(blad);
         return false;
     }
+    // Fragments and half-written files of a killed earlier build.
+    UsunStareFragmenty(KatalogSerwisu, CzasStartuProgramu());
     if (!ZapiszPlikiStale())
         return false;
 

@@ -16,6 +16,7 @@
 #include "store/Ustawienia.h"
 #include "store/XMLModule.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -108,14 +109,31 @@ public:
 
     // Copies a file whole. The target is replaced only once the copy is
     // complete; a source that is the target itself is left alone. Only a
-    // regular file outside /proc, /sys and /dev is ever read
-    // (PowodOdmowyKopii, store/Odsylacze.h). A failure is noted and gives
-    // false.
-    bool KopiujPlik(const QString &zrodlo, const QString &cel);
+    // regular file outside /proc, /sys and /dev is ever read, and a file of
+    // the folder `katalog` (the data folder) only as it is there, never
+    // through a symbolic link (PowodOdmowyPliku, store/Funkcjegeo.h). A
+    // failure is noted and gives false.
+    bool KopiujPlik(const QString &zrodlo, const QString &cel, const QString &katalog = QString());
+    // True when anything stands at the data folder's path `sciezka`: a file,
+    // a folder, a symbolic link (even one to nothing) or a link on the way
+    // to it; KopiujPlik then names what it refuses.
+    bool CosJest(const QString &sciezka) const;
 
     // Writes a text as UTF-8 (no byte-order mark); a failure is noted.
     bool ZapiszStrone(const QString &tekst, const QString &sciezka);
     bool ZapiszStrone(const QByteArray &utf8, const QString &sciezka);
+
+    // True when the file `sciezka` of the data folder may be read for the
+    // site (PowodOdmowyPliku with the data folder). A path where nothing
+    // stands gives false in silence; anything else refused (a symbolic link,
+    // a folder) is noted by name.
+    bool PlikDanychDozwolony(const QString &sciezka);
+
+    // Removes from the site folder `katalog` (ends in "/") and its
+    // "odsylacze/" what a killed build left behind, last changed before
+    // `przed`: the documents' fragments ("<document>.inc", "kontakt.inc")
+    // and the temporary files of atomic writes. Returns the paths removed.
+    static QStringList UsunStareFragmenty(const QString &katalog, const QDateTime &przed);
 
     // True when a file name taken from list data is a bare name that may
     // touch the disk. An empty name is simply no file; any other name that is

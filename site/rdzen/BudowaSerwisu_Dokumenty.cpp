@@ -82,7 +82,7 @@ QString TBudowaSerwisu::TrescZOpisami(KodSekcji kod, int kolumnaPliku,
         const QString nazwa = ListaRobocza.Tekst(w, 1);
         const QString tytul = KodujTekst(nazwa);
         const QString nazwaPliku = ListaRobocza.Tekst(w, kolumnaPliku);
-        const bool maOpis = NazwaPlikuDozwolona(nazwaPliku) && QFileInfo(pliki + nazwaPliku).isFile();
+        const bool maOpis = NazwaPlikuDozwolona(nazwaPliku) && PlikDanychDozwolony(pliki + nazwaPliku);
         wiersz(t, w,
                maOpis ? QStringLiteral("<a href=\"") + plikStrony + QStringLiteral("\">") + tytul + QStringLiteral("</a>")
                       : tytul);
@@ -101,8 +101,8 @@ QString TBudowaSerwisu::TrescBiogramy()
         // The photograph goes into the site beside the linked files.
         const QString foto = ListaRobocza.Tekst(w, 6);
         QString zdjecie = QStringLiteral("&nbsp;");
-        if (NazwaPlikuDozwolona(foto) && QFileInfo(pliki + foto).isFile()
-            && KopiujPlik(pliki + foto, KatalogSerwisu + QStringLiteral("odsylacze/") + foto))
+        if (NazwaPlikuDozwolona(foto) && CosJest(pliki + foto)
+            && KopiujPlik(pliki + foto, KatalogSerwisu + QStringLiteral("odsylacze/") + foto, Opcje.KatalogDanych))
             zdjecie = QStringLiteral("<img src=\"odsylacze/") + KodujAtrybut(foto) + QStringLiteral("\">");
         t += QStringLiteral("<tr><td width=\"160\" align=\"center\" valign=\"top\">") + zdjecie + QStringLiteral("</td>");
         t += QStringLiteral("<td valign=\"top\"><table width=\"100%\">");

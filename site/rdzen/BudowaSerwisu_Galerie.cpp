@@ -77,8 +77,8 @@ QString TBudowaSerwisu::PageProducerGaleriaSTHTMLTag(const QString &tag)
             odpowiedz += LiniaTablicy(QStringLiteral("photos"), i, QStringLiteral("odsylacze/") + serwer);
             // A photo missing from the data folder keeps its place in the
             // viewer; only names that are bare file names touch the disk.
-            if (NazwaPlikuDozwolona(serwer) && QFileInfo::exists(galerie + serwer))
-                KopiujPlik(galerie + serwer, KatalogSerwisu + QStringLiteral("odsylacze/") + serwer);
+            if (NazwaPlikuDozwolona(serwer) && CosJest(galerie + serwer))
+                KopiujPlik(galerie + serwer, KatalogSerwisu + QStringLiteral("odsylacze/") + serwer, Opcje.KatalogDanych);
             UstawPostep(QString(), QStringLiteral("Zdjęcie %1 z %2").arg(i + 1).arg(n));
         }
     } else if (tag == QLatin1String("NAZWY_ZDJEC")) {
