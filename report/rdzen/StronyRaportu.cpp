@@ -116,10 +116,18 @@ void UstalWymiaryObrazow(QTextDocument &dokument)
 
 void UlozNaStronach(QTextDocument &dokument, const QSize &strona, const QMargins &marginesy)
 {
-    UstalWymiaryObrazow(dokument);
+    const QSizeF pole = PoleTekstu(strona, marginesy);
+    if (UlozonyNaStronach(dokument, pole))
+        return;
+    // A layout does nothing while the page size is null; with any other it
+    // lays the whole document out again at every change. So the device, the
+    // pictures and the margin are set with none, and the document is laid
+    // out once, on the pages, when first asked for.
+    dokument.setPageSize(QSizeF(0, 0));
     dokument.documentLayout()->setPaintDevice(UrzadzenieRaportu());
+    UstalWymiaryObrazow(dokument);
     dokument.setDocumentMargin(0);
-    dokument.setPageSize(PoleTekstu(strona, marginesy));
+    dokument.setPageSize(pole);
 }
 
 TStronyRaportu::TStronyRaportu(const QTextDocument &dokument, const QSize &strona, const QMargins &marginesy)
