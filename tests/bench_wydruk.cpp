@@ -1,7 +1,9 @@
-// The printed report of a large family: 2,000 news and 500 calendar entries,
-// curiosities and links with 1 KB texts, 100 chapters each with a stored
-// document; prints how long building the report document, laying it out on
-// A4 pages, the PDF and the RTF take.
+// The printed report of two large families, one of about 600 A4 pages and
+// one ten times as large (for each 10 units: 2,000 news and 500 calendar
+// entries, curiosities and links with 1 KB texts, 100 chapters each with a
+// stored document); prints how long building the report document, laying
+// it out on A4 pages, the PDF and the RTF take, the layout and the PDF also
+// per page: a report twice as long should take twice as long.
 
 #include "report/PrzygotujWydruk.h"
 #include "report/rdzen/Raport.h"
@@ -19,59 +21,68 @@
 #include <QTextDocument>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 using fikstura::TekstWpisu;
 using fikstura::Wiersze;
 
-int main(int argc, char *argv[])
+namespace {
+
+// The family of `jednostki` units in a data folder of its own under `baza`;
+// false when it could not be written.
+bool Przygotuj(const QString &baza, int jednostki)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    SrodowiskoTestowe srodowisko;
-    QTemporaryDir baza;
-    FormXML = new TFormXML;
     const QString tak = QStringLiteral("Tak");
-    fikstura::UstawDaneProgramu(baza.path());
-    bool gotowe = fikstura::UtworzKatalogi(baza.path()) && QDir().mkpath(KatalogDanych + QStringLiteral("historia"))
-        && fikstura::ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Wiersze(2000, [&](int i) {
+    fikstura::UstawDaneProgramu(baza);
+    bool gotowe = fikstura::UtworzKatalogi(baza) && QDir().mkpath(KatalogDanych + QStringLiteral("historia"))
+        && fikstura::ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Wiersze(200 * jednostki, [&](int i) {
                return QStringList{TekstDatyAktualnosci(QDate(2000, 1, 1).addDays(i * 7919 % 9000)), QString(),
                                   QStringLiteral("Temat %1").arg(i), TekstWpisu(i)};
            }))
-        && fikstura::ZapiszListe(SekcjaKalendarium(), KatalogDanych, Wiersze(500, [&](int i) {
+        && fikstura::ZapiszListe(SekcjaKalendarium(), KatalogDanych, Wiersze(50 * jednostki, [&](int i) {
                return QStringList{QStringLiteral("Wydarzenie %1").arg(i), QString::number(1900 + i % 120), tak, TekstWpisu(i)};
            }))
-        && fikstura::ZapiszListe(SekcjaCiekawostki(), KatalogDanych, Wiersze(500, [&](int i) {
+        && fikstura::ZapiszListe(SekcjaCiekawostki(), KatalogDanych, Wiersze(50 * jednostki, [&](int i) {
                return QStringList{QStringLiteral("Ciekawostka %1").arg(i), tak, TekstWpisu(i)};
            }))
-        && fikstura::ZapiszListe(SekcjaOdsylacze(), KatalogDanych, Wiersze(500, [&](int i) {
+        && fikstura::ZapiszListe(SekcjaOdsylacze(), KatalogDanych, Wiersze(50 * jednostki, [&](int i) {
                return QStringList{QStringLiteral("Odsyłacz %1").arg(i), QStringLiteral("Grupa %1").arg(i % 20), tak,
                                   QStringLiteral("https://example.com/%1").arg(i), TekstWpisu(i), QString()};
            }))
-        && fikstura::ZapiszListe(SekcjaHistoriaRodziny(), KatalogDanych, Wiersze(100, [&](int i) {
+        && fikstura::ZapiszListe(SekcjaHistoriaRodziny(), KatalogDanych, Wiersze(10 * jednostki, [&](int i) {
                return QStringList{QStringLiteral("Rozdział %1").arg(i), tak, TekstWpisu(i),
                                   QStringLiteral("R%1.rvf").arg(i)};
            }))
         && fikstura::ZapiszKontakt(KatalogDanych, TekstWpisu(0));
-    for (int i = 0; gotowe && i < 100; ++i) {
+    for (int i = 0; gotowe && i < 10 * jednostki; ++i) {
         QTextDocument d;
         d.setHtml(QStringLiteral("<h2>Rozdział %1</h2><p>").arg(i) + TekstWpisu(i).toHtmlEscaped().repeated(5)
                   + QStringLiteral("</p><table border=1><tr><td>a</td><td>b</td></tr></table>"));
         gotowe = DokumentRVF::Zapisz(d, KatalogDanych + QStringLiteral("historia/R%1.rvf").arg(i));
     }
-    if (!gotowe) {
-        std::fprintf(stderr, "Nie można przygotować danych.\n");
-        return 1;
-    }
+    return gotowe;
+}
 
+// The report of the family of `jednostki` units, timed; false when it
+// could not be made.
+bool Zmierz(int jednostki)
+{
+    QTemporaryDir baza;
+    if (!Przygotuj(baza.path(), jednostki)) {
+        std::fprintf(stderr, "Nie można przygotować danych.\n");
+        return false;
+    }
     const BX_DaneRaportu dane = DaneRaportuProgramu(FormXML);
 
+    // TRaport::Zbuduj in its two parts: the document, then its layout.
     QElapsedTimer czas;
     czas.start();
     TRaport raport(dane);
-    raport.Zbuduj();
+    raport.StronaTytulowa();
+    raport.DodajDzialy();
     const qint64 dokument = czas.restart();
+    raport.FormatujWydruk();
     TStronyRaportu strony(raport.Dokument(), QPageSize(QPageSize::A4).sizePixels(JednostkiNaCal),
                           BX_Marginesy().WJednostkach());
     const qint64 uklad = czas.restart();
@@ -85,12 +96,32 @@ int main(int argc, char *argv[])
     const QByteArray rtf = TZapisRTF::Rtf(raport.Dokument(), BX_Marginesy());
     const qint64 czasRtf = czas.restart();
 
-    std::printf("Raport: %d stron A4\n", strony.LiczbaStron());
-    std::printf("  dokument z list i dokumentów: %lld ms\n", static_cast<long long>(dokument));
-    std::printf("  układ na stronach A4:          %lld ms\n", static_cast<long long>(uklad));
-    std::printf("  PDF (%d stron, %lld KB):       %lld ms\n", liczba, static_cast<long long>(pdf.size() / 1024),
-                static_cast<long long>(czasPdf));
-    std::printf("  RTF (%lld KB):                 %lld ms\n", static_cast<long long>(rtf.size() / 1024),
+    const double n = qMax(1, strony.LiczbaStron());
+    double obciazenie[1] = {};
+    std::printf("Raport: %d stron A4 (%d wpisów), obciążenie maszyny %.1f\n", strony.LiczbaStron(), 360 * jednostki,
+                getloadavg(obciazenie, 1) == 1 ? obciazenie[0] : -1.0);
+    std::printf("  dokument z list i dokumentów: %6lld ms\n", static_cast<long long>(dokument));
+    std::printf("  układ na stronach A4:          %6lld ms  (%.2f ms na stronę)\n", static_cast<long long>(uklad),
+                uklad / n);
+    std::printf("  PDF (%d stron, %lld KB):  %6lld ms  (%.2f ms na stronę)\n", liczba,
+                static_cast<long long>(pdf.size() / 1024), static_cast<long long>(czasPdf), czasPdf / n);
+    std::printf("  RTF (%lld KB):                %6lld ms\n", static_cast<long long>(rtf.size() / 1024),
                 static_cast<long long>(czasRtf));
-    return pdf.isEmpty() || rtf.isEmpty() ? 1 : 0;
+    std::fflush(stdout);
+    return !pdf.isEmpty() && !rtf.isEmpty();
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    SrodowiskoTestowe srodowisko;
+    FormXML = new TFormXML;
+    bool dobrze = true;
+    for (const int jednostki : {4, 36})
+        dobrze = Zmierz(jednostki) && dobrze;
+    return dobrze ? 0 : 1;
 }

@@ -214,6 +214,7 @@ private Q_SLOTS:
     void wydruk_dekoracjaStron();
     void rtf_czytanyPrzezUnrtf();
     void rtf_losoweTeksty();
+    void nazwyJakTekst();
     void eksport_bladZapisu();
     void podglad_zPrzyciskuBudowniczego();
 
@@ -561,6 +562,48 @@ void TestWydruk::rtf_losoweTeksty()
         linia = linia.simplified();
     przeczytane.removeAll(QString());
     QCOMPARE(przeczytane, teksty);
+}
+
+void TestWydruk::nazwyJakTekst()
+{
+    // Names are plain single-line texts: markup, entities and RTF's own
+    // signs typed into them stand in the document (the preview), the PDF
+    // and the RTF exactly as typed.
+    const QStringList nazwy{"Dziadek <Jan>", "<b>x</b>", "Tom &amp; <i>Jerry</i>", "{\\rtf1 \\par} \\b",
+                            "<script>alert(1)</script>", "Ród &lt;Łąckich&gt; & \"Żółć\""};
+    QVERIFY(fikstura::UtworzKatalogi(FBaza->path()));
+    fikstura::UstawDaneProgramu(FBaza->path());
+    const QString tak = QStringLiteral("Tak");
+    QVERIFY(fikstura::ZapiszListe(SekcjaAktualnosci(), KatalogDanych, {{"02-01-2015", "", nazwy.at(1), ""}}));
+    QVERIFY(fikstura::ZapiszListe(SekcjaKalendarium(), KatalogDanych, {{nazwy.at(2), "1950", tak, ""}}));
+    QVERIFY(fikstura::ZapiszListe(SekcjaCiekawostki(), KatalogDanych, {{nazwy.at(3), tak, ""}}));
+    QVERIFY(fikstura::ZapiszListe(SekcjaOdsylacze(), KatalogDanych,
+                                  {{nazwy.at(4), "<i>grupa</i>", tak, "https://example.com/", "", ""}}));
+    QVERIFY(fikstura::ZapiszListe(SekcjaHistoriaRodziny(), KatalogDanych, {{nazwy.at(5), tak, "", ""}}));
+    BX_DaneRaportu dane = Dane();
+    dane.NazwaRodziny = nazwy.at(0);
+    TRaport raport(dane);
+    raport.Zbuduj();
+    // In the report's order; the links' group heading is the group in upper
+    // case.
+    const QStringList oczekiwane{nazwy.at(0), nazwy.at(1), nazwy.at(5), nazwy.at(2), nazwy.at(3),
+                                 QStringLiteral("<I>GRUPA</I>"), nazwy.at(4)};
+
+    const QString pdf = FBaza->path() + QStringLiteral("/nazwy.pdf");
+    BX_UstawieniaPDF u;
+    u.JestStronaTytulowa = true;
+    QVERIFY(EksportPDF(raport.Dokument(), pdf, u));
+    const QString rtf = FBaza->path() + QStringLiteral("/nazwy.rtf");
+    QVERIFY(TZapisRTF::Zapisz(raport.Dokument(), rtf, BX_Marginesy()));
+    const QList<std::pair<const char *, QString>> odczyty{
+        {"podgląd", raport.Dokument().toPlainText()},
+        {"PDF", StronyPDF(pdf).join(QLatin1Char('\n'))},
+        {"RTF", TekstRTF(rtf)},
+    };
+    for (const auto &[gdzie, tekst] : odczyty) {
+        QString brak;
+        QVERIFY2(WKolejnosci(tekst, oczekiwane, &brak), qPrintable(QString::fromUtf8(gdzie) + QStringLiteral(": ") + brak));
+    }
 }
 
 void TestWydruk::eksport_bladZapisu()

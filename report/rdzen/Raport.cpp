@@ -178,6 +178,12 @@ TRaport::~TRaport() = default;
 void TRaport::Zbuduj()
 {
     StronaTytulowa();
+    DodajDzialy();
+    FormatujWydruk();
+}
+
+void TRaport::DodajDzialy()
+{
     for (const DzialRaportu &dzial : DzialyRaportu()) {
         ListaSekcji lista;
         if (const OpisSekcji *sekcja = SekcjaOKodzie(dzial.Kod)) {
@@ -187,7 +193,6 @@ void TRaport::Zbuduj()
         }
         DodajDzial(dzial.Kod, dzial.Tytul, lista);
     }
-    FormatujWydruk();
 }
 
 bool TRaport::WczytajListe(const OpisSekcji &sekcja, ListaSekcji &lista)
@@ -420,9 +425,11 @@ void TRaport::WstawDokument(const QString &sciezka)
 
 void TRaport::FormatujWydruk()
 {
-    // On A4 with the report's margins; laid out when first shown, printed or
-    // exported, and then shared by all of them.
+    // On A4 with the report's margins, laid out here once (counting the
+    // pages finishes the layout) and then shared by the preview, the
+    // printer and the exports.
     UlozNaStronach(*FDokument, QPageSize(QPageSize::A4).sizePixels(JednostkiNaCal), BX_Marginesy().WJednostkach());
+    FDokument->pageCount();
 }
 
 void DekorujStroneRaportu(QPainter &malarz, int numer, int liczba, const QRect &obszar)

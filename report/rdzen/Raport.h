@@ -71,11 +71,15 @@ public:
     // Starts the document afresh with the title page (a document held from
     // Dokument() before is no longer the report's).
     void StronaTytulowa();
+    // Appends every section in the report's order, each read afresh from
+    // the data folder.
+    void DodajDzialy();
     // Appends one section: its title on a new page, then its body by section
     // code (`lista` holds the section's rows in the section's column order;
     // the contact page reads none).
     void DodajDzial(KodSekcji kod, const QString &tytul, const ListaSekcji &lista);
-    // Lays out the whole document once.
+    // Lays the whole document out once, on A4 pages with the report's
+    // margins, for the preview, the printer and the exports alike.
     void FormatujWydruk();
 
     QTextDocument &Dokument() { return *FDokument; }

@@ -1,5 +1,6 @@
 #include "report/rdzen/StronyRaportu.h"
 
+#include "store/DokumentRVF.h"
 #include "store/Funkcjegeo.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -61,13 +62,72 @@ bool UlozonyNaStronach(const QTextDocument &dokument, const QSizeF &pole)
         && dokument.documentLayout()->paintDevice() == UrzadzenieRaportu();
 }
 
+// A display side a picture's format gives: more than nothing, at most the
+// largest a document keeps; 0 for none.
+qreal BokObrazu(const QTextImageFormat &format, QTextFormat::Property wlasciwosc)
+{
+    const qreal bok = format.hasProperty(wlasciwosc) ? format.doubleProperty(wlasciwosc) : 0;
+    return bok > 0 ? qMin(bok, qreal(DokumentRVF::kNajwiekszyWymiar)) : 0;
+}
+
+// Gives every picture both display sides. The layout takes a side left open
+// from the picture's own size, and for a picture that cannot be read (whose
+// size is nothing) it lays the document out without end. A side left open
+// follows the picture's proportions; a picture that cannot be read stands
+// square, as the editor shows its stand-in. Collected first, changed after.
+void UstalWymiaryObrazow(QTextDocument &dokument)
+{
+    QList<DokumentRVF::MiejsceObrazu> zmiany;
+    for (const DokumentRVF::MiejsceObrazu &miejsce : DokumentRVF::Obrazy(dokument)) {
+        const QTextImageFormat &f = miejsce.Format;
+        qreal szerokosc = BokObrazu(f, QTextFormat::ImageWidth);
+        qreal wysokosc = BokObrazu(f, QTextFormat::ImageHeight);
+        // Both sides given, or none (the picture's own size, nothing for one
+        // that cannot be read).
+        if ((szerokosc > 0 && wysokosc > 0 && szerokosc == f.width() && wysokosc == f.height())
+            || (!f.hasProperty(QTextFormat::ImageWidth) && !f.hasProperty(QTextFormat::ImageHeight)))
+            continue;
+        const QSizeF wlasny = DokumentRVF::Obraz(dokument, f.name()).size();
+        if (wlasny.isEmpty()) {
+            szerokosc = szerokosc > 0 ? szerokosc : wysokosc;
+            wysokosc = wysokosc > 0 ? wysokosc : szerokosc;
+        } else if (szerokosc <= 0 && wysokosc <= 0) {
+            szerokosc = wlasny.width();
+            wysokosc = wlasny.height();
+        } else if (szerokosc <= 0) {
+            szerokosc = wlasny.width() * wysokosc / wlasny.height();
+        } else if (wysokosc <= 0) {
+            wysokosc = wlasny.height() * szerokosc / wlasny.width();
+        }
+        DokumentRVF::MiejsceObrazu zmiana = miejsce;
+        zmiana.Format.clearProperty(QTextFormat::ImageWidth);
+        zmiana.Format.clearProperty(QTextFormat::ImageHeight);
+        if (szerokosc > 0) {
+            zmiana.Format.setWidth(qMin(szerokosc, qreal(DokumentRVF::kNajwiekszyWymiar)));
+            zmiana.Format.setHeight(qMin(wysokosc, qreal(DokumentRVF::kNajwiekszyWymiar)));
+        }
+        zmiany.append(zmiana);
+    }
+    for (const DokumentRVF::MiejsceObrazu &zmiana : std::as_const(zmiany))
+        DokumentRVF::UstawObraz(&dokument, zmiana.Pozycja, zmiana.Format);
+}
+
 }  // namespace
 
 void UlozNaStronach(QTextDocument &dokument, const QSize &strona, const QMargins &marginesy)
 {
+    const QSizeF pole = PoleTekstu(strona, marginesy);
+    if (UlozonyNaStronach(dokument, pole))
+        return;
+    // A layout does nothing while the page size is null; with any other it
+    // lays the whole document out again at every change. So the device, the
+    // pictures and the margin are set with none, and the document is laid
+    // out once, on the pages, when first asked for.
+    dokument.setPageSize(QSizeF(0, 0));
     dokument.documentLayout()->setPaintDevice(UrzadzenieRaportu());
+    UstalWymiaryObrazow(dokument);
     dokument.setDocumentMargin(0);
-    dokument.setPageSize(PoleTekstu(strona, marginesy));
+    dokument.setPageSize(pole);
 }
 
 TStronyRaportu::TStronyRaportu(const QTextDocument &dokument, const QSize &strona, const QMargins &marginesy)

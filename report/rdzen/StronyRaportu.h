@@ -73,9 +73,10 @@ private:
     int FLiczba = 0;
 };
 
-// Sets `dokument` up to be laid out on pages of `strona` with the margins
-// (the layout itself follows when it is first asked for), so that pages of
-// that size need no copy of it.
+// Sets `dokument` up to be laid out on pages of `strona` with the margins,
+// so that pages of that size need no copy of it: every picture gets both
+// display sides, and the layout itself follows, once, when first asked for
+// (a document already set up so is left as it is).
 void UlozNaStronach(QTextDocument &dokument, const QSize &strona, const QMargins &marginesy);
 
 // The decoration of one page, drawn after its text: the painter in report
