@@ -2,6 +2,7 @@
 
 #include "sections/PasekSekcji.h"
 #include "sections/WidokListy.h"
+#include "store/Funkcjegeo.h"
 #include "store/Komunikaty.h"
 #include "store/XMLModule.h"
 
@@ -199,7 +200,13 @@ void TFormListy::FormActivate()
     // A missing file that cannot be created is told. So is one that exists
     // but cannot be read: its list shows empty, and what the user adds is
     // saved beside the damaged file, never over it unkept.
-    if (wynik.Stan == StanListy::Nieczytelny)
+    // A list file that is a link is never written through, so nothing
+    // added now can be saved until the link gives way to a plain file.
+    if (wynik.Stan == StanListy::Nieczytelny && !PowodDowiazaniaPliku(PlikListy).isEmpty())
+        PokazKomunikat(wynik.Komunikat()
+                       + QStringLiteral("\n\nLista jest pusta. Wpisów dodanych teraz nie można zapisać, dopóki "
+                                        "w miejscu pliku listy jest dowiązanie."));
+    else if (wynik.Stan == StanListy::Nieczytelny)
         PokazKomunikat(wynik.Komunikat()
                        + QStringLiteral("\n\nLista jest pusta. Wpisy dodane teraz zostaną zapisane przy zamknięciu "
                                         "okna, a uszkodzony plik zostanie zachowany obok pod nową nazwą."));

@@ -158,6 +158,8 @@ void TestDowiazania::listaWOknie()
     QVERIFY2(otwarcie.startsWith(QStringLiteral("Nie można odczytać listy z pliku: ") + plik + QStringLiteral(" (")),
              qPrintable(otwarcie));
     QVERIFY2(otwarcie.contains(QStringLiteral("dowiązani")), qPrintable(otwarcie));
+    // It promises no save that cannot happen.
+    QVERIFY2(!otwarcie.contains(QStringLiteral("zostaną zapisane")), qPrintable(otwarcie));
     QCOMPARE(okno.Lista().LiczbaWierszy(), 0);
     nagrywacz.komunikaty.clear();
 
