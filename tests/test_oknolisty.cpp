@@ -3,6 +3,7 @@
 
 #include "sections/FormListy.h"
 #include "store/XMLModule.h"
+#include "test_edytor_wspolne.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Okna.h"
 #include "wspolne/Srodowisko.h"
@@ -28,17 +29,21 @@ UkladListy UkladProby()
     return u;
 }
 
-// A list window whose entry dialog answers with a fixed name.
+// A list window whose entry dialog answers with a fixed name (a null name
+// keeps the one it was given) and notes the name it was given.
 class OknoProby : public TFormListy
 {
 public:
     OknoProby() : TFormListy(UkladProby(), nullptr) {}
     QString nowaNazwa = QStringLiteral("N");
+    QString danaNazwa;
 
 protected:
     bool EdytujWpis(QStringList &wartosci, bool) override
     {
-        wartosci[1] = nowaNazwa;
+        danaNazwa = wartosci.at(1);
+        if (!nowaNazwa.isNull())
+            wartosci[1] = nowaNazwa;
         return true;
     }
 };
@@ -58,6 +63,7 @@ private Q_SLOTS:
     void edycjaZostawiaLpIObiekt();
     void pierwszaStrzalkaZaznacza_data();
     void pierwszaStrzalkaZaznacza();
+    void ogromnaWartosc();
 
 private:
     void Otworz(const QStringList &nazwy);
@@ -248,6 +254,48 @@ void TestOknoListy::pierwszaStrzalkaZaznacza()
     QCOMPARE(FOkno->ZaznaczonyWiersz(), zaznaczony);
     QCOMPARE(FOkno->SpeedButtonUsun->isEnabled(), zaznaczony >= 0);
     FOkno->close();
+}
+
+// A value of 20 MB (a paste gone wrong) is shown cut, so the window paints
+// at once; the entry dialog gets it whole and it is saved back unchanged.
+void TestOknoListy::ogromnaWartosc()
+{
+    QString ogromna;
+    ogromna.reserve(20 * 1024 * 1024);
+    const QString zdanie = QStringLiteral("Zażółć gęślą jaźń, wnuk Żółkiewskiego 𝄞 pisał listy do rodziny. ");
+    while (ogromna.size() < 20 * 1024 * 1024)
+        ogromna += zdanie;
+    QFile f(FSrodowisko.katalog() + QStringLiteral("/ciekawostki.xml"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<Ciekawostki><Items><Item LP=\"1\" Nazwa=\"krótka\"/><Item LP=\"2\" Nazwa=\"" + ogromna.toUtf8()
+            + "\"/></Items></Ciekawostki>");
+    f.close();
+
+    {
+        Straznik straznik("okno listy z wartością 20 MB", 60);
+        FOkno->UstawKatalog(FSrodowisko.katalog() + QStringLiteral("/"));
+        FOkno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FOkno));
+        QCOMPARE(FOkno->Lista().Tekst(1, "Nazwa"), ogromna);
+        FOkno->ZaznaczWiersz(1);
+        QVERIFY(!FOkno->grab().isNull());
+        const QString widac = FOkno->Model()->index(1, 2).data().toString();
+        QVERIFY(widac.size() <= TModelListy::ZnakiKomorki);
+        QVERIFY(widac.endsWith(QChar(0x2026)));
+        QVERIFY(ogromna.startsWith(widac.chopped(1)));
+        QCOMPARE(FOkno->Model()->index(0, 2).data().toString(), QStringLiteral("krótka"));
+
+        FOkno->nowaNazwa = QString();
+        FOkno->SpeedButtonEdytuj->click();
+        QCOMPARE(FOkno->danaNazwa, ogromna);
+        QVERIFY(!FOkno->grab().isNull());
+        FOkno->close();
+    }
+    QVERIFY(!FOkno->isVisible());
+    ListaSekcji zapisana;
+    QVERIFY(TFormXML().WczytajListe(SekcjaCiekawostki(), FSrodowisko.katalog() + QStringLiteral("/"), zapisana));
+    QCOMPARE(zapisana.LiczbaWierszy(), 2);
+    QVERIFY(zapisana.Tekst(1, "Nazwa") == ogromna);
 }
 
 QTEST_MAIN(TestOknoListy)
