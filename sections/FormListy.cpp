@@ -234,7 +234,8 @@ bool TFormListy::FormClose()
         return true;
     PokazKomunikat(wynik.Komunikat());
     return komunikaty().Pytanie(QStringLiteral("Uwaga"),
-                                QStringLiteral("Dane nie zostały zapisane. Czy zamknąć formularz?"), true)
+                                QStringLiteral("Dane nie zostały zapisane. Czy zamknąć formularz?"), true,
+                                Odpowiedz::Nie)
         == Odpowiedz::Tak;
 }
 

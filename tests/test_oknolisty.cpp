@@ -2,6 +2,7 @@
 // they leave, the numbering, the command states and the publication toggle.
 
 #include "sections/FormListy.h"
+#include "sections/KomunikatyOkienne.h"
 #include "store/XMLModule.h"
 #include "test_edytor_wspolne.h"
 #include "wspolne/Nagrywacze.h"
@@ -10,8 +11,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -64,6 +68,7 @@ private Q_SLOTS:
     void pierwszaStrzalkaZaznacza_data();
     void pierwszaStrzalkaZaznacza();
     void ogromnaWartosc();
+    void zapisNieudany_enterZostawiaOkno();
 
 private:
     void Otworz(const QStringList &nazwy);
@@ -296,6 +301,71 @@ void TestOknoListy::ogromnaWartosc()
     QVERIFY(TFormXML().WczytajListe(SekcjaCiekawostki(), FSrodowisko.katalog() + QStringLiteral("/"), zapisana));
     QCOMPARE(zapisana.LiczbaWierszy(), 2);
     QVERIFY(zapisana.Tekst(1, "Nazwa") == ogromna);
+}
+
+// After a failed save the question whether to close has "Nie" as its
+// default button: a reflexive Enter keeps the window and what was typed.
+void TestOknoListy::zapisNieudany_enterZostawiaOkno()
+{
+    Otworz({"a", "b"});
+    FOkno->SpeedButton1->click();
+    const QString katalog = FSrodowisko.katalog();
+    const QString gdzieIndziej = katalog + QStringLiteral("_gdzie_indziej");
+    QVERIFY(QDir().rename(katalog, gdzieIndziej));
+    {
+        NagrywaczKomunikatow nagrywacz;
+        nagrywacz.odpowiedzi = {Odpowiedz::Nie};
+        FOkno->close();
+        QVERIFY(FOkno->isVisible());
+        QCOMPARE(nagrywacz.pytania, QStringList{QStringLiteral("Dane nie zostały zapisane. Czy zamknąć formularz?")});
+        QCOMPARE(nagrywacz.domyslne, QList<Odpowiedz>{Odpowiedz::Nie});
+    }
+
+    // The real boxes: Enter at the message, Enter at the question.
+    KomunikatyOkienne okienne;
+    Komunikaty *poprzednie = UstawKomunikaty(&okienne);
+    QStringList teksty;
+    QStringList domyslne;
+    QTimer zegar;
+    connect(&zegar, &QTimer::timeout, this, [&] {
+        // Keys go where the focus is: only once the box has it.
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QWidget *fokus = QApplication::focusWidget();
+        if (!box || !box->isVisible() || !fokus || fokus->window() != box)
+            return;
+        teksty.append(box->text());
+        domyslne.append(box->defaultButton() ? box->defaultButton()->text() : QString());
+        if (teksty.size() > 2) {
+            box->reject();
+            return;
+        }
+        KlawiszWFokusie(Qt::Key_Return);
+    });
+    zegar.start(20);
+    FOkno->activateWindow();
+    FOkno->TabelaWpisow->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), FOkno->TabelaWpisow);
+    KlawiszWFokusie(Qt::Key_F10);
+    zegar.stop();
+    UstawKomunikaty(poprzednie);
+
+    QCOMPARE(teksty.size(), 2);
+    QVERIFY(teksty.at(0).startsWith(QStringLiteral("Nie można zapisać danych do pliku: ")));
+    QCOMPARE(teksty.at(1), QStringLiteral("Dane nie zostały zapisane. Czy zamknąć formularz?"));
+    QCOMPARE(domyslne.at(1), QStringLiteral("&Nie"));
+    QVERIFY(FOkno->isVisible());
+    QCOMPARE(Nazwy(), (QStringList{"a", "b", "N"}));
+
+    // With the folder back, closing saves what was typed.
+    QVERIFY(QDir().rename(gdzieIndziej, katalog));
+    NagrywaczKomunikatow nagrywacz;
+    FOkno->close();
+    QVERIFY(!FOkno->isVisible());
+    QVERIFY(nagrywacz.komunikaty.isEmpty());
+    ListaSekcji zapisana;
+    QVERIFY(TFormXML().WczytajListe(SekcjaCiekawostki(), katalog + QStringLiteral("/"), zapisana));
+    QCOMPARE(zapisana.LiczbaWierszy(), 3);
+    QCOMPARE(zapisana.Tekst(2, "Nazwa"), QStringLiteral("N"));
 }
 
 QTEST_MAIN(TestOknoListy)

@@ -11,9 +11,10 @@ void NagrywaczKomunikatow::Blad(const QString &tytul, const QString &tekst)
     komunikaty.append(tekst);
 }
 
-Odpowiedz NagrywaczKomunikatow::Pytanie(const QString &, const QString &tekst, bool zAnuluj)
+Odpowiedz NagrywaczKomunikatow::Pytanie(const QString &, const QString &tekst, bool zAnuluj, Odpowiedz domyslna)
 {
     pytania.append(tekst);
+    domyslne.append(domyslna);
     if (!odpowiedzi.isEmpty())
         return odpowiedzi.takeFirst();
     return zAnuluj ? Odpowiedz::Anuluj : Odpowiedz::Nie;

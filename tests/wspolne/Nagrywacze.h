@@ -17,12 +17,13 @@ public:
 
     void Komunikat(const QString &tekst) override;
     void Blad(const QString &tytul, const QString &tekst) override;
-    Odpowiedz Pytanie(const QString &tytul, const QString &tekst, bool zAnuluj) override;
+    Odpowiedz Pytanie(const QString &tytul, const QString &tekst, bool zAnuluj, Odpowiedz domyslna) override;
     bool PytanieOkno(const QString &pytanie, const QString &szczegoly) override;
 
     QStringList komunikaty;          // every simple message, in order (error boxes too)
     QStringList tytulyBledow;        // the captions of the error boxes, in order
     QStringList pytania;             // every question's text (both kinds), in order
+    QList<Odpowiedz> domyslne;       // the default answer (Enter) of every Pytanie, in order
     QList<Odpowiedz> odpowiedzi;     // scripted answers to Pytanie, taken from the front
     QList<bool> odpowiedziOkna;      // scripted answers to PytanieOkno, taken from the front
 
