@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QTest>
 #include <QTimer>
 
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void ini_powtorzenia();
     void ini_odczytKodowania_data();
     void ini_odczytKodowania();
+    void kodowaniePliku_data();
+    void kodowaniePliku();
     void guid();
     void kodujHtml_data();
     void kodujHtml();
@@ -210,6 +213,53 @@ void TestPomocnicze::ini_odczytKodowania()
     PlikIni ini(sciezka);
     QVERIFY(ini.Wczytaj());
     QCOMPARE(ini.CzytajTekst(QStringLiteral("Ogolne"), QStringLiteral("NazwaRodziny"), QString()), wartosc);
+}
+
+void TestPomocnicze::kodowaniePliku_data()
+{
+    // A file without a byte-order mark, in code page 1250 or in UTF-8.
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<bool>("utf8");
+    // Names and words whose code-page bytes happen to be valid UTF-8: they
+    // decode to letters that code page cannot hold, so the file is no UTF-8.
+    for (const char *nazwa : {"Ółowscy", "Ćś", "Ćśka", "JÓŹWIAK", "ZIÓŁKOWSKI", "Rodzina ZIÓŁKOWSKICH", "SÓŁTYSIAK",
+                              "PIÓŁKOWSKA", "MRÓŹ", "STÓŁ", "PÓŁKA", "WRÓŻKA", "ÓŚMY"})
+        QTest::addRow("cp1250: %s", nazwa) << QString::fromUtf8(nazwa) << false;
+    // Files written by a UTF-8 editor.
+    for (const char *nazwa : {"Żółkiewscy", "Zażółć gęślą jaźń", "ŁÓDŹ", "Świętochłowice", "Ćwikła", "JÓŹWIAK",
+                              "Ółowscy", "Cena 5 € „brutto” – Ą"})
+        QTest::addRow("UTF-8: %s", nazwa) << QString::fromUtf8(nazwa) << true;
+}
+
+// A settings or data file keeps a family's own name through reading and
+// saving, in whichever of the two encodings it was written.
+void TestPomocnicze::kodowaniePliku()
+{
+    QFETCH(QString, tekst);
+    QFETCH(bool, utf8);
+    QByteArray bajty;
+    if (utf8) {
+        bajty = tekst.toUtf8();
+    } else {
+        QVERIFY(Kodowanie::DoCp1250(tekst, &bajty));
+        QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        (void)dekoder.decode(bajty);
+        QVERIFY2(!dekoder.hasError(), "the case needs code-page bytes that are valid UTF-8");
+    }
+    QCOMPARE(Kodowanie::TekstPliku(bajty), tekst);
+
+    const QString sciezka = FSrodowisko.katalog() + QStringLiteral("/rodzina.velmora");
+    QVERIFY(ZapiszPlikAtomowo(sciezka, "[Ogolne]\r\nNazwaRodziny=" + bajty + "\r\n"));
+    {
+        PlikIni ini(sciezka);
+        QVERIFY(ini.Wczytaj());
+        QCOMPARE(ini.CzytajTekst(QStringLiteral("Ogolne"), QStringLiteral("NazwaRodziny"), QString()), tekst);
+        ini.ZapiszTekst(QStringLiteral("Ogolne"), QStringLiteral("Inne"), QStringLiteral("x"));
+        QVERIFY(ini.Zapisz());
+    }
+    PlikIni ini(sciezka);
+    QVERIFY(ini.Wczytaj());
+    QCOMPARE(ini.CzytajTekst(QStringLiteral("Ogolne"), QStringLiteral("NazwaRodziny"), QString()), tekst);
 }
 
 void TestPomocnicze::guid()
