@@ -11,6 +11,7 @@
 #include "store/Komunikaty.h"
 #include "store/Powloka.h"
 #include "store/XMLModule.h"
+#include "store/XMLModule_Zdjecia.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -405,7 +406,13 @@ void TFormFotogaleriaEdycjaZdjec::SpeedButton1Click()
         connect(&dodawanie, &TDodawanieZdjec::Przygotowane, this, [&](int i, bool udane) {
             const ZdjecieDoDodania &z = dodawanie.Zdjecia().at(i);
             if (!udane) {
-                nieudane.append(QDir::toNativeSeparators(z.Zrodlo));
+                // The conversion tells only that it failed: the picture is
+                // read again for the reason; one that reads whole could not
+                // be written.
+                QString powod = BladObrazu(z.Zrodlo);
+                if (powod.isEmpty())
+                    powod = QStringLiteral("nie można zapisać zdjęcia w folderze danych");
+                nieudane.append(QDir::toNativeSeparators(z.Zrodlo) + QStringLiteral(": ") + powod);
                 return;
             }
             WierszListy wiersz;
@@ -425,9 +432,7 @@ void TFormFotogaleriaEdycjaZdjec::SpeedButton1Click()
         ZaznaczWiersz(ostatni);
     OdswiezMenu();
     if (!nieudane.isEmpty())
-        PokazKomunikat(QStringLiteral("Nie można dodać zdjęć z tych plików (to nie są obrazy albo nie można "
-                                      "zapisać zdjęcia w folderze danych):\n")
-                       + nieudane.join(QLatin1Char('\n')));
+        PokazKomunikat(QStringLiteral("Nie można dodać zdjęć z tych plików:\n") + nieudane.join(QLatin1Char('\n')));
 }
 
 void TFormFotogaleriaEdycjaZdjec::SpeedButtonUsunClick()

@@ -11,14 +11,22 @@ QString KatalogGalerii(const QString &katalogDanych)
     return katalogDanych + QStringLiteral("galerie/");
 }
 
-bool PrzygotujZdjecieGalerii(const QString &zrodlo, const QString &katalogGalerii, const QString &serwer)
+bool PrzygotujZdjecieGalerii(const QString &zrodlo, const QString &katalogGalerii, const QString &serwer,
+                             QString *blad)
 {
-    if (!JestNazwaPliku(serwer))
+    if (!JestNazwaPliku(serwer)) {
+        if (blad)
+            *blad = QStringLiteral("niedozwolona nazwa zdjęcia: ") + serwer;
         return false;
+    }
     const QString zdjecie = katalogGalerii + serwer;
     const QString miniatura = katalogGalerii + NazwaMiniatury(serwer);
-    if (TFormXML::PrzygotujZdjecie(zrodlo, zdjecie, miniatura, SzerokoscZdjeciaGalerii, SzerokoscMiniaturyGalerii))
+    const WynikZdjecia wynik =
+        TFormXML::PrzygotujZdjecie(zrodlo, zdjecie, miniatura, SzerokoscZdjeciaGalerii, SzerokoscMiniaturyGalerii);
+    if (wynik)
         return true;
+    if (blad)
+        *blad = wynik.Blad;
     // A picture without its thumbnail belongs to no row: nothing may stay.
     QFile::remove(miniatura);
     QFile::remove(zdjecie);

@@ -181,6 +181,10 @@ void TestGalerie::dodawanieZUszkodzonym()
     QVERIFY(ZapiszZrodlo(Zrodla() + "a.jpg", 2000, 1500));
     QVERIFY(ZapiszPlik(Zrodla() + "b.jpg", "uszkodzony plik"));
     QVERIFY(ZapiszZrodlo(Zrodla() + "c.jpg", 100, 80));
+    // A JPEG cut short: its decoder reports the data ending too soon.
+    QVERIFY(ZapiszZrodlo(Zrodla() + "d.jpg", 800, 600));
+    const QByteArray caly = CzytajPlik(Zrodla() + "d.jpg");
+    QVERIFY(ZapiszPlik(Zrodla() + "d.jpg", caly.left(caly.size() / 2)));
 
     TFormFotogaleriaEdycjaZdjec okno;
     okno.UstawGalerie(QStringLiteral("Wakacje"), &galeria, FKatalog);
@@ -191,7 +195,7 @@ void TestGalerie::dodawanieZUszkodzonym()
 
     KliknijWiersz(okno.TabelaWpisow, 1);
     bool bylo = false;
-    WybierzPliki(Zrodla(), {"a.jpg", "b.jpg", "c.jpg"}, &bylo);
+    WybierzPliki(Zrodla(), {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}, &bylo);
     Klawisz(Qt::Key_Insert);
     QVERIFY(bylo);
 
@@ -204,11 +208,13 @@ void TestGalerie::dodawanieZUszkodzonym()
     QCOMPARE(okno.AdvEditNazwa->text(), QStringLiteral("c"));
     QVERIFY(okno.AdvPictureZdjecie->isVisible() && !okno.AdvPictureZdjecie->pixmap().isNull());
     QVERIFY(!okno.ProgressBar1->isVisible());
-    QCOMPARE(okno.ProgressBar1->value(), 3);
+    QCOMPARE(okno.ProgressBar1->value(), 4);
     QVERIFY(okno.SpeedButton1->isEnabled() && okno.TabelaWpisow->isEnabled());
-    // One message naming the broken file.
-    QCOMPARE(komunikaty.komunikaty.size(), 1);
-    QVERIFY(komunikaty.komunikaty.first().endsWith(QStringLiteral(":\n") + Zrodla() + "b.jpg"));
+    // One message naming the broken files, each with the reason.
+    QCOMPARE(komunikaty.komunikaty,
+             QStringList{QStringLiteral("Nie można dodać zdjęć z tych plików:\n") + Zrodla()
+                         + "b.jpg: to nie jest obraz w formacie, który program czyta\n" + Zrodla()
+                         + "d.jpg: plik jest niepełny: dane obrazu kończą się przedwcześnie"});
     // Already in the gallery object, with exactly two new photos' files.
     QCOMPARE(Nazwy(galeria), (QStringList{"x", "a", "c", "y"}));
     QStringList nowe;
