@@ -8,6 +8,7 @@
 #include "store/Guid.h"
 #include "store/Kodowanie.h"
 #include "store/PlikIni.h"
+#include "store/Powloka.h"
 #include "wspolne/Srodowisko.h"
 
 #include <QApplication>
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void ini_odczytKodowania();
     void kodowaniePliku_data();
     void kodowaniePliku();
+    void powlokaPulpitu_data();
+    void powlokaPulpitu();
     void guid();
     void kodujHtml_data();
     void kodujHtml();
@@ -260,6 +263,34 @@ void TestPomocnicze::kodowaniePliku()
     PlikIni ini(sciezka);
     QVERIFY(ini.Wczytaj());
     QCOMPARE(ini.CzytajTekst(QStringLiteral("Ogolne"), QStringLiteral("NazwaRodziny"), QString()), tekst);
+}
+
+void TestPomocnicze::powlokaPulpitu_data()
+{
+    QTest::addColumn<int>("kod");  // the opener's exit status
+    QTest::newRow("otwiera") << 0;
+    QTest::newRow("nie ma czym otworzyc") << 3;
+}
+
+// The desktop's opener is waited for on the event loop; its failure is told.
+void TestPomocnicze::powlokaPulpitu()
+{
+    QFETCH(int, kod);
+    const QString folder = FSrodowisko.katalog() + QStringLiteral("/bin");
+    QVERIFY(QDir().mkpath(folder));
+    const QString otwieracz = folder + QStringLiteral("/xdg-open");
+    QVERIFY(ZapiszPlikAtomowo(otwieracz, "#!/bin/sh\nexit " + QByteArray::number(kod) + "\n"));
+    QVERIFY(QFile::setPermissions(otwieracz, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray sciezki = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(folder));
+    bool nieudane = false;
+    bool skonczone = false;
+    const bool oddane = OtworzPlik(FSrodowisko.katalog() + QStringLiteral("/kx.chm"), [&] { nieudane = true; });
+    qputenv("PATH", sciezki);
+    QVERIFY(oddane);
+    QTimer::singleShot(1500, [&] { skonczone = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(nieudane || skonczone, 10000);
+    QCOMPARE(nieudane, kod != 0);
 }
 
 void TestPomocnicze::guid()

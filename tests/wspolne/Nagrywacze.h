@@ -36,9 +36,12 @@ class NagrywaczPowloki final : public Powloka
 public:
     NagrywaczPowloki();
     ~NagrywaczPowloki() override;
-    bool Otworz(const QUrl &adres) override;
+    bool Otworz(const QUrl &adres, std::function<void()> nieudane) override;
 
     QList<QUrl> otwarte;
+    // When set, the desktop's opener is played as failing: every call that
+    // asks to hear of it is told, from the event loop, that nothing opened.
+    bool otwieraczZawodzi = false;
 
 private:
     Powloka *FPoprzednia;
