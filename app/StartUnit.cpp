@@ -522,8 +522,13 @@ void TFormMainStart::PublikacjaSerwisu() {}
 void TFormMainStart::Pomocdoprogramu1Click()
 {
     const QString pomoc = KatalogProgramu + QStringLiteral("kx.chm");
-    if (!QFileInfo::exists(pomoc) || !OtworzPlik(pomoc))
+    // Also when the desktop finds no program for the file, which it tells
+    // only after a while.
+    const auto nieMozna = [pomoc] {
         PokazKomunikat(QStringLiteral("Nie można otworzyć pliku pomocy! [") + pomoc + QStringLiteral("]"));
+    };
+    if (!QFileInfo::exists(pomoc) || !OtworzPlik(pomoc, nieMozna))
+        nieMozna();
 }
 
 QString TFormMainStart::AdresAktualizacji() const

@@ -58,9 +58,12 @@ QIcon IkonaDrukarki()
 // even when nothing can open it, and the user is told where.
 void OtworzEksport(const QString &plik)
 {
-    if (!OtworzPlik(plik))
+    const auto nieMozna = [plik] {
         PokazKomunikat(QStringLiteral("Raport zapisano do pliku [") + plik
                        + QStringLiteral("], ale nie można go otworzyć."));
+    };
+    if (!OtworzPlik(plik, nieMozna))
+        nieMozna();
 }
 
 QPushButton *Przycisk(QWidget *rodzic, const char *nazwa, const QString &podpis)

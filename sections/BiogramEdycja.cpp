@@ -163,8 +163,11 @@ void TFormEdycjaBiogramu::SpeedButtonWstawClick()
     // old one as it was.
     QDir().mkpath(KatalogZdjec());
     const QString nowa = NowyGuid() + QStringLiteral(".jpg");
-    if (!TFormXML::PrzygotujZdjecie(plik, KatalogZdjec() + nowa, QString(), kSzerokoscZdjecia, 0)) {
-        PokazKomunikat(QStringLiteral("Nie można przygotować zdjęcia z pliku! [") + plik + QStringLiteral("]"));
+    const WynikZdjecia wynik =
+        TFormXML::PrzygotujZdjecie(plik, KatalogZdjec() + nowa, QString(), kSzerokoscZdjecia, 0);
+    if (!wynik) {
+        PokazKomunikat(QStringLiteral("Nie można przygotować zdjęcia z pliku! [") + plik + QStringLiteral("]\nPowód: ")
+                       + wynik.Blad);
         return;
     }
     UsunPlikZdjecia(FFotoPliku);

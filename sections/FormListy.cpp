@@ -88,13 +88,8 @@ TFormListy::TFormListy(const UkladListy &uklad, QWidget *parent)
 
     TabelaWpisow = UtworzTabeleWpisow(this, FModel, uklad.WieleZaznaczen);
     uklGlowny->addWidget(TabelaWpisow, 1);
-    // Dates and numbers (the right-aligned columns) are read whole: their
-    // columns grow to what they hold, never below their own width.
-    const auto dopasuj = [this] { DopasujKolumny(); };
-    connect(FModel, &QAbstractItemModel::modelReset, this, dopasuj);
-    connect(FModel, &QAbstractItemModel::rowsInserted, this, dopasuj);
-    connect(FModel, &QAbstractItemModel::dataChanged, this, dopasuj);
-    connect(FModel, &QAbstractItemModel::layoutChanged, this, dopasuj);
+    // Dates and numbers (the right-aligned columns) are read whole: the
+    // table widens their columns to what they hold (DopasujKolumnyLiczb).
 
     connect(TabelaWpisow->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TFormListy::TabelaWpisowColumnClick);
@@ -138,15 +133,7 @@ void TFormListy::UstawPartnerow(TFormXML &modul)
 
 void TFormListy::DopasujKolumny()
 {
-    QHeaderView *naglowek = TabelaWpisow->horizontalHeader();
-    for (int k = 0; k < FUklad.Kolumny.size(); ++k) {
-        const KolumnaWidoku &kol = FUklad.Kolumny.at(k);
-        if (kol.Kolumna < 0 || kol.Szerokosc < 0 || !(kol.Wyrownanie & Qt::AlignRight))
-            continue;
-        const int potrzeba = qMax(static_cast<QAbstractItemView *>(TabelaWpisow)->sizeHintForColumn(k),
-                                  naglowek->sectionSizeHint(k));
-        naglowek->resizeSection(k, qMax(kol.Szerokosc, potrzeba));
-    }
+    DopasujKolumnyLiczb(TabelaWpisow);
 }
 
 QToolButton *TFormListy::DodajPrzycisk(const QString &nazwa, const QString &podpis, int szerokosc)
@@ -238,7 +225,8 @@ bool TFormListy::FormClose()
         return true;
     PokazKomunikat(wynik.Komunikat());
     return komunikaty().Pytanie(QStringLiteral("Uwaga"),
-                                QStringLiteral("Dane nie zostały zapisane. Czy zamknąć formularz?"), true)
+                                QStringLiteral("Dane nie zostały zapisane. Czy zamknąć formularz?"), true,
+                                Odpowiedz::Nie)
         == Odpowiedz::Tak;
 }
 

@@ -11,6 +11,7 @@
 #include "store/Komunikaty.h"
 #include "store/Powloka.h"
 #include "store/XMLModule.h"
+#include "store/XMLModule_Zdjecia.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -421,7 +422,10 @@ void TFormFotogaleriaEdycjaZdjec::ZdjeciePrzygotowane(int indeks, bool udane)
 {
     const ZdjecieDoDodania &z = FDodawanie->Zdjecia().at(indeks);
     if (!udane) {
-        FNieudane.append(QDir::toNativeSeparators(z.Zrodlo));
+        QString powod = FDodawanie->Blad(indeks);
+        if (powod.isEmpty())
+            powod = QStringLiteral("nie można zapisać zdjęcia w folderze danych");
+        FNieudane.append(QDir::toNativeSeparators(z.Zrodlo) + QStringLiteral(": ") + powod);
         return;
     }
     WierszListy wiersz;
@@ -444,9 +448,7 @@ void TFormFotogaleriaEdycjaZdjec::DodawanieSkonczone()
         ZaznaczWiersz(FOstatni);
     OdswiezMenu();
     if (!FNieudane.isEmpty())
-        PokazKomunikat(QStringLiteral("Nie można dodać zdjęć z tych plików (to nie są obrazy albo nie można "
-                                      "zapisać zdjęcia w folderze danych):\n")
-                       + FNieudane.join(QLatin1Char('\n')));
+        PokazKomunikat(QStringLiteral("Nie można dodać zdjęć z tych plików:\n") + FNieudane.join(QLatin1Char('\n')));
 }
 
 void TFormFotogaleriaEdycjaZdjec::SpeedButtonUsunClick()

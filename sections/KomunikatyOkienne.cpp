@@ -22,7 +22,7 @@ void KomunikatyOkienne::Blad(const QString &tytul, const QString &tekst)
     box.exec();
 }
 
-Odpowiedz KomunikatyOkienne::Pytanie(const QString &tytul, const QString &tekst, bool zAnuluj)
+Odpowiedz KomunikatyOkienne::Pytanie(const QString &tytul, const QString &tekst, bool zAnuluj, Odpowiedz domyslna)
 {
     QMessageBox::StandardButtons przyciski = QMessageBox::Yes | QMessageBox::No;
     if (zAnuluj)
@@ -34,6 +34,17 @@ Odpowiedz KomunikatyOkienne::Pytanie(const QString &tytul, const QString &tekst,
     if (zAnuluj)
         box.button(QMessageBox::Cancel)->setText(QStringLiteral("Anuluj"));
     box.setEscapeButton(zAnuluj ? QMessageBox::Cancel : QMessageBox::No);
+    switch (domyslna) {
+    case Odpowiedz::Tak:
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
+    case Odpowiedz::Nie:
+        box.setDefaultButton(QMessageBox::No);
+        break;
+    case Odpowiedz::Anuluj:
+        box.setDefaultButton(zAnuluj ? QMessageBox::Cancel : QMessageBox::No);
+        break;
+    }
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Odpowiedz::Tak;

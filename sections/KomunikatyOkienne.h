@@ -8,6 +8,7 @@ class KomunikatyOkienne final : public Komunikaty
 public:
     void Komunikat(const QString &tekst) override;
     void Blad(const QString &tytul, const QString &tekst) override;
-    Odpowiedz Pytanie(const QString &tytul, const QString &tekst, bool zAnuluj) override;
+    Odpowiedz Pytanie(const QString &tytul, const QString &tekst, bool zAnuluj,
+                      Odpowiedz domyslna = Odpowiedz::Tak) override;
     bool PytanieOkno(const QString &pytanie, const QString &szczegoly) override;
 };

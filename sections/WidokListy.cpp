@@ -123,7 +123,28 @@ QTableView *UtworzTabeleWpisow(QWidget *rodzic, TModelListy *model, bool wieleZa
         }
     }
     tabela->installEventFilter(new TPierwszyKlawisz(tabela));
+    // Dates and numbers are read whole.
+    const auto dopasuj = [tabela] { DopasujKolumnyLiczb(tabela); };
+    QObject::connect(model, &QAbstractItemModel::modelReset, tabela, dopasuj);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, tabela, dopasuj);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, tabela, dopasuj);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, tabela, dopasuj);
     return tabela;
+}
+
+void DopasujKolumnyLiczb(QTableView *tabela)
+{
+    const auto *model = static_cast<const TModelListy *>(tabela->model());
+    QHeaderView *naglowek = tabela->horizontalHeader();
+    const QList<KolumnaWidoku> &kolumny = model->KolumnyWidoku();
+    for (int k = 0; k < kolumny.size(); ++k) {
+        const KolumnaWidoku &kol = kolumny.at(k);
+        if (kol.Kolumna < 0 || kol.Szerokosc < 0 || !(kol.Wyrownanie & Qt::AlignRight))
+            continue;
+        const int potrzeba = qMax(static_cast<QAbstractItemView *>(tabela)->sizeHintForColumn(k),
+                                  naglowek->sectionSizeHint(k));
+        naglowek->resizeSection(k, qMax(kol.Szerokosc, potrzeba));
+    }
 }
 
 QList<int> ZaznaczoneWiersze(const QTableView *tabela)

@@ -24,6 +24,11 @@ void DodajPrzyciskiPrzesuwania(QWidget *rodzic, QHBoxLayout *uklad, QToolButton 
 // the row with the focus frame.
 QTableView *UtworzTabeleWpisow(QWidget *rodzic, TModelListy *model, bool wieleZaznaczen);
 
+// Widens the right-aligned columns of a fixed width (dates, numbers) to what
+// they hold and to their headers, never below their own width; the table
+// does so by itself whenever its rows change.
+void DopasujKolumnyLiczb(QTableView *tabela);
+
 // The selected rows, top to bottom.
 QList<int> ZaznaczoneWiersze(const QTableView *tabela);
 

@@ -254,7 +254,7 @@ void TFormPodgladSerwisu::FormActivate()
 void TFormPodgladSerwisu::WybierzKatalog()
 {
     const QString katalog =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Select Directory"), AdvDirectoryEditKatalog->text());
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Wskaż folder"), AdvDirectoryEditKatalog->text());
     if (!katalog.isEmpty())
         AdvDirectoryEditKatalog->setText(katalog);
 }

@@ -11,10 +11,14 @@ QString KatalogGalerii(const QString &katalogDanych)
     return katalogDanych + QStringLiteral("galerie/");
 }
 
-bool PrzygotujZdjecieGalerii(const QString &zrodlo, const QString &katalogGalerii, const QString &serwer)
+bool PrzygotujZdjecieGalerii(const QString &zrodlo, const QString &katalogGalerii, const QString &serwer,
+                             QString *blad)
 {
-    if (!JestNazwaPliku(serwer))
+    if (!JestNazwaPliku(serwer)) {
+        if (blad)
+            *blad = QStringLiteral("niedozwolona nazwa zdjęcia: ") + serwer;
         return false;
+    }
     const QString zdjecie = katalogGalerii + serwer;
     const QString miniatura = katalogGalerii + NazwaMiniatury(serwer);
     // Never written through a symbolic link: neither the gallery folder nor
@@ -22,11 +26,20 @@ bool PrzygotujZdjecieGalerii(const QString &zrodlo, const QString &katalogGaleri
     QString folder = katalogGalerii;
     while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
-    for (const QString &sciezka : {folder, zdjecie, miniatura})
-        if (!PowodDowiazaniaPliku(sciezka).isEmpty())
+    for (const QString &sciezka : {folder, zdjecie, miniatura}) {
+        const QString dowiazanie = PowodDowiazaniaPliku(sciezka);
+        if (!dowiazanie.isEmpty()) {
+            if (blad)
+                *blad = dowiazanie;
             return false;
-    if (TFormXML::PrzygotujZdjecie(zrodlo, zdjecie, miniatura, SzerokoscZdjeciaGalerii, SzerokoscMiniaturyGalerii))
+        }
+    }
+    const WynikZdjecia wynik =
+        TFormXML::PrzygotujZdjecie(zrodlo, zdjecie, miniatura, SzerokoscZdjeciaGalerii, SzerokoscMiniaturyGalerii);
+    if (wynik)
         return true;
+    if (blad)
+        *blad = wynik.Blad;
     // A picture without its thumbnail belongs to no row: nothing may stay.
     QFile::remove(miniatura);
     QFile::remove(zdjecie);

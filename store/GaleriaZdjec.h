@@ -18,12 +18,15 @@ QString KatalogGalerii(const QString &katalogDanych);
 inline QString NazwaMiniatury(const QString &serwer) { return QStringLiteral("min_") + serwer; }
 
 // Converts the chosen picture into the photo `serwer` and its thumbnail in
-// `katalogGalerii`. False when the source is no picture or a file could not
-// be written, or when the gallery folder or either file is a symbolic link
-// (nothing is written through one); then neither file is left behind. `serwer` must be a bare
-// name (nothing is written otherwise). Safe to call from several threads
-// at once for different names.
-bool PrzygotujZdjecieGalerii(const QString &zrodlo, const QString &katalogGalerii, const QString &serwer);
+// `katalogGalerii`. False, with the reason in `blad` (as
+// TFormXML::PrzygotujZdjecie gives it), when the source is no picture or
+// cannot be read whole or a file could not be written, or when the gallery
+// folder or either file is a symbolic link (nothing is written through one);
+// then neither file is left behind. `serwer` must be a bare name (nothing is
+// written otherwise). Safe to call from several threads at once for
+// different names.
+bool PrzygotujZdjecieGalerii(const QString &zrodlo, const QString &katalogGalerii, const QString &serwer,
+                             QString *blad = nullptr);
 
 // Deletes the photo's thumbnail and then its picture from `katalogGalerii`,
 // each only when it exists. A Serwer that is no bare name touches nothing

@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace Kodowanie {
 
 namespace {
@@ -34,6 +36,21 @@ bool DoCp1250(const QString &tekst, QByteArray *wynik)
 bool MiesciSieWCp1250(const QString &tekst)
 {
     return DoCp1250(tekst, nullptr);
+}
+
+QString TekstPliku(const QByteArray &bajty)
+{
+    static const QByteArray bom("\xEF\xBB\xBF");
+    if (bajty.startsWith(bom))
+        return QString::fromUtf8(QByteArrayView(bajty).sliced(bom.size()));
+    const bool ascii = std::all_of(bajty.cbegin(), bajty.cend(), [](char z) { return uchar(z) < 0x80; });
+    if (ascii)
+        return QString::fromLatin1(bajty);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString tekst = utf8.decode(bajty);
+    if (!utf8.hasError() && MiesciSieWCp1250(tekst))
+        return tekst;
+    return ZCp1250(bajty);
 }
 
 QByteArray DoCp1250ZOdnosnikami(const QString &tekst)

@@ -11,7 +11,7 @@ public:
     {
         std::fprintf(stderr, "%s\n", tekst.toLocal8Bit().constData());
     }
-    Odpowiedz Pytanie(const QString &, const QString &tekst, bool zAnuluj) override
+    Odpowiedz Pytanie(const QString &, const QString &tekst, bool zAnuluj, Odpowiedz) override
     {
         std::fprintf(stderr, "%s\n", tekst.toLocal8Bit().constData());
         return zAnuluj ? Odpowiedz::Anuluj : Odpowiedz::Nie;

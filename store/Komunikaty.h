@@ -17,7 +17,10 @@ public:
 
     // A message box question with Yes/No, or Yes/No/Cancel when `zAnuluj`.
     // Closing the box without a button answers Nie (or Anuluj with cancel).
-    virtual Odpowiedz Pytanie(const QString &tytul, const QString &tekst, bool zAnuluj) = 0;
+    // `domyslna` is the answer of the default button, the one Enter presses
+    // (Anuluj only with cancel): Nie where a reflexive yes would lose data.
+    virtual Odpowiedz Pytanie(const QString &tytul, const QString &tekst, bool zAnuluj,
+                              Odpowiedz domyslna = Odpowiedz::Tak) = 0;
 
     // A message box with its own caption and the error icon; without a
     // windowed implementation, a simple message.

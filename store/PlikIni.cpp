@@ -3,10 +3,6 @@
 #include "store/Funkcjegeo.h"
 #include "store/Kodowanie.h"
 
-#include <QStringDecoder>
-
-#include <algorithm>
-
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
@@ -15,23 +11,6 @@ const QByteArray kBom("\xEF\xBB\xBF");
 QString Klucz(const QString &nazwa)
 {
     return nazwa.toCaseFolded();
-}
-
-// The text of a file's bytes: UTF-8 after a byte-order mark, UTF-8 when the
-// bytes are valid UTF-8 with at least one multi-byte character, otherwise
-// code page 1250.
-QString Tekst(const QByteArray &bajty)
-{
-    if (bajty.startsWith(kBom))
-        return QString::fromUtf8(bajty.mid(kBom.size()));
-    const bool ascii = std::all_of(bajty.cbegin(), bajty.cend(), [](char z) { return uchar(z) < 0x80; });
-    if (!ascii) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString tekst = utf8.decode(bajty);
-        if (!utf8.hasError())
-            return tekst;
-    }
-    return Kodowanie::ZCp1250(bajty);
 }
 
 }  // namespace
@@ -55,7 +34,7 @@ void PlikIni::WczytajZawartosc(const QByteArray &bajty)
     FPoczatek.clear();
     FSekcje.clear();
     FIndeks.clear();
-    Przetworz(Tekst(bajty));
+    Przetworz(Kodowanie::TekstPliku(bajty));
 }
 
 PlikIni::Sekcja &PlikIni::DajSekcje(const QString &nazwa)
@@ -203,7 +182,7 @@ QByteArray PlikIni::Zawartosc() const
     // Code page 1250 when the text fits it and reads back as it is: bytes
     // that open like the mark or form valid UTF-8 would be read otherwise.
     QByteArray bajty;
-    if (Kodowanie::DoCp1250(tekst, &bajty) && Tekst(bajty) == tekst)
+    if (Kodowanie::DoCp1250(tekst, &bajty) && Kodowanie::TekstPliku(bajty) == tekst)
         return bajty;
     return kBom + tekst.toUtf8();
 }

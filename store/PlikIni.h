@@ -5,8 +5,9 @@
 // code page cannot represent is written in UTF-8 with a byte-order mark instead
 // (so a Cyrillic name never turns into "?"), as is one whose code-page bytes
 // would be read back as something else; both forms are read. A file
-// without the mark whose bytes are valid UTF-8 holding at least one
-// multi-byte character (edited by hand in a UTF-8 editor) is read as UTF-8.
+// without the mark is read as Kodowanie::TekstPliku says: as UTF-8 (edited
+// by hand in a UTF-8 editor) only when its bytes are valid UTF-8 of text
+// that code page 1250 can hold.
 // Of a key that stands twice in a section the first one counts, and a
 // section that stands twice is one section; reading is linear in the size
 // of the file.

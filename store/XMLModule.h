@@ -51,6 +51,15 @@ struct WynikListy
     QString OpisPowodu() const;
 };
 
+// The outcome of preparing a photo (TFormXML::PrzygotujZdjecie): true when
+// done; otherwise `Blad` says why, in words that follow the file's name
+// ("plik jest niepełny: dane obrazu kończą się przedwcześnie").
+struct WynikZdjecia
+{
+    QString Blad;
+    explicit operator bool() const { return Blad.isEmpty(); }
+};
+
 // What reading does when the list file does not exist.
 enum class BrakListy {
     Utworz,       // write the empty list file, then read it
@@ -154,11 +163,12 @@ public:
     // 90) at most `szerokosc` pixels wide at `cel`, and when
     // `szerokoscMiniatury` > 0 a second one at most that wide at `miniatura`.
     // Never enlarges; the height follows the width's ratio; a phone's EXIF
-    // orientation is applied. False when the source is no picture or a file
-    // could not be written; a source that is no picture writes nothing, and
-    // no target is ever left half written.
-    static bool PrzygotujZdjecie(const QString &zrodlo, const QString &cel, const QString &miniatura,
-                                 int szerokosc, int szerokoscMiniatury);
+    // orientation is applied. Fails, with the reason, when the source is no
+    // picture, cannot be read whole (a JPEG cut short or with damaged data
+    // counts as unreadable) or a file could not be written; a source that
+    // cannot be read writes nothing, and no target is ever left half written.
+    static WynikZdjecia PrzygotujZdjecie(const QString &zrodlo, const QString &cel, const QString &miniatura,
+                                         int szerokosc, int szerokoscMiniatury);
 
     // Writes `obraz` stretched to exactly `szerokosc` x `wysokosc` as a
     // baseline colour JPEG (quality 90). False (reason in `blad`) when it

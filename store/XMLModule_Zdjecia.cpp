@@ -7,9 +7,12 @@
 #include "store/Funkcjegeo.h"
 #include "store/XMLModule.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +22,8 @@
 #include <vector>
 
 #include <jpeglib.h>
+// After jpeglib.h: the message codes.
+#include <jerror.h>
 
 namespace {
 
@@ -31,25 +36,197 @@ int PoRedukcji(int wymiar, int m)
     return int((qint64(wymiar) * m + 7) / 8);
 }
 
-// Reads the picture. For a JPEG much larger than `potrzebny` the decoder
-// reduces it already while decoding (in steps of 1/8), to the smallest
-// reduction that still leaves at least one and a half times the needed
-// size: the Lanczos reduction that follows then loses nothing measurable
-// (under 0.1 dB against a reduction of the whole picture) and has far less
-// to read. `rozmiar` is the picture's own size in the file's orientation.
-QImage CzytajObraz(QImageReader &czytnik, QSize rozmiar, QSize potrzebny)
+// What went wrong in the JPEG decoder, by its message code.
+enum class UsterkaJPEG { Brak, Urwany, Uszkodzony, Nieczytelny, Pamiec };
+
+// libjpeg reports a damaged picture only as a warning and goes on, filling
+// what it could not read with grey; such a picture is refused here like an
+// unreadable one. Warnings about the file's extras (an unknown JFIF
+// revision, a bad colour profile, an unknown Adobe transform) leave the
+// picture whole, as does padding after the picture's data, which some
+// cameras write before the end marker.
+UsterkaJPEG UsterkaOstrzezenia(const jpeg_error_mgr &blad)
 {
-    if (rozmiar.isValid() && potrzebny.isValid() && czytnik.format() == "jpeg"
-        && czytnik.supportsOption(QImageIOHandler::ScaledSize)) {
-        int m = 1;
+    switch (blad.msg_code) {
+    case JWRN_JPEG_EOF:
+        return UsterkaJPEG::Urwany;
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_MUST_RESYNC:
+        return UsterkaJPEG::Uszkodzony;
+    case JWRN_EXTRANEOUS_DATA:
+        return blad.msg_parm.i[1] == 0xD9 ? UsterkaJPEG::Brak : UsterkaJPEG::Uszkodzony;
+    default:
+        return UsterkaJPEG::Brak;
+    }
+}
+
+UsterkaJPEG UsterkaBledu(const jpeg_error_mgr &blad)
+{
+    switch (blad.msg_code) {
+    case JERR_INPUT_EOF:
+    case JERR_INPUT_EMPTY:
+        return UsterkaJPEG::Urwany;
+    case JERR_OUT_OF_MEMORY:
+        return UsterkaJPEG::Pamiec;
+    default:
+        return UsterkaJPEG::Nieczytelny;
+    }
+}
+
+QString OpisUsterki(UsterkaJPEG usterka)
+{
+    switch (usterka) {
+    case UsterkaJPEG::Brak:
+        break;
+    case UsterkaJPEG::Urwany:
+        return QStringLiteral("plik jest niepełny: dane obrazu kończą się przedwcześnie");
+    case UsterkaJPEG::Uszkodzony:
+        return QStringLiteral("dane obrazu są uszkodzone");
+    case UsterkaJPEG::Nieczytelny:
+        return QStringLiteral("plik JPEG jest uszkodzony albo zapisany w odmianie formatu, której program nie czyta");
+    case UsterkaJPEG::Pamiec:
+        return QStringLiteral("za mało pamięci, by odczytać obraz");
+    }
+    return QString();
+}
+
+// libjpeg's error manager of a decoding: errors and the warnings of damage
+// leave by longjmp with the kind of damage noted.
+struct OdczytJPEG
+{
+    jpeg_error_mgr Menedzer;
+    std::jmp_buf Skok;
+    UsterkaJPEG Usterka;
+};
+
+void PrzerwijOdczyt(j_common_ptr info)
+{
+    auto *odczyt = reinterpret_cast<OdczytJPEG *>(info->err);
+    odczyt->Usterka = UsterkaBledu(odczyt->Menedzer);
+    std::longjmp(odczyt->Skok, 1);
+}
+
+void KomunikatOdczytu(j_common_ptr info, int poziom)
+{
+    // Levels 0 and up are traces; -1 is a warning.
+    if (poziom >= 0)
+        return;
+    auto *odczyt = reinterpret_cast<OdczytJPEG *>(info->err);
+    const UsterkaJPEG usterka = UsterkaOstrzezenia(odczyt->Menedzer);
+    if (usterka == UsterkaJPEG::Brak)
+        return;
+    odczyt->Usterka = usterka;
+    std::longjmp(odczyt->Skok, 1);
+}
+
+// Decodes a JPEG reduced to skala/8 of its size (1 to 8) into `obraz` (red,
+// green, blue, unused bytes; a greyscale picture in colour, CMYK as Adobe
+// writes it turned into colour), with its resolution. Only plain data lives
+// here, as the error path leaves by longjmp; `obraz` is the caller's.
+UsterkaJPEG DekodujJPEG(const uchar *dane, size_t rozmiar, int skala, QImage *obraz)
+{
+    jpeg_decompress_struct info;
+    OdczytJPEG odczyt;
+    info.err = jpeg_std_error(&odczyt.Menedzer);
+    odczyt.Menedzer.error_exit = PrzerwijOdczyt;
+    odczyt.Menedzer.emit_message = KomunikatOdczytu;
+    odczyt.Usterka = UsterkaJPEG::Brak;
+    if (setjmp(odczyt.Skok)) {
+        jpeg_destroy_decompress(&info);
+        return odczyt.Usterka == UsterkaJPEG::Brak ? UsterkaJPEG::Nieczytelny : odczyt.Usterka;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, dane, static_cast<unsigned long>(rozmiar));
+    jpeg_read_header(&info, TRUE);
+    info.scale_num = static_cast<unsigned int>(skala);
+    info.scale_denom = 8;
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBX;
+    jpeg_start_decompress(&info);
+    *obraz = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGBX8888);
+    if (obraz->isNull()) {
+        jpeg_destroy_decompress(&info);
+        return UsterkaJPEG::Pamiec;
+    }
+    if (info.density_unit == 1) {
+        obraz->setDotsPerMeterX(int(100. * info.X_density / 2.54));
+        obraz->setDotsPerMeterY(int(100. * info.Y_density / 2.54));
+    } else if (info.density_unit == 2) {
+        obraz->setDotsPerMeterX(int(100. * info.X_density));
+        obraz->setDotsPerMeterY(int(100. * info.Y_density));
+    }
+    while (info.output_scanline < info.output_height) {
+        uchar *wiersz = obraz->scanLine(int(info.output_scanline));
+        JSAMPROW wiersze[1] = {wiersz};
+        jpeg_read_scanlines(&info, wiersze, 1);
+        if (cmyk) {
+            // Adobe writes CMYK inverted: each byte is the amount of light.
+            for (JDIMENSION x = 0; x < info.output_width; ++x) {
+                uchar *p = wiersz + 4 * x;
+                const int k = p[3];
+                p[0] = uchar(k * p[0] / 255);
+                p[1] = uchar(k * p[1] / 255);
+                p[2] = uchar(k * p[2] / 255);
+                p[3] = 255;
+            }
+        }
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return UsterkaJPEG::Brak;
+}
+
+// The picture turned as the file's orientation asks (as Qt's reader turns it).
+QImage Obroc(QImage obraz, QImageIOHandler::Transformations obrot)
+{
+    if (obrot == QImageIOHandler::TransformationNone)
+        return obraz;
+    if (obrot == QImageIOHandler::TransformationRotate270)
+        return obraz.transformed(QTransform().rotate(270));
+    obraz = obraz.mirrored(obrot & QImageIOHandler::TransformationMirror, obrot & QImageIOHandler::TransformationFlip);
+    if (obrot & QImageIOHandler::TransformationRotate90)
+        obraz = obraz.transformed(QTransform().rotate(90));
+    return obraz;
+}
+
+// Reads the picture; a null picture with the reason in `blad` when it
+// cannot be read whole. A JPEG is decoded here with libjpeg, so that a
+// picture cut short or damaged is refused rather than stored half grey, and
+// when it is much larger than `potrzebny` it is reduced already while
+// decoding (in steps of 1/8), to the smallest reduction that still leaves at
+// least one and a half times the needed size: the Lanczos reduction that
+// follows then loses nothing measurable (under 0.1 dB against a reduction of
+// the whole picture) and has far less to read. `rozmiar` is the picture's
+// own size in the file's orientation.
+QImage CzytajObraz(QImageReader &czytnik, const QString &plik, QSize rozmiar, QSize potrzebny, QString *blad)
+{
+    if (czytnik.format() != "jpeg") {
+        const QImage obraz = czytnik.read();
+        if (obraz.isNull())
+            *blad = QStringLiteral("nie można odczytać obrazu");
+        return obraz;
+    }
+    int m = 8;
+    if (rozmiar.isValid() && potrzebny.isValid()) {
+        m = 1;
         while (m < 8
                && (2 * PoRedukcji(rozmiar.width(), m) < 3 * potrzebny.width()
                    || 2 * PoRedukcji(rozmiar.height(), m) < 3 * potrzebny.height()))
             ++m;
-        if (m < 8)
-            czytnik.setScaledSize(QSize(PoRedukcji(rozmiar.width(), m), PoRedukcji(rozmiar.height(), m)));
     }
-    return czytnik.read();
+    QByteArray bajty;
+    if (!WczytajCalyPlik(plik, &bajty, blad))
+        return QImage();
+    QImage obraz;
+    const UsterkaJPEG usterka =
+        DekodujJPEG(reinterpret_cast<const uchar *>(bajty.constData()), size_t(bajty.size()), m, &obraz);
+    if (usterka != UsterkaJPEG::Brak) {
+        *blad = OpisUsterki(usterka);
+        return QImage();
+    }
+    return czytnik.autoTransform() ? Obroc(std::move(obraz), czytnik.transformation()) : obraz;
 }
 
 // The taps of a Lanczos-3 reduction of `wejscie` samples to `wyjscie`: for
@@ -274,13 +451,43 @@ QByteArray KodujJPEG(const QImage &obraz, QSize rozmiar)
     return KodujJPEG(Przeskaluj(obraz, rozmiar));
 }
 
-bool TFormXML::PrzygotujZdjecie(const QString &zrodlo, const QString &cel, const QString &miniatura,
-                                int szerokosc, int szerokoscMiniatury)
+namespace {
+
+// Opens the picture for reading, its orientation applied; false with the
+// reason when the file is no picture this program can read.
+bool OtworzObraz(QImageReader &czytnik, const QString &zrodlo, QString *blad)
 {
-    QImageReader czytnik(zrodlo);
+    czytnik.setFileName(zrodlo);
     czytnik.setAutoTransform(true);
-    if (!czytnik.canRead())
+    if (!QFileInfo(zrodlo).isFile()) {
+        *blad = QStringLiteral("nie ma takiego pliku");
         return false;
+    }
+    if (!czytnik.canRead()) {
+        *blad = QStringLiteral("to nie jest obraz w formacie, który program czyta");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString BladObrazu(const QString &zrodlo)
+{
+    QImageReader czytnik;
+    QString blad;
+    if (OtworzObraz(czytnik, zrodlo, &blad))
+        CzytajObraz(czytnik, zrodlo, QSize(), QSize(), &blad);
+    return blad;
+}
+
+WynikZdjecia TFormXML::PrzygotujZdjecie(const QString &zrodlo, const QString &cel, const QString &miniatura,
+                                        int szerokosc, int szerokoscMiniatury)
+{
+    WynikZdjecia wynik;
+    QImageReader czytnik;
+    if (!OtworzObraz(czytnik, zrodlo, &wynik.Blad))
+        return wynik;
 
     // Sizes follow the picture as it is shown, i.e. after its orientation.
     const QSize wPliku = czytnik.size();
@@ -296,24 +503,32 @@ bool TFormXML::PrzygotujZdjecie(const QString &zrodlo, const QString &cel, const
         policzRozmiary(wlasny);
     const QSize potrzebny = glowny.isValid() ? glowny.expandedTo(maly) : QSize();
     const QImage obraz =
-        CzytajObraz(czytnik, wPliku, obrocony ? potrzebny.transposed() : potrzebny);
+        CzytajObraz(czytnik, zrodlo, wPliku, obrocony ? potrzebny.transposed() : potrzebny, &wynik.Blad);
     if (obraz.isNull())
-        return false;
+        return wynik;
     // A reader that could not tell the size beforehand: take the picture's own.
     if (!wlasny.isValid())
         policzRozmiary(obraz.size());
 
-    const QImage duzy = Przeskaluj(obraz, glowny);
-    if (!ZapiszJako(duzy, cel))
+    const auto zapisz = [&wynik](const QImage &zdjecie, const QString &sciezka) {
+        QString powod;
+        if (ZapiszJako(zdjecie, sciezka, &powod))
+            return true;
+        wynik.Blad = QStringLiteral("nie można zapisać zdjęcia ") + sciezka + QStringLiteral(" (") + powod
+            + QLatin1Char(')');
         return false;
+    };
+    const QImage duzy = Przeskaluj(obraz, glowny);
+    if (!zapisz(duzy, cel))
+        return wynik;
     if (szerokoscMiniatury > 0) {
         // The thumbnail is made from the larger of the two pictures that is
         // still at least twice its size, so it stays sharp.
         const QImage &podstawa = (duzy.width() >= 2 * maly.width()) ? duzy : obraz;
-        if (!ZapiszJako(Przeskaluj(podstawa, maly), miniatura))
-            return false;
+        if (!zapisz(Przeskaluj(podstawa, maly), miniatura))
+            return wynik;
     }
-    return true;
+    return wynik;
 }
 
 bool TFormXML::ZapiszJPEG(const QImage &obraz, const QString &sciezka, int szerokosc, int wysokosc, QString *blad)

@@ -20,6 +20,13 @@ QSize RozmiarZdjecia(int w, int h, int maxSzerokosc);
 // always halves the colour resolution). Empty when it cannot be encoded.
 QByteArray KodujJPEG(const QImage &obraz);
 
+// Why the picture file cannot be made into a photo, in the words of
+// TFormXML::PrzygotujZdjecie (it is no picture, or cannot be read whole);
+// empty when it reads whole. For a window that learns of a failed
+// conversion only that it failed: empty then means a file of the photo
+// could not be written.
+QString BladObrazu(const QString &zrodlo);
+
 // The picture stretched to exactly `rozmiar` (a reduction of a picture
 // without transparency through a Lanczos-3 filter), encoded as KodujJPEG does.
 QByteArray KodujJPEG(const QImage &obraz, QSize rozmiar);

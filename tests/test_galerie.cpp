@@ -190,6 +190,10 @@ void TestGalerie::dodawanieZUszkodzonym()
     QVERIFY(ZapiszZrodlo(Zrodla() + "a.jpg", 2000, 1500));
     QVERIFY(ZapiszPlik(Zrodla() + "b.jpg", "uszkodzony plik"));
     QVERIFY(ZapiszZrodlo(Zrodla() + "c.jpg", 100, 80));
+    // A JPEG cut short: its decoder reports the data ending too soon.
+    QVERIFY(ZapiszZrodlo(Zrodla() + "d.jpg", 800, 600));
+    const QByteArray caly = CzytajPlik(Zrodla() + "d.jpg");
+    QVERIFY(ZapiszPlik(Zrodla() + "d.jpg", caly.left(caly.size() / 2)));
 
     TFormFotogaleriaEdycjaZdjec okno;
     okno.UstawPartnerow(FModul);
@@ -201,7 +205,7 @@ void TestGalerie::dodawanieZUszkodzonym()
 
     KliknijWiersz(okno.TabelaWpisow, 1);
     bool bylo = false;
-    WybierzPliki(Zrodla(), {"a.jpg", "b.jpg", "c.jpg"}, &bylo);
+    WybierzPliki(Zrodla(), {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}, &bylo);
     Klawisz(Qt::Key_Insert);
     QVERIFY(bylo);
 
@@ -210,7 +214,7 @@ void TestGalerie::dodawanieZUszkodzonym()
     // cannot be closed until the batch is done.
     QVERIFY(okno.Dodaje());
     QVERIFY(okno.ProgressBar1->isVisible());
-    QCOMPARE(okno.ProgressBar1->maximum(), 3);
+    QCOMPARE(okno.ProgressBar1->maximum(), 4);
     QCOMPARE(okno.ProgressBar1->value(), 0);
     for (QWidget *w : QList<QWidget *>{okno.SpeedButton1, okno.SpeedButtonUsun, okno.SpeedButton2,
                                        okno.PrzyciskZamknij, okno.TabelaWpisow, okno.GroupBox1})
@@ -222,7 +226,7 @@ void TestGalerie::dodawanieZUszkodzonym()
     QTest::keyClick(&okno, Qt::Key_Escape);
     QVERIFY(okno.isVisible());
     CzekajNaDodanie(&okno);
-    QCOMPARE(postep, (QList<int>{1, 2, 3}));
+    QCOMPARE(postep, (QList<int>{1, 2, 3, 4}));
     QVERIFY(!QApplication::overrideCursor());
 
     // Rows for the two good pictures, in the order chosen, above the
@@ -234,11 +238,13 @@ void TestGalerie::dodawanieZUszkodzonym()
     QCOMPARE(okno.AdvEditNazwa->text(), QStringLiteral("c"));
     QVERIFY(okno.AdvPictureZdjecie->isVisible() && !okno.AdvPictureZdjecie->pixmap().isNull());
     QVERIFY(!okno.ProgressBar1->isVisible());
-    QCOMPARE(okno.ProgressBar1->value(), 3);
+    QCOMPARE(okno.ProgressBar1->value(), 4);
     QVERIFY(okno.SpeedButton1->isEnabled() && okno.TabelaWpisow->isEnabled());
-    // One message naming the broken file.
-    QCOMPARE(komunikaty.komunikaty.size(), 1);
-    QVERIFY(komunikaty.komunikaty.first().endsWith(QStringLiteral(":\n") + Zrodla() + "b.jpg"));
+    // One message naming the broken files, each with the reason.
+    QCOMPARE(komunikaty.komunikaty,
+             QStringList{QStringLiteral("Nie można dodać zdjęć z tych plików:\n") + Zrodla()
+                         + "b.jpg: to nie jest obraz w formacie, który program czyta\n" + Zrodla()
+                         + "d.jpg: plik jest niepełny: dane obrazu kończą się przedwcześnie"});
     // Already in the gallery object, with exactly two new photos' files.
     QCOMPARE(Nazwy(galeria), (QStringList{"x", "a", "c", "y"}));
     QStringList nowe;

@@ -479,10 +479,14 @@ void TestHistoriaBiogramy::zdjecieBiogramu_data()
     QTest::addColumn<QString>("zrodlo");  // "" for "Usuń"
     QTest::addColumn<bool>("udane");
     QTest::addColumn<QSize>("rozmiar");   // of the photo stored afterwards
-    QTest::newRow("zamiana na szeroki") << "szeroki.jpg" << true << QSize(150, 100);
-    QTest::newRow("zamiana na waski") << "waski.jpg" << true << QSize(100, 80);
-    QTest::newRow("zepsuty obraz") << "zepsuty.jpg" << false << QSize(120, 160);
-    QTest::newRow("usuniecie") << "" << true << QSize();
+    QTest::addColumn<QString>("powod");   // told when the picture cannot be used
+    QTest::newRow("zamiana na szeroki") << "szeroki.jpg" << true << QSize(150, 100) << QString();
+    QTest::newRow("zamiana na waski") << "waski.jpg" << true << QSize(100, 80) << QString();
+    QTest::newRow("zepsuty obraz") << "zepsuty.jpg" << false << QSize(120, 160)
+                                   << "to nie jest obraz w formacie, który program czyta";
+    QTest::newRow("urwany jpeg") << "urwany.jpg" << false << QSize(120, 160)
+                                 << "plik jest niepełny: dane obrazu kończą się przedwcześnie";
+    QTest::newRow("usuniecie") << "" << true << QSize() << QString();
 }
 
 void TestHistoriaBiogramy::zdjecieBiogramu()
@@ -493,6 +497,7 @@ void TestHistoriaBiogramy::zdjecieBiogramu()
     QFETCH(QString, zrodlo);
     QFETCH(bool, udane);
     QFETCH(QSize, rozmiar);
+    QFETCH(QString, powod);
     NagrywaczKomunikatow nagrywacz;
     nagrywacz.odpowiedziOkna = {true};  // "Czy usunąć zdjęcie?"
     QString plik;
@@ -500,7 +505,11 @@ void TestHistoriaBiogramy::zdjecieBiogramu()
         plik = Obraz(zrodlo, 600, 400);
     else if (zrodlo == QLatin1String("waski.jpg"))
         plik = Obraz(zrodlo, 100, 80);
-    else if (!zrodlo.isEmpty()) {
+    else if (zrodlo == QLatin1String("urwany.jpg")) {
+        plik = Obraz(zrodlo, 600, 400);
+        const QByteArray caly = CzytajPlik(plik);
+        QVERIFY(ZapiszPlik(plik, caly.left(caly.size() / 2)));
+    } else if (!zrodlo.isEmpty()) {
         plik = FSrodowisko.katalog() + QLatin1Char('/') + zrodlo;
         QVERIFY(ZapiszPlik(plik, "to nie jest obraz"));
     }
@@ -546,8 +555,8 @@ void TestHistoriaBiogramy::zdjecieBiogramu()
     QCOMPARE(okno.Lista().Tekst(0, "Nazwa"), QStringLiteral("Jan"));
     const QString foto = okno.Lista().Tekst(0, "FotoPliku");
     if (!udane) {
-        QCOMPARE(nagrywacz.komunikaty,
-                 QStringList{QStringLiteral("Nie można przygotować zdjęcia z pliku! [") + plik + QLatin1Char(']')});
+        QCOMPARE(nagrywacz.komunikaty, QStringList{QStringLiteral("Nie można przygotować zdjęcia z pliku! [") + plik
+                                                   + QStringLiteral("]\nPowód: ") + powod});
         QCOMPARE(foto, stare);
     } else if (plik.isEmpty()) {
         QCOMPARE(nagrywacz.pytania, QStringList{QStringLiteral("Czy usunąć zdjęcie? ")});

@@ -27,6 +27,7 @@
 #include "sections/LinkiForm.h"
 #include "site/SerwisPodglad.h"
 #include "sections/FormListy.h"
+#include "sections/FotoGaleriaListaZdjec.h"
 #include "store/Daneogolne.h"
 #include "store/ListaSekcji.h"
 #include "store/XMLModule.h"
@@ -177,6 +178,7 @@ private:
     QString FPlikDanych;
     QStringList FBledy;
     QSet<QString> FSprawdzone;  // window classes with their titles, checked once per font
+    BX_Galeria FGaleria;        // photos numbered into the thousands, for the photo-list editor
 };
 
 void TestOkna::initTestCase()
@@ -196,6 +198,9 @@ void TestOkna::initTestCase()
                        "Temat=\"Wiadomość numer " + QByteArray::number(i) + "\"/>";
     aktualnosci += "</Items></Aktualnosci>";
     QVERIFY(ZapiszPlik(katalog + QStringLiteral("velmora/aktualnosci.xml"), aktualnosci));
+    for (int i = 1; i <= 1250; ++i)
+        FGaleria.Dodaj(QStringLiteral("Zdjęcie %1").arg(i), QStringLiteral("/zdjecia/%1.jpg").arg(i), QString(),
+                       QStringLiteral("%1.jpg").arg(i));
     QVERIFY(ZapiszPlik(katalog + QStringLiteral("velmora/kalendarium.xml"),
                        "<Kalendarium><Items><Item LP=\"1\" Nazwa=\"Ślub\" Data=\"12 października 1950 r.\" "
                        "Publikacja=\"Tak\"/></Items></Kalendarium>"));
@@ -298,6 +303,8 @@ void TestOkna::bezPrzycietychTekstow()
     for (QWidget *okno : okna) {
         if (auto *lista = qobject_cast<TFormListy *>(okno))
             lista->UstawKatalog(KatalogDanych);
+        if (auto *zdjecia = qobject_cast<TFormFotogaleriaEdycjaZdjec *>(okno))
+            zdjecia->UstawGalerie(QStringLiteral("Wakacje"), &FGaleria, KatalogDanych);
         okno->show();
         QVERIFY(QTest::qWaitForWindowExposed(okno));
         Sprawdz(okno);

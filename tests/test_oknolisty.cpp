@@ -2,15 +2,20 @@
 // they leave, the numbering, the command states and the publication toggle.
 
 #include "sections/FormListy.h"
+#include "sections/KomunikatyOkienne.h"
 #include "store/XMLModule.h"
+#include "test_edytor_wspolne.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Okna.h"
 #include "wspolne/Srodowisko.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -28,7 +33,8 @@ UkladListy UkladProby()
     return u;
 }
 
-// A list window whose entry dialog answers with a fixed name, with a data
+// A list window whose entry dialog answers with a fixed name (a null name
+// keeps the one it was given) and notes the name it was given, with a data
 // module of its own.
 class OknoProby : public TFormListy
 {
@@ -36,11 +42,14 @@ public:
     OknoProby() : TFormListy(UkladProby(), nullptr) { UstawPartnerow(modul); }
     TFormXML modul;
     QString nowaNazwa = QStringLiteral("N");
+    QString danaNazwa;
 
 protected:
     bool EdytujWpis(QStringList &wartosci, bool) override
     {
-        wartosci[1] = nowaNazwa;
+        danaNazwa = wartosci.at(1);
+        if (!nowaNazwa.isNull())
+            wartosci[1] = nowaNazwa;
         return true;
     }
 };
@@ -60,6 +69,8 @@ private Q_SLOTS:
     void edycjaZostawiaLpIObiekt();
     void pierwszaStrzalkaZaznacza_data();
     void pierwszaStrzalkaZaznacza();
+    void ogromnaWartosc();
+    void zapisNieudany_enterZostawiaOkno();
 
 private:
     void Otworz(const QStringList &nazwy);
@@ -250,6 +261,113 @@ void TestOknoListy::pierwszaStrzalkaZaznacza()
     QCOMPARE(FOkno->ZaznaczonyWiersz(), zaznaczony);
     QCOMPARE(FOkno->SpeedButtonUsun->isEnabled(), zaznaczony >= 0);
     FOkno->close();
+}
+
+// A value of 20 MB (a paste gone wrong) is shown cut, so the window paints
+// at once; the entry dialog gets it whole and it is saved back unchanged.
+void TestOknoListy::ogromnaWartosc()
+{
+    QString ogromna;
+    ogromna.reserve(20 * 1024 * 1024);
+    const QString zdanie = QStringLiteral("Zażółć gęślą jaźń, wnuk Żółkiewskiego 𝄞 pisał listy do rodziny. ");
+    while (ogromna.size() < 20 * 1024 * 1024)
+        ogromna += zdanie;
+    QFile f(FSrodowisko.katalog() + QStringLiteral("/ciekawostki.xml"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<Ciekawostki><Items><Item LP=\"1\" Nazwa=\"krótka\"/><Item LP=\"2\" Nazwa=\"" + ogromna.toUtf8()
+            + "\"/></Items></Ciekawostki>");
+    f.close();
+
+    {
+        Straznik straznik("okno listy z wartością 20 MB", 60);
+        FOkno->UstawKatalog(FSrodowisko.katalog() + QStringLiteral("/"));
+        FOkno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FOkno));
+        QCOMPARE(FOkno->Lista().Tekst(1, "Nazwa"), ogromna);
+        FOkno->ZaznaczWiersz(1);
+        QVERIFY(!FOkno->grab().isNull());
+        const QString widac = FOkno->Model()->index(1, 2).data().toString();
+        QVERIFY(widac.size() <= TModelListy::ZnakiKomorki);
+        QVERIFY(widac.endsWith(QChar(0x2026)));
+        QVERIFY(ogromna.startsWith(widac.chopped(1)));
+        QCOMPARE(FOkno->Model()->index(0, 2).data().toString(), QStringLiteral("krótka"));
+
+        FOkno->nowaNazwa = QString();
+        FOkno->SpeedButtonEdytuj->click();
+        QCOMPARE(FOkno->danaNazwa, ogromna);
+        QVERIFY(!FOkno->grab().isNull());
+        FOkno->close();
+    }
+    QVERIFY(!FOkno->isVisible());
+    ListaSekcji zapisana;
+    QVERIFY(TFormXML().WczytajListe(SekcjaCiekawostki(), FSrodowisko.katalog() + QStringLiteral("/"), zapisana));
+    QCOMPARE(zapisana.LiczbaWierszy(), 2);
+    QVERIFY(zapisana.Tekst(1, "Nazwa") == ogromna);
+}
+
+// After a failed save the question whether to close has "Nie" as its
+// default button: a reflexive Enter keeps the window and what was typed.
+void TestOknoListy::zapisNieudany_enterZostawiaOkno()
+{
+    Otworz({"a", "b"});
+    FOkno->SpeedButton1->click();
+    const QString katalog = FSrodowisko.katalog();
+    const QString gdzieIndziej = katalog + QStringLiteral("_gdzie_indziej");
+    QVERIFY(QDir().rename(katalog, gdzieIndziej));
+    {
+        NagrywaczKomunikatow nagrywacz;
+        nagrywacz.odpowiedzi = {Odpowiedz::Nie};
+        FOkno->close();
+        QVERIFY(FOkno->isVisible());
+        QCOMPARE(nagrywacz.pytania, QStringList{QStringLiteral("Dane nie zostały zapisane. Czy zamknąć formularz?")});
+        QCOMPARE(nagrywacz.domyslne, QList<Odpowiedz>{Odpowiedz::Nie});
+    }
+
+    // The real boxes: Enter at the message, Enter at the question.
+    KomunikatyOkienne okienne;
+    Komunikaty *poprzednie = UstawKomunikaty(&okienne);
+    QStringList teksty;
+    QStringList domyslne;
+    QTimer zegar;
+    connect(&zegar, &QTimer::timeout, this, [&] {
+        // Keys go where the focus is: only once the box has it.
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QWidget *fokus = QApplication::focusWidget();
+        if (!box || !box->isVisible() || !fokus || fokus->window() != box)
+            return;
+        teksty.append(box->text());
+        domyslne.append(box->defaultButton() ? box->defaultButton()->text() : QString());
+        if (teksty.size() > 2) {
+            box->reject();
+            return;
+        }
+        KlawiszWFokusie(Qt::Key_Return);
+    });
+    zegar.start(20);
+    FOkno->activateWindow();
+    FOkno->TabelaWpisow->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), FOkno->TabelaWpisow);
+    KlawiszWFokusie(Qt::Key_F10);
+    zegar.stop();
+    UstawKomunikaty(poprzednie);
+
+    QCOMPARE(teksty.size(), 2);
+    QVERIFY(teksty.at(0).startsWith(QStringLiteral("Nie można zapisać danych do pliku: ")));
+    QCOMPARE(teksty.at(1), QStringLiteral("Dane nie zostały zapisane. Czy zamknąć formularz?"));
+    QCOMPARE(domyslne.at(1), QStringLiteral("&Nie"));
+    QVERIFY(FOkno->isVisible());
+    QCOMPARE(Nazwy(), (QStringList{"a", "b", "N"}));
+
+    // With the folder back, closing saves what was typed.
+    QVERIFY(QDir().rename(gdzieIndziej, katalog));
+    NagrywaczKomunikatow nagrywacz;
+    FOkno->close();
+    QVERIFY(!FOkno->isVisible());
+    QVERIFY(nagrywacz.komunikaty.isEmpty());
+    ListaSekcji zapisana;
+    QVERIFY(TFormXML().WczytajListe(SekcjaCiekawostki(), katalog + QStringLiteral("/"), zapisana));
+    QCOMPARE(zapisana.LiczbaWierszy(), 3);
+    QCOMPARE(zapisana.Tekst(2, "Nazwa"), QStringLiteral("N"));
 }
 
 QTEST_MAIN(TestOknoListy)

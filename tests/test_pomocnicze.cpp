@@ -8,6 +8,7 @@
 #include "store/Guid.h"
 #include "store/Kodowanie.h"
 #include "store/PlikIni.h"
+#include "store/Powloka.h"
 #include "wspolne/Srodowisko.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QTest>
 #include <QTimer>
 
@@ -35,6 +37,10 @@ private Q_SLOTS:
     void ini_powtorzenia();
     void ini_odczytKodowania_data();
     void ini_odczytKodowania();
+    void kodowaniePliku_data();
+    void kodowaniePliku();
+    void powlokaPulpitu_data();
+    void powlokaPulpitu();
     void guid();
     void kodujHtml_data();
     void kodujHtml();
@@ -210,6 +216,81 @@ void TestPomocnicze::ini_odczytKodowania()
     PlikIni ini(sciezka);
     QVERIFY(ini.Wczytaj());
     QCOMPARE(ini.CzytajTekst(QStringLiteral("Ogolne"), QStringLiteral("NazwaRodziny"), QString()), wartosc);
+}
+
+void TestPomocnicze::kodowaniePliku_data()
+{
+    // A file without a byte-order mark, in code page 1250 or in UTF-8.
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<bool>("utf8");
+    // Names and words whose code-page bytes happen to be valid UTF-8: they
+    // decode to letters that code page cannot hold, so the file is no UTF-8.
+    for (const char *nazwa : {"Ółowscy", "Ćś", "Ćśka", "JÓŹWIAK", "ZIÓŁKOWSKI", "Rodzina ZIÓŁKOWSKICH", "SÓŁTYSIAK",
+                              "PIÓŁKOWSKA", "MRÓŹ", "STÓŁ", "PÓŁKA", "WRÓŻKA", "ÓŚMY"})
+        QTest::addRow("cp1250: %s", nazwa) << QString::fromUtf8(nazwa) << false;
+    // Files written by a UTF-8 editor.
+    for (const char *nazwa : {"Żółkiewscy", "Zażółć gęślą jaźń", "ŁÓDŹ", "Świętochłowice", "Ćwikła", "JÓŹWIAK",
+                              "Ółowscy", "Cena 5 € „brutto” – Ą"})
+        QTest::addRow("UTF-8: %s", nazwa) << QString::fromUtf8(nazwa) << true;
+}
+
+// A settings or data file keeps a family's own name through reading and
+// saving, in whichever of the two encodings it was written.
+void TestPomocnicze::kodowaniePliku()
+{
+    QFETCH(QString, tekst);
+    QFETCH(bool, utf8);
+    QByteArray bajty;
+    if (utf8) {
+        bajty = tekst.toUtf8();
+    } else {
+        QVERIFY(Kodowanie::DoCp1250(tekst, &bajty));
+        QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        (void)dekoder.decode(bajty);
+        QVERIFY2(!dekoder.hasError(), "the case needs code-page bytes that are valid UTF-8");
+    }
+    QCOMPARE(Kodowanie::TekstPliku(bajty), tekst);
+
+    const QString sciezka = FSrodowisko.katalog() + QStringLiteral("/rodzina.velmora");
+    QVERIFY(ZapiszPlikAtomowo(sciezka, "[Ogolne]\r\nNazwaRodziny=" + bajty + "\r\n"));
+    {
+        PlikIni ini(sciezka);
+        QVERIFY(ini.Wczytaj());
+        QCOMPARE(ini.CzytajTekst(QStringLiteral("Ogolne"), QStringLiteral("NazwaRodziny"), QString()), tekst);
+        ini.ZapiszTekst(QStringLiteral("Ogolne"), QStringLiteral("Inne"), QStringLiteral("x"));
+        QVERIFY(ini.Zapisz());
+    }
+    PlikIni ini(sciezka);
+    QVERIFY(ini.Wczytaj());
+    QCOMPARE(ini.CzytajTekst(QStringLiteral("Ogolne"), QStringLiteral("NazwaRodziny"), QString()), tekst);
+}
+
+void TestPomocnicze::powlokaPulpitu_data()
+{
+    QTest::addColumn<int>("kod");  // the opener's exit status
+    QTest::newRow("otwiera") << 0;
+    QTest::newRow("nie ma czym otworzyc") << 3;
+}
+
+// The desktop's opener is waited for on the event loop; its failure is told.
+void TestPomocnicze::powlokaPulpitu()
+{
+    QFETCH(int, kod);
+    const QString folder = FSrodowisko.katalog() + QStringLiteral("/bin");
+    QVERIFY(QDir().mkpath(folder));
+    const QString otwieracz = folder + QStringLiteral("/xdg-open");
+    QVERIFY(ZapiszPlikAtomowo(otwieracz, "#!/bin/sh\nexit " + QByteArray::number(kod) + "\n"));
+    QVERIFY(QFile::setPermissions(otwieracz, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray sciezki = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(folder));
+    bool nieudane = false;
+    bool skonczone = false;
+    const bool oddane = OtworzPlik(FSrodowisko.katalog() + QStringLiteral("/kx.chm"), [&] { nieudane = true; });
+    qputenv("PATH", sciezki);
+    QVERIFY(oddane);
+    QTimer::singleShot(1500, [&] { skonczone = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(nieudane || skonczone, 10000);
+    QCOMPARE(nieudane, kod != 0);
 }
 
 void TestPomocnicze::guid()

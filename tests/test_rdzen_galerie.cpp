@@ -173,8 +173,16 @@ void TestRdzenGalerii::dodawanieWieluNaRaz()
     QVERIFY(qRed(pionowe.pixel(10, 10)) > 200 && qGreen(pionowe.pixel(10, 10)) < 60);
 
     // A name that is no bare file name writes nothing.
-    QVERIFY(!PrzygotujZdjecieGalerii(zrodla + "a.jpg", galerie, QStringLiteral("../poza.jpg")));
+    QString blad;
+    QVERIFY(!PrzygotujZdjecieGalerii(zrodla + "a.jpg", galerie, QStringLiteral("../poza.jpg"), &blad));
     QVERIFY(!QFileInfo::exists(Dane() + QStringLiteral("poza.jpg")));
+    QCOMPARE(blad, QStringLiteral("niedozwolona nazwa zdjęcia: ../poza.jpg"));
+    // A JPEG cut short is refused with the reason, and leaves no file.
+    const QByteArray caly = CzytajPlik(zrodla + "a.jpg");
+    QVERIFY(ZapiszPlik(zrodla + "urwany.jpg", caly.left(caly.size() / 2)));
+    QVERIFY(!PrzygotujZdjecieGalerii(zrodla + "urwany.jpg", galerie, QStringLiteral("S-u.jpg"), &blad));
+    QCOMPARE(blad, QStringLiteral("plik jest niepełny: dane obrazu kończą się przedwcześnie"));
+    QVERIFY(!QFileInfo::exists(galerie + "S-u.jpg") && !QFileInfo::exists(galerie + "min_S-u.jpg"));
 }
 
 void TestRdzenGalerii::galerieSerwisu()

@@ -361,7 +361,7 @@ void TestSerwis::dialogWyboru_data()
     QTest::addColumn<QString>("pole");     // the edit whose browse button is clicked
     QTest::addColumn<QString>("tytul");
     QTest::addColumn<QString>("wybor");    // under the test folder
-    QTest::newRow("folder serwisu") << "AdvDirectoryEditKatalog" << "Select Directory" << "/wybrany";
+    QTest::newRow("folder serwisu") << "AdvDirectoryEditKatalog" << "Wskaż folder" << "/wybrany";
     QTest::newRow("naglowek") << "AdvFileNameEditPlik" << "Wskaż plik graficzny" << "/naglowek.gif";
 }
 

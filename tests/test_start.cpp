@@ -46,6 +46,7 @@ private Q_SLOTS:
     void f10_zamykaIZapisuje();
     void aktualizacja_adres();
     void pomoc_brakPliku();
+    void pomoc_otwieraczZawodzi();
 
 private:
     std::unique_ptr<TFormMainStart> nowe(const QStringList &argumenty);
@@ -422,6 +423,31 @@ void TestStart::pomoc_brakPliku()
         QCOMPARE(FKomunikaty->komunikaty.size(), 1);
         QVERIFY(FKomunikaty->komunikaty.first().contains(pomoc));
     }
+}
+
+// The help file is there but no program on this desktop opens it: the
+// opener says so only after a while, and then the user is told.
+void TestStart::pomoc_otwieraczZawodzi()
+{
+    auto okno = nowe({});
+    KatalogProgramu = FSrodowisko->katalog() + QLatin1Char('/');
+    const QString pomoc = plik(QStringLiteral("kx.chm"), "ITSF");
+    FPowloka->otwieraczZawodzi = true;
+    okno->show();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : okno.get(), Qt::Key_F1);
+    QCOMPARE(FPowloka->otwarte, QList<QUrl>{QUrl::fromLocalFile(pomoc)});
+    QTRY_COMPARE(FKomunikaty->komunikaty,
+                 QStringList{QStringLiteral("Nie można otworzyć pliku pomocy! [") + pomoc + QStringLiteral("]")});
+
+    // An opener that opens it: nothing to tell.
+    FKomunikaty->komunikaty.clear();
+    FPowloka->otwieraczZawodzi = false;
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : okno.get(), Qt::Key_F1);
+    QCOMPARE(FPowloka->otwarte.size(), 2);
+    QTest::qWait(50);
+    QCOMPARE(FKomunikaty->komunikaty, QStringList());
+    okno->hide();
 }
 
 QTEST_MAIN(TestStart)

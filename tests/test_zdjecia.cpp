@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QTest>
 
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void pasyBarwne();
     void nieObrazekNicNiePisze_data();
     void nieObrazekNicNiePisze();
+    void uszkodzonyJpeg_data();
+    void uszkodzonyJpeg();
     void celNieDoZapisu();
     void miniaturaNieDoZapisuZostawiaGlowny();
     void zapiszJPEG_data();
@@ -263,6 +266,59 @@ void TestZdjecia::nieObrazekNicNiePisze()
     QVERIFY(!TFormXML::PrzygotujZdjecie(wejscie, cel, maly, 570, 140));
     QCOMPARE(CzytajPlik(cel), QByteArray("stare bajty"));
     QVERIFY(!QFile::exists(maly));
+}
+
+void TestZdjecia::uszkodzonyJpeg_data()
+{
+    // A JPEG whose decoder reports data cut short or damaged is refused with
+    // the reason, like a file that is no picture; padding before the end
+    // marker (as some cameras write) leaves the picture whole.
+    QTest::addColumn<QByteArray>("zawartosc");
+    QTest::addColumn<QString>("powod");  // empty: accepted
+    const QByteArray jpeg = KodujObraz(WzorZdjecia(800, 600), "jpeg");
+    QVERIFY(jpeg.endsWith("\xFF\xD9"));
+    QByteArray progresywny;
+    {
+        QBuffer bufor(&progresywny);
+        QVERIFY(bufor.open(QIODevice::WriteOnly));
+        QImageWriter pisarz(&bufor, "jpeg");
+        pisarz.setProgressiveScanWrite(true);
+        QVERIFY(pisarz.write(WzorZdjecia(800, 600)));
+    }
+    // Scan data: from the middle of the file on.
+    QByteArray znacznik = jpeg;
+    znacznik.replace(znacznik.size() / 2, 2, "\xFF\xD3");
+    QByteArray dopelnienie = jpeg;
+    dopelnienie.insert(dopelnienie.size() - 2, QByteArray(7, '\0'));
+
+    const QString urwany = QStringLiteral("plik jest niepełny: dane obrazu kończą się przedwcześnie");
+    const QString uszkodzony = QStringLiteral("dane obrazu są uszkodzone");
+    QTest::newRow("urwany w polowie") << jpeg.left(jpeg.size() / 2) << urwany;
+    QTest::newRow("urwany przed koncem") << jpeg.left(jpeg.size() * 9 / 10) << urwany;
+    QTest::newRow("progresywny urwany") << progresywny.left(progresywny.size() * 2 / 3) << urwany;
+    QTest::newRow("znacznik w danych obrazu") << znacznik << uszkodzony;
+    QTest::newRow("dopelnienie przed znacznikiem konca") << dopelnienie << QString();
+    QTest::newRow("caly progresywny") << progresywny << QString();
+}
+
+void TestZdjecia::uszkodzonyJpeg()
+{
+    QFETCH(QByteArray, zawartosc);
+    QFETCH(QString, powod);
+    const QString wejscie = Sciezka(QStringLiteral("uszkodzony.jpg"));
+    QVERIFY(ZapiszPlik(wejscie, zawartosc));
+    const QString cel = Sciezka(QStringLiteral("u.jpg"));
+    const QString maly = Sciezka(QStringLiteral("min_u.jpg"));
+    QFile::remove(cel);
+    QFile::remove(maly);
+    const WynikZdjecia wynik = TFormXML::PrzygotujZdjecie(wejscie, cel, maly, 570, 140);
+    QCOMPARE(wynik.Blad, powod);
+    QCOMPARE(bool(wynik), powod.isEmpty());
+    QCOMPARE(QFile::exists(cel), powod.isEmpty());
+    QCOMPARE(QFile::exists(maly), powod.isEmpty());
+    QCOMPARE(BladObrazu(wejscie), powod);
+    if (powod.isEmpty())
+        QCOMPARE(QImageReader(cel).size(), QSize(570, 427));
 }
 
 void TestZdjecia::celNieDoZapisu()

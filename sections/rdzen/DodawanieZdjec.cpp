@@ -22,6 +22,7 @@ void TDodawanieZdjec::Start(const QList<ZdjecieDoDodania> &zdjecia)
         return;
     FZdjecia = zdjecia;
     FWyniki = QList<std::optional<bool>>(zdjecia.size());
+    FBledy = QStringList(zdjecia.size());
     FGotowe = 0;
     FNastepny = 0;
     if (zdjecia.isEmpty()) {
@@ -34,15 +35,18 @@ void TDodawanieZdjec::Start(const QList<ZdjecieDoDodania> &zdjecia)
         const ZdjecieDoDodania zdjecie = zdjecia.at(i);
         const QString katalog = FKatalog;
         FPula.start([this, i, zdjecie, katalog] {
-            const bool udane = PrzygotujZdjecieGalerii(zdjecie.Zrodlo, katalog, zdjecie.Serwer);
-            QMetaObject::invokeMethod(this, [this, i, udane] { Skonczone(i, udane); }, Qt::QueuedConnection);
+            QString blad;
+            const bool udane = PrzygotujZdjecieGalerii(zdjecie.Zrodlo, katalog, zdjecie.Serwer, &blad);
+            QMetaObject::invokeMethod(
+                this, [this, i, udane, blad] { Skonczone(i, udane, blad); }, Qt::QueuedConnection);
         });
     }
 }
 
-void TDodawanieZdjec::Skonczone(int indeks, bool udane)
+void TDodawanieZdjec::Skonczone(int indeks, bool udane, const QString &blad)
 {
     FWyniki[indeks] = udane;
+    FBledy[indeks] = blad;
     ++FGotowe;
     Q_EMIT Postep(FGotowe, int(FZdjecia.size()));
     while (FNastepny < FWyniki.size() && FWyniki.at(FNastepny).has_value()) {

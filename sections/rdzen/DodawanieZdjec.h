@@ -46,6 +46,9 @@ public:
     const QList<ZdjecieDoDodania> &Zdjecia() const { return FZdjecia; }
     int Gotowe() const { return FGotowe; }
     int Watki() const { return FPula.maxThreadCount(); }
+    // Why photo `indeks` could not be converted (empty when it was, or
+    // before it is done).
+    QString Blad(int indeks) const { return FBledy.value(indeks); }
 
 Q_SIGNALS:
     // After every photo finished: how many are, of how many.
@@ -59,12 +62,13 @@ Q_SIGNALS:
     void Koniec();
 
 private:
-    void Skonczone(int indeks, bool udane);
+    void Skonczone(int indeks, bool udane, const QString &blad);
 
     QString FKatalog;
     QThreadPool FPula;
     QList<ZdjecieDoDodania> FZdjecia;
     QList<std::optional<bool>> FWyniki;
+    QStringList FBledy;
     int FGotowe = 0;
     int FNastepny = 0;
     bool FTrwa = false;

@@ -22,6 +22,17 @@ QColor TModelListy::KolorWiersza(int wiersz)
     return wiersz % 2 == 0 ? QColor(255, 255, 253) : QColor(255, 255, 225);
 }
 
+QString TModelListy::TekstKomorki(const QString &wartosc)
+{
+    if (wartosc.size() <= ZnakiKomorki)
+        return wartosc;
+    qsizetype n = ZnakiKomorki - 1;
+    // A character outside the basic plane stays whole or goes whole.
+    if (wartosc.at(n - 1).isHighSurrogate())
+        --n;
+    return wartosc.left(n) + QChar(0x2026);
+}
+
 QVariant TModelListy::data(const QModelIndex &indeks, int rola) const
 {
     if (!indeks.isValid() || indeks.row() >= FLista.LiczbaWierszy() || indeks.column() >= FKolumny.size())
@@ -29,7 +40,7 @@ QVariant TModelListy::data(const QModelIndex &indeks, int rola) const
     const KolumnaWidoku &k = FKolumny.at(indeks.column());
     switch (rola) {
     case Qt::DisplayRole:
-        return k.Kolumna < 0 ? QVariant() : QVariant(FLista.Tekst(indeks.row(), k.Kolumna));
+        return k.Kolumna < 0 ? QVariant() : QVariant(TekstKomorki(FLista.Tekst(indeks.row(), k.Kolumna)));
     case Qt::DecorationRole:
         if (k.Kolumna < 0) {
             const auto obrazek = FObrazki.constFind(FLista.Ikona(indeks.row()));

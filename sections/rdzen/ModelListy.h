@@ -44,6 +44,15 @@ public:
     // odd rows "0x00E1FFFF" (blue byte first).
     static QColor KolorWiersza(int wiersz);
 
+    // The text a cell shows of a value: at most ZnakiKomorki characters, a
+    // longer value cut there with "…" in place of the rest. A cell is one
+    // line a screen wide at most, and the view lays out (shapes) the whole
+    // text it is given at every paint and every size query, so a value of
+    // megabytes would hold the window for minutes. The list keeps the value
+    // whole; only what is shown is cut.
+    static constexpr qsizetype ZnakiKomorki = 1000;
+    static QString TekstKomorki(const QString &wartosc);
+
     // Changes of the list, told to the views.
     void Zmien(const std::function<void(ListaSekcji &)> &zmiana);  // anything; the views start over
     void WstawWiersz(int pozycja, const WierszListy &wiersz);

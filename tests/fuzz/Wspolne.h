@@ -18,7 +18,7 @@ class Cisza final : public Komunikaty
 {
 public:
     void Komunikat(const QString &) override {}
-    Odpowiedz Pytanie(const QString &, const QString &, bool zAnuluj) override
+    Odpowiedz Pytanie(const QString &, const QString &, bool zAnuluj, Odpowiedz) override
     {
         return zAnuluj ? Odpowiedz::Anuluj : Odpowiedz::Nie;
     }

@@ -1,5 +1,7 @@
 #include "wspolne/Nagrywacze.h"
 
+#include <QTimer>
+
 NagrywaczKomunikatow::NagrywaczKomunikatow() : FPoprzednie(UstawKomunikaty(this)) {}
 NagrywaczKomunikatow::~NagrywaczKomunikatow() { UstawKomunikaty(FPoprzednie); }
 
@@ -11,9 +13,10 @@ void NagrywaczKomunikatow::Blad(const QString &tytul, const QString &tekst)
     komunikaty.append(tekst);
 }
 
-Odpowiedz NagrywaczKomunikatow::Pytanie(const QString &, const QString &tekst, bool zAnuluj)
+Odpowiedz NagrywaczKomunikatow::Pytanie(const QString &, const QString &tekst, bool zAnuluj, Odpowiedz domyslna)
 {
     pytania.append(tekst);
+    domyslne.append(domyslna);
     if (!odpowiedzi.isEmpty())
         return odpowiedzi.takeFirst();
     return zAnuluj ? Odpowiedz::Anuluj : Odpowiedz::Nie;
@@ -28,8 +31,10 @@ bool NagrywaczKomunikatow::PytanieOkno(const QString &pytanie, const QString &sz
 NagrywaczPowloki::NagrywaczPowloki() : FPoprzednia(UstawPowloke(this)) {}
 NagrywaczPowloki::~NagrywaczPowloki() { UstawPowloke(FPoprzednia); }
 
-bool NagrywaczPowloki::Otworz(const QUrl &adres)
+bool NagrywaczPowloki::Otworz(const QUrl &adres, std::function<void()> nieudane)
 {
     otwarte.append(adres);
+    if (otwieraczZawodzi && nieudane)
+        QTimer::singleShot(0, std::move(nieudane));
     return true;
 }

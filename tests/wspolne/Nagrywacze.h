@@ -17,12 +17,13 @@ public:
 
     void Komunikat(const QString &tekst) override;
     void Blad(const QString &tytul, const QString &tekst) override;
-    Odpowiedz Pytanie(const QString &tytul, const QString &tekst, bool zAnuluj) override;
+    Odpowiedz Pytanie(const QString &tytul, const QString &tekst, bool zAnuluj, Odpowiedz domyslna) override;
     bool PytanieOkno(const QString &pytanie, const QString &szczegoly) override;
 
     QStringList komunikaty;          // every simple message, in order (error boxes too)
     QStringList tytulyBledow;        // the captions of the error boxes, in order
     QStringList pytania;             // every question's text (both kinds), in order
+    QList<Odpowiedz> domyslne;       // the default answer (Enter) of every Pytanie, in order
     QList<Odpowiedz> odpowiedzi;     // scripted answers to Pytanie, taken from the front
     QList<bool> odpowiedziOkna;      // scripted answers to PytanieOkno, taken from the front
 
@@ -35,9 +36,12 @@ class NagrywaczPowloki final : public Powloka
 public:
     NagrywaczPowloki();
     ~NagrywaczPowloki() override;
-    bool Otworz(const QUrl &adres) override;
+    bool Otworz(const QUrl &adres, std::function<void()> nieudane) override;
 
     QList<QUrl> otwarte;
+    // When set, the desktop's opener is played as failing: every call that
+    // asks to hear of it is told, from the event loop, that nothing opened.
+    bool otwieraczZawodzi = false;
 
 private:
     Powloka *FPoprzednia;
