@@ -47,14 +47,15 @@ TFormPublikujDaneNaSerwerzeWWW::TFormPublikujDaneNaSerwerzeWWW(const BX_Ustawien
     setFont(czcionka);
 
     // The ranges.
-    GroupBoxZakres = new TGrupaZakresow(QStringLiteral(" Zakres danych do publikacji "),
-                                        {{KodSekcji::Aktualnosci, "AdvComboBoxAktualnosci", QStringLiteral("&Aktualności")},
-                                         {KodSekcji::Kalendarium, "AdvComboBoxKalendarium", QStringLiteral("&Kalendarium")},
-                                         {KodSekcji::Biogramy, "AdvComboBoxBiogramy", QStringLiteral("&Biogramy")},
-                                         {KodSekcji::Ciekawostki, "AdvComboBoxCiekawostki", QStringLiteral("&Ciekawostki")},
-                                         {KodSekcji::Fotogalerie, "AdvComboBoxGaleriePubliczne", QStringLiteral("&Fotogalerie")},
-                                         {KodSekcji::Odsylacze, "AdvComboBoxOdsylacze", QStringLiteral("&Odsyłacze")}},
-                                        this);
+    const QList<TGrupaZakresow::Wiersz> zakresy{
+        {KodSekcji::Aktualnosci, "AdvComboBoxAktualnosci", QStringLiteral("&Aktualności")},
+        {KodSekcji::Kalendarium, "AdvComboBoxKalendarium", QStringLiteral("&Kalendarium")},
+        {KodSekcji::Biogramy, "AdvComboBoxBiogramy", QStringLiteral("&Biogramy")},
+        {KodSekcji::Ciekawostki, "AdvComboBoxCiekawostki", QStringLiteral("&Ciekawostki")},
+        {KodSekcji::Fotogalerie, "AdvComboBoxGaleriePubliczne", QStringLiteral("&Fotogalerie")},
+        {KodSekcji::Odsylacze, "AdvComboBoxOdsylacze", QStringLiteral("&Odsyłacze")},
+    };
+    GroupBoxZakres = new TGrupaZakresow(QStringLiteral(" Zakres danych do publikacji "), zakresy, this);
     GroupBoxZakres->setObjectName(QStringLiteral("GroupBoxZakres"));
     AdvComboBoxAktualnosci = GroupBoxZakres->Pole(KodSekcji::Aktualnosci);
     AdvComboBoxKalendarium = GroupBoxZakres->Pole(KodSekcji::Kalendarium);

@@ -70,15 +70,16 @@ TFormPodgladSerwisu::TFormPodgladSerwisu(QWidget *parent) : QDialog(parent)
     connect(PrzyciskKatalogu, &QToolButton::clicked, this, &TFormPodgladSerwisu::WybierzKatalog);
 
     // Ranges.
-    GroupBox1 = new TGrupaZakresow(QStringLiteral(" Zakres danych "),
-                                   {{KodSekcji::Aktualnosci, "AdvComboBoxAktualnosci", QStringLiteral("Aktualności")},
-                                    {KodSekcji::HistoriaRodziny, "AdvComboBoxHistoria", QStringLiteral("Historia rodziny")},
-                                    {KodSekcji::Kalendarium, "AdvComboBoxKalendariumPubliczne", QStringLiteral("Kalendarium")},
-                                    {KodSekcji::Biogramy, "AdvComboBoxBiogramy", QStringLiteral("Biogramy")},
-                                    {KodSekcji::Ciekawostki, "AdvComboBoxCiekawostki", QStringLiteral("Ciekawostki")},
-                                    {KodSekcji::Fotogalerie, "AdvComboBoxGaleriePubliczne", QStringLiteral("Fotogalerie")},
-                                    {KodSekcji::Odsylacze, "AdvComboBoxOdsylacze", QStringLiteral("Odsyłacze")}},
-                                   this);
+    const QList<TGrupaZakresow::Wiersz> zakresy{
+        {KodSekcji::Aktualnosci, "AdvComboBoxAktualnosci", QStringLiteral("Aktualności")},
+        {KodSekcji::HistoriaRodziny, "AdvComboBoxHistoria", QStringLiteral("Historia rodziny")},
+        {KodSekcji::Kalendarium, "AdvComboBoxKalendariumPubliczne", QStringLiteral("Kalendarium")},
+        {KodSekcji::Biogramy, "AdvComboBoxBiogramy", QStringLiteral("Biogramy")},
+        {KodSekcji::Ciekawostki, "AdvComboBoxCiekawostki", QStringLiteral("Ciekawostki")},
+        {KodSekcji::Fotogalerie, "AdvComboBoxGaleriePubliczne", QStringLiteral("Fotogalerie")},
+        {KodSekcji::Odsylacze, "AdvComboBoxOdsylacze", QStringLiteral("Odsyłacze")},
+    };
+    GroupBox1 = new TGrupaZakresow(QStringLiteral(" Zakres danych "), zakresy, this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     AdvComboBoxAktualnosci = GroupBox1->Pole(KodSekcji::Aktualnosci);
     AdvComboBoxHistoria = GroupBox1->Pole(KodSekcji::HistoriaRodziny);
