@@ -47,21 +47,22 @@ TFormPublikujDaneNaSerwerzeWWW::TFormPublikujDaneNaSerwerzeWWW(const BX_Ustawien
     setFont(czcionka);
 
     // The ranges.
-    GroupBoxZakres = new QGroupBox(QStringLiteral(" Zakres danych do publikacji "), this);
+    const QList<TGrupaZakresow::Wiersz> zakresy{
+        {KodSekcji::Aktualnosci, "AdvComboBoxAktualnosci", QStringLiteral("&Aktualności")},
+        {KodSekcji::Kalendarium, "AdvComboBoxKalendarium", QStringLiteral("&Kalendarium")},
+        {KodSekcji::Biogramy, "AdvComboBoxBiogramy", QStringLiteral("&Biogramy")},
+        {KodSekcji::Ciekawostki, "AdvComboBoxCiekawostki", QStringLiteral("&Ciekawostki")},
+        {KodSekcji::Fotogalerie, "AdvComboBoxGaleriePubliczne", QStringLiteral("&Fotogalerie")},
+        {KodSekcji::Odsylacze, "AdvComboBoxOdsylacze", QStringLiteral("&Odsyłacze")},
+    };
+    GroupBoxZakres = new TGrupaZakresow(QStringLiteral(" Zakres danych do publikacji "), zakresy, this);
     GroupBoxZakres->setObjectName(QStringLiteral("GroupBoxZakres"));
-    auto *zakresy = new QFormLayout(GroupBoxZakres);
-    AdvComboBoxAktualnosci = UtworzZakres("AdvComboBoxAktualnosci", true);
-    AdvComboBoxKalendarium = UtworzZakres("AdvComboBoxKalendarium", false);
-    AdvComboBoxBiogramy = UtworzZakres("AdvComboBoxBiogramy", false);
-    AdvComboBoxCiekawostki = UtworzZakres("AdvComboBoxCiekawostki", false);
-    AdvComboBoxGaleriePubliczne = UtworzZakres("AdvComboBoxGaleriePubliczne", false);
-    AdvComboBoxOdsylacze = UtworzZakres("AdvComboBoxOdsylacze", false);
-    zakresy->addRow(QStringLiteral("&Aktualności"), AdvComboBoxAktualnosci);
-    zakresy->addRow(QStringLiteral("&Kalendarium"), AdvComboBoxKalendarium);
-    zakresy->addRow(QStringLiteral("&Biogramy"), AdvComboBoxBiogramy);
-    zakresy->addRow(QStringLiteral("&Ciekawostki"), AdvComboBoxCiekawostki);
-    zakresy->addRow(QStringLiteral("&Fotogalerie"), AdvComboBoxGaleriePubliczne);
-    zakresy->addRow(QStringLiteral("&Odsyłacze"), AdvComboBoxOdsylacze);
+    AdvComboBoxAktualnosci = GroupBoxZakres->Pole(KodSekcji::Aktualnosci);
+    AdvComboBoxKalendarium = GroupBoxZakres->Pole(KodSekcji::Kalendarium);
+    AdvComboBoxBiogramy = GroupBoxZakres->Pole(KodSekcji::Biogramy);
+    AdvComboBoxCiekawostki = GroupBoxZakres->Pole(KodSekcji::Ciekawostki);
+    AdvComboBoxGaleriePubliczne = GroupBoxZakres->Pole(KodSekcji::Fotogalerie);
+    AdvComboBoxOdsylacze = GroupBoxZakres->Pole(KodSekcji::Odsylacze);
 
     // The account.
     GroupBoxDane = new QGroupBox(QStringLiteral(" Konto w serwisie ") + serwis.NazwaSerwisu + QLatin1Char(' '), this);
@@ -177,17 +178,6 @@ TFormPublikujDaneNaSerwerzeWWW::~TFormPublikujDaneNaSerwerzeWWW()
     delete FPublikacja.data();
 }
 
-QComboBox *TFormPublikujDaneNaSerwerzeWWW::UtworzZakres(const char *nazwa, bool aktualnosci)
-{
-    auto *pole = new QComboBox(GroupBoxZakres);
-    pole->setObjectName(QLatin1String(nazwa));
-    pole->addItem(aktualnosci ? QStringLiteral("Tylko te, które nie zostały przeniesione do archiwum")
-                              : QStringLiteral("Tylko przeznaczone do publikacji"));
-    pole->addItem(QStringLiteral("Wszystkie"));
-    pole->setCurrentIndex(0);
-    return pole;
-}
-
 void TFormPublikujDaneNaSerwerzeWWW::showEvent(QShowEvent *zdarzenie)
 {
     QDialog::showEvent(zdarzenie);
@@ -218,9 +208,9 @@ void TFormPublikujDaneNaSerwerzeWWW::done(int wynik)
     QDialog::done(wynik);
 }
 
-BX_ZakresPublikacji TFormPublikujDaneNaSerwerzeWWW::ZakresPublikacji() const
+BX_ZakresyDanych TFormPublikujDaneNaSerwerzeWWW::ZakresPublikacji() const
 {
-    return TPublikacja::ZakresPomiaru(OpcjePublikacji());
+    return OpcjePublikacji().Zakresy;
 }
 
 BX_OpcjePublikacji TFormPublikujDaneNaSerwerzeWWW::OpcjePublikacji() const
@@ -230,12 +220,7 @@ BX_OpcjePublikacji TFormPublikujDaneNaSerwerzeWWW::OpcjePublikacji() const
     o.KatalogDanych = KatalogDanych;
     o.KatalogTemp = KatalogTemp;
     o.Ogolne = OgolneZDanych();
-    o.AdvComboBoxAktualnosci = AdvComboBoxAktualnosci->currentIndex();
-    o.AdvComboBoxKalendarium = AdvComboBoxKalendarium->currentIndex();
-    o.AdvComboBoxBiogramy = AdvComboBoxBiogramy->currentIndex();
-    o.AdvComboBoxCiekawostki = AdvComboBoxCiekawostki->currentIndex();
-    o.AdvComboBoxGaleriePubliczne = AdvComboBoxGaleriePubliczne->currentIndex();
-    o.AdvComboBoxOdsylacze = AdvComboBoxOdsylacze->currentIndex();
+    o.Zakresy = GroupBoxZakres->Zakresy();
     o.Klient = FKlient;
     return o;
 }

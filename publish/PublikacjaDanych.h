@@ -3,6 +3,7 @@
 #include "publish/rdzen/KlientSerwisu.h"
 #include "publish/rdzen/Publikacja.h"
 #include "settings/rdzen/RozmiarKatalogu.h"
+#include "site/GrupaZakresow.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -45,14 +46,14 @@ public:
     // the client.
     BX_OpcjePublikacji OpcjePublikacji() const;
     // The ranges as the size report counts them.
-    BX_ZakresPublikacji ZakresPublikacji() const;
+    BX_ZakresyDanych ZakresPublikacji() const;
 
     TKlientSerwisu *Klient() const { return FKlient; }
     bool PublikacjaTrwa() const { return FPublikacja != nullptr; }
     bool ZapytanieTrwa() const { return FZapytanieTrwa; }
     QString LoginKonta() const { return FLoginKonta; }
 
-    QGroupBox *GroupBoxZakres;
+    TGrupaZakresow *GroupBoxZakres;
     QComboBox *AdvComboBoxAktualnosci;
     QComboBox *AdvComboBoxKalendarium;
     QComboBox *AdvComboBoxBiogramy;
@@ -91,7 +92,6 @@ private:
     // Whether the client may send to the service's address; otherwise the
     // reason is shown and false.
     bool AdresDozwolony();
-    QComboBox *UtworzZakres(const char *nazwa, bool aktualnosci);
     void Zapytaj(BX_ZapytanieSerwisu zapytanie);
     void PoZapytaniu(BX_ZapytanieSerwisu zapytanie, const BX_WynikZadania &wynik);
     void PoPublikacji(const BX_WynikPublikacji &wynik);

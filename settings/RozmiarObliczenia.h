@@ -29,7 +29,7 @@ public:
     void ObliczRozmiar(bool WierszeGotowe);
     void Button2Click();  // "Oblicz"
 
-    BX_ZakresPublikacji Zakres;       // scope of the next computation
+    BX_ZakresyDanych Zakres;          // scope of the next computation
     int RozmiarWszystkoMB = 0;        // whole megabytes of the "Wszystko" total
     int RozmiarDoPublikacjiMB = 0;    // the same for "Do publikacji"
     BX_RozmiarKatalogu Wynik;         // everything the last computation found

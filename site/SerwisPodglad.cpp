@@ -24,13 +24,6 @@ TFormPodgladSerwisu *FormPodgladSerwisu = nullptr;
 
 namespace {
 
-// An item index read from the settings file; one the box does not hold
-// shows the first item.
-void UstawIndeks(QComboBox *pole, int indeks)
-{
-    pole->setCurrentIndex(indeks >= 0 && indeks < pole->count() ? indeks : 0);
-}
-
 // Edits and lists in the pale yellow of tool tips.
 void ZolteTlo(QWidget *w)
 {
@@ -77,23 +70,26 @@ TFormPodgladSerwisu::TFormPodgladSerwisu(QWidget *parent) : QDialog(parent)
     connect(PrzyciskKatalogu, &QToolButton::clicked, this, &TFormPodgladSerwisu::WybierzKatalog);
 
     // Ranges.
-    auto *GroupBox1 = new QGroupBox(QStringLiteral(" Zakres danych "), this);
+    const QList<TGrupaZakresow::Wiersz> zakresy{
+        {KodSekcji::Aktualnosci, "AdvComboBoxAktualnosci", QStringLiteral("Aktualności")},
+        {KodSekcji::HistoriaRodziny, "AdvComboBoxHistoria", QStringLiteral("Historia rodziny")},
+        {KodSekcji::Kalendarium, "AdvComboBoxKalendariumPubliczne", QStringLiteral("Kalendarium")},
+        {KodSekcji::Biogramy, "AdvComboBoxBiogramy", QStringLiteral("Biogramy")},
+        {KodSekcji::Ciekawostki, "AdvComboBoxCiekawostki", QStringLiteral("Ciekawostki")},
+        {KodSekcji::Fotogalerie, "AdvComboBoxGaleriePubliczne", QStringLiteral("Fotogalerie")},
+        {KodSekcji::Odsylacze, "AdvComboBoxOdsylacze", QStringLiteral("Odsyłacze")},
+    };
+    GroupBox1 = new TGrupaZakresow(QStringLiteral(" Zakres danych "), zakresy, this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto *zakresy = new QFormLayout(GroupBox1);
-    AdvComboBoxAktualnosci = UtworzZakres("AdvComboBoxAktualnosci", true);
-    AdvComboBoxHistoria = UtworzZakres("AdvComboBoxHistoria", false);
-    AdvComboBoxKalendariumPubliczne = UtworzZakres("AdvComboBoxKalendariumPubliczne", false);
-    AdvComboBoxBiogramy = UtworzZakres("AdvComboBoxBiogramy", false);
-    AdvComboBoxCiekawostki = UtworzZakres("AdvComboBoxCiekawostki", false);
-    AdvComboBoxGaleriePubliczne = UtworzZakres("AdvComboBoxGaleriePubliczne", false);
-    AdvComboBoxOdsylacze = UtworzZakres("AdvComboBoxOdsylacze", false);
-    zakresy->addRow(QStringLiteral("Aktualności"), AdvComboBoxAktualnosci);
-    zakresy->addRow(QStringLiteral("Historia rodziny"), AdvComboBoxHistoria);
-    zakresy->addRow(QStringLiteral("Kalendarium"), AdvComboBoxKalendariumPubliczne);
-    zakresy->addRow(QStringLiteral("Biogramy"), AdvComboBoxBiogramy);
-    zakresy->addRow(QStringLiteral("Ciekawostki"), AdvComboBoxCiekawostki);
-    zakresy->addRow(QStringLiteral("Fotogalerie"), AdvComboBoxGaleriePubliczne);
-    zakresy->addRow(QStringLiteral("Odsyłacze"), AdvComboBoxOdsylacze);
+    AdvComboBoxAktualnosci = GroupBox1->Pole(KodSekcji::Aktualnosci);
+    AdvComboBoxHistoria = GroupBox1->Pole(KodSekcji::HistoriaRodziny);
+    AdvComboBoxKalendariumPubliczne = GroupBox1->Pole(KodSekcji::Kalendarium);
+    AdvComboBoxBiogramy = GroupBox1->Pole(KodSekcji::Biogramy);
+    AdvComboBoxCiekawostki = GroupBox1->Pole(KodSekcji::Ciekawostki);
+    AdvComboBoxGaleriePubliczne = GroupBox1->Pole(KodSekcji::Fotogalerie);
+    AdvComboBoxOdsylacze = GroupBox1->Pole(KodSekcji::Odsylacze);
+    for (QComboBox *pole : GroupBox1->findChildren<QComboBox *>())
+        ZolteTlo(pole);
     uklad->addWidget(GroupBox1);
 
     // Settings.
@@ -173,18 +169,6 @@ TFormPodgladSerwisu::TFormPodgladSerwisu(QWidget *parent) : QDialog(parent)
     resize(495, 490);
 }
 
-QComboBox *TFormPodgladSerwisu::UtworzZakres(const char *nazwa, bool aktualnosci)
-{
-    auto *pole = new QComboBox(this);
-    pole->setObjectName(QLatin1String(nazwa));
-    pole->addItem(aktualnosci ? QStringLiteral("Tylko te, które nie zostały przeniesione do archiwum")
-                              : QStringLiteral("Tylko przeznaczone do publikacji"));
-    pole->addItem(QStringLiteral("Wszystkie"));
-    pole->setCurrentIndex(0);
-    ZolteTlo(pole);
-    return pole;
-}
-
 void TFormPodgladSerwisu::UstawKolorTla(const QColor &kolor)
 {
     FKolorTla = kolor;
@@ -201,12 +185,10 @@ void TFormPodgladSerwisu::UstawOpcje(const BX_OpcjeSerwisu &opcje)
         UstawKolorTla(KolorZNumeru(opcje.SerwisTlo));
     CheckBoxPokazNazwyZdjec->setChecked(opcje.CheckBoxPokazNazwyZdjec);
     CheckBoxPokazOpisZdjec->setChecked(opcje.CheckBoxPokazOpisZdjec);
-    UstawIndeks(AdvComboBoxAktualnosci, opcje.AdvComboBoxAktualnosci);
-    UstawIndeks(AdvComboBoxBiogramy, opcje.AdvComboBoxBiogramy);
-    UstawIndeks(AdvComboBoxCiekawostki, opcje.AdvComboBoxCiekawostki);
-    UstawIndeks(AdvComboBoxGaleriePubliczne, opcje.AdvComboBoxGaleriePubliczne);
-    UstawIndeks(AdvComboBoxKalendariumPubliczne, opcje.AdvComboBoxKalendariumPubliczne);
-    UstawIndeks(AdvComboBoxOdsylacze, opcje.AdvComboBoxOdsylacze);
+    // The family-history range is not kept: its box stays as it is.
+    BX_ZakresyDanych zakresy = opcje.Zakresy;
+    zakresy.HistoriaRodziny = AdvComboBoxHistoria->currentIndex();
+    GroupBox1->Ustaw(zakresy);
 }
 
 BX_OpcjeSerwisu TFormPodgladSerwisu::Opcje() const
@@ -217,12 +199,8 @@ BX_OpcjeSerwisu TFormPodgladSerwisu::Opcje() const
     o.SerwisTlo = NumerKoloru(FKolorTla);
     o.CheckBoxPokazNazwyZdjec = CheckBoxPokazNazwyZdjec->isChecked();
     o.CheckBoxPokazOpisZdjec = CheckBoxPokazOpisZdjec->isChecked();
-    o.AdvComboBoxAktualnosci = AdvComboBoxAktualnosci->currentIndex();
-    o.AdvComboBoxBiogramy = AdvComboBoxBiogramy->currentIndex();
-    o.AdvComboBoxCiekawostki = AdvComboBoxCiekawostki->currentIndex();
-    o.AdvComboBoxGaleriePubliczne = AdvComboBoxGaleriePubliczne->currentIndex();
-    o.AdvComboBoxKalendariumPubliczne = AdvComboBoxKalendariumPubliczne->currentIndex();
-    o.AdvComboBoxOdsylacze = AdvComboBoxOdsylacze->currentIndex();
+    o.Zakresy = GroupBox1->Zakresy();
+    o.Zakresy.HistoriaRodziny = 0;  // not kept
     return o;
 }
 
@@ -230,7 +208,7 @@ BX_OpcjeBudowy TFormPodgladSerwisu::OpcjeBudowy() const
 {
     BX_OpcjeBudowy o;
     o.Serwis = Opcje();
-    o.AdvComboBoxHistoria = AdvComboBoxHistoria->currentIndex();
+    o.Serwis.Zakresy = GroupBox1->Zakresy();
     o.GrupujOdsylacze = CheckBoxGrupujOdsylacze->isChecked();
     // The open data file and the program, as the program-wide values hold them.
     o.KatalogDanych = KatalogDanych;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "site/GrupaZakresow.h"
 #include "site/rdzen/BudowaSerwisu.h"
 #include "store/Ustawienia.h"
 
@@ -50,12 +51,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QComboBox *UtworzZakres(const char *nazwa, bool aktualnosci);
     void WybierzKatalog();
     void WybierzNaglowek();
 
     QLineEdit *AdvDirectoryEditKatalog;
     QToolButton *PrzyciskKatalogu;
+    TGrupaZakresow *GroupBox1;  // the ranges; the boxes below are its
     QComboBox *AdvComboBoxAktualnosci;
     QComboBox *AdvComboBoxHistoria;
     QComboBox *AdvComboBoxKalendariumPubliczne;

@@ -54,17 +54,17 @@ const KluczUstawien kKluczeUstawien[] = {
     {kUstawienia, "CheckBoxPokazOpisZdjec",
      [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.CheckBoxPokazOpisZdjec; }},
     {kUstawienia, "AdvComboBoxAktualnosci",
-     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.AdvComboBoxAktualnosci; }},
+     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.Zakresy.Aktualnosci; }},
     {kUstawienia, "AdvComboBoxBiogramy",
-     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.AdvComboBoxBiogramy; }},
+     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.Zakresy.Biogramy; }},
     {kUstawienia, "AdvComboBoxCiekawostki",
-     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.AdvComboBoxCiekawostki; }},
+     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.Zakresy.Ciekawostki; }},
     {kUstawienia, "AdvComboBoxGaleriePubliczne",
-     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.AdvComboBoxGaleriePubliczne; }},
+     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.Zakresy.Fotogalerie; }},
     {kUstawienia, "AdvComboBoxKalendariumPubliczne",
-     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.AdvComboBoxKalendariumPubliczne; }},
+     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.Zakresy.Kalendarium; }},
     {kUstawienia, "AdvComboBoxOdsylacze",
-     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.AdvComboBoxOdsylacze; }},
+     [](BX_Ustawienia &u) -> PoleUstawien { return &u.Serwis.Zakresy.Odsylacze; }},
 };
 
 // One value of a settings key, read (the field's value is the default) or written.

@@ -1,6 +1,8 @@
 #pragma once
 // The data file's site texts and the per-user settings file.
 
+#include "store/ZakresyDanych.h"
+
 #include <QString>
 
 // The data file's section "Ogolne": the six descriptive texts of the site.
@@ -37,12 +39,9 @@ struct BX_OpcjeSerwisu
     int SerwisTlo = -1;      // background colour 0x00BBGGRR; -1 keeps white
     bool CheckBoxPokazNazwyZdjec = false;
     bool CheckBoxPokazOpisZdjec = false;
-    int AdvComboBoxAktualnosci = 0;
-    int AdvComboBoxBiogramy = 0;
-    int AdvComboBoxCiekawostki = 0;
-    int AdvComboBoxGaleriePubliczne = 0;
-    int AdvComboBoxKalendariumPubliczne = 0;
-    int AdvComboBoxOdsylacze = 0;
+    // Six ranges, kept under their boxes' names ("AdvComboBoxAktualnosci",
+    // ...); the family-history range is not kept and stays 0 here.
+    BX_ZakresyDanych Zakresy;
 
     bool operator==(const BX_OpcjeSerwisu &) const = default;
 };

@@ -229,7 +229,7 @@ void TestDowiazania::plikiDanych()
     const bool dokument = plik.endsWith(QLatin1String(".rvf"));
     BX_PomiarKatalogu pomiar;
     pomiar.KatalogDanych = Dane();
-    pomiar.Zakres.WszystkieBiogramy = pomiar.Zakres.WszystkieFotogalerie = true;
+    pomiar.Zakres.Biogramy = pomiar.Zakres.Fotogalerie = ZakresWszystkie;
     const double przed = ObliczRozmiarKatalogu(pomiar).Dzialy.at(dzial).WszystkoKB;
     QVERIFY(przed > 0);
 

@@ -96,7 +96,7 @@ void TestRdzenNieczytelneListy::raport()
 void TestRdzenNieczytelneListy::rozmiar()
 {
     const QMap<QString, QByteArray> przed = Zawartosc();
-    const BX_RozmiarKatalogu w = ObliczRozmiarKatalogu({FDane, BX_ZakresPublikacji{}, &FModul});
+    const BX_RozmiarKatalogu w = ObliczRozmiarKatalogu({FDane, BX_ZakresyDanych{}, &FModul});
 
     // Only the lists whose entries own files are read; the unreadable one is
     // named and counts its own bytes alone, none of its entries' files.

@@ -254,12 +254,12 @@ void TestRdzenPublikacji::wszystkieWpisy()
 {
     using namespace fikstura_publikacji;
     BX_OpcjePublikacji o = Opcje(Baza(), FKlient.get());
-    o.AdvComboBoxAktualnosci = 1;
-    o.AdvComboBoxKalendarium = 1;
-    o.AdvComboBoxCiekawostki = 2;  // no item of the box: no entry
-    o.AdvComboBoxBiogramy = 1;
-    o.AdvComboBoxOdsylacze = 1;
-    o.AdvComboBoxGaleriePubliczne = 1;
+    o.Zakresy.Aktualnosci = 1;
+    o.Zakresy.Kalendarium = 1;
+    o.Zakresy.Ciekawostki = 2;  // no item of the box: no entry
+    o.Zakresy.Biogramy = 1;
+    o.Zakresy.Odsylacze = 1;
+    o.Zakresy.Fotogalerie = 1;
     TPublikacja p(o);
     Zapis z;
     Przebiegnij(p, z);

@@ -7,6 +7,7 @@
 #include "site/rdzen/BudowaSerwisu.h"
 #include "store/Daneogolne.h"
 #include "store/DokumentRVF.h"
+#include "store/KanalRSS.h"
 #include "store/ListaSekcji.h"
 #include "store/XMLModule.h"
 #include "test_serwis_fikstura.h"
@@ -223,8 +224,7 @@ void TestRdzenSerwisu::rss()
     opcje.Ogolne.RSSNazwa = QStringLiteral("Wieści & <plotki>");
     opcje.Ogolne.RSSOpis = QStringLiteral("Co u nas > co u was & <inni>");
 
-    TBudowaSerwisu budowa(opcje);
-    const QString kanal = budowa.GenerujRSS(lista, false);
+    const QString kanal = GenerujRSS(lista, opcje.Ogolne);
     QXmlStreamReader xml(kanal.toUtf8());
     QStringList tytuly, opisy, daty;
     while (!xml.atEnd()) {
@@ -267,9 +267,8 @@ void TestRdzenSerwisu::rssFiltr()
     lista.Dodaj(Wiersz({"2", "01-01-2015", "Tak", "B", QString()}));
     lista.Dodaj(Wiersz({"3", "01-01-2015", QString(), "C", QString()}));
     BX_OpcjeBudowy opcje = Opcje();
-    opcje.Serwis.AdvComboBoxAktualnosci = zakres;
-    TBudowaSerwisu budowa(opcje);
-    const QString kanal = budowa.GenerujRSS(lista, filtr);
+    opcje.Serwis.Zakresy.Aktualnosci = zakres;
+    const QString kanal = GenerujRSS(lista, opcje.Ogolne, filtr ? &opcje.Serwis.Zakresy : nullptr);
     QString wynik;
     for (const char *t : {"A", "B", "C"})
         if (kanal.contains(QStringLiteral("<title>") + t + QStringLiteral("</title>")))
@@ -381,18 +380,17 @@ void TestRdzenSerwisu::rssPozycje()
     ListaSekcji lista(SekcjaAktualnosci().Kolumny);
     lista.Dodaj(Wiersz({"1", "14-03-2015", QString(), "Urodziny", "Tort\r\nświeczki"}));
     lista.Dodaj(Wiersz({"2", "30-02-2015", QString(), "Bez daty", QString()}));
-    TBudowaSerwisu budowa{Opcje()};
-    budowa.GenerujRSS(lista, false);
-    QCOMPARE(budowa.PageProducerRSSHTMLTag(QStringLiteral("POZYCJE_KANALU")),
+    const BX_Ogolne ogolne = Opcje().Ogolne;
+    QCOMPARE(ZnacznikRSS(QStringLiteral("POZYCJE_KANALU"), lista, ogolne),
              QStringLiteral("<item>\r\n <title>Urodziny</title>\r\n <pubDate>2015-03-14 00:00:00</pubDate>\r\n"
                             " <description><![CDATA[Tort\r\nświeczki]]></description>\r\n</item>\r\n"
                             "<item>\r\n <title>Bez daty</title>\r\n <description><![CDATA[]]></description>\r\n"
                             "</item>\r\n"));
-    QCOMPARE(budowa.PageProducerRSSHTMLTag(QStringLiteral("pozycje_kanalu")), QString());
+    QCOMPARE(ZnacznikRSS(QStringLiteral("pozycje_kanalu"), lista, ogolne), QString());
 
     // Another list in the next call: only its own rows.
     ListaSekcji pusta(SekcjaAktualnosci().Kolumny);
-    const QString kanal = budowa.GenerujRSS(pusta, false);
+    const QString kanal = GenerujRSS(pusta, ogolne);
     QVERIFY(!kanal.contains(QLatin1String("<item>")));
     QVERIFY(kanal.contains(QLatin1String("</description>")));
 }
@@ -457,9 +455,9 @@ void TestRdzenSerwisu::tresc()
     QFETCH(int, zakres);
     QFETCH(QStringList, tematy);
     BX_OpcjeBudowy opcje = Opcje();
-    opcje.Serwis.AdvComboBoxAktualnosci = zakres;
-    opcje.Serwis.AdvComboBoxKalendariumPubliczne = zakres;
-    opcje.Serwis.AdvComboBoxCiekawostki = zakres;
+    opcje.Serwis.Zakresy.Aktualnosci = zakres;
+    opcje.Serwis.Zakresy.Kalendarium = zakres;
+    opcje.Serwis.Zakresy.Ciekawostki = zakres;
     TBudowaSerwisu budowa(opcje);
     budowa.KatalogSerwisu = Baza() + QLatin1Char('/');
     budowa.BiezacaSekcja = KodSekcji(kod);

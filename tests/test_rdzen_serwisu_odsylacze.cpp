@@ -118,7 +118,7 @@ bool TestSerwisOdsylacze::Linki(const QList<QStringList> &wiersze)
 QString TestSerwisOdsylacze::Tresc(int zakres, bool grupuj, QStringList *postep, QStringList *bledy)
 {
     BX_OpcjeBudowy opcje = fikstura::Opcje(FBaza->path());
-    opcje.Serwis.AdvComboBoxOdsylacze = zakres;
+    opcje.Serwis.Zakresy.Odsylacze = zakres;
     opcje.GrupujOdsylacze = grupuj;
     TBudowaSerwisu budowa(opcje, [postep](const QString &temat, const QString &element) {
         if (postep)

@@ -174,7 +174,7 @@ void TestRdzenSerwisuSzczegoly::wszystkieWpisy()
 {
     // Every entry: each biography its page under its own number and its photo.
     BX_OpcjeBudowy opcje = FStan->Opcje();
-    opcje.Serwis.AdvComboBoxBiogramy = 1;
+    opcje.Serwis.Zakresy.Biogramy = 1;
     QStringList postep;
     const QString serwis = Zbuduj(opcje, &postep);
     QVERIFY2(FUdane, qPrintable(FBledy.join(QLatin1Char('\n'))));

@@ -236,11 +236,10 @@ void TestRozmiar::pomiar()
 
     BX_PomiarKatalogu p;
     p.KatalogDanych = FDane;
-    bool *flagi[7] = {&p.Zakres.WszystkieAktualnosci, &p.Zakres.WszystkieKalendarium, &p.Zakres.WszystkieBiogramy,
-                      &p.Zakres.WszystkieCiekawostki, &p.Zakres.WszystkieFotogalerie, &p.Zakres.WszystkieOdsylacze,
-                      &p.Zakres.WszystkieHistoria};
+    int *zakresy[7] = {&p.Zakres.Aktualnosci, &p.Zakres.Kalendarium, &p.Zakres.Biogramy, &p.Zakres.Ciekawostki,
+                       &p.Zakres.Fotogalerie, &p.Zakres.Odsylacze, &p.Zakres.HistoriaRodziny};
     for (int i = 0; i < 7; ++i)
-        *flagi[i] = zakres.at(i) == QLatin1Char('1');
+        *zakresy[i] = zakres.at(i) == QLatin1Char('1') ? ZakresWszystkie : ZakresTylkoOznaczone;
     TFormXML modul;
     p.ModulDanych = &modul;
 
@@ -467,8 +466,8 @@ void TestRozmiar::publikacjaLiczyBezOkna()
     QFile kontakt(FDane + QStringLiteral("kontakt.rvf"));
     QVERIFY(kontakt.resize(qint64(51 * 1024 * 1024 - reszta)));
 
-    BX_ZakresPublikacji zakres;
-    zakres.WszystkieBiogramy = true;
+    BX_ZakresyDanych zakres;
+    zakres.Biogramy = ZakresWszystkie;
     FormWielkoscKatalogu->Zakres = zakres;
     FormWielkoscKatalogu->ObliczRozmiar(false);
     QVERIFY(!FormWielkoscKatalogu->isVisible());

@@ -265,8 +265,8 @@ void TestSerwis::opcjeOkna()
     opcje.Top = QStringLiteral("/home/jan/top.jpg");
     opcje.SerwisTlo = 0x102030;
     opcje.CheckBoxPokazNazwyZdjec = true;
-    opcje.AdvComboBoxAktualnosci = 1;
-    opcje.AdvComboBoxOdsylacze = 1;
+    opcje.Zakresy.Aktualnosci = 1;
+    opcje.Zakresy.Odsylacze = 1;
     okno.UstawOpcje(opcje);
     okno.show();
     QCOMPARE(okno.Opcje(), opcje);
@@ -410,7 +410,7 @@ void TestSerwis::zOknaGlownego()
     QVERIFY(fikstura::ZapiszBajty(plikDanych, "[Ogolne]\r\nNazwaRodziny=Rodzina Nowak\xF3w\r\n"));
     BX_Ustawienia zapisane;
     zapisane.Serwis.SerwisKatalog = Baza() + QStringLiteral("/serwis");
-    zapisane.Serwis.AdvComboBoxAktualnosci = 1;
+    zapisane.Serwis.Zakresy.Aktualnosci = 1;
     zapisane.Serwis.SerwisTlo = 0x00FF00;
     const QString programu = KatalogProgramu;
 
@@ -459,7 +459,7 @@ void TestSerwis::zOknaGlownego()
 
     glowne->close();
     BX_OpcjeSerwisu oczekiwane = zapisane.Serwis;
-    oczekiwane.AdvComboBoxBiogramy = 1;
+    oczekiwane.Zakresy.Biogramy = 1;
     QCOMPARE(CzytajUstawienia(PlikUstawien).Serwis, oczekiwane);
     glowne.reset();
     FormMainStart = nullptr;

@@ -196,7 +196,8 @@ void TestStart::ustawienia_czternascieKluczy()
     zapisane.OstatnieSpr = 12345;
     zapisane.Aktualizacja = false;
     zapisane.Serwis = {QStringLiteral("/tmp/strona/"), QStringLiteral("/tmp/góra.jpg"), 0x00336699, true, true,
-                       1, 2, 1, 2, 1, 2};
+                       {.Aktualnosci = 1, .HistoriaRodziny = 0, .Kalendarium = 1, .Biogramy = 2, .Ciekawostki = 1,
+                        .Fotogalerie = 2, .Odsylacze = 2}};
     {
         auto okno = nowe({});
         QVERIFY(ZapiszUstawienia(PlikUstawien, zapisane));
@@ -240,7 +241,7 @@ void TestStart::ustawienia_tekstZamiastLiczby()
     QCOMPARE(OstatnieSpr, 0);
     QCOMPARE(Aktualizacja, true);
     QCOMPARE(OpcjeSerwisu.SerwisTlo, -1);
-    QCOMPARE(OpcjeSerwisu.AdvComboBoxAktualnosci, 0);
+    QCOMPARE(OpcjeSerwisu.Zakresy.Aktualnosci, 0);
     QCOMPARE(OpcjeSerwisu.CheckBoxPokazNazwyZdjec, true);
     QVERIFY(FKomunikaty->komunikaty.isEmpty());
 }

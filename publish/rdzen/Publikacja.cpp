@@ -17,22 +17,6 @@
 
 namespace {
 
-// The site build's view of the publishing ranges: the same rule lets an
-// entry through (and the RSS feed takes the run's site texts).
-BX_OpcjeBudowy OpcjeZakresow(const BX_OpcjePublikacji &o)
-{
-    BX_OpcjeBudowy b;
-    b.KatalogDanych = o.KatalogDanych;
-    b.Ogolne = o.Ogolne;
-    b.Serwis.AdvComboBoxAktualnosci = o.AdvComboBoxAktualnosci;
-    b.Serwis.AdvComboBoxKalendariumPubliczne = o.AdvComboBoxKalendarium;
-    b.Serwis.AdvComboBoxBiogramy = o.AdvComboBoxBiogramy;
-    b.Serwis.AdvComboBoxCiekawostki = o.AdvComboBoxCiekawostki;
-    b.Serwis.AdvComboBoxGaleriePubliczne = o.AdvComboBoxGaleriePubliczne;
-    b.Serwis.AdvComboBoxOdsylacze = o.AdvComboBoxOdsylacze;
-    return b;
-}
-
 QString ZPowodem(const QString &tekst, const QString &powod)
 {
     return powod.isEmpty() ? tekst : tekst + QStringLiteral(" (") + powod + QLatin1Char(')');
@@ -40,18 +24,9 @@ QString ZPowodem(const QString &tekst, const QString &powod)
 
 }  // namespace
 
-BX_ZakresPublikacji TPublikacja::ZakresPomiaru(const BX_OpcjePublikacji &opcje)
-{
-    BX_ZakresPublikacji zakres;
-    zakres.WszystkieBiogramy = opcje.AdvComboBoxBiogramy == 1;
-    zakres.WszystkieFotogalerie = opcje.AdvComboBoxGaleriePubliczne == 1;
-    zakres.WszystkieOdsylacze = opcje.AdvComboBoxOdsylacze == 1;
-    return zakres;
-}
-
 QString TPublikacja::SprawdzRozmiar(const BX_OpcjePublikacji &opcje, BX_RozmiarKatalogu *rozmiar)
 {
-    const BX_RozmiarKatalogu pomiar = ObliczRozmiarKatalogu({opcje.KatalogDanych, ZakresPomiaru(opcje), nullptr});
+    const BX_RozmiarKatalogu pomiar = ObliczRozmiarKatalogu({opcje.KatalogDanych, opcje.Zakresy, nullptr});
     if (rozmiar)
         *rozmiar = pomiar;
     if (pomiar.WszystkoMB() > NajwiekszyRozmiarMB)
@@ -60,7 +35,7 @@ QString TPublikacja::SprawdzRozmiar(const BX_OpcjePublikacji &opcje, BX_RozmiarK
 }
 
 TPublikacja::TPublikacja(const BX_OpcjePublikacji &opcje, QObject *rodzic)
-    : QObject(rodzic), FOpcje(opcje), FBudowa(OpcjeZakresow(opcje))
+    : QObject(rodzic), FOpcje(opcje)
 {
 }
 

@@ -30,10 +30,10 @@
 
 #include "publish/rdzen/Korutyna.h"
 #include "settings/rdzen/RozmiarKatalogu.h"
-#include "site/rdzen/BudowaSerwisu.h"
 #include "store/ListaSekcji.h"
 #include "store/Ustawienia.h"
 #include "store/XMLModule.h"
+#include "store/ZakresyDanych.h"
 
 #include <QObject>
 #include <QPointer>
@@ -53,14 +53,10 @@ struct BX_OpcjePublikacji
     QString KatalogTemp;
     BX_Ogolne Ogolne;
 
-    // The range of each section: 0 only entries marked for publication
-    // (news: not in the archive), 1 every entry, anything else none.
-    int AdvComboBoxAktualnosci = 0;
-    int AdvComboBoxKalendarium = 0;
-    int AdvComboBoxBiogramy = 0;
-    int AdvComboBoxCiekawostki = 0;
-    int AdvComboBoxGaleriePubliczne = 0;
-    int AdvComboBoxOdsylacze = 0;
+    // The ranges of the six sections with a box (BX_ZakresyDanych); the
+    // family history has none: its range stays 0 (the size measure counts
+    // its marked entries).
+    BX_ZakresyDanych Zakresy;
 
     // The client that sends, with the account already set (not owned; it
     // must outlive the run).
@@ -105,8 +101,6 @@ public:
     // it before it sends anything; the publishing window asks first, so it
     // can refuse before the account is looked at.
     static QString SprawdzRozmiar(const BX_OpcjePublikacji &opcje, BX_RozmiarKatalogu *rozmiar = nullptr);
-    // The ranges of `opcje` as the size measure counts them.
-    static BX_ZakresPublikacji ZakresPomiaru(const BX_OpcjePublikacji &opcje);
 
     explicit TPublikacja(const BX_OpcjePublikacji &opcje, QObject *rodzic = nullptr);
     // A run still going is dropped: its request in flight ends, nothing is
@@ -182,7 +176,7 @@ private:
     bool CzytajListe(const OpisSekcji &sekcja);
     // Whether the range of `kod` lets row `wiersz` of FLista through; the
     // same for every row.
-    bool Dopuszczony(KodSekcji kod, int wiersz) const { return FBudowa.Dopuszczony(kod, FLista, wiersz); }
+    bool Dopuszczony(KodSekcji kod, int wiersz) const { return Opublikowany(kod, FLista, wiersz, FOpcje.Zakresy); }
     QList<bool> Wysylane(KodSekcji kod) const;
     // Removes the rows not let through, then writes FLista to KatalogTemp and
     // sends it to the main folder.
@@ -202,7 +196,6 @@ private:
     void Zakoncz();
 
     BX_OpcjePublikacji FOpcje;
-    TBudowaSerwisu FBudowa;  // the ranges and the RSS feed, as the site build has them
     TFormXML FModul;         // the run's own data module: lists and page export
     ListaSekcji FLista;      // the work list: one section at a time
     BX_WynikPublikacji FWynik;

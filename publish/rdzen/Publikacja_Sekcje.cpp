@@ -8,6 +8,7 @@
 
 #include "publish/rdzen/KlientSerwisu.h"
 #include "store/Funkcjegeo.h"
+#include "store/KanalRSS.h"
 #include "store/Odsylacze.h"
 
 #include <QDir>
@@ -71,7 +72,7 @@ TKrok TPublikacja::PublikujAktualnosci()
     // The feed of every entry sent, newest first.
     const QString rss = FOpcje.KatalogTemp + QStringLiteral("nowosci.xml");
     QString blad;
-    if (!ZapiszPlikAtomowo(rss, FBudowa.GenerujRSS(FLista, false).toUtf8(), &blad))
+    if (!ZapiszPlikAtomowo(rss, GenerujRSS(FLista, FOpcje.Ogolne).toUtf8(), &blad))
         co_return BladZapisu(rss, blad);
     co_return co_await Wyslij(FKlient->Adresy().Glowny(), rss);
 }

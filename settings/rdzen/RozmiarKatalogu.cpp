@@ -101,7 +101,7 @@ BX_RozmiarKatalogu ObliczRozmiarKatalogu(const BX_PomiarKatalogu &pomiar)
 
     TFormXML prywatny;
     TFormXML &modul = pomiar.ModulDanych ? *pomiar.ModulDanych : prywatny;
-    const BX_ZakresPublikacji &zakres = pomiar.Zakres;
+    const BX_ZakresyDanych zakres = pomiar.Zakres.DoPomiaru();
     ListaSekcji lista;
 
     // A section of the list file alone: everything is published.
@@ -110,15 +110,15 @@ BX_RozmiarKatalogu ObliczRozmiarKatalogu(const BX_PomiarKatalogu &pomiar)
         dzial.DoPublikacjiKB = dzial.WszystkoKB;
     };
     // A section whose entries own files: `plikiWpisu` gives an entry's
-    // kilobytes, `wszystkie` says every entry is to be published.
-    auto zWpisami = [&](BX_RozmiarDzialu &dzial, const OpisSekcji &sekcja, bool wszystkie, auto plikiWpisu) {
+    // kilobytes; the ranges say which entries are to be published.
+    auto zWpisami = [&](BX_RozmiarDzialu &dzial, const OpisSekcji &sekcja, auto plikiWpisu) {
         dzial.WszystkoKB = RozmiarPlikuDanychKB(katalog + sekcja.NazwaPliku, katalog);
         dzial.DoPublikacjiKB = dzial.WszystkoKB;
         CzytajListe(modul, sekcja, katalog, lista, wynik.NieczytelneListy);
         for (int w = 0; w < lista.LiczbaWierszy(); ++w) {
             const double kb = plikiWpisu(w);
             dzial.WszystkoKB += kb;
-            if (wszystkie || lista.Tekst(w, sekcja.KolumnaPublikacji) == Tak())
+            if (Opublikowany(sekcja.Kod, lista, w, zakres))
                 dzial.DoPublikacjiKB += kb;
         }
     };
@@ -128,16 +128,16 @@ BX_RozmiarKatalogu ObliczRozmiarKatalogu(const BX_PomiarKatalogu &pomiar)
     const QString galerie = QStringLiteral("galerie/");
 
     tylkoLista(wynik.Dzialy[0], SekcjaAktualnosci().NazwaPliku);
-    zWpisami(wynik.Dzialy[1], SekcjaHistoriaRodziny(), zakres.WszystkieHistoria, [&](int w) {
+    zWpisami(wynik.Dzialy[1], SekcjaHistoriaRodziny(), [&](int w) {
         return RozmiarWKatalogu(katalog, historia, lista.Tekst(w, QStringLiteral("NazwaPliku")));
     });
     tylkoLista(wynik.Dzialy[2], SekcjaKalendarium().NazwaPliku);
-    zWpisami(wynik.Dzialy[3], SekcjaBiogramy(), zakres.WszystkieBiogramy, [&](int w) {
+    zWpisami(wynik.Dzialy[3], SekcjaBiogramy(), [&](int w) {
         return RozmiarWKatalogu(katalog, biogramy, lista.Tekst(w, QStringLiteral("NazwaPliku")))
             + RozmiarWKatalogu(katalog, biogramy, lista.Tekst(w, QStringLiteral("FotoPliku")));
     });
     tylkoLista(wynik.Dzialy[4], SekcjaCiekawostki().NazwaPliku);
-    zWpisami(wynik.Dzialy[5], SekcjaFotogalerie(), zakres.WszystkieFotogalerie, [&](int w) {
+    zWpisami(wynik.Dzialy[5], SekcjaFotogalerie(), [&](int w) {
         double kb = 0.0;
         if (const BX_Galeria *galeria = lista.Galeria(w))
             for (const BX_PozycjaGalerii &zdjecie : galeria->Pliki)
@@ -146,7 +146,7 @@ BX_RozmiarKatalogu ObliczRozmiarKatalogu(const BX_PomiarKatalogu &pomiar)
                         + RozmiarWKatalogu(katalog, galerie, zdjecie.Serwer);
         return kb;
     });
-    zWpisami(wynik.Dzialy[6], SekcjaOdsylacze(), zakres.WszystkieOdsylacze, [&](int w) {
+    zWpisami(wynik.Dzialy[6], SekcjaOdsylacze(), [&](int w) {
         // Only a full path names a file of this computer (a web address or a
         // relative text names none), as for the site builder.
         const QString adres = lista.Tekst(w, QStringLiteral("URL"));

@@ -3,32 +3,22 @@
 // of it and the part a publishing run would send. Knows no window: the size
 // report shows it, the publishing run checks its whole-megabyte total.
 
+#include "store/ZakresyDanych.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class TFormXML;
 
-// Which sections count every entry as to be published; false: only entries
-// whose publication mark reads "Tak". Copied by value.
-struct BX_ZakresPublikacji
-{
-    bool WszystkieAktualnosci = false;  // news are always counted whole
-    bool WszystkieKalendarium = false;  // always counted whole
-    bool WszystkieBiogramy = false;
-    bool WszystkieCiekawostki = false;  // always counted whole
-    bool WszystkieFotogalerie = false;
-    bool WszystkieOdsylacze = false;
-    bool WszystkieHistoria = false;
-
-    bool operator==(const BX_ZakresPublikacji &) const = default;
-};
-
 // What to measure.
 struct BX_PomiarKatalogu
 {
     QString KatalogDanych;               // the data folder, ends in "/"; empty: no data file is open
-    BX_ZakresPublikacji Zakres;
+    // The ranges of the sections: an entry counts as to be published where
+    // its section's range takes all, elsewhere when it is marked (news,
+    // calendar and curiosities are counted whole: their list holds them).
+    BX_ZakresyDanych Zakres;
     TFormXML *ModulDanych = nullptr;     // reads the section lists; null: a private one
 };
 

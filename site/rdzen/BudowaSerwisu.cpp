@@ -20,20 +20,6 @@ constexpr int kNajwiecejBledow = 12;
 
 }  // namespace
 
-int BX_OpcjeBudowy::Zakres(KodSekcji kod) const
-{
-    switch (kod) {
-    case KodSekcji::Aktualnosci: return Serwis.AdvComboBoxAktualnosci;
-    case KodSekcji::HistoriaRodziny: return AdvComboBoxHistoria;
-    case KodSekcji::Kalendarium: return Serwis.AdvComboBoxKalendariumPubliczne;
-    case KodSekcji::Biogramy: return Serwis.AdvComboBoxBiogramy;
-    case KodSekcji::Ciekawostki: return Serwis.AdvComboBoxCiekawostki;
-    case KodSekcji::Fotogalerie: return Serwis.AdvComboBoxGaleriePubliczne;
-    case KodSekcji::Odsylacze: return Serwis.AdvComboBoxOdsylacze;
-    default: return -1;
-    }
-}
-
 const QList<StronaSekcji> &StronySekcji()
 {
     static const QList<StronaSekcji> strony{

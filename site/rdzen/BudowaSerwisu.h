@@ -15,6 +15,7 @@
 #include "store/ProducentStron.h"
 #include "store/Ustawienia.h"
 #include "store/XMLModule.h"
+#include "store/ZakresyDanych.h"
 
 #include <QDateTime>
 #include <QString>
@@ -29,9 +30,9 @@ struct BX_OpcjeBudowy
 {
     // Those kept in the settings file: the target folder (must be an
     // absolute path), the header picture (empty for the built-in one), the
-    // background colour (-1 for white), the gallery options and six ranges.
+    // background colour (-1 for white), the gallery options and the ranges
+    // (the family-history one, not kept, set by the window).
     BX_OpcjeSerwisu Serwis;
-    int AdvComboBoxHistoria = 0;  // the family-history range, not kept
     bool GrupujOdsylacze = true;  // links under their group headers
 
     // The open data file: its data folder with the section lists and
@@ -42,9 +43,8 @@ struct BX_OpcjeBudowy
     BX_Ogolne Ogolne;
     QString KatalogProgramu;
 
-    // The range of section `kod`: 0 only marked entries, 1 all, anything
-    // else none (-1 for a section without a range).
-    int Zakres(KodSekcji kod) const;
+    // The range of section `kod` (BX_ZakresyDanych::Zakres).
+    int Zakres(KodSekcji kod) const { return Serwis.Zakresy.Zakres(kod); }
     // The page background, 0x00BBGGRR.
     int KolorTla() const { return Serwis.SerwisTlo == -1 ? 0xFFFFFF : Serwis.SerwisTlo & 0xFFFFFF; }
 };
@@ -85,15 +85,9 @@ public:
     static QString MenuSerwisu(KodSekcji kod);
     QString MenuSerwisu() const { return MenuSerwisu(BiezacaSekcja); }
 
-    // The RSS feed of the news rows of `lista`, in their order. With `filtr`
-    // the news range of the options applies. The second form writes it into
-    // `wyjscie` piece by piece.
-    QString GenerujRSS(const ListaSekcji &lista, bool filtr);
-    void GenerujRSS(const ListaSekcji &lista, bool filtr, WyjscieStrony &wyjscie);
-
-    // The answer to one tag of a section page and of the RSS feed.
+    // The answer to one tag of a section page. (The RSS feed is written by
+    // GenerujRSS, store/KanalRSS.h.)
     QString PageProducerSerwisHTMLTag(const QString &tag);
-    QString PageProducerRSSHTMLTag(const QString &tag);
     // The answer to one tag of a detail page (a biography's or a
     // family-history chapter's document in the site frame): reads
     // BiezacaSekcja, NazwaPozycji and PlikFragmentu.
@@ -155,10 +149,12 @@ public:
     // pages of an earlier build stay as they were.
     bool WczytajSekcje(KodSekcji kod);
 
-    // Whether the range of section `kod` admits row `wiersz` of `lista` (of
-    // ListaRobocza when none is given).
-    bool Dopuszczony(KodSekcji kod, const ListaSekcji &lista, int wiersz) const;
-    bool Dopuszczony(KodSekcji kod, int wiersz) const { return Dopuszczony(kod, ListaRobocza, wiersz); }
+    // Whether the range of section `kod` admits row `wiersz` of ListaRobocza
+    // (Opublikowany, store/ZakresyDanych.h).
+    bool Dopuszczony(KodSekcji kod, int wiersz) const
+    {
+        return Opublikowany(kod, ListaRobocza, wiersz, Opcje.Serwis.Zakresy);
+    }
 
     // The row with an entry's body text (escaped); `wciecie` for the indented
     // form of the curiosities. DopiszWierszTresci appends it to `cel`.
@@ -185,8 +181,6 @@ public:
     BX_OpcjeBudowy Opcje;
     KodSekcji BiezacaSekcja{};                 // section of the page being expanded
     QString KatalogSerwisu;                    // site folder, ends in "/"
-    const ListaSekcji *ListaRSS = nullptr;     // rows of the feed being expanded
-    bool FiltrRSS = false;
     ListaSekcji ListaRobocza;                  // the work list (the builder's ListViewDane): one list at a time
     QString NazwaPozycji;                      // name of the entry whose detail page is being made
     QString PlikFragmentu;                     // full path of that entry's exported document fragment
@@ -195,9 +189,8 @@ public:
 private:
     // The body of the current section's page, written into `wyjscie`.
     void TrescStrony(WyjscieStrony &wyjscie);
-    void ElementyRSS(WyjscieStrony &wyjscie) const;
 
-    // How much of a long table or feed is gathered before it goes to the page.
+    // How much of a long table is gathered before it goes to the page.
     static constexpr qsizetype kCzescStrony = qsizetype(1) << 15;
     // The admitted rows of a table appended to `czesc`, which goes to
     // `wyjscie` whenever it fills (without one, it takes the whole table).

@@ -5,6 +5,7 @@
 #include "site/rdzen/BudowaSerwisu.h"
 
 #include "store/Funkcjegeo.h"
+#include "store/KanalRSS.h"
 #include "store/Kodowanie.h"
 #include "store/Kolory.h"
 
@@ -124,21 +125,6 @@ bool TBudowaSerwisu::WczytajSekcje(KodSekcji kod)
     return true;
 }
 
-bool TBudowaSerwisu::Dopuszczony(KodSekcji kod, const ListaSekcji &lista, int wiersz) const
-{
-    const int zakres = Opcje.Zakres(kod);
-    if (zakres == 1)
-        return true;
-    if (zakres != 0)
-        return false;
-    const OpisSekcji *sekcja = SekcjaOKodzie(kod);
-    if (!sekcja)
-        return false;
-    const QString znak = lista.Tekst(wiersz, int(sekcja->Kolumny.indexOf(sekcja->KolumnaPublikacji)));
-    // News count while they are not archived; every other entry when marked.
-    return kod == KodSekcji::Aktualnosci ? znak.isEmpty() : znak == Tak();
-}
-
 QString TBudowaSerwisu::PoczatekTabeli()
 {
     return QStringLiteral("<table width=\"100%\" border=0 class=\"TabelaWierszy\" cellspacing=\"0\" cellpadding=\"0\">");
@@ -237,7 +223,7 @@ void TBudowaSerwisu::TrescAktualnosci(WyjscieStrony &wyjscie)
     if (wczytano) {
         const QString sciezka = KatalogSerwisu + QStringLiteral("nowosci.xml");
         WyjsciePlikow kanal({sciezka});
-        GenerujRSS(ListaRobocza, true, kanal);
+        GenerujRSS(ListaRobocza, Opcje.Ogolne, &Opcje.Serwis.Zakresy, kanal);
         const QString powod = kanal.Zatwierdz().value(0);
         if (!powod.isEmpty())
             ZglosBladZapisu(sciezka, powod);

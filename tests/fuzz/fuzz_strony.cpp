@@ -6,6 +6,7 @@
 
 #include "site/rdzen/BudowaSerwisu.h"
 #include "store/Daneogolne.h"
+#include "store/KanalRSS.h"
 #include "store/ProducentStron.h"
 
 #include <QXmlStreamReader>
@@ -39,9 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
         lista.Dodaj(w);
     }
     BX_OpcjeBudowy opcje;
-    opcje.Serwis.AdvComboBoxAktualnosci = dane[0] & 2 ? 1 : 0;
-    TBudowaSerwisu budowa(opcje);
-    const QString kanalRSS = budowa.GenerujRSS(lista, dane[0] & 4);
+    opcje.Serwis.Zakresy.Aktualnosci = dane[0] & 2 ? 1 : 0;
+    const QString kanalRSS = GenerujRSS(lista, opcje.Ogolne, dane[0] & 4 ? &opcje.Serwis.Zakresy : nullptr);
     QXmlStreamReader xml(kanalRSS);
     while (!xml.atEnd())
         xml.readNext();

@@ -1,11 +1,10 @@
-// TBudowaSerwisu (site/rdzen/BudowaSerwisu.h): the RSS feed.
+// The news feed (store/KanalRSS.h).
 // The RSS 2.0 feed of the news, "nowosci.xml". Dates keep the program's own
 // form "yyyy-mm-dd hh:nn:ss", which every reader of its feeds knows; the
 // texts are made safe for XML, so the feed always parses.
 
-#include "site/rdzen/BudowaSerwisu.h"
+#include "store/KanalRSS.h"
 
-#include "store/ProducentStron.h"
 #include "store/XMLModule.h"
 
 namespace {
@@ -92,67 +91,69 @@ void DopiszDate(QString &cel, const QDate &data)
     }
 }
 
-}  // namespace
+// How much of a long feed is gathered before it goes to the output.
+constexpr qsizetype kCzescKanalu = qsizetype(1) << 15;
 
-QString TBudowaSerwisu::GenerujRSS(const ListaSekcji &lista, bool filtr)
+// The feed's items, written into `wyjscie` a part at a time.
+void ElementyRSS(const ListaSekcji &lista, const BX_ZakresyDanych *zakresy, WyjscieStrony &wyjscie)
 {
-    WyjscieTekstu kanal;
-    GenerujRSS(lista, filtr, kanal);
-    return kanal.Tekst;
-}
-
-void TBudowaSerwisu::GenerujRSS(const ListaSekcji &lista, bool filtr, WyjscieStrony &wyjscie)
-{
-    ListaRSS = &lista;
-    FiltrRSS = filtr;
-    RozwinSzablon(TFormXML::PobierzRSS(), wyjscie, [this](const QString &tag, WyjscieStrony &w) {
-        if (tag == QLatin1String("POZYCJE_KANALU"))
-            ElementyRSS(w);
-        else
-            w.Dopisz(PageProducerRSSHTMLTag(tag));
-    });
-}
-
-QString TBudowaSerwisu::PageProducerRSSHTMLTag(const QString &tag)
-{
-    if (tag == QLatin1String("Tytul_Kanalu"))
-        return TekstXml(Opcje.Ogolne.RSSNazwa);
-    if (tag == QLatin1String("Opis_Kanalu"))
-        return TekstXml(Opcje.Ogolne.RSSOpis);
-    if (tag == QLatin1String("POZYCJE_KANALU")) {
-        WyjscieTekstu elementy;
-        ElementyRSS(elementy);
-        return elementy.Tekst;
-    }
-    return QString();
-}
-
-void TBudowaSerwisu::ElementyRSS(WyjscieStrony &wyjscie) const
-{
-    if (!ListaRSS)
-        return;
     // Columns of the news: LP 0, Data 1, Archiwum 2, Temat 3, Tresc 4.
     QString czesc;
-    czesc.reserve(kCzescStrony + kCzescStrony / 4);
-    for (int w = 0; w < ListaRSS->LiczbaWierszy(); ++w) {
-        if (FiltrRSS && !Dopuszczony(KodSekcji::Aktualnosci, *ListaRSS, w))
+    czesc.reserve(kCzescKanalu + kCzescKanalu / 4);
+    for (int w = 0; w < lista.LiczbaWierszy(); ++w) {
+        if (zakresy && !Opublikowany(KodSekcji::Aktualnosci, lista, w, *zakresy))
             continue;
         czesc += QStringLiteral("<item>\r\n <title>");
-        DopiszTekstXml(czesc, ListaRSS->Tekst(w, 3));
+        DopiszTekstXml(czesc, lista.Tekst(w, 3));
         czesc += QStringLiteral("</title>\r\n");
-        const QDate data = CzytajDateAktualnosci(ListaRSS->Tekst(w, 1));
+        const QDate data = CzytajDateAktualnosci(lista.Tekst(w, 1));
         if (data.isValid()) {
             czesc += QStringLiteral(" <pubDate>");
             DopiszDate(czesc, data);
             czesc += QStringLiteral(" 00:00:00</pubDate>\r\n");
         }
         czesc += QStringLiteral(" <description><![CDATA[");
-        DopiszTekstCData(czesc, ListaRSS->Tekst(w, 4));
+        DopiszTekstCData(czesc, lista.Tekst(w, 4));
         czesc += QStringLiteral("]]></description>\r\n</item>\r\n");
-        if (czesc.size() >= kCzescStrony) {
+        if (czesc.size() >= kCzescKanalu) {
             wyjscie.Dopisz(czesc);
             czesc.resize(0);
         }
     }
     wyjscie.Dopisz(czesc);
+}
+
+}  // namespace
+
+QString GenerujRSS(const ListaSekcji &lista, const BX_Ogolne &ogolne, const BX_ZakresyDanych *zakresy)
+{
+    WyjscieTekstu kanal;
+    GenerujRSS(lista, ogolne, zakresy, kanal);
+    return kanal.Tekst;
+}
+
+void GenerujRSS(const ListaSekcji &lista, const BX_Ogolne &ogolne, const BX_ZakresyDanych *zakresy,
+                WyjscieStrony &wyjscie)
+{
+    RozwinSzablon(TFormXML::PobierzRSS(), wyjscie, [&](const QString &tag, WyjscieStrony &w) {
+        if (tag == QLatin1String("POZYCJE_KANALU"))
+            ElementyRSS(lista, zakresy, w);
+        else
+            w.Dopisz(ZnacznikRSS(tag, lista, ogolne, zakresy));
+    });
+}
+
+QString ZnacznikRSS(const QString &tag, const ListaSekcji &lista, const BX_Ogolne &ogolne,
+                    const BX_ZakresyDanych *zakresy)
+{
+    if (tag == QLatin1String("Tytul_Kanalu"))
+        return TekstXml(ogolne.RSSNazwa);
+    if (tag == QLatin1String("Opis_Kanalu"))
+        return TekstXml(ogolne.RSSOpis);
+    if (tag == QLatin1String("POZYCJE_KANALU")) {
+        WyjscieTekstu elementy;
+        ElementyRSS(lista, zakresy, elementy);
+        return elementy.Tekst;
+    }
+    return QString();
 }
