@@ -131,23 +131,23 @@ void TBudowaSerwisu::ElementyRSS(WyjscieStrony &wyjscie) const
 {
     if (!ListaRSS)
         return;
-    // Columns of the news: LP 0, Data 1, Archiwum 2, Temat 3, Tresc 4.
+    using namespace KolumnyAktualnosci;
     QString czesc;
     czesc.reserve(kCzescStrony + kCzescStrony / 4);
     for (int w = 0; w < ListaRSS->LiczbaWierszy(); ++w) {
         if (FiltrRSS && !Dopuszczony(KodSekcji::Aktualnosci, *ListaRSS, w))
             continue;
         czesc += QStringLiteral("<item>\r\n <title>");
-        DopiszTekstXml(czesc, ListaRSS->Tekst(w, 3));
+        DopiszTekstXml(czesc, ListaRSS->Tekst(w, KolTemat));
         czesc += QStringLiteral("</title>\r\n");
-        const QDate data = CzytajDateAktualnosci(ListaRSS->Tekst(w, 1));
+        const QDate data = CzytajDateAktualnosci(ListaRSS->Tekst(w, KolData));
         if (data.isValid()) {
             czesc += QStringLiteral(" <pubDate>");
             DopiszDate(czesc, data);
             czesc += QStringLiteral(" 00:00:00</pubDate>\r\n");
         }
         czesc += QStringLiteral(" <description><![CDATA[");
-        DopiszTekstCData(czesc, ListaRSS->Tekst(w, 4));
+        DopiszTekstCData(czesc, ListaRSS->Tekst(w, KolTresc));
         czesc += QStringLiteral("]]></description>\r\n</item>\r\n");
         if (czesc.size() >= kCzescStrony) {
             wyjscie.Dopisz(czesc);
