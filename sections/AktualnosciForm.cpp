@@ -10,6 +10,8 @@ TFormAktualnosci *FormAktualnosci = nullptr;
 
 namespace {
 
+using namespace KolumnyAktualnosci;
+
 constexpr int KluczData = 1;
 
 UkladListy UkladAktualnosci()
@@ -20,10 +22,10 @@ UkladListy UkladAktualnosci()
     u.Rozmiar = QSize(696, 480);
     u.Kolumny = {
         {QString(), -1, 0, Qt::AlignLeft, 0},
-        {QStringLiteral("LP"), 0, 40, Qt::AlignRight, 0},
-        {QStringLiteral("Data"), 1, 80, Qt::AlignRight, KluczData},
-        {QStringLiteral("Archiwum"), 2, 120, Qt::AlignHCenter, 2},
-        {QStringLiteral("Temat"), 3, -1, Qt::AlignLeft, 3},
+        {QStringLiteral("LP"), KolLP, 40, Qt::AlignRight, 0},
+        {QStringLiteral("Data"), KolData, 80, Qt::AlignRight, KluczData},
+        {QStringLiteral("Archiwum"), KolArchiwum, 120, Qt::AlignHCenter, 2},
+        {QStringLiteral("Temat"), KolTemat, -1, Qt::AlignLeft, 3},
     };
     u.WieleZaznaczen = true;
     u.Sortowanie = true;
@@ -57,14 +59,14 @@ bool TFormAktualnosci::EdytujWpis(QStringList &wartosci, bool)
     TFormEdycjaAktualnosci *d = FDialog;
     if (!d)
         return false;
-    // Columns: LP, Data, Archiwum, Temat, Tresc.
-    d->UstawDane(wartosci.value(3), wartosci.value(1), wartosci.value(4), wartosci.value(2));
+    d->UstawDane(wartosci.value(KolTemat), wartosci.value(KolData), wartosci.value(KolTresc),
+                 wartosci.value(KolArchiwum));
     if (d->exec() != QDialog::Accepted)
         return false;
-    wartosci[1] = d->Data();
-    wartosci[2] = d->Archiwum();
-    wartosci[3] = d->Temat();
-    wartosci[4] = d->Tresc();
+    wartosci[KolData] = d->Data();
+    wartosci[KolArchiwum] = d->Archiwum();
+    wartosci[KolTemat] = d->Temat();
+    wartosci[KolTresc] = d->Tresc();
     return true;
 }
 
@@ -90,5 +92,5 @@ QVariant TFormAktualnosci::WartoscSortowania(int klucz, int wiersz) const
     if (klucz != KluczData)
         return TFormListy::WartoscSortowania(klucz, wiersz);
     // A text that is no date sorts before every real date.
-    return QVariant::fromValue<qint64>(DzienAktualnosci(Lista().Tekst(wiersz, 1)));
+    return QVariant::fromValue<qint64>(DzienAktualnosci(Lista().Tekst(wiersz, KolData)));
 }

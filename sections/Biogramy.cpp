@@ -7,12 +7,7 @@ TFormBigramy *FormBigramy = nullptr;
 
 namespace {
 
-// Columns: LP 0, Nazwa 1, UrodzinyZgon 2, Publikacja 3, Tresc 4, NazwaPliku 5, FotoPliku 6.
-constexpr int KolNazwa = 1;
-constexpr int KolUrodzinyZgon = 2;
-constexpr int KolPublikacja = 3;
-constexpr int KolTresc = 4;
-constexpr int KolFotoPliku = 6;
+using namespace KolumnyBiogramow;
 
 UkladListy UkladBiogramow()
 {
@@ -22,7 +17,7 @@ UkladListy UkladBiogramow()
     u.Rozmiar = QSize(758, 480);
     u.Kolumny = {
         {QString(), -1, 30, Qt::AlignLeft, 0},
-        {QStringLiteral("LP"), 0, 40, Qt::AlignRight, 0},
+        {QStringLiteral("LP"), KolLP, 40, Qt::AlignRight, 0},
         {QStringLiteral("Imię i nazwisko osoby"), KolNazwa, -1, Qt::AlignLeft, 0},
         {QStringLiteral("Data ur. i zgonu"), KolUrodzinyZgon, 150, Qt::AlignRight, 0},
         {QStringLiteral("Publikacja"), KolPublikacja, 94, Qt::AlignHCenter, 0},
@@ -37,7 +32,7 @@ UkladListy UkladBiogramow()
 UkladOpisow OpisyBiogramow()
 {
     return {TrybEdytora::Biogram, QStringLiteral("biogramy/"), QStringLiteral("Podgldfotogalerii1"),
-            QStringLiteral("Usuopisszczegowy1")};
+            QStringLiteral("Usuopisszczegowy1"), KolNazwaPliku};
 }
 
 }  // namespace

@@ -6,6 +6,8 @@ TFormCiekawostki *FormCiekawostki = nullptr;
 
 namespace {
 
+using namespace KolumnyCiekawostek;
+
 UkladListy UkladCiekawostek()
 {
     UkladListy u;
@@ -14,9 +16,9 @@ UkladListy UkladCiekawostek()
     u.Rozmiar = QSize(758, 480);
     u.Kolumny = {
         {QString(), -1, 0, Qt::AlignLeft, 0},
-        {QStringLiteral("LP"), 0, 40, Qt::AlignRight, 0},
-        {QStringLiteral("Nazwa"), 1, -1, Qt::AlignLeft, 0},
-        {QStringLiteral("Publikuj"), 2, 100, Qt::AlignHCenter, 0},
+        {QStringLiteral("LP"), KolLP, 40, Qt::AlignRight, 0},
+        {QStringLiteral("Nazwa"), KolNazwa, -1, Qt::AlignLeft, 0},
+        {QStringLiteral("Publikuj"), KolPublikuj, 100, Qt::AlignHCenter, 0},
     };
     u.WieleZaznaczen = true;
     u.Przesuwanie = true;
@@ -43,12 +45,11 @@ bool TFormCiekawostki::EdytujWpis(QStringList &wartosci, bool)
     TFormEdycjaCiekawostki *d = FDialog;
     if (!d)
         return false;
-    // Columns: LP, Nazwa, Publikuj, Tresc.
-    d->UstawDane(wartosci.value(1), wartosci.value(3), wartosci.value(2));
+    d->UstawDane(wartosci.value(KolNazwa), wartosci.value(KolTresc), wartosci.value(KolPublikuj));
     if (d->exec() != QDialog::Accepted)
         return false;
-    wartosci[1] = d->Nazwa();
-    wartosci[2] = d->Publikuj();
-    wartosci[3] = d->Tresc();
+    wartosci[KolNazwa] = d->Nazwa();
+    wartosci[KolPublikuj] = d->Publikuj();
+    wartosci[KolTresc] = d->Tresc();
     return true;
 }

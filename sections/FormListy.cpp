@@ -182,7 +182,7 @@ void TFormListy::FormActivate()
         if (!PlikListy.isEmpty())
             wynik = Modul().WczytajListe(FUklad.Sekcja->Rodzaj, PlikListy, lista, ListaKolumn);
         if (FUklad.NumerujPoWczytaniu)
-            Modul().NumerujPozycje(lista, 0);
+            Modul().NumerujPozycje(lista, KolLP);
     });
     // A missing file that cannot be created is told. So is one that exists
     // but cannot be read: its list shows empty, and what the user adds is
@@ -319,7 +319,7 @@ void TFormListy::DodajWiersz(int pozycja, const WierszListy &wiersz)
 {
     FModel->WstawWiersz(pozycja, wiersz);
     ZaznaczWiersz(pozycja);
-    FModel->Numeruj(0);
+    FModel->Numeruj(KolLP);
 }
 
 void TFormListy::MDodajClick()
@@ -332,7 +332,7 @@ void TFormListy::MDodajClick()
     const int zaznaczony = ZaznaczonyWiersz();
     const int pozycja = zaznaczony >= 0 ? zaznaczony : FLista.LiczbaWierszy();
     WierszListy wiersz;
-    wartosci[0] = QString::number(FLista.LiczbaWierszy() + 1);
+    wartosci[KolLP] = QString::number(FLista.LiczbaWierszy() + 1);
     wiersz.Teksty = wartosci;
     DodajWiersz(pozycja, wiersz);
 }
@@ -347,7 +347,7 @@ void TFormListy::MEdytujClick()
         wartosci.append(FLista.Tekst(w, k));
     if (!EdytujWpis(wartosci, false))
         return;
-    FModel->UstawTeksty(w, wartosci, 1);
+    FModel->UstawTeksty(w, wartosci, KolLP + 1);
 }
 
 void TFormListy::UsunPlikiWpisu(int)
@@ -364,7 +364,7 @@ void TFormListy::MUsunClick()
         return;
     UsunPlikiWpisu(w);
     FModel->UsunWiersz(w);
-    FModel->Numeruj(0);
+    FModel->Numeruj(KolLP);
     ZaznaczWiersz(Modul().ZaznaczPozycje(FLista, w));
     OdswiezMenu();
 }
@@ -403,7 +403,7 @@ void TFormListy::PrzesunZaznaczony(int oIle)
     // The row keeps its texts, its icon and its object.
     FModel->PrzesunWiersz(w, cel);
     ZaznaczWiersz(cel);
-    FModel->Numeruj(0);
+    FModel->Numeruj(KolLP);
     OdswiezMenu();
 }
 
@@ -470,7 +470,7 @@ void TFormListy::TabelaWpisowColumnClick(int kolumnaWidoku)
         nowaPozycja[kolejnosc.at(i)] = i;
     FModel->Zmien([&](ListaSekcji &lista) {
         lista.UlozWgKolejnosci(kolejnosc);
-        Modul().NumerujPozycje(lista, 0);
+        Modul().NumerujPozycje(lista, KolLP);
     });
     QItemSelection nowe;
     for (int w : zaznaczone)

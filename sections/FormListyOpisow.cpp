@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 TFormListyOpisow::TFormListyOpisow(const UkladListy &uklad, const UkladOpisow &opisy, QWidget *parent)
-    : TFormListy(uklad, parent), FOpisy(opisy), FKolumnaOpisu(Lista().IndeksKolumny(QStringLiteral("NazwaPliku")))
+    : TFormListy(uklad, parent), FOpisy(opisy), FKolumnaOpisu(opisy.KolumnaOpisu)
 {
     SpeedButtonPodglad = DodajPrzycisk(QStringLiteral("SpeedButtonPodglad"), QStringLiteral("&Szczegółowy opis"));
     connect(SpeedButtonPodglad, &QToolButton::clicked, this, &TFormListyOpisow::OtworzOpis);
@@ -42,7 +42,7 @@ void TFormListyOpisow::OtworzOpis()
     const int w = ZaznaczonyWiersz();
     if (w < 0)
         return;
-    const QString nazwa = TFormEdytorHTML2::Edytuj(this, {FOpisy.Tryb, Katalog, Lista().Tekst(w, QStringLiteral("Nazwa")),
+    const QString nazwa = TFormEdytorHTML2::Edytuj(this, {FOpisy.Tryb, Katalog, Lista().Tekst(w, Uklad().KolumnaNazwy),
                                                           Lista().Tekst(w, FKolumnaOpisu)})
                               .NazwaDokumentu;
     // A new document the user never saved has no file: the row stays as it was.

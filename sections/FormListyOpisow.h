@@ -18,6 +18,7 @@ struct UkladOpisow
     QString Podfolder;            // subfolder of the data folder, ending in "/"
     QString NazwaOpisu;           // object name of the pop-up item "Szczegółowy opis"
     QString NazwaUsunieciaOpisu;  // object name of the pop-up item "Usuń szczegółowy opis"
+    int KolumnaOpisu = -1;        // the column of the document's file name ("NazwaPliku")
 };
 
 class TFormListyOpisow : public TFormListy

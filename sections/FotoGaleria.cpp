@@ -11,11 +11,7 @@ TFormFotoGaleria *FormFotoGaleria = nullptr;
 
 namespace {
 
-// Columns: LP, Nazwa, LiczbaZdjec, Publikacja, Tresc.
-constexpr int KolNazwa = 1;
-constexpr int KolLiczbaZdjec = 2;
-constexpr int KolPublikacja = 3;
-constexpr int KolTresc = 4;
+using namespace KolumnyFotogalerii;
 
 UkladListy UkladGalerii()
 {
@@ -25,7 +21,7 @@ UkladListy UkladGalerii()
     u.Rozmiar = QSize(758, 480);
     u.Kolumny = {
         {QString(), -1, 0, Qt::AlignLeft, 0},
-        {QStringLiteral("LP"), 0, 40, Qt::AlignRight, 0},
+        {QStringLiteral("LP"), KolLP, 40, Qt::AlignRight, 0},
         {QStringLiteral("Nazwa"), KolNazwa, 500, Qt::AlignLeft, 0},
         {QStringLiteral("Liczba zdjęć"), KolLiczbaZdjec, 100, Qt::AlignRight, 0},
         {QStringLiteral("Publikacja"), KolPublikacja, -1, Qt::AlignHCenter, 0},

@@ -35,16 +35,32 @@ TFormFotogaleriaEdycjaZdjec *FormFotogaleriaEdycjaZdjec = nullptr;
 
 namespace {
 
-// Columns of the rows.
-constexpr int KolNazwa = 1;
-constexpr int KolPlik = 2;
-constexpr int KolOpis = 3;
-constexpr int KolSerwer = 4;
+// The columns of the photo rows (one a photo of the gallery), named the way
+// the section lists name theirs (store/ListaSekcji.h).
+constexpr std::array<std::string_view, 5> NazwyKolumnZdjec{"LP", "Nazwa", "Plik", "Opis", "Serwer"};
+constexpr int KolNazwa = PozycjaKolumny(NazwyKolumnZdjec, "Nazwa");
+constexpr int KolPlik = PozycjaKolumny(NazwyKolumnZdjec, "Plik");
+constexpr int KolOpis = PozycjaKolumny(NazwyKolumnZdjec, "Opis");
+constexpr int KolSerwer = PozycjaKolumny(NazwyKolumnZdjec, "Serwer");
 
 const QStringList &KolumnyZdjec()
 {
-    static const QStringList kolumny{"LP", "Nazwa", "Plik", "Opis", "Serwer"};
+    static const QStringList kolumny = NazwyKolumn(NazwyKolumnZdjec);
     return kolumny;
+}
+
+// The row of the photo numbered `lp`.
+WierszListy WierszZdjecia(int lp, const QString &nazwa, const QString &plik, const QString &opis,
+                          const QString &serwer)
+{
+    WierszListy w;
+    w.Teksty.resize(KolumnyZdjec().size());
+    w.Teksty[KolLP] = QString::number(lp);
+    w.Teksty[KolNazwa] = nazwa;
+    w.Teksty[KolPlik] = plik;
+    w.Teksty[KolOpis] = opis;
+    w.Teksty[KolSerwer] = serwer;
+    return w;
 }
 
 // The side of the square the thumbnail is shown in.
@@ -117,7 +133,7 @@ TFormFotogaleriaEdycjaZdjec::TFormFotogaleriaEdycjaZdjec(QWidget *parent)
     // The rows, drawn as the section lists draw theirs.
     FModel = new TModelListy(FLista,
                              {{QString(), -1, 0, Qt::AlignLeft, 0},
-                              {QStringLiteral("LP"), 0, 40, Qt::AlignRight, 0},
+                              {QStringLiteral("LP"), KolLP, 40, Qt::AlignRight, 0},
                               {QStringLiteral("Nazwa zdjęcia"), KolNazwa, 150, Qt::AlignLeft, 0},
                               {QStringLiteral("Nazwa pliku źródłowego"), KolPlik, -1, Qt::AlignLeft, 0}},
                              this);
@@ -224,9 +240,7 @@ void TFormFotogaleriaEdycjaZdjec::FormActivate()
             return;
         for (int i = 0; i < FGaleria->LiczbaPozycji(); ++i) {
             const BX_PozycjaGalerii &z = FGaleria->Pozycja(i);
-            WierszListy w;
-            w.Teksty = QStringList{QString::number(i + 1), z.Nazwa, z.Plik, z.Opis, z.Serwer};
-            lista.Dodaj(w);
+            lista.Dodaj(WierszZdjecia(i + 1, z.Nazwa, z.Plik, z.Opis, z.Serwer));
         }
     });
     TabelaWpisow->setFocus();
@@ -428,12 +442,10 @@ void TFormFotogaleriaEdycjaZdjec::ZdjeciePrzygotowane(int indeks, bool udane)
         FNieudane.append(QDir::toNativeSeparators(z.Zrodlo) + QStringLiteral(": ") + powod);
         return;
     }
-    WierszListy wiersz;
-    wiersz.Teksty = QStringList{QString::number(FLista.LiczbaWierszy() + 1), QFileInfo(z.Zrodlo).completeBaseName(),
-                                z.Zrodlo, QString(), z.Serwer};
-    FModel->WstawWiersz(FMiejsce, wiersz);
+    FModel->WstawWiersz(FMiejsce, WierszZdjecia(FLista.LiczbaWierszy() + 1, QFileInfo(z.Zrodlo).completeBaseName(),
+                                                z.Zrodlo, QString(), z.Serwer));
     FOstatni = FMiejsce++;
-    FModel->Numeruj(0);
+    FModel->Numeruj(KolLP);
     KopiujDoGalerii();
 }
 
@@ -468,7 +480,7 @@ void TFormFotogaleriaEdycjaZdjec::SpeedButtonUsunClick()
     FWierszSzczegolow = QPersistentModelIndex();
     FModel->UsunWiersz(w);
     KopiujDoGalerii();
-    FModel->Numeruj(0);
+    FModel->Numeruj(KolLP);
     ZaznaczWiersz(FModul->ZaznaczPozycje(FLista, w));
     OdswiezMenu();
 }
@@ -504,6 +516,6 @@ void TFormFotogaleriaEdycjaZdjec::PrzesunZaznaczony(int oIle)
         return;
     FModel->PrzesunWiersz(w, cel);
     ZaznaczWiersz(cel);
-    FModel->Numeruj(0);
+    FModel->Numeruj(KolLP);
     OdswiezMenu();
 }

@@ -17,11 +17,7 @@ TFormHistoria *FormHistoria = nullptr;
 
 namespace {
 
-// Columns: LP 0, Nazwa 1, Publikuj 2, Tresc 3, NazwaPliku 4.
-constexpr int KolNazwa = 1;
-constexpr int KolPublikuj = 2;
-constexpr int KolTresc = 3;
-constexpr int KolNazwaPliku = 4;
+using namespace KolumnyHistoriiRodziny;
 
 UkladListy UkladHistorii()
 {
@@ -31,7 +27,7 @@ UkladListy UkladHistorii()
     u.Rozmiar = QSize(758, 480);
     u.Kolumny = {
         {QString(), -1, 30, Qt::AlignLeft, 0},
-        {QStringLiteral("LP"), 0, 40, Qt::AlignRight, 0},
+        {QStringLiteral("LP"), KolLP, 40, Qt::AlignRight, 0},
         {QStringLiteral("Nazwa"), KolNazwa, -1, Qt::AlignLeft, 0},
         {QStringLiteral("Publikuj"), KolPublikuj, 100, Qt::AlignHCenter, 0},
     };
@@ -44,7 +40,7 @@ UkladListy UkladHistorii()
 UkladOpisow OpisyHistorii()
 {
     return {TrybEdytora::RozdzialHistorii, QStringLiteral("historia/"), QStringLiteral("Szczegowyopis1"),
-            QStringLiteral("Ususzczegowyopis1")};
+            QStringLiteral("Ususzczegowyopis1"), KolNazwaPliku};
 }
 
 }  // namespace
@@ -127,7 +123,11 @@ void TFormHistoria::ImportujpoprzedniedanezHistoriirodziny1Click()
         return;
     }
     WierszListy wiersz;
-    wiersz.Teksty = {QString::number(Lista().LiczbaWierszy() + 1), QStringLiteral("Historia"), Tak(), QString(), nazwa};
+    wiersz.Teksty.resize(Lista().Kolumny().size());
+    wiersz.Teksty[KolLP] = QString::number(Lista().LiczbaWierszy() + 1);
+    wiersz.Teksty[KolNazwa] = QStringLiteral("Historia");
+    wiersz.Teksty[KolPublikuj] = Tak();
+    wiersz.Teksty[KolNazwaPliku] = nazwa;
     wiersz.Ikona = IkonaSzczegoly;
     const int zaznaczony = ZaznaczonyWiersz();
     DodajWiersz(zaznaczony >= 0 ? zaznaczony : Lista().LiczbaWierszy(), wiersz);

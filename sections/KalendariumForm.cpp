@@ -6,6 +6,8 @@ TFormKalendarium *FormKalendarium = nullptr;
 
 namespace {
 
+using namespace KolumnyKalendarium;
+
 UkladListy UkladKalendarium()
 {
     UkladListy u;
@@ -14,10 +16,10 @@ UkladListy UkladKalendarium()
     u.Rozmiar = QSize(758, 480);
     u.Kolumny = {
         {QString(), -1, 0, Qt::AlignLeft, 0},
-        {QStringLiteral("LP"), 0, 40, Qt::AlignRight, 0},
-        {QStringLiteral("Nazwa"), 1, -1, Qt::AlignLeft, 0},
-        {QStringLiteral("Data"), 2, 150, Qt::AlignRight, 0},
-        {QStringLiteral("Publikacja"), 3, 94, Qt::AlignHCenter, 0},
+        {QStringLiteral("LP"), KolLP, 40, Qt::AlignRight, 0},
+        {QStringLiteral("Nazwa"), KolNazwa, -1, Qt::AlignLeft, 0},
+        {QStringLiteral("Data"), KolData, 150, Qt::AlignRight, 0},
+        {QStringLiteral("Publikacja"), KolPublikacja, 94, Qt::AlignHCenter, 0},
     };
     u.WieleZaznaczen = false;
     u.NumerujPoWczytaniu = true;
@@ -45,13 +47,13 @@ bool TFormKalendarium::EdytujWpis(QStringList &wartosci, bool)
     TFormEdycjaKalendarium *d = FDialog;
     if (!d)
         return false;
-    // Columns: LP, Nazwa, Data, Publikacja, Tresc.
-    d->UstawDane(wartosci.value(1), wartosci.value(2), wartosci.value(4), wartosci.value(3));
+    d->UstawDane(wartosci.value(KolNazwa), wartosci.value(KolData), wartosci.value(KolTresc),
+                 wartosci.value(KolPublikacja));
     if (d->exec() != QDialog::Accepted)
         return false;
-    wartosci[1] = d->Nazwa();
-    wartosci[2] = d->Data();
-    wartosci[3] = d->Publikacja();
-    wartosci[4] = d->Tresc();
+    wartosci[KolNazwa] = d->Nazwa();
+    wartosci[KolData] = d->Data();
+    wartosci[KolPublikacja] = d->Publikacja();
+    wartosci[KolTresc] = d->Tresc();
     return true;
 }

@@ -21,7 +21,7 @@ UkladListy UkladLinkow()
     u.Rozmiar = QSize(696, 480);
     u.Kolumny = {
         {QString(), -1, 0, Qt::AlignLeft, 0},
-        {QStringLiteral("LP"), 0, 40, Qt::AlignRight, 0},
+        {QStringLiteral("LP"), KolLP, 40, Qt::AlignRight, 0},
         {QStringLiteral("Nazwa"), KolNazwa, 250, Qt::AlignLeft, 1},
         {QStringLiteral("Grupa"), KolGrupa, 130, Qt::AlignLeft, 2},
         {QStringLiteral("Publikacja"), KolPublikacja, 100, Qt::AlignHCenter, 0},

@@ -97,23 +97,23 @@ constexpr qsizetype kCzescKanalu = qsizetype(1) << 15;
 // The feed's items, written into `wyjscie` a part at a time.
 void ElementyRSS(const ListaSekcji &lista, const BX_ZakresyDanych *zakresy, WyjscieStrony &wyjscie)
 {
-    // Columns of the news: LP 0, Data 1, Archiwum 2, Temat 3, Tresc 4.
+    using namespace KolumnyAktualnosci;
     QString czesc;
     czesc.reserve(kCzescKanalu + kCzescKanalu / 4);
     for (int w = 0; w < lista.LiczbaWierszy(); ++w) {
         if (zakresy && !Opublikowany(KodSekcji::Aktualnosci, lista, w, *zakresy))
             continue;
         czesc += QStringLiteral("<item>\r\n <title>");
-        DopiszTekstXml(czesc, lista.Tekst(w, 3));
+        DopiszTekstXml(czesc, lista.Tekst(w, KolTemat));
         czesc += QStringLiteral("</title>\r\n");
-        const QDate data = CzytajDateAktualnosci(lista.Tekst(w, 1));
+        const QDate data = CzytajDateAktualnosci(lista.Tekst(w, KolData));
         if (data.isValid()) {
             czesc += QStringLiteral(" <pubDate>");
             DopiszDate(czesc, data);
             czesc += QStringLiteral(" 00:00:00</pubDate>\r\n");
         }
         czesc += QStringLiteral(" <description><![CDATA[");
-        DopiszTekstCData(czesc, lista.Tekst(w, 4));
+        DopiszTekstCData(czesc, lista.Tekst(w, KolTresc));
         czesc += QStringLiteral("]]></description>\r\n</item>\r\n");
         if (czesc.size() >= kCzescKanalu) {
             wyjscie.Dopisz(czesc);

@@ -10,22 +10,32 @@
 
 namespace {
 
+template <std::size_t N>
+OpisSekcji Opis(KodSekcji kod, const char *rodzaj, const char *plik, const std::array<std::string_view, N> &nazwy,
+                int kolumnaPublikacji)
+{
+    const QStringList kolumny = NazwyKolumn(nazwy);
+    return {kod, QString::fromLatin1(rodzaj), QString::fromLatin1(plik), kolumny, kolumny.at(kolumnaPublikacji)};
+}
+
 // The seven sections, in the order of WszystkieSekcje.
 const QList<OpisSekcji> &Sekcje()
 {
     static const QList<OpisSekcji> sekcje{
-        {KodSekcji::Aktualnosci, "Aktualnosci", "aktualnosci.xml", {"LP", "Data", "Archiwum", "Temat", "Tresc"}, "Archiwum"},
-        {KodSekcji::HistoriaRodziny, "HistoriaRodziny", "historiarodziny.xml",
-         {"LP", "Nazwa", "Publikuj", "Tresc", "NazwaPliku"}, "Publikuj"},
-        {KodSekcji::Kalendarium, "Kalendarium", "kalendarium.xml", {"LP", "Nazwa", "Data", "Publikacja", "Tresc"},
-         "Publikacja"},
-        {KodSekcji::Biogramy, "Biogramy", "biogramy.xml",
-         {"LP", "Nazwa", "UrodzinyZgon", "Publikacja", "Tresc", "NazwaPliku", "FotoPliku"}, "Publikacja"},
-        {KodSekcji::Ciekawostki, "Ciekawostki", "ciekawostki.xml", {"LP", "Nazwa", "Publikuj", "Tresc"}, "Publikuj"},
-        {KodSekcji::Fotogalerie, "Fotogalerie", "fotogalerie.xml", {"LP", "Nazwa", "LiczbaZdjec", "Publikacja", "Tresc"},
-         "Publikacja"},
-        {KodSekcji::Odsylacze, "Odsylacze", "odsylacze.xml",
-         {"LP", "Nazwa", "Grupa", "Publikacja", "URL", "Tresc", "SerwerPlik"}, "Publikacja"},
+        Opis(KodSekcji::Aktualnosci, "Aktualnosci", "aktualnosci.xml", KolumnyAktualnosci::Nazwy,
+             KolumnyAktualnosci::KolArchiwum),
+        Opis(KodSekcji::HistoriaRodziny, "HistoriaRodziny", "historiarodziny.xml", KolumnyHistoriiRodziny::Nazwy,
+             KolumnyHistoriiRodziny::KolPublikuj),
+        Opis(KodSekcji::Kalendarium, "Kalendarium", "kalendarium.xml", KolumnyKalendarium::Nazwy,
+             KolumnyKalendarium::KolPublikacja),
+        Opis(KodSekcji::Biogramy, "Biogramy", "biogramy.xml", KolumnyBiogramow::Nazwy,
+             KolumnyBiogramow::KolPublikacja),
+        Opis(KodSekcji::Ciekawostki, "Ciekawostki", "ciekawostki.xml", KolumnyCiekawostek::Nazwy,
+             KolumnyCiekawostek::KolPublikuj),
+        Opis(KodSekcji::Fotogalerie, "Fotogalerie", "fotogalerie.xml", KolumnyFotogalerii::Nazwy,
+             KolumnyFotogalerii::KolPublikacja),
+        Opis(KodSekcji::Odsylacze, "Odsylacze", "odsylacze.xml", KolumnyOdsylaczy::Nazwy,
+             KolumnyOdsylaczy::KolPublikacja),
     };
     return sekcje;
 }
@@ -182,9 +192,11 @@ QList<int> ListaSekcji::Sortuj(const std::function<QVariant(int)> &klucz, bool r
 
 void ListaSekcji::UlozAktualnosciOdNajnowszych()
 {
-    const int kolumna = IndeksKolumny(QStringLiteral("Data"));
-    Sortuj([this, kolumna](int w) { return QVariant::fromValue<qint64>(DzienAktualnosci(Tekst(w, kolumna))); },
-           false);
+    Sortuj(
+        [this](int w) {
+            return QVariant::fromValue<qint64>(DzienAktualnosci(Tekst(w, KolumnyAktualnosci::KolData)));
+        },
+        false);
 }
 
 void ListaSekcji::Wyczysc()

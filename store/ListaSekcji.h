@@ -10,7 +10,7 @@
 //     ListaSekcji lista;
 //     FormXML->WczytajListe(SekcjaAktualnosci(), KatalogDanych, lista);
 //     for (int w = 0; w < lista.LiczbaWierszy(); ++w)
-//         lista.Tekst(w, "Temat");
+//         lista.Tekst(w, KolumnyAktualnosci::KolTemat);
 
 #include "store/Galeria.h"
 #include "store/XMLModule.h"
@@ -21,8 +21,11 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 // The sections of the site, each by its code. The code marks the current
 // entry of the site menu and selects the printed report's section layout;
@@ -46,24 +49,113 @@ constexpr int IkonaSzczegoly = 19;
 // The mark of a published (or, for news, archived) entry.
 inline QString Tak() { return QStringLiteral("Tak"); }
 
+// The columns of each list section, named once here: `Nazwy` is the column
+// list in file order ("LP" first; the attribute names of Item), and each
+// `Kol...` is the position of that name in it. Rows are read and written
+// through these names only; a column is added by adding its name to
+// `Nazwy` (and a `Kol...` for it).
+template <std::size_t N>
+consteval int PozycjaKolumny(const std::array<std::string_view, N> &nazwy, std::string_view nazwa)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (nazwy[i] == nazwa)
+            return int(i);
+    throw "no such column";  // a name not in the list does not compile
+}
+
+// Every section's first column, the row number.
+constexpr int KolLP = 0;
+
+namespace KolumnyAktualnosci {
+inline constexpr std::array<std::string_view, 5> Nazwy{"LP", "Data", "Archiwum", "Temat", "Tresc"};
+constexpr int KolData = PozycjaKolumny(Nazwy, "Data");
+constexpr int KolArchiwum = PozycjaKolumny(Nazwy, "Archiwum");
+constexpr int KolTemat = PozycjaKolumny(Nazwy, "Temat");
+constexpr int KolTresc = PozycjaKolumny(Nazwy, "Tresc");
+}  // namespace KolumnyAktualnosci
+
+namespace KolumnyHistoriiRodziny {
+inline constexpr std::array<std::string_view, 5> Nazwy{"LP", "Nazwa", "Publikuj", "Tresc", "NazwaPliku"};
+constexpr int KolNazwa = PozycjaKolumny(Nazwy, "Nazwa");
+constexpr int KolPublikuj = PozycjaKolumny(Nazwy, "Publikuj");
+constexpr int KolTresc = PozycjaKolumny(Nazwy, "Tresc");
+constexpr int KolNazwaPliku = PozycjaKolumny(Nazwy, "NazwaPliku");
+}  // namespace KolumnyHistoriiRodziny
+
+namespace KolumnyKalendarium {
+inline constexpr std::array<std::string_view, 5> Nazwy{"LP", "Nazwa", "Data", "Publikacja", "Tresc"};
+constexpr int KolNazwa = PozycjaKolumny(Nazwy, "Nazwa");
+constexpr int KolData = PozycjaKolumny(Nazwy, "Data");
+constexpr int KolPublikacja = PozycjaKolumny(Nazwy, "Publikacja");
+constexpr int KolTresc = PozycjaKolumny(Nazwy, "Tresc");
+}  // namespace KolumnyKalendarium
+
+namespace KolumnyBiogramow {
+inline constexpr std::array<std::string_view, 7> Nazwy{"LP",    "Nazwa",      "UrodzinyZgon", "Publikacja",
+                                                       "Tresc", "NazwaPliku", "FotoPliku"};
+constexpr int KolNazwa = PozycjaKolumny(Nazwy, "Nazwa");
+constexpr int KolUrodzinyZgon = PozycjaKolumny(Nazwy, "UrodzinyZgon");
+constexpr int KolPublikacja = PozycjaKolumny(Nazwy, "Publikacja");
+constexpr int KolTresc = PozycjaKolumny(Nazwy, "Tresc");
+constexpr int KolNazwaPliku = PozycjaKolumny(Nazwy, "NazwaPliku");
+constexpr int KolFotoPliku = PozycjaKolumny(Nazwy, "FotoPliku");
+}  // namespace KolumnyBiogramow
+
+namespace KolumnyCiekawostek {
+inline constexpr std::array<std::string_view, 4> Nazwy{"LP", "Nazwa", "Publikuj", "Tresc"};
+constexpr int KolNazwa = PozycjaKolumny(Nazwy, "Nazwa");
+constexpr int KolPublikuj = PozycjaKolumny(Nazwy, "Publikuj");
+constexpr int KolTresc = PozycjaKolumny(Nazwy, "Tresc");
+}  // namespace KolumnyCiekawostek
+
+namespace KolumnyFotogalerii {
+inline constexpr std::array<std::string_view, 5> Nazwy{"LP", "Nazwa", "LiczbaZdjec", "Publikacja", "Tresc"};
+constexpr int KolNazwa = PozycjaKolumny(Nazwy, "Nazwa");
+constexpr int KolLiczbaZdjec = PozycjaKolumny(Nazwy, "LiczbaZdjec");
+constexpr int KolPublikacja = PozycjaKolumny(Nazwy, "Publikacja");
+constexpr int KolTresc = PozycjaKolumny(Nazwy, "Tresc");
+}  // namespace KolumnyFotogalerii
+
+namespace KolumnyOdsylaczy {
+inline constexpr std::array<std::string_view, 7> Nazwy{"LP",  "Nazwa", "Grupa",     "Publikacja",
+                                                       "URL", "Tresc", "SerwerPlik"};
+constexpr int KolNazwa = PozycjaKolumny(Nazwy, "Nazwa");
+constexpr int KolGrupa = PozycjaKolumny(Nazwy, "Grupa");
+constexpr int KolPublikacja = PozycjaKolumny(Nazwy, "Publikacja");
+constexpr int KolURL = PozycjaKolumny(Nazwy, "URL");
+constexpr int KolTresc = PozycjaKolumny(Nazwy, "Tresc");
+constexpr int KolSerwerPlik = PozycjaKolumny(Nazwy, "SerwerPlik");
+}  // namespace KolumnyOdsylaczy
+
+// The column list of `Nazwy`, for OpisSekcji::Kolumny and other lists.
+template <std::size_t N>
+QStringList NazwyKolumn(const std::array<std::string_view, N> &nazwy)
+{
+    QStringList wynik;
+    wynik.reserve(qsizetype(N));
+    for (std::string_view n : nazwy)
+        wynik.append(QString::fromLatin1(n.data(), qsizetype(n.size())));
+    return wynik;
+}
+
 // One list section: its file, its root element, its columns.
 struct OpisSekcji
 {
     KodSekcji Kod;
     QString Rodzaj;              // section kind = the file's root element, e.g. "Aktualnosci"
     QString NazwaPliku;          // the list file in the data folder, e.g. "aktualnosci.xml"
-    QStringList Kolumny;         // the column list, "LP" first; also the attribute names of Item
+    QStringList Kolumny;         // the column list (from the section's Kolumny... namespace above)
     QString KolumnaPublikacji;   // "Publikuj" / "Publikacja"; for news "Archiwum"
 };
 
 // The seven list sections (one place for the whole program).
-const OpisSekcji &SekcjaAktualnosci();      // LP Data Archiwum Temat Tresc
-const OpisSekcji &SekcjaHistoriaRodziny();  // LP Nazwa Publikuj Tresc NazwaPliku
-const OpisSekcji &SekcjaKalendarium();      // LP Nazwa Data Publikacja Tresc
-const OpisSekcji &SekcjaBiogramy();         // LP Nazwa UrodzinyZgon Publikacja Tresc NazwaPliku FotoPliku
-const OpisSekcji &SekcjaCiekawostki();      // LP Nazwa Publikuj Tresc
-const OpisSekcji &SekcjaFotogalerie();      // LP Nazwa LiczbaZdjec Publikacja Tresc
-const OpisSekcji &SekcjaOdsylacze();        // LP Nazwa Grupa Publikacja URL Tresc SerwerPlik
+const OpisSekcji &SekcjaAktualnosci();      // columns: KolumnyAktualnosci
+const OpisSekcji &SekcjaHistoriaRodziny();  // KolumnyHistoriiRodziny
+const OpisSekcji &SekcjaKalendarium();      // KolumnyKalendarium
+const OpisSekcji &SekcjaBiogramy();         // KolumnyBiogramow
+const OpisSekcji &SekcjaCiekawostki();      // KolumnyCiekawostek
+const OpisSekcji &SekcjaFotogalerie();      // KolumnyFotogalerii
+const OpisSekcji &SekcjaOdsylacze();        // KolumnyOdsylaczy
 
 // All seven, in the order of the table above; and the one of a code (null for
 // the contact page and unknown codes).
@@ -86,16 +178,6 @@ qint64 DzienAktualnosci(const QString &tekst);
 // ListaSekcji::Sortuj applies it to a list's rows.
 QList<int> KolejnoscSortowania(const QList<QVariant> &klucze, bool rosnaco = true,
                                Qt::CaseSensitivity wielkoscLiter = Qt::CaseSensitive);
-
-// Column positions of the links list (SekcjaOdsylacze).
-namespace KolumnyOdsylaczy {
-constexpr int KolNazwa = 1;
-constexpr int KolGrupa = 2;
-constexpr int KolPublikacja = 3;
-constexpr int KolURL = 4;
-constexpr int KolTresc = 5;
-constexpr int KolSerwerPlik = 6;
-}  // namespace KolumnyOdsylaczy
 
 // One row of a section list.
 struct WierszListy
@@ -156,7 +238,7 @@ public:
     void Wyczysc();
 
     // Writes "1", "2", ... into the column of every row, top to bottom.
-    void Numeruj(int kolumna = 0);
+    void Numeruj(int kolumna = KolLP);
 
     // The file this list failed to be read from (empty after a good read).
     // The data module never writes such a list back over that file, so a

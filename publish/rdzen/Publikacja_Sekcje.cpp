@@ -106,7 +106,7 @@ TKrok TPublikacja::PublikujBiogramy()
     for (int w = 0; w < n; ++w) {
         if (wysylane.at(w)) {
             // The detail page, named as its document, with its pictures.
-            const QString dokument = FLista.Tekst(w, QStringLiteral("NazwaPliku"));
+            const QString dokument = FLista.Tekst(w, KolumnyBiogramow::KolNazwaPliku);
             QString odmowa;
             if (JestNazwaPliku(dokument) && MoznaWyslac(katalog + dokument, FOpcje.KatalogDanych, &odmowa)) {
                 QStringList obrazy;
@@ -128,7 +128,7 @@ TKrok TPublikacja::PublikujBiogramy()
             } else if (!odmowa.isEmpty()) {
                 Nieprzeslany(dokument, odmowa);
             }
-            const QString foto = FLista.Tekst(w, QStringLiteral("FotoPliku"));
+            const QString foto = FLista.Tekst(w, KolumnyBiogramow::KolFotoPliku);
             if (JestNazwaPliku(foto) && MoznaWyslac(katalog + foto, FOpcje.KatalogDanych, &odmowa)) {
                 dalej = co_await Wyslij(FKlient->Adresy().Odsylacze(), katalog + foto);
                 if (!dalej)
@@ -227,7 +227,7 @@ TKrok TPublikacja::PublikujFotogalerie()
                 FWynik.WyslanePliki.append(nazwa);
                 FLista.Galeria(g)->Pozycja(z).Plik = nazwa;
             } else {
-                NieprzeslaneZdjecie(FLista.Tekst(g, QStringLiteral("Nazwa")), FLista.Galeria(g)->Pozycja(z));
+                NieprzeslaneZdjecie(FLista.Tekst(g, KolumnyFotogalerii::KolNazwa), FLista.Galeria(g)->Pozycja(z));
             }
             Q_EMIT Element(QStringLiteral("Fotogaleria ") + ZNumerem(g, n) + QStringLiteral(" Zdjęcie ")
                            + ZNumerem(z, zdjec));

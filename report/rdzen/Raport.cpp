@@ -310,10 +310,12 @@ void TRaport::DodajDzial(KodSekcji kod, const QString &tytul, const ListaSekcji 
 void TRaport::DzialAktualnosci(const ListaSekcji &lista, bool kalendarium)
 {
     const int n = lista.LiczbaWierszy();
-    const QString tytul = kalendarium ? QStringLiteral("Nazwa") : QStringLiteral("Temat");
+    const int tytul = kalendarium ? KolumnyKalendarium::KolNazwa : KolumnyAktualnosci::KolTemat;
+    const int kolumnaDaty = kalendarium ? KolumnyKalendarium::KolData : KolumnyAktualnosci::KolData;
+    const int kolumnaTresci = kalendarium ? KolumnyKalendarium::KolTresc : KolumnyAktualnosci::KolTresc;
     QStringList daty;
     for (int w = 0; w < n; ++w)
-        daty.append(lista.Tekst(w, QStringLiteral("Data")) + (kalendarium ? QString() : QStringLiteral(" r. ")));
+        daty.append(lista.Tekst(w, kolumnaDaty) + (kalendarium ? QString() : QStringLiteral(" r. ")));
 
     // The date column is 100 pixels wide, or as wide as its widest date
     // needs in the font at hand, up to a third of the page; a longer
@@ -333,34 +335,36 @@ void TRaport::DzialAktualnosci(const ListaSekcji &lista, bool kalendarium)
         data.Dodaj(daty.at(w), NormalBold());
         Komorka tekst(tabela, w, 1, Wyjustowany());
         tekst.Dodaj(lista.Tekst(w, tytul), NormalBold());
-        tekst.DodajLinie(lista.Tekst(w, QStringLiteral("Tresc")), NormalText());
+        tekst.DodajLinie(lista.Tekst(w, kolumnaTresci), NormalText());
     }
 }
 
 void TRaport::DzialCiekawostki(const ListaSekcji &lista)
 {
+    using namespace KolumnyCiekawostek;
     const int n = lista.LiczbaWierszy();
     QTextTable *tabela = NowaTabela(*FDokument, n, 1);
     for (int w = 0; w < n; ++w) {
         Komorka tekst(tabela, w, 0, Wyjustowany());
-        tekst.Dodaj(lista.Tekst(w, QStringLiteral("Nazwa")), NormalBold());
-        tekst.DodajLinie(lista.Tekst(w, QStringLiteral("Tresc")), NormalText());
+        tekst.Dodaj(lista.Tekst(w, KolNazwa), NormalBold());
+        tekst.DodajLinie(lista.Tekst(w, KolTresc), NormalText());
     }
 }
 
 void TRaport::DzialOdsylacze(const ListaSekcji &lista)
 {
+    using namespace KolumnyOdsylaczy;
     const int n = lista.LiczbaWierszy();
     // Groups whatever their letter case, sorted without regard to case: the
     // empty group first.
     BX_ListaGrup grupy;
     for (int w = 0; w < n; ++w)
-        grupy.Dodaj(lista.Tekst(w, QStringLiteral("Grupa")));
+        grupy.Dodaj(lista.Tekst(w, KolGrupa));
     for (int numer : grupy.Kolejnosc()) {
         const QString klucz = BX_ListaGrup::Klucz(grupy.Nazwa(numer));
         QList<int> wiersze;
         for (int w = 0; w < n; ++w)
-            if (BX_ListaGrup::Klucz(lista.Tekst(w, QStringLiteral("Grupa"))) == klucz)
+            if (BX_ListaGrup::Klucz(lista.Tekst(w, KolGrupa)) == klucz)
                 wiersze.append(w);
         if (!klucz.isEmpty()) {
             QTextCursor kursor(FDokument.get());
@@ -377,23 +381,24 @@ void TRaport::DzialOdsylacze(const ListaSekcji &lista)
         for (int i = 0; i < wiersze.size(); ++i) {
             const int w = wiersze.at(i);
             Komorka tekst(tabela, i, 0, Wyjustowany());
-            tekst.Dodaj(lista.Tekst(w, QStringLiteral("Nazwa")), NormalBold());
-            tekst.DodajLinie(lista.Tekst(w, QStringLiteral("Tresc")), NormalText());
-            tekst.DodajLinie(lista.Tekst(w, QStringLiteral("URL")), NormalText());
+            tekst.Dodaj(lista.Tekst(w, KolNazwa), NormalBold());
+            tekst.DodajLinie(lista.Tekst(w, KolTresc), NormalText());
+            tekst.DodajLinie(lista.Tekst(w, KolURL), NormalText());
         }
     }
 }
 
 void TRaport::DzialHistoria(const ListaSekcji &lista)
 {
+    using namespace KolumnyHistoriiRodziny;
     const int n = lista.LiczbaWierszy();
     for (int w = 0; w < n; ++w) {
         QTextTable *tabela = NowaTabela(*FDokument, 1, 1);
         Komorka tekst(tabela, 0, 0, Wyjustowany());
-        tekst.Dodaj(lista.Tekst(w, QStringLiteral("Nazwa")), NormalBold());
-        tekst.DodajLinie(lista.Tekst(w, QStringLiteral("Tresc")), NormalText());
+        tekst.Dodaj(lista.Tekst(w, KolNazwa), NormalBold());
+        tekst.DodajLinie(lista.Tekst(w, KolTresc), NormalText());
 
-        const QString plik = lista.Tekst(w, QStringLiteral("NazwaPliku"));
+        const QString plik = lista.Tekst(w, KolNazwaPliku);
         if (plik.isEmpty())
             continue;
         if (!JestNazwaPliku(plik)) {

@@ -63,7 +63,7 @@ public:
     void UstawTeksty(int wiersz, const QStringList &teksty, int od = 1);
     // The row's small-image mark (IkonaBrak or IkonaSzczegoly).
     void UstawIkone(int wiersz, int ikona);
-    void Numeruj(int kolumna = 0);
+    void Numeruj(int kolumna = KolLP);
 
     // The sort mark in a visible column's header: image 13 (ascending) or
     // 12 (descending); -1 shows none.

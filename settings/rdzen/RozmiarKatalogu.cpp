@@ -129,12 +129,12 @@ BX_RozmiarKatalogu ObliczRozmiarKatalogu(const BX_PomiarKatalogu &pomiar)
 
     tylkoLista(wynik.Dzialy[0], SekcjaAktualnosci().NazwaPliku);
     zWpisami(wynik.Dzialy[1], SekcjaHistoriaRodziny(), [&](int w) {
-        return RozmiarWKatalogu(katalog, historia, lista.Tekst(w, QStringLiteral("NazwaPliku")));
+        return RozmiarWKatalogu(katalog, historia, lista.Tekst(w, KolumnyHistoriiRodziny::KolNazwaPliku));
     });
     tylkoLista(wynik.Dzialy[2], SekcjaKalendarium().NazwaPliku);
     zWpisami(wynik.Dzialy[3], SekcjaBiogramy(), [&](int w) {
-        return RozmiarWKatalogu(katalog, biogramy, lista.Tekst(w, QStringLiteral("NazwaPliku")))
-            + RozmiarWKatalogu(katalog, biogramy, lista.Tekst(w, QStringLiteral("FotoPliku")));
+        return RozmiarWKatalogu(katalog, biogramy, lista.Tekst(w, KolumnyBiogramow::KolNazwaPliku))
+            + RozmiarWKatalogu(katalog, biogramy, lista.Tekst(w, KolumnyBiogramow::KolFotoPliku));
     });
     tylkoLista(wynik.Dzialy[4], SekcjaCiekawostki().NazwaPliku);
     zWpisami(wynik.Dzialy[5], SekcjaFotogalerie(), [&](int w) {
@@ -149,7 +149,7 @@ BX_RozmiarKatalogu ObliczRozmiarKatalogu(const BX_PomiarKatalogu &pomiar)
     zWpisami(wynik.Dzialy[6], SekcjaOdsylacze(), [&](int w) {
         // Only a full path names a file of this computer (a web address or a
         // relative text names none), as for the site builder.
-        const QString adres = lista.Tekst(w, QStringLiteral("URL"));
+        const QString adres = lista.Tekst(w, KolumnyOdsylaczy::KolURL);
         return QDir::isAbsolutePath(adres) && PowodOdmowyPliku(adres).isEmpty() ? RozmiarPlikuKB(adres) : 0.0;
     });
     tylkoLista(wynik.Dzialy[7], QStringLiteral("kontakt.rvf"));

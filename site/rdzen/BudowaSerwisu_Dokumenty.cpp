@@ -73,13 +73,14 @@ QString TBudowaSerwisu::TrescZOpisami(KodSekcji kod, int kolumnaPliku,
     const bool historia = kod == KodSekcji::HistoriaRodziny;
     const QString pliki = Opcje.KatalogDanych + (historia ? QStringLiteral("historia/") : QStringLiteral("biogramy/"));
     const QString przedrostek = historia ? QStringLiteral("historia_") : QStringLiteral("biogram_");
+    const int kolumnaNazwy = historia ? KolumnyHistoriiRodziny::KolNazwa : KolumnyBiogramow::KolNazwa;
     WczytajSekcje(kod);
     const QString liczba = QString::number(ListaRobocza.LiczbaWierszy());
     return TabelaWierszy(kod, [&](QString &t, int w) {
         // Numbered by the place in the list file, skipped rows included.
         const int numer = w + 1;
         const QString plikStrony = przedrostek + QString::number(numer) + QStringLiteral(".html");
-        const QString nazwa = ListaRobocza.Tekst(w, 1);
+        const QString nazwa = ListaRobocza.Tekst(w, kolumnaNazwy);
         const QString tytul = KodujTekst(nazwa);
         const QString nazwaPliku = ListaRobocza.Tekst(w, kolumnaPliku);
         const bool maOpis = NazwaPlikuDozwolona(nazwaPliku) && PlikDanychDozwolony(pliki + nazwaPliku);
@@ -95,11 +96,11 @@ QString TBudowaSerwisu::TrescZOpisami(KodSekcji kod, int kolumnaPliku,
 
 QString TBudowaSerwisu::TrescBiogramy()
 {
-    // Columns: LP 0, Nazwa 1, UrodzinyZgon 2, Publikacja 3, Tresc 4, NazwaPliku 5, FotoPliku 6.
+    using namespace KolumnyBiogramow;
     const QString pliki = Opcje.KatalogDanych + QStringLiteral("biogramy/");
-    return TrescZOpisami(KodSekcji::Biogramy, 5, [&](QString &t, int w, const QString &tytul) {
+    return TrescZOpisami(KodSekcji::Biogramy, KolNazwaPliku, [&](QString &t, int w, const QString &tytul) {
         // The photograph goes into the site beside the linked files.
-        const QString foto = ListaRobocza.Tekst(w, 6);
+        const QString foto = ListaRobocza.Tekst(w, KolFotoPliku);
         QString zdjecie = QStringLiteral("&nbsp;");
         if (NazwaPlikuDozwolona(foto) && CosJest(pliki + foto)
             && KopiujPlik(pliki + foto, KatalogSerwisu + QStringLiteral("odsylacze/") + foto, Opcje.KatalogDanych))
@@ -108,9 +109,9 @@ QString TBudowaSerwisu::TrescBiogramy()
         t += QStringLiteral("<td valign=\"top\"><table width=\"100%\">");
         t += QStringLiteral("<tr class=\"Naglowek\">");
         t += QStringLiteral("<td class=\"wiersz_temat\">") + tytul + QStringLiteral("</td></tr>");
-        t += QStringLiteral("<tr height=\"20\"><td class=\"wiersz_biogram\">") + KodujTekst(ListaRobocza.Tekst(w, 2))
+        t += QStringLiteral("<tr height=\"20\"><td class=\"wiersz_biogram\">") + KodujTekst(ListaRobocza.Tekst(w, KolUrodzinyZgon))
             + QStringLiteral("</td></tr>");
-        t += WierszTresci(ListaRobocza.Tekst(w, 4));
+        t += WierszTresci(ListaRobocza.Tekst(w, KolTresc));
         t += QStringLiteral("</table></td></tr>");
         t += QStringLiteral("<tr height=\"5\"><td>&nbsp;</td><td>&nbsp;</td></tr>");
     });
@@ -118,13 +119,13 @@ QString TBudowaSerwisu::TrescBiogramy()
 
 QString TBudowaSerwisu::TrescHistoria()
 {
-    // Columns: LP 0, Nazwa 1, Publikuj 2, Tresc 3, NazwaPliku 4.
-    return TrescZOpisami(KodSekcji::HistoriaRodziny, 4, [this](QString &t, int w, const QString &tytul) {
+    using namespace KolumnyHistoriiRodziny;
+    return TrescZOpisami(KodSekcji::HistoriaRodziny, KolNazwaPliku, [this](QString &t, int w, const QString &tytul) {
         t += QStringLiteral("<tr>");
         t += QStringLiteral("<td valign=\"top\"><table width=\"100%\">");
         t += QStringLiteral("<tr class=\"Naglowek\">");
         t += QStringLiteral("<td class=\"wiersz_temat\">") + tytul + QStringLiteral("</td></tr>");
-        t += WierszTresci(ListaRobocza.Tekst(w, 3));
+        t += WierszTresci(ListaRobocza.Tekst(w, KolTresc));
         t += QStringLiteral("</table></td></tr>");
         t += QStringLiteral("<tr height=\"5\"><td>&nbsp;</td><td>&nbsp;</td></tr>");
     });

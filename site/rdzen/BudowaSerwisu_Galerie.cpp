@@ -23,7 +23,7 @@ QString StronaGalerii(int numer)
 
 QString TBudowaSerwisu::TrescGalerie()
 {
-    // Columns: LP 0, Nazwa 1, LiczbaZdjec 2, Publikacja 3, Tresc 4.
+    using namespace KolumnyFotogalerii;
     WczytajSekcje(KodSekcji::Fotogalerie);
     const int n = ListaRobocza.LiczbaWierszy();
     QString tresc = PoczatekTabeli();
@@ -33,7 +33,7 @@ QString TBudowaSerwisu::TrescGalerie()
             continue;
         const BX_Galeria *galeria = ListaRobocza.Galeria(w);
         BiezacaGaleria = galeria ? *galeria : BX_Galeria();
-        const QString nazwa = KodujTekst(ListaRobocza.Tekst(w, 1));
+        const QString nazwa = KodujTekst(ListaRobocza.Tekst(w, KolNazwa));
         const QString strona = StronaGalerii(w + 1);
         const bool zeZdjeciami = BiezacaGaleria.LiczbaPozycji() > 0;
 
@@ -42,9 +42,9 @@ QString TBudowaSerwisu::TrescGalerie()
                 + QStringLiteral("</a>")
                              : nazwa;
         tresc += QStringLiteral("</td></tr><tr height=\"20\"><td class=\"wiersz_biogram\">Liczba zdjęć: ");
-        tresc += KodujTekst(ListaRobocza.Tekst(w, 2));
+        tresc += KodujTekst(ListaRobocza.Tekst(w, KolLiczbaZdjec));
         tresc += QStringLiteral("</td></tr>");
-        tresc += WierszTresci(ListaRobocza.Tekst(w, 4));
+        tresc += WierszTresci(ListaRobocza.Tekst(w, KolTresc));
 
         if (zeZdjeciami)
             ZapiszStrone(RozwinSzablon(TFormXML::PobierzSerwisGaleria(),

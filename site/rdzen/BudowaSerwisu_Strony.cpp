@@ -207,12 +207,13 @@ void WierszZData(QString &tresc, const QString &data, QStringView poDacie, const
 
 void TBudowaSerwisu::TrescAktualnosci(WyjscieStrony &wyjscie)
 {
-    // Columns: LP 0, Data 1, Archiwum 2, Temat 3, Tresc 4.
+    using namespace KolumnyAktualnosci;
     const bool wczytano = WczytajSekcje(KodSekcji::Aktualnosci);
     TabelaWierszy(
         KodSekcji::Aktualnosci,
         [this](QString &t, int w) {
-            WierszZData(t, ListaRobocza.Tekst(w, 1), u" r.", ListaRobocza.Tekst(w, 3), ListaRobocza.Tekst(w, 4));
+            WierszZData(t, ListaRobocza.Tekst(w, KolData), u" r.", ListaRobocza.Tekst(w, KolTemat),
+                        ListaRobocza.Tekst(w, KolTresc));
         },
         wyjscie);
     wyjscie.Dopisz(QStringLiteral("<br><br>"));
@@ -232,27 +233,28 @@ void TBudowaSerwisu::TrescAktualnosci(WyjscieStrony &wyjscie)
 
 void TBudowaSerwisu::TrescKalendarium(WyjscieStrony &wyjscie)
 {
-    // Columns: LP 0, Nazwa 1, Data 2, Publikacja 3, Tresc 4.
+    using namespace KolumnyKalendarium;
     WczytajSekcje(KodSekcji::Kalendarium);
     TabelaWierszy(
         KodSekcji::Kalendarium,
         [this](QString &t, int w) {
-            WierszZData(t, ListaRobocza.Tekst(w, 2), {}, ListaRobocza.Tekst(w, 1), ListaRobocza.Tekst(w, 4));
+            WierszZData(t, ListaRobocza.Tekst(w, KolData), {}, ListaRobocza.Tekst(w, KolNazwa),
+                        ListaRobocza.Tekst(w, KolTresc));
         },
         wyjscie);
 }
 
 void TBudowaSerwisu::TrescCiekawostki(WyjscieStrony &wyjscie)
 {
-    // Columns: LP 0, Nazwa 1, Publikuj 2, Tresc 3.
+    using namespace KolumnyCiekawostek;
     WczytajSekcje(KodSekcji::Ciekawostki);
     TabelaWierszy(
         KodSekcji::Ciekawostki,
         [this](QString &t, int w) {
             t += QStringLiteral("<tr class=\"Naglowek\"><td class=\"wiersz_temat\">");
-            t += KodujTekst(ListaRobocza.Tekst(w, 1));
+            t += KodujTekst(ListaRobocza.Tekst(w, KolNazwa));
             t += QStringLiteral("</td></tr>");
-            DopiszWierszTresci(t, ListaRobocza.Tekst(w, 3), true);
+            DopiszWierszTresci(t, ListaRobocza.Tekst(w, KolTresc), true);
         },
         wyjscie);
 }
