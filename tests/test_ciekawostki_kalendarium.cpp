@@ -152,7 +152,7 @@ void TestCiekawostkiKalendarium::nowaPozycja_data()
     QTest::newRow("wydarzenie") << "kalendarium" << QStringList{} << "Velmora [ Kalendarium ]" << "Kalendarium"
                                 << "Przeprowadzka" << "Do Gdańska" << QStringList{"lata 70. XX wieku", ""}
                                 << QStringList{"1", "Przeprowadzka", "lata 70. XX wieku", "Tak", "Do Gdańska"}
-                                << -1 << "1975"
+                                << 4 << "1975"
                                 << QStringList{"1", "Przeprowadzka", "1975", "Tak", "Do Gdańska"}
                                 << QByteArray("<Kalendarium><Items><Item LP=\"1\" Nazwa=\"Przeprowadzka\" "
                                               "Data=\"1975\" Publikacja=\"Tak\" Tresc=\"Do Gdańska\"/>");
@@ -208,8 +208,7 @@ void TestCiekawostkiKalendarium::nowaPozycja()
     QCOMPARE(okno->Lista().Wiersz(wiersz).Teksty, dodany);
     if (!daty.isEmpty())
         QCOMPARE(Kolumna(okno->Lista(), "Data"), daty);
-    if (kolumnaPublikuj >= 0)
-        QCOMPARE(okno->Model()->index(wiersz, kolumnaPublikuj).data().toString(), QStringLiteral("Tak"));
+    QCOMPARE(okno->Model()->index(wiersz, kolumnaPublikuj).data().toString(), QStringLiteral("Tak"));
 
     okno->ZaznaczWiersz(wiersz);
     NaOknie<QDialog>([&](QDialog *d) {

@@ -53,7 +53,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QWidgetAction>
 
 #include <functional>
 #include <memory>
@@ -661,13 +660,14 @@ void TestEdytorEdycja::menu()
                     + a->text();
         skroty.insert(a->shortcut(), a->text());
     }
-    // A command on a tool bar only is reachable by its shortcut.
-    for (QToolBar *pasek : okno->findChildren<QToolBar *>()) {
-        for (const QAction *a : pasek->actions()) {
-            if (!a->isSeparator() && !qobject_cast<QWidgetAction *>(const_cast<QAction *>(a)) && !wMenu.contains(a)
-                && a->shortcut().isEmpty())
-                bledy << a->text() + QStringLiteral(": tylko na pasku");
-        }
+    // Every command is in a menu or answers to its shortcut (those on a
+    // tool bar only, too), and the window hears the shortcut.
+    const QList<QAction *> wOknie = okno->actions();
+    for (const QAction *a : okno->rvActionsResource->Akcje()) {
+        if (!wMenu.contains(a) && a->shortcut().isEmpty())
+            bledy << a->text() + QStringLiteral(": bez menu i skrótu");
+        if (!a->shortcut().isEmpty() && !wOknie.contains(const_cast<QAction *>(a)))
+            bledy << a->text() + QStringLiteral(": skrót nie działa w oknie");
     }
     QHash<QChar, QString> wPodrecznym;
     for (const QAction *a : okno->RVAPopupMenu1->actions()) {
