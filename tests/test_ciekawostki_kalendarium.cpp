@@ -74,8 +74,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void init();
 
-    void nowaCiekawostka();
-    void noweWydarzenie();
+    void nowaPozycja_data();
+    void nowaPozycja();
     void pustaNazwa_data();
     void pustaNazwa();
     void klawiszTabWydarzenia();
@@ -127,84 +127,109 @@ void TestCiekawostkiKalendarium::Otworz(TFormListy *okno, const QStringList &naz
     QCOMPARE(okno->Lista().LiczbaWierszy(), nazwy.size());
 }
 
-void TestCiekawostkiKalendarium::nowaCiekawostka()
+// A new entry written in the section's dialog, then edited: the dialog's
+// titles and empty fields, the row the list gets, the "Publikuj" column,
+// the change and the file written.
+void TestCiekawostkiKalendarium::nowaPozycja_data()
 {
-    NagrywaczKomunikatow nagrywacz;
-    TFormEdycjaCiekawostki dialog;
-    TFormCiekawostki okno;
-    okno.UstawPartnerow(*FormXML, &dialog);
-    Otworz(&okno, {"Herb"});
-    QCOMPARE(okno.windowTitle(), QStringLiteral("Velmora [ Ciekawostki ]"));
-    NaOknie<TFormEdycjaCiekawostki>([](TFormEdycjaCiekawostki *d) {
-        QCOMPARE(d->windowTitle(), QStringLiteral("Ciekawostki [Nowa pozycja]"));
-        QVERIFY(d->AktTemat->text().isEmpty());
-        QVERIFY(d->MemoTresc->toPlainText().isEmpty());
-        QVERIFY(!d->CheckBoxArchiwum->isChecked());
-        d->AktTemat->setText(QStringLiteral("Dziadek i żubr"));
-        d->MemoTresc->setPlainText(QStringLiteral("Raz\nDwa"));
-        d->CheckBoxArchiwum->setChecked(true);
-        d->Button2->click();
-    });
-    okno.MDodajClick();
-    QCOMPARE(okno.Lista().Wiersz(1).Teksty, (QStringList{"2", "Dziadek i żubr", "Tak", "Raz\r\nDwa"}));
-    // The "Publikuj" column shows the mark.
-    QCOMPARE(okno.Model()->index(1, 3).data().toString(), QStringLiteral("Tak"));
+    QTest::addColumn<QString>("sekcja");
+    QTest::addColumn<QStringList>("istniejace");  // the entries already in the list
+    QTest::addColumn<QString>("tytul");           // the window's; the dialog's before " [Nowa pozycja]"
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<QString>("tresc");
+    QTest::addColumn<QStringList>("daty");        // one new entry each, in order; none: the dialog has no date
+    QTest::addColumn<QStringList>("dodany");      // the first new entry's texts
+    QTest::addColumn<int>("kolumnaPublikuj");     // the column showing "Tak"
+    QTest::addColumn<QString>("nowaData");        // typed when editing; empty: the mark is taken off instead
+    QTest::addColumn<QStringList>("poprawiony");
+    QTest::addColumn<QByteArray>("plik");         // how the file begins after editing; empty: not looked at
 
-    okno.ZaznaczWiersz(1);
-    NaOknie<TFormEdycjaCiekawostki>([](TFormEdycjaCiekawostki *d) {
-        QCOMPARE(d->windowTitle(), QStringLiteral("Ciekawostki [Edycja]"));
-        QCOMPARE(d->MemoTresc->toPlainText(), QStringLiteral("Raz\nDwa"));
-        QVERIFY(d->CheckBoxArchiwum->isChecked());
-        d->CheckBoxArchiwum->setChecked(false);
-        d->Button2->click();
-    });
-    okno.MEdytujClick();
-    QCOMPARE(okno.Lista().Wiersz(1).Teksty, (QStringList{"2", "Dziadek i żubr", "", "Raz\r\nDwa"}));
-    okno.close();
-    QVERIFY(nagrywacz.komunikaty.isEmpty());
+    QTest::newRow("ciekawostka") << "ciekawostki" << QStringList{"Herb"} << "Velmora [ Ciekawostki ]"
+                                 << "Ciekawostki" << "Dziadek i żubr" << "Raz\nDwa" << QStringList{}
+                                 << QStringList{"2", "Dziadek i żubr", "Tak", "Raz\r\nDwa"} << 3 << ""
+                                 << QStringList{"2", "Dziadek i żubr", "", "Raz\r\nDwa"} << QByteArray();
+    QTest::newRow("wydarzenie") << "kalendarium" << QStringList{} << "Velmora [ Kalendarium ]" << "Kalendarium"
+                                << "Przeprowadzka" << "Do Gdańska" << QStringList{"lata 70. XX wieku", ""}
+                                << QStringList{"1", "Przeprowadzka", "lata 70. XX wieku", "Tak", "Do Gdańska"}
+                                << 4 << "1975"
+                                << QStringList{"1", "Przeprowadzka", "1975", "Tak", "Do Gdańska"}
+                                << QByteArray("<Kalendarium><Items><Item LP=\"1\" Nazwa=\"Przeprowadzka\" "
+                                              "Data=\"1975\" Publikacja=\"Tak\" Tresc=\"Do Gdańska\"/>");
 }
 
-void TestCiekawostkiKalendarium::noweWydarzenie()
+void TestCiekawostkiKalendarium::nowaPozycja()
 {
-    NagrywaczKomunikatow nagrywacz;
-    TFormEdycjaKalendarium dialog;
-    TFormKalendarium okno;
-    okno.UstawPartnerow(*FormXML, &dialog);
-    Otworz(&okno, {});
-    QCOMPARE(okno.windowTitle(), QStringLiteral("Velmora [ Kalendarium ]"));
-    const QStringList daty{"lata 70. XX wieku", ""};
-    for (const QString &data : daty) {
-        NaOknie<TFormEdycjaKalendarium>([&data](TFormEdycjaKalendarium *d) {
-            QCOMPARE(d->windowTitle(), QStringLiteral("Kalendarium [Nowa pozycja]"));
-            QVERIFY(d->AktTemat->text().isEmpty());
-            QVERIFY(d->EditData->text().isEmpty());
-            QVERIFY(!d->CheckBoxArchiwum->isChecked());
-            d->AktTemat->setText(QStringLiteral("Przeprowadzka"));
-            d->EditData->setText(data);
-            d->MemoTresc->setPlainText(QStringLiteral("Do Gdańska"));
-            d->CheckBoxArchiwum->setChecked(true);
-            d->Button2->click();
-        });
-        okno.ZaznaczWiersz(-1);
-        okno.MDodajClick();
-    }
-    QCOMPARE(okno.Lista().Wiersz(0).Teksty, (QStringList{"1", "Przeprowadzka", daty.at(0), "Tak", "Do Gdańska"}));
-    QCOMPARE(Kolumna(okno.Lista(), "Data"), daty);
+    QFETCH(QString, sekcja);
+    QFETCH(QStringList, istniejace);
+    QFETCH(QString, tytul);
+    QFETCH(QString, dialog);
+    QFETCH(QString, nazwa);
+    QFETCH(QString, tresc);
+    QFETCH(QStringList, daty);
+    QFETCH(QStringList, dodany);
+    QFETCH(int, kolumnaPublikuj);
+    QFETCH(QString, nowaData);
+    QFETCH(QStringList, poprawiony);
+    QFETCH(QByteArray, plik);
 
-    okno.ZaznaczWiersz(0);
-    NaOknie<TFormEdycjaKalendarium>([](TFormEdycjaKalendarium *d) {
-        QCOMPARE(d->windowTitle(), QStringLiteral("Kalendarium [Edycja]"));
-        QCOMPARE(d->EditData->text(), QStringLiteral("lata 70. XX wieku"));
-        d->EditData->setText(QStringLiteral("1975"));
-        d->Button2->click();
+    NagrywaczKomunikatow nagrywacz;
+    Okno o = Utworz(sekcja);
+    TFormListy *okno = o.okno.get();
+    Otworz(okno, istniejace);
+    QCOMPARE(okno->windowTitle(), tytul);
+    const auto pole = [](QDialog *d, const char *obiekt) { return d->findChild<QWidget *>(QLatin1String(obiekt)); };
+    const int wiersz = int(istniejace.size());
+    const QStringList wpisywane = daty.isEmpty() ? QStringList{QString()} : daty;
+    for (const QString &data : wpisywane) {
+        NaOknie<QDialog>([&](QDialog *d) {
+            QCOMPARE(d->windowTitle(), dialog + QStringLiteral(" [Nowa pozycja]"));
+            auto *temat = qobject_cast<QLineEdit *>(pole(d, "AktTemat"));
+            auto *memo = qobject_cast<QPlainTextEdit *>(pole(d, "MemoTresc"));
+            auto *archiwum = qobject_cast<QCheckBox *>(pole(d, "CheckBoxArchiwum"));
+            auto *dataPole = qobject_cast<QLineEdit *>(pole(d, "EditData"));
+            QVERIFY(temat && memo && archiwum);
+            QCOMPARE(dataPole != nullptr, !daty.isEmpty());
+            QVERIFY(temat->text().isEmpty());
+            QVERIFY(memo->toPlainText().isEmpty());
+            QVERIFY(!archiwum->isChecked());
+            temat->setText(nazwa);
+            if (dataPole) {
+                QVERIFY(dataPole->text().isEmpty());
+                dataPole->setText(data);
+            }
+            memo->setPlainText(tresc);
+            archiwum->setChecked(true);
+            qobject_cast<QPushButton *>(pole(d, "Button2"))->click();
+        });
+        okno->ZaznaczWiersz(-1);
+        okno->MDodajClick();
+    }
+    QCOMPARE(okno->Lista().Wiersz(wiersz).Teksty, dodany);
+    if (!daty.isEmpty())
+        QCOMPARE(Kolumna(okno->Lista(), "Data"), daty);
+    QCOMPARE(okno->Model()->index(wiersz, kolumnaPublikuj).data().toString(), QStringLiteral("Tak"));
+
+    okno->ZaznaczWiersz(wiersz);
+    NaOknie<QDialog>([&](QDialog *d) {
+        QCOMPARE(d->windowTitle(), dialog + QStringLiteral(" [Edycja]"));
+        QCOMPARE(qobject_cast<QPlainTextEdit *>(pole(d, "MemoTresc"))->toPlainText(), tresc);
+        auto *archiwum = qobject_cast<QCheckBox *>(pole(d, "CheckBoxArchiwum"));
+        QVERIFY(archiwum->isChecked());
+        if (auto *dataPole = qobject_cast<QLineEdit *>(pole(d, "EditData"))) {
+            QCOMPARE(dataPole->text(), daty.first());
+            dataPole->setText(nowaData);
+        }
+        if (nowaData.isEmpty())
+            archiwum->setChecked(false);
+        qobject_cast<QPushButton *>(pole(d, "Button2"))->click();
     });
-    okno.MEdytujClick();
-    QCOMPARE(okno.Lista().Tekst(0, "Data"), QStringLiteral("1975"));
-    okno.close();
+    okno->MEdytujClick();
+    QCOMPARE(okno->Lista().Wiersz(wiersz).Teksty, poprawiony);
+    okno->close();
     QVERIFY(nagrywacz.komunikaty.isEmpty());
-    QVERIFY(CzytajPlik(FKatalog + QStringLiteral("kalendarium.xml"))
-                .startsWith("<Kalendarium><Items><Item LP=\"1\" Nazwa=\"Przeprowadzka\" Data=\"1975\" "
-                            "Publikacja=\"Tak\" Tresc=\"Do Gdańska\"/>"));
+    if (!plik.isEmpty())
+        QVERIFY(CzytajPlik(FKatalog + okno->Uklad().Sekcja->NazwaPliku).startsWith(plik));
 }
 
 void TestCiekawostkiKalendarium::pustaNazwa_data()

@@ -196,6 +196,26 @@ void ScalKomorki(TFormEdytorHTML2 *okno, QTextTable *tabela, int w1, int k1, int
     okno->rvActionsResource->Akcja(QStringLiteral("rvActionTableMergeCells1"))->trigger();
 }
 
+// Keys go where a keyboard sends them: to the open menu, else to the
+// widget with the focus.
+QWidget *CelKlawiszy()
+{
+    QWidget *menu = QApplication::activePopupWidget();
+    return menu ? menu : QApplication::focusWidget();
+}
+
+void Nacisnij(Qt::Key klawisz, Qt::KeyboardModifiers modyfikatory = Qt::NoModifier)
+{
+    QTest::keyClick(CelKlawiszy(), klawisz, modyfikatory);
+}
+
+// A letter as its key sends it (Polish letters too).
+void Nacisnij(QChar litera, Qt::KeyboardModifiers modyfikatory = Qt::NoModifier)
+{
+    QTest::sendKeyEvent(QTest::Click, CelKlawiszy(), Qt::Key(litera.toUpper().unicode()), QString(litera),
+                        modyfikatory);
+}
+
 // A click on the menu's title in the window's menu bar, then on the entry.
 bool KliknijWMenu(TFormEdytorHTML2 *okno, const QString &tytul, const QString &pozycja)
 {
@@ -238,6 +258,7 @@ private Q_SLOTS:
     void czcionki_klawiatura_data();
     void czcionki_klawiatura();
     void menu();
+    void polecenia_dostepne();
     void paski();
     void paski_bezUkrytychPrzyciskow();
     void paski_ikonyZProgramem();
@@ -554,87 +575,118 @@ void TestEdytorEdycja::czcionki_klawiatura()
     }
 }
 
+// Every command is reachable from the keyboard the way the menus show it:
+// Alt and the title's underlined letter opens a menu, the entry's letter
+// chooses it; no letter stands twice where it is pressed, and no shortcut
+// belongs to two commands. The menus, their submenus and one command are
+// walked with the keys; the letters of every entry are read from the menus
+// the window really has.
 void TestEdytorEdycja::menu()
 {
-    // The menus, in order: "|" separator, "[" a submenu with its caption, "]" its end.
-    const QList<std::pair<QString, QStringList>> oczekiwane{
-        {QStringLiteral("&Edycja"),
-         {"rvActionUndo1", "rvActionRedo1", "|", "rvActionCut1", "rvActionCopy1", "rvActionPaste1",
-          "rvActionPasteSpecial1", "|", "rvActionFind1", "rvActionFindNext1", "rvActionReplace1", "|",
-          "rvActionCharCase1", "|", "rvActionSelectAll1"}},
-        {QStringLiteral("&Czcionka"),
-         {"rvActionFonts1", "rvActionFontEx1", "|", "[&Styl czcionki", "rvActionFontBold1", "rvActionFontItalic1",
-          "rvActionFontUnderline1", "rvActionFontStrikeout1", "|", "rvActionFontAllCaps1", "rvActionFontOverline1",
-          "]", "[&Rozmiar", "rvActionFontShrink1", "rvActionFontGrow1", "|", "rvActionFontShrinkOnePoint1",
-          "rvActionFontGrowOnePoint1", "]", "rvActionFontColor1", "rvActionFontBackColor1"}},
-        {QStringLiteral("&Akapit"),
-         {"rvActionParagraph1", "rvActionParaBorder1", "|", "rvActionAlignLeft1", "rvActionAlignCenter1",
-          "rvActionAlignRight1", "rvActionAlignJustify1", "|", "rvActionParaList1", "rvActionParaBullets1",
-          "rvActionParaNumbering1", "|", "rvActionWordWrap1", "|", "rvActionIndentDec1", "rvActionIndentInc1", "|",
-          "rvActionLineSpacing1001", "rvActionLineSpacing1501", "rvActionLineSpacing2001", "|",
-          "rvActionParaColor1"}},
-        {QStringLiteral("F&ormat"), {"rvActionColor1", "rvActionItemProperties1"}},
-        {QStringLiteral("W&staw"),
-         {"rvActionInsertPicture1", "rvActionInsertHLine1", "rvActionInsertHyperlink1", "rvActionInsertSymbol1"}},
-        {QStringLiteral("&Tabela"),
-         {"rvActionInsertTable1", "|", "rvActionTableInsertColLeft1", "rvActionTableInsertColRight1", "|",
-          "rvActionTableInsertRowsAbove1", "rvActionTableInsertRowsBelow1", "|", "rvActionTableDeleteRows1",
-          "rvActionTableDeleteCols1", "rvActionTableDeleteTable1", "|", "[&Zaznacz", "rvActionTableSelectTable1",
-          "rvActionTableSelectCols1", "rvActionTableSelectRows1", "rvActionTableSelectCell1", "]", "|",
-          "[Wyrów&naj komórki", "rvActionTableCellVAlignTop1", "rvActionTableCellVAlignMiddle1",
-          "rvActionTableCellVAlignBottom1", "rvActionTableCellVAlignDefault1", "]", "[Obra&mowanie komórek",
-          "rvActionTableCellLeftBorder1", "rvActionTableCellTopBorder1", "rvActionTableCellRightBorder1",
-          "rvActionTableCellBottomBorder1", "rvActionTableCellAllBorders1", "rvActionTableCellNoBorders1", "]", "|",
-          "rvActionTableSplitCells1", "rvActionTableMergeCells1", "|", "rvActionTableGrid1", "|",
-          "rvActionTableProperties1"}},
+    auto okno = otworz(QStringLiteral("<p>abc</p>"));
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    QCOMPARE(QApplication::focusWidget(), okno->RichViewEdit1);
+
+    QStringList bledy;
+    QHash<QKeySequence, QString> skroty;
+    QSet<const QAction *> wMenu;
+    const auto litera = [](const QString &podpis) {
+        const QKeySequence s = QKeySequence::mnemonic(podpis);
+        return s.isEmpty() ? QChar() : QChar(char16_t(s[0].key())).toLower();
     };
-    auto okno = otworz();
-    QList<std::pair<QString, QStringList>> jest;
-    QSet<QKeySequence> skroty;
-    // Alt+letter in an open menu must reach one entry: no letter twice in one menu.
-    QStringList powtorzoneLitery;
-    const auto litery = [&](QMenu *menu) {
+    // One menu's entries: each its own letter, a Polish caption, a hint for
+    // the status line; each submenu opened by its letter and closed with Esc.
+    std::function<void(QMenu *, const QString &)> sprawdz = [&](QMenu *menu, const QString &sciezka) {
         QHash<QChar, QString> zajete;
-        for (const QAction *a : menu->actions()) {
-            const QString podpis = a->text();
-            const qsizetype i = podpis.indexOf(u'&');
-            if (a->isSeparator() || i < 0 || i + 1 >= podpis.size())
-                continue;
-            const QChar litera = podpis.at(i + 1).toLower();
-            if (zajete.contains(litera))
-                powtorzoneLitery << zajete.value(litera) + QStringLiteral(" / ") + podpis;
-            zajete.insert(litera, podpis);
-        }
-    };
-    std::function<void(QMenu *, QStringList *)> opisz = [&](QMenu *menu, QStringList *pozycje) {
-        litery(menu);
         for (QAction *a : menu->actions()) {
-            if (a->isSeparator()) {
-                *pozycje << QStringLiteral("|");
-            } else if (a->menu()) {
-                *pozycje << QLatin1Char('[') + a->text();
-                opisz(a->menu(), pozycje);
-                *pozycje << QStringLiteral("]");
-            } else {
-                *pozycje << a->objectName();
-                // A Polish caption of its own, a hint for the status line, no shortcut twice.
-                QVERIFY2(!a->text().isEmpty() && !a->text().contains(QLatin1String("rvAction")), qPrintable(a->objectName()));
-                QVERIFY2(!a->statusTip().isEmpty(), qPrintable(a->objectName()));
-                if (!a->shortcut().isEmpty()) {
-                    QVERIFY2(!skroty.contains(a->shortcut()), qPrintable(a->shortcut().toString()));
-                    skroty.insert(a->shortcut());
+            if (a->isSeparator())
+                continue;
+            const QString gdzie = sciezka + QStringLiteral(" > ") + a->text();
+            const QChar l = litera(a->text());
+            if (l.isNull())
+                bledy << gdzie + QStringLiteral(": bez litery");
+            else if (zajete.contains(l))
+                bledy << gdzie + QStringLiteral(": litera jak ") + zajete.value(l);
+            else
+                zajete.insert(l, a->text());
+            if (a->menu() && l.isNull())
+                continue;
+            if (a->menu()) {
+                Nacisnij(l);
+                if (QApplication::activePopupWidget() != a->menu()) {
+                    bledy << gdzie + QStringLiteral(": nie otwiera się");
+                    continue;
                 }
+                sprawdz(a->menu(), gdzie);
+                Nacisnij(Qt::Key_Escape);
+                if (QApplication::activePopupWidget() != menu)
+                    bledy << gdzie + QStringLiteral(": Esc nie wraca");
+                continue;
             }
+            wMenu.insert(a);
+            if (a->text().contains(QLatin1String("rvAction")) || a->statusTip().isEmpty())
+                bledy << gdzie + QStringLiteral(": bez podpisu lub podpowiedzi");
         }
     };
-    for (QAction *a : okno->MainMenu1->actions()) {
-        QStringList pozycje;
-        opisz(a->menu(), &pozycje);
-        jest.append({a->text(), pozycje});
+    QHash<QChar, QString> tytuly;
+    for (QAction *tytul : okno->MainMenu1->actions()) {
+        const QChar l = litera(tytul->text());
+        if (l.isNull() || tytuly.contains(l)) {
+            bledy << tytul->text() + QStringLiteral(": litera w pasku menu");
+            continue;
+        }
+        tytuly.insert(l, tytul->text());
+        Nacisnij(l, Qt::AltModifier);
+        if (!QTest::qWaitFor([&] { return QApplication::activePopupWidget() == tytul->menu(); }, 2000)) {
+            bledy << tytul->text() + QStringLiteral(": Alt nie otwiera");
+            continue;
+        }
+        sprawdz(tytul->menu(), tytul->text());
+        // Esc closes the menu, a second one leaves the menu bar.
+        Nacisnij(Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        if (QApplication::focusWidget() == okno->MainMenu1)
+            Nacisnij(Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), okno->RichViewEdit1);
     }
-    QCOMPARE(jest, oczekiwane);
-    litery(okno->RVAPopupMenu1);
-    QVERIFY2(powtorzoneLitery.isEmpty(), qPrintable(powtorzoneLitery.join(QStringLiteral("; "))));
+    QCOMPARE(tytuly.size(), 6);
+    // Every command of the window, on a tool bar too: one shortcut each at most.
+    for (const QAction *a : okno->rvActionsResource->Akcje()) {
+        if (a->shortcut().isEmpty())
+            continue;
+        if (skroty.contains(a->shortcut()))
+            bledy << a->shortcut().toString() + QStringLiteral(": ") + skroty.value(a->shortcut()) + QStringLiteral(" / ")
+                    + a->text();
+        skroty.insert(a->shortcut(), a->text());
+    }
+    // Every command is in a menu or answers to its shortcut (those on a
+    // tool bar only, too), and the window hears the shortcut.
+    const QList<QAction *> wOknie = okno->actions();
+    for (const QAction *a : okno->rvActionsResource->Akcje()) {
+        if (!wMenu.contains(a) && a->shortcut().isEmpty())
+            bledy << a->text() + QStringLiteral(": bez menu i skrótu");
+        if (!a->shortcut().isEmpty() && !wOknie.contains(const_cast<QAction *>(a)))
+            bledy << a->text() + QStringLiteral(": skrót nie działa w oknie");
+    }
+    QHash<QChar, QString> wPodrecznym;
+    for (const QAction *a : okno->RVAPopupMenu1->actions()) {
+        const QChar l = litera(a->text());
+        if (!a->isSeparator() && (l.isNull() || wPodrecznym.contains(l)))
+            bledy << QStringLiteral("menu podręczne > ") + a->text();
+        wPodrecznym.insert(l, a->text());
+    }
+    QVERIFY2(bledy.isEmpty(), qPrintable(bledy.join(QStringLiteral("; "))));
+    QVERIFY(wMenu.size() > 60);
+
+    // Alt+C, S, P: "Czcionka", "Styl czcionki", "Pogrubienie" on the selection.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    Nacisnij(QChar(u'c'), Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    Nacisnij(QChar(u's'));
+    Nacisnij(QChar(u'p'));
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(FormatTekstu(okno->RichViewEdit1->document(), QStringLiteral("abc")).fontWeight(), int(QFont::Bold));
 
     const auto podpis = [&](const char *nazwa) {
         const QAction *a = akcja(okno.get(), nazwa);
@@ -644,59 +696,154 @@ void TestEdytorEdycja::menu()
     QCOMPARE(podpis("rvActionUndo1"), QStringLiteral("&Cofnij|Ctrl+Z"));
     QVERIFY(podpis("rvActionFonts1").contains(QLatin1String(" (Standard)|")));
     QVERIFY(podpis("rvActionFontEx1").contains(QLatin1String(" (Advanced)|")));
-
-    // Tool bars in three rows: Main, Cell Borders and Table; Formatting; Font.
-    const auto y = [&](const char *nazwa) { return okno->findChild<QToolBar *>(QLatin1String(nazwa))->y(); };
-    QCOMPARE(y("ToolBarCellBorders"), y("ToolBarMain"));
-    QCOMPARE(y("ToolBarTable"), y("ToolBarMain"));
-    QVERIFY(y("ToolBarFormatting") > y("ToolBarMain"));
-    QVERIFY(y("ToolBarFont") > y("ToolBarFormatting"));
-    QCOMPARE(okno->cmbFont->parentWidget()->objectName(), QStringLiteral("ToolBarFont"));
 }
 
+// Each command is enabled exactly when it can act where the caret stands:
+// the table commands in a table, merging on cells selected, splitting in a
+// merged cell, cutting and copying on a selection, pasting with something
+// to paste, undo and redo with a step to take. Moved with the keys.
+void TestEdytorEdycja::polecenia_dostepne()
+{
+    auto okno = otworz(QStringLiteral("<p>przed</p><table border=\"1\"><tr><td>a</td><td>b</td></tr>"
+                                      "<tr><td>c</td><td>d</td></tr></table><p>po</p>"));
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    QCOMPARE(QApplication::focusWidget(), okno->RichViewEdit1);
+    TRichViewEdit *e = okno->RichViewEdit1;
+    const QString poczatek = e->toPlainText();
+    const auto dostepne = [&](const char *nazwa) { return akcja(okno.get(), nazwa)->isEnabled(); };
+    QStringList tabelowe;
+    for (QAction *a : okno->rvActionsResource->Akcje()) {
+        const QString n = a->objectName();
+        if (n.startsWith(QLatin1String("rvActionTable")) && n != QLatin1String("rvActionTableGrid1")
+            && n != QLatin1String("rvActionTableMergeCells1") && n != QLatin1String("rvActionTableSplitCells1"))
+            tabelowe << n;
+    }
+    QVERIFY(tabelowe.size() >= 20);
+    const auto ileDostepnych = [&] {
+        int ile = 0;
+        for (const QString &n : tabelowe)
+            ile += dostepne(qPrintable(n));
+        return ile;
+    };
+
+    // Outside the table: no table command; no selection: no cut or copy.
+    Nacisnij(Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(ileDostepnych(), 0);
+    QVERIFY(!dostepne("rvActionTableMergeCells1") && !dostepne("rvActionTableSplitCells1"));
+    QVERIFY(!dostepne("rvActionCut1") && !dostepne("rvActionCopy1"));
+    QVERIFY(!dostepne("rvActionItemProperties1"));
+    QVERIFY(!dostepne("rvActionUndo1") && !dostepne("rvActionRedo1"));
+    QVERIFY(dostepne("rvActionInsertTable1") && dostepne("rvActionTableGrid1"));
+    // Ctrl+X without a selection takes nothing.
+    Nacisnij(Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(e->toPlainText().left(5), QStringLiteral("przed"));
+
+    Nacisnij(Qt::Key_Right, Qt::ShiftModifier);
+    QVERIFY(dostepne("rvActionCut1") && dostepne("rvActionCopy1"));
+    Nacisnij(Qt::Key_Right);
+    QVERIFY(!dostepne("rvActionCut1") && !dostepne("rvActionCopy1"));
+
+    // In the first cell: every table command but merging and splitting.
+    Nacisnij(Qt::Key_Down);
+    QVERIFY(e->Tabela());
+    QCOMPARE(ileDostepnych(), tabelowe.size());
+    QVERIFY(dostepne("rvActionItemProperties1"));
+    QVERIFY(!dostepne("rvActionTableMergeCells1") && !dostepne("rvActionTableSplitCells1"));
+    // Two cells selected: merging; the merged cell: splitting.
+    Nacisnij(Qt::Key_Down, Qt::ShiftModifier);
+    QVERIFY(e->textCursor().hasComplexSelection());
+    QVERIFY(dostepne("rvActionTableMergeCells1"));
+    akcja(okno.get(), "rvActionTableMergeCells1")->trigger();
+    QCOMPARE(OpisTabeli(*e->Tabela()), QStringLiteral("ac[2x1]|b;d"));
+    // The caret alone in the merged cell: nothing to merge, a cell to split.
+    Nacisnij(Qt::Key_Left);
+    QVERIFY(!e->textCursor().hasSelection());
+    QVERIFY(!dostepne("rvActionTableMergeCells1"));
+    QVERIFY(dostepne("rvActionTableSplitCells1"));
+    Nacisnij(Qt::Key_Tab);
+    QVERIFY(e->Tabela());
+    QVERIFY(!dostepne("rvActionTableSplitCells1"));
+    // Past the table again: none.
+    Nacisnij(Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(!e->Tabela());
+    QCOMPARE(ileDostepnych(), 0);
+
+    // Undo and redo follow the history: every step back, then forward again.
+    const QString scalony = e->toPlainText();
+    QTRY_VERIFY(dostepne("rvActionUndo1"));
+    QVERIFY(!dostepne("rvActionRedo1"));
+    for (int i = 0; i < 20 && dostepne("rvActionUndo1"); ++i) {
+        Nacisnij(Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(!dostepne("rvActionUndo1"));
+    QVERIFY(dostepne("rvActionRedo1"));
+    QCOMPARE(e->toPlainText(), poczatek);
+    for (int i = 0; i < 20 && dostepne("rvActionRedo1"); ++i) {
+        akcja(okno.get(), "rvActionRedo1")->trigger();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(!dostepne("rvActionRedo1"));
+    QVERIFY(dostepne("rvActionUndo1"));
+    QCOMPARE(e->toPlainText(), scalony);
+
+    // Paste follows the clipboard.
+    QApplication::clipboard()->clear();
+    QTRY_VERIFY(!dostepne("rvActionPaste1"));
+    QVERIFY(!dostepne("rvActionPasteSpecial1"));
+    Nacisnij(Qt::Key_End, Qt::ControlModifier);
+    const QString przed = e->toPlainText();
+    Nacisnij(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(e->toPlainText(), przed);
+    QApplication::clipboard()->setText(QStringLiteral("wklejone"));
+    QTRY_VERIFY(dostepne("rvActionPaste1"));
+    QVERIFY(dostepne("rvActionPasteSpecial1"));
+    Nacisnij(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(e->toPlainText(), przed + QStringLiteral("wklejone"));
+}
+
+// The tool bars stand in three rows: Main, Cell Borders and Table; then
+// Formatting; then the font boxes. Every button shows its command's hint
+// and does what its menu entry does.
 void TestEdytorEdycja::paski()
 {
-    // Each tool bar's buttons in order ("|" separator), left to right in its row.
-    const QList<std::pair<QString, QStringList>> oczekiwane{
-        {QStringLiteral("ToolBarMain"),
-         {"rvActionFind1", "rvActionReplace1", "|", "rvActionCut1", "rvActionCopy1", "rvActionPaste1", "|",
-          "rvActionUndo1", "rvActionRedo1", "|", "rvActionInsertPicture1", "rvActionInsertTable1",
-          "rvActionInsertHyperlink1", "|", "rvActionShowSpecialCharacters1"}},
-        {QStringLiteral("ToolBarCellBorders"),
-         {"rvActionTableCellLeftBorder1", "rvActionTableCellRightBorder1", "rvActionTableCellTopBorder1",
-          "rvActionTableCellBottomBorder1", "rvActionTableCellAllBorders1", "rvActionTableCellNoBorders1"}},
-        {QStringLiteral("ToolBarTable"),
-         {"rvActionTableInsertColLeft1", "rvActionTableInsertColRight1", "rvActionTableInsertRowsAbove1",
-          "rvActionTableInsertRowsBelow1", "|", "rvActionTableDeleteRows1", "rvActionTableDeleteCols1",
-          "rvActionTableDeleteTable1", "|", "rvActionTableMergeCells1", "rvActionTableSplitCells1"}},
-        {QStringLiteral("ToolBarFormatting"),
-         {"rvActionFontBold1", "rvActionFontItalic1", "rvActionFontUnderline1", "rvActionFontStrikeout1",
-          "rvActionFontOverline1", "rvActionFontGrowOnePoint1", "rvActionFontShrinkOnePoint1", "rvActionFontColor1",
-          "rvActionFontBackColor1", "rvActionAlignLeft1", "rvActionAlignCenter1", "rvActionAlignRight1",
-          "rvActionAlignJustify1", "rvActionParaBullets1", "rvActionParaNumbering1", "|", "rvActionIndentDec1",
-          "rvActionIndentInc1", "|", "rvActionParaColor1"}},
-        {QStringLiteral("ToolBarFont"), {"cmbFont", "cmbFontSize"}},
-    };
     auto okno = otworz();
-    QList<std::pair<QString, QStringList>> jest;
-    for (const auto &[nazwa, przyciski] : oczekiwane) {
-        auto *pasek = okno->findChild<QToolBar *>(nazwa);
-        QVERIFY2(pasek, qPrintable(nazwa));
-        QStringList pozycje;
-        for (QAction *a : pasek->actions()) {
-            if (a->isSeparator())
-                pozycje << QStringLiteral("|");
-            else if (QWidget *pole = pasek->widgetForAction(a); pole && !qobject_cast<QToolButton *>(pole))
-                pozycje << pole->objectName();
-            else
-                pozycje << a->objectName();
+    const auto pasek = [&](const char *nazwa) { return okno->findChild<QToolBar *>(QLatin1String(nazwa)); };
+    for (const char *nazwa : {"ToolBarMain", "ToolBarCellBorders", "ToolBarTable", "ToolBarFormatting", "ToolBarFont"})
+        QVERIFY2(pasek(nazwa) && pasek(nazwa)->isVisible(), nazwa);
+    QCOMPARE(pasek("ToolBarCellBorders")->y(), pasek("ToolBarMain")->y());
+    QCOMPARE(pasek("ToolBarTable")->y(), pasek("ToolBarMain")->y());
+    QVERIFY(pasek("ToolBarMain")->x() < pasek("ToolBarCellBorders")->x());
+    QVERIFY(pasek("ToolBarCellBorders")->x() < pasek("ToolBarTable")->x());
+    QVERIFY(pasek("ToolBarFormatting")->y() > pasek("ToolBarMain")->y());
+    QVERIFY(pasek("ToolBarFont")->y() > pasek("ToolBarFormatting")->y());
+    QCOMPARE(okno->cmbFont->parentWidget(), pasek("ToolBarFont"));
+    QCOMPARE(okno->cmbFontSize->parentWidget(), pasek("ToolBarFont"));
+
+    // Every button: a hint of its own, the command the menu has.
+    const QList<QAction *> akcje = okno->rvActionsResource->Akcje();
+    int przyciskow = 0;
+    for (QToolBar *p : okno->findChildren<QToolBar *>()) {
+        for (QAction *a : p->actions()) {
+            auto *przycisk = qobject_cast<QToolButton *>(p->widgetForAction(a));
+            if (a->isSeparator() || !przycisk)
+                continue;
+            ++przyciskow;
+            QCOMPARE(przycisk->defaultAction(), a);
+            QVERIFY2(akcje.contains(a), qPrintable(a->objectName()));
+            QVERIFY2(!a->toolTip().isEmpty() && !a->toolTip().contains(QLatin1String("rvAction")),
+                     qPrintable(a->objectName()));
         }
-        jest.append({nazwa, pozycje});
     }
-    QCOMPARE(jest, oczekiwane);
-    const auto x = [&](const char *nazwa) { return okno->findChild<QToolBar *>(QLatin1String(nazwa))->x(); };
-    QVERIFY(x("ToolBarMain") < x("ToolBarCellBorders"));
-    QVERIFY(x("ToolBarCellBorders") < x("ToolBarTable"));
+    QVERIFY(przyciskow >= 40);
+    // The table buttons act on the table the caret stands in.
+    okno->RichViewEdit1->setHtml(QStringLiteral("<table border=\"1\"><tr><td>a</td></tr></table>"));
+    okno->RichViewEdit1->setTextCursor(okno->RichViewEdit1->document()->find(QStringLiteral("a")));
+    auto *wPrawo = okno->findChild<QToolButton *>(QStringLiteral("Przycisk_rvActionTableInsertColRight1"));
+    QVERIFY(wPrawo && wPrawo->isEnabled());
+    QTest::mouseClick(wPrawo, Qt::LeftButton);
+    QCOMPARE(okno->RichViewEdit1->Tabela()->columns(), 2);
 
     // The alignment buttons are one group: one of them is down at a time.
     QAction *doSrodka = akcja(okno.get(), "rvActionAlignCenter1");

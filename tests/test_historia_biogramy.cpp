@@ -91,9 +91,8 @@ void KliknijWiersz(TFormListy *okno, int wiersz)
 }
 
 // The pop-up menu opened with the right button over the selected row (or
-// the empty list), then a click on its entry. False when the entry is not
-// there to be clicked.
-bool WybierzZPopup(TFormListy *okno, QAction *pozycja)
+// the empty list); null when it does not show.
+QMenu *OtworzPopup(TFormListy *okno)
 {
     QTableView *tabela = okno->TabelaWpisow;
     const int wiersz = okno->ZaznaczonyWiersz();
@@ -106,7 +105,15 @@ bool WybierzZPopup(TFormListy *okno, QAction *pozycja)
     QApplication::sendEvent(tabela->viewport(), &prosba);
     QTest::mouseRelease(tabela->viewport(), Qt::RightButton, {}, miejsce);
     QMenu *menu = okno->PopupMenu1;
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
+    return QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000) ? menu : nullptr;
+}
+
+// The pop-up menu opened, then a click on its entry. False when the entry
+// is not there to be clicked.
+bool WybierzZPopup(TFormListy *okno, QAction *pozycja)
+{
+    QMenu *menu = OtworzPopup(okno);
+    if (!menu)
         return false;
     const QRect gdzie = menu->actionGeometry(pozycja);
     if (!pozycja->isVisible() || !pozycja->isEnabled() || gdzie.isEmpty()) {
@@ -115,6 +122,17 @@ bool WybierzZPopup(TFormListy *okno, QAction *pozycja)
     }
     QTest::mouseClick(menu, Qt::LeftButton, {}, gdzie.center());
     return true;
+}
+
+// The entries of the open pop-up menu as a person sees them: each caption,
+// "+" before it when it can be chosen, "-" for a separator.
+QStringList Pozycje(const QMenu *menu)
+{
+    QStringList pozycje;
+    for (const QAction *a : menu->actions())
+        pozycje << (a->isSeparator() ? QStringLiteral("-")
+                                     : (a->isEnabled() ? QStringLiteral("+") : QString()) + a->text());
+    return pozycje;
 }
 
 QStringList Kolumna(const ListaSekcji &lista, const QString &kolumna)
@@ -144,6 +162,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void init();
 
+    void uklad_data();
     void uklad();
     void rozdzialZPrzejsciem_data();
     void rozdzialZPrzejsciem();
@@ -207,50 +226,111 @@ QString TestHistoriaBiogramy::Obraz(const QString &nazwa, int szerokosc, int wys
     return sciezka;
 }
 
+// What a person meets in the two windows: the title, the columns' headers,
+// the pop-up menu whose entries for a row can be chosen only with a row
+// selected ("Usuń szczegółowy opis" only for a row with a document), the
+// buttons that follow the selection, and how many rows can be selected.
+void TestHistoriaBiogramy::uklad_data()
+{
+    QTest::addColumn<bool>("historia");
+    QTest::addColumn<QString>("tytul");
+    QTest::addColumn<QStringList>("naglowki");
+    QTest::addColumn<QStringList>("bezWiersza");  // the pop-up menu, no row selected
+    QTest::addColumn<QStringList>("zWierszem");   // a row without a document selected
+    QTest::addColumn<int>("wielu");               // rows selected by a click and a Ctrl+click
+
+    QTest::newRow("historia rodziny")
+        << true << "Velmora [ Historia rodziny ]" << QStringList{"", "LP", "Nazwa", "Publikuj"}
+        << QStringList{"+Nowy ...", "Edytuj ...", "-", "Szczegółowy opis", "Usuń szczegółowy opis", "-", "Publikuj",
+                       "-", "Usuń", "-", "+Importuj opis historii rodziny z poprzedniej wersji programu"}
+        << QStringList{"+Nowy ...", "+Edytuj ...", "-", "+Szczegółowy opis", "Usuń szczegółowy opis", "-",
+                       "+Dodaj do publikacji", "-", "+Usuń", "-", "+Importuj opis historii rodziny z poprzedniej wersji programu"}
+        << 2;
+    QTest::newRow("biogramy")
+        << false << "Velmora [ Biogramy ]"
+        << QStringList{"", "LP", "Imię i nazwisko osoby", "Data ur. i zgonu", "Publikacja"}
+        << QStringList{"+Nowy ...", "Edytuj ...", "-", "Szczegółowy opis", "Usuń szczegółowy opis", "-", "Publikuj",
+                       "-", "Usuń"}
+        << QStringList{"+Nowy ...", "+Edytuj ...", "-", "+Szczegółowy opis", "Usuń szczegółowy opis", "-",
+                       "+Dodaj do publikacji", "-", "+Usuń"}
+        << 1;
+}
+
 void TestHistoriaBiogramy::uklad()
 {
+    QFETCH(bool, historia);
+    QFETCH(QString, tytul);
+    QFETCH(QStringList, naglowki);
+    QFETCH(QStringList, bezWiersza);
+    QFETCH(QStringList, zWierszem);
+    QFETCH(int, wielu);
+
     TFormEdycjaHistoriaRodziny dialogHistorii;
-    TFormHistoria historia;
-    historia.UstawPartnerow(*FormXML, &dialogHistorii);
     TFormEdycjaBiogramu dialogBiogramu;
-    TFormBigramy biogramy;
-    biogramy.UstawPartnerow(*FormXML, &dialogBiogramu);
-    QCOMPARE(historia.windowTitle(), QStringLiteral("Velmora [ Historia rodziny ]"));
-    QCOMPARE(biogramy.windowTitle(), QStringLiteral("Velmora [ Biogramy ]"));
-
-    const auto naglowki = [](TFormListy *okno) {
-        QStringList teksty;
-        for (int k = 0; k < okno->Model()->columnCount(); ++k)
-            teksty << okno->Model()->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
-        return teksty;
-    };
-    QCOMPARE(naglowki(&historia), QStringList({"", "LP", "Nazwa", "Publikuj"}));
-    QCOMPARE(naglowki(&biogramy), QStringList({"", "LP", "Imię i nazwisko osoby", "Data ur. i zgonu", "Publikacja"}));
-    QCOMPARE(historia.TabelaWpisow->columnWidth(0), 30);
-    QCOMPARE(biogramy.TabelaWpisow->selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(historia.TabelaWpisow->selectionMode(), QAbstractItemView::ExtendedSelection);
-
-    const auto menu = [](TFormListy *okno) {
-        QStringList nazwy;
-        for (QAction *a : okno->PopupMenu1->actions())
-            nazwy << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + QLatin1Char('=') + a->text());
-        return nazwy;
-    };
-    QCOMPARE(menu(&historia), QStringList({"MDodaj=Nowy ...", "MEdytuj=Edytuj ...", "-",
-                                           "Szczegowyopis1=Szczegółowy opis",
-                                           "Ususzczegowyopis1=Usuń szczegółowy opis", "-", "MPrzenies=Publikuj", "-",
-                                           "MUsun=Usuń", "-",
-                                           "ImportujpoprzedniedanezHistoriirodziny1=Importuj opis historii rodziny z "
-                                           "poprzedniej wersji programu"}));
-    QCOMPARE(menu(&biogramy), QStringList({"MDodaj=Nowy ...", "MEdytuj=Edytuj ...", "-",
-                                           "Podgldfotogalerii1=Szczegółowy opis",
-                                           "Usuopisszczegowy1=Usuń szczegółowy opis", "-", "Publikuj1=Publikuj", "-",
-                                           "MUsun=Usuń"}));
-    for (TFormListyOpisow *okno : {static_cast<TFormListyOpisow *>(&historia), static_cast<TFormListyOpisow *>(&biogramy)}) {
-        QCOMPARE(okno->SpeedButtonPodglad->text(), QStringLiteral("&Szczegółowy opis"));
-        QVERIFY(!okno->SpeedButtonPodglad->isEnabled());
-        QVERIFY(okno->SpeedButtonGora && okno->SpeedButtonDol);
+    std::unique_ptr<TFormListyOpisow> okno;
+    if (historia) {
+        auto h = std::make_unique<TFormHistoria>();
+        h->UstawPartnerow(*FormXML, &dialogHistorii);
+        okno = std::move(h);
+    } else {
+        auto b = std::make_unique<TFormBigramy>();
+        b->UstawPartnerow(*FormXML, &dialogBiogramu);
+        okno = std::move(b);
     }
+    QStringList pusty(okno->Uklad().Sekcja->Kolumny.size() - 1);
+    QList<QStringList> wiersze;
+    for (const char *nazwa : {"Pierwszy", "Drugi", "Trzeci"}) {
+        pusty[0] = QLatin1String(nazwa);
+        wiersze << pusty;
+    }
+    Otworz(okno.get(), wiersze);
+    QCOMPARE(okno->windowTitle(), tytul);
+
+    QTableView *tabela = okno->TabelaWpisow;
+    QStringList teksty;
+    for (int k = 0; k < tabela->model()->columnCount(); ++k) {
+        QVERIFY(!tabela->isColumnHidden(k));
+        teksty << tabela->model()->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    QCOMPARE(teksty, naglowki);
+    QCOMPARE(tabela->columnWidth(0), 30);
+    QCOMPARE(tabela->model()->index(1, 2).data().toString(), QStringLiteral("Drugi"));
+
+    // No row selected: only what needs none.
+    QCOMPARE(okno->SpeedButtonPodglad->text(), QStringLiteral("&Szczegółowy opis"));
+    for (QToolButton *przycisk : {okno->SpeedButtonPodglad, okno->SpeedButtonEdytuj, okno->SpeedButtonUsun,
+                                  okno->SpeedButtonGora, okno->SpeedButtonDol}) {
+        QVERIFY(przycisk && przycisk->isVisible());
+        QVERIFY2(!przycisk->isEnabled(), qPrintable(przycisk->text()));
+    }
+    QVERIFY(okno->SpeedButton1->isEnabled());
+    QMenu *menu = OtworzPopup(okno.get());
+    QVERIFY(menu);
+    QCOMPARE(Pozycje(menu), bezWiersza);
+    menu->close();
+
+    // The first row clicked: the row's entries and buttons, up not.
+    KliknijWiersz(okno.get(), 0);
+    for (QToolButton *przycisk :
+         {okno->SpeedButtonPodglad, okno->SpeedButtonEdytuj, okno->SpeedButtonUsun, okno->SpeedButtonDol})
+        QVERIFY2(przycisk->isEnabled(), qPrintable(przycisk->text()));
+    QVERIFY(!okno->SpeedButtonGora->isEnabled());
+    menu = OtworzPopup(okno.get());
+    QVERIFY(menu);
+    QCOMPARE(Pozycje(menu), zWierszem);
+    menu->close();
+    // Down moves the row, and the buttons follow it.
+    Kliknij(okno->SpeedButtonDol);
+    QCOMPARE(Kolumna(okno->Lista(), QStringLiteral("Nazwa")), (QStringList{"Drugi", "Pierwszy", "Trzeci"}));
+    QCOMPARE(okno->ZaznaczonyWiersz(), 1);
+    QVERIFY(okno->SpeedButtonGora->isEnabled() && okno->SpeedButtonDol->isEnabled());
+
+    // Ctrl+click on another row: one or both selected.
+    const QRect trzeci = tabela->visualRect(okno->Model()->index(2, 2));
+    QTest::mouseClick(tabela->viewport(), Qt::LeftButton, Qt::ControlModifier, trzeci.center());
+    QCOMPARE(okno->ZaznaczoneWiersze().size(), wielu);
+    // Up and down act on one row only.
+    QCOMPARE(okno->SpeedButtonGora->isEnabled(), wielu == 1);
 }
 
 void TestHistoriaBiogramy::rozdzialZPrzejsciem_data()

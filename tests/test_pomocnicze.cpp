@@ -7,11 +7,14 @@
 #include "store/Funkcjegeo.h"
 #include "store/Guid.h"
 #include "store/Kodowanie.h"
+#include "store/ListaSekcji.h"
 #include "store/PlikIni.h"
 #include "store/Powloka.h"
+#include "store/XMLModule.h"
 #include "wspolne/Srodowisko.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
@@ -412,9 +415,19 @@ void TestPomocnicze::kursorOczekiwania()
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
+// A gallery's photos as the family keeps them: saved with the gallery list
+// and read back, in the order given, every text whole (a description over
+// two lines too), none left from before the list was cleared; a description
+// changed in place on the photo is what the next save writes.
 void TestPomocnicze::galeria()
 {
-    BX_Galeria g;
+    const OpisSekcji &sekcja = SekcjaFotogalerie();
+    const QString katalog = FSrodowisko.katalog() + QStringLiteral("/galeria/");
+    QVERIFY(QDir().mkpath(katalog));
+    TFormXML modul;
+    WierszListy wiersz;
+    wiersz.Teksty = QStringList{"1", "Wakacje", "3", "Tak", ""};
+    BX_Galeria &g = wiersz.Galeria.emplace();
     QCOMPARE(g.LiczbaPozycji(), 0);
     g.Dodaj("stare", "", "", "");
     g.Wyczysc();
@@ -423,11 +436,32 @@ void TestPomocnicze::galeria()
     g.Dodaj("b", "b.jpg", "", "B.JPG");
     g.Dodaj("c", "c.jpg", "", "C.JPG");
     QCOMPARE(g.LiczbaPozycji(), 3);
-    QCOMPARE(g.Pozycja(0), BX_PozycjaGalerii("a", "a.jpg", "opis\r\nw dwóch", "A.JPG"));
-    QCOMPARE(g.Pozycja(2).Serwer, QStringLiteral("C.JPG"));
-    // In place: the caller changes the photo itself.
-    g.Pozycja(1).Opis = QStringLiteral("nowy");
-    QCOMPARE(g.Pliki.at(1).Opis, QStringLiteral("nowy"));
+    ListaSekcji lista(sekcja.Kolumny);
+    lista.Dodaj(wiersz);
+    QVERIFY(modul.ZapiszListe(sekcja, katalog, lista));
+
+    const auto czytaj = [&](ListaSekcji &czytana) -> BX_Galeria * {
+        if (!modul.WczytajListe(sekcja, katalog, czytana) || czytana.LiczbaWierszy() != 1)
+            return nullptr;
+        return czytana.Galeria(0);
+    };
+    ListaSekcji odczytana;
+    BX_Galeria *zdjecia = czytaj(odczytana);
+    QVERIFY(zdjecia);
+    QCOMPARE(zdjecia->LiczbaPozycji(), 3);
+    QCOMPARE(zdjecia->Pozycja(0), BX_PozycjaGalerii("a", "a.jpg", "opis\r\nw dwóch", "A.JPG"));
+    QCOMPARE(zdjecia->Pozycja(1), BX_PozycjaGalerii("b", "b.jpg", "", "B.JPG"));
+    QCOMPARE(zdjecia->Pozycja(2).Serwer, QStringLiteral("C.JPG"));
+    // In place: the caller changes the photo itself, and that is saved.
+    zdjecia->Pozycja(1).Opis = QStringLiteral("nowy");
+    QCOMPARE(zdjecia->Pliki.at(1).Opis, QStringLiteral("nowy"));
+    QVERIFY(modul.ZapiszListe(sekcja, katalog, odczytana));
+    ListaSekcji ponownie;
+    zdjecia = czytaj(ponownie);
+    QVERIFY(zdjecia);
+    QCOMPARE(zdjecia->Pozycja(1).Opis, QStringLiteral("nowy"));
+    QCOMPARE(zdjecia->Pozycja(0).Opis, QStringLiteral("opis\r\nw dwóch"));
+    QCOMPARE(zdjecia->LiczbaPozycji(), 3);
 }
 
 void TestPomocnicze::komunikat_tytul()
