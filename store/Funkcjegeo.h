@@ -191,3 +191,8 @@ public:
 private:
     bool FZalozony = false;
 };
+
+// A text with every line ended by CR LF, the last one included (CR, LF and
+// CR LF all count as line ends). The site's text fragments and the hosting
+// service's files are written so.
+QString TekstWierszami(const QString &tekst);

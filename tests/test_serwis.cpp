@@ -7,6 +7,7 @@
 #include "site/rdzen/BudowaSerwisu.h"
 #include "site/SerwisPodglad.h"
 #include "store/Daneogolne.h"
+#include "store/Funkcjegeo.h"
 #include "store/Kodowanie.h"
 #include "store/ListaSekcji.h"
 #include "store/XMLModule.h"
@@ -164,7 +165,7 @@ void TestSerwis::calySerwis()
     TFormXML modul;
     modul.EksportujRVF(true, KatalogDanych + QStringLiteral("kontakt.rvf"), Baza() + QStringLiteral("/eksport/"),
                        QStringLiteral("kontakt.inc"));
-    const QString fragment = TBudowaSerwisu::TekstWierszami(
+    const QString fragment = TekstWierszami(
         Kodowanie::ZCp1250(CzytajPlik(Baza() + QStringLiteral("/eksport/kontakt.inc"))));
     QVERIFY(fragment.contains(QStringLiteral("Źródlana")));
     const QString znak = QStringLiteral("<!-- wyeksportowany dokument kontakt.rvf -->\r\n");

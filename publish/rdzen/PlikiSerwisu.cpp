@@ -1,7 +1,6 @@
 #include "publish/rdzen/PlikiSerwisu.h"
 
 #include "publish/rdzen/UstawieniaSerwisu.h"
-#include "site/rdzen/BudowaSerwisu.h"
 #include "store/Funkcjegeo.h"
 #include "store/Kodowanie.h"
 
@@ -27,7 +26,7 @@ bool KonwertujNaUtf8(const QString &sciezka, QString *blad)
     const QString tekst = Kodowanie::ZCp1250(bajty);
 
     // Each line given its CR LF back, and one empty line more.
-    const QString wynik = TBudowaSerwisu::TekstWierszami(tekst) + QLatin1String("\r\n");
+    const QString wynik = TekstWierszami(tekst) + QLatin1String("\r\n");
     return ZapiszPlikAtomowo(sciezka, wynik.toUtf8(), blad);
 }
 

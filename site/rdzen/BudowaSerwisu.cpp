@@ -203,29 +203,6 @@ void TBudowaSerwisu::ZglosBladZapisu(const QString &sciezka, const QString &powo
               + QStringLiteral(")"));
 }
 
-QString TBudowaSerwisu::TekstWierszami(const QString &tekst)
-{
-    QString wynik;
-    wynik.reserve(tekst.size() + tekst.size() / 16);
-    const qsizetype n = tekst.size();
-    qsizetype poczatek = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar z = tekst.at(i);
-        if (z != QLatin1Char('\r') && z != QLatin1Char('\n'))
-            continue;
-        wynik.append(QStringView(tekst).mid(poczatek, i - poczatek));
-        wynik.append(QLatin1String("\r\n"));
-        if (z == QLatin1Char('\r') && i + 1 < n && tekst.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        poczatek = i + 1;
-    }
-    if (poczatek < n) {
-        wynik.append(QStringView(tekst).mid(poczatek));
-        wynik.append(QLatin1String("\r\n"));
-    }
-    return wynik;
-}
-
 bool TBudowaSerwisu::ZapiszPlikiStale()
 {
     // The site folder and its "odsylacze" folder: without them no page can

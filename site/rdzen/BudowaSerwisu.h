@@ -173,10 +173,6 @@ public:
     void TabelaWierszy(KodSekcji kod, const std::function<void(QString &tresc, int wiersz)> &wiersz,
                        WyjscieStrony &wyjscie) const;
 
-    // A text with every line ended by CR LF, the last one included (CR, LF and
-    // CR LF all count as line ends).
-    static QString TekstWierszami(const QString &tekst);
-
     // --- Build state, read by the page tags ---
     BX_OpcjeBudowy Opcje;
     KodSekcji BiezacaSekcja{};                 // section of the page being expanded
