@@ -248,20 +248,8 @@ void TFormListy::PrzyciskZamknijClick()
 
 bool TFormListy::ObsluzKlawisz(QKeyEvent *event)
 {
-    // Modifiers are not looked at: Shift+Insert adds like Insert.
-    switch (event->key()) {
-    case Qt::Key_Insert:
-        MDodajClick();
-        return true;
-    case Qt::Key_Delete:
-        MUsunClick();
-        return true;
-    case Qt::Key_F10:
-        PrzyciskZamknijClick();
-        return true;
-    default:
-        return false;
-    }
+    return ObsluzKlawiszListy(event, {[this] { MDodajClick(); }, [this] { MUsunClick(); },
+                                      [this] { PrzyciskZamknijClick(); }});
 }
 
 void TFormListy::keyPressEvent(QKeyEvent *event)
@@ -304,8 +292,7 @@ QList<int> TFormListy::ZaznaczoneWiersze() const
 
 int TFormListy::ZaznaczonyWiersz() const
 {
-    const QList<int> wiersze = ZaznaczoneWiersze();
-    return wiersze.isEmpty() ? -1 : wiersze.first();
+    return ::ZaznaczonyWiersz(TabelaWpisow);
 }
 
 void TFormListy::ZaznaczWiersz(int wiersz)
@@ -396,15 +383,8 @@ void TFormListy::SpeedButtonDolClick()
 
 void TFormListy::PrzesunZaznaczony(int oIle)
 {
-    const int w = ZaznaczonyWiersz();
-    const int cel = w + oIle;
-    if (w < 0 || cel < 0 || cel >= FLista.LiczbaWierszy())
-        return;
-    // The row keeps its texts, its icon and its object.
-    FModel->PrzesunWiersz(w, cel);
-    ZaznaczWiersz(cel);
-    FModel->Numeruj(KolLP);
-    OdswiezMenu();
+    if (PrzesunZaznaczonyWiersz(TabelaWpisow, FModel, oIle) >= 0)
+        OdswiezMenu();
 }
 
 void TFormListy::OdswiezMenu()

@@ -272,25 +272,13 @@ void TFormFotogaleriaEdycjaZdjec::KopiujDoGalerii()
 
 bool TFormFotogaleriaEdycjaZdjec::ObsluzKlawisz(QKeyEvent *event)
 {
-    // Modifiers are not looked at, as in the section lists.
-    switch (event->key()) {
-    case Qt::Key_Insert:
-        SpeedButton1Click();
-        return true;
-    case Qt::Key_Delete: {
-        // In the name and the description the key edits the text.
-        QWidget *fokus = focusWidget();
-        if (fokus == AdvEditNazwa || fokus == MemoOpis)
-            return false;
-        SpeedButtonUsunClick();
-        return true;
-    }
-    case Qt::Key_F10:
-        close();
-        return true;
-    default:
-        return false;
-    }
+    // In the name and the description Delete edits the text.
+    QWidget *fokus = focusWidget();
+    const bool wSzczegolach = fokus == AdvEditNazwa || fokus == MemoOpis;
+    KlawiszeListy komendy{[this] { SpeedButton1Click(); }, [this] { SpeedButtonUsunClick(); }, [this] { close(); }};
+    if (wSzczegolach)
+        komendy.Usun = nullptr;
+    return ObsluzKlawiszListy(event, komendy);
 }
 
 void TFormFotogaleriaEdycjaZdjec::keyPressEvent(QKeyEvent *event)
@@ -321,8 +309,7 @@ bool TFormFotogaleriaEdycjaZdjec::eventFilter(QObject *obiekt, QEvent *event)
 
 int TFormFotogaleriaEdycjaZdjec::ZaznaczonyWiersz() const
 {
-    const QList<int> wiersze = ZaznaczoneWiersze(TabelaWpisow);
-    return wiersze.isEmpty() ? -1 : wiersze.first();
+    return ::ZaznaczonyWiersz(TabelaWpisow);
 }
 
 void TFormFotogaleriaEdycjaZdjec::ZaznaczWiersz(int wiersz)
@@ -510,12 +497,8 @@ void TFormFotogaleriaEdycjaZdjec::PrzesunZaznaczony(int oIle)
     if (FDodawanie)
         return;
     ZatwierdzSzczegoly();
-    const int w = ZaznaczonyWiersz();
-    const int cel = w + oIle;
-    if (w < 0 || cel < 0 || cel >= FLista.LiczbaWierszy())
+    if (PrzesunZaznaczonyWiersz(TabelaWpisow, FModel, oIle) < 0)
         return;
-    FModel->PrzesunWiersz(w, cel);
-    ZaznaczWiersz(cel);
-    FModel->Numeruj(KolLP);
+    TabelaWpisow->setFocus();
     OdswiezMenu();
 }

@@ -167,3 +167,44 @@ void ZaznaczWiersz(QTableView *tabela, int wiersz)
     zaznaczenie->setCurrentIndex(indeks, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     tabela->scrollTo(indeks, QAbstractItemView::EnsureVisible);
 }
+
+int ZaznaczonyWiersz(const QTableView *tabela)
+{
+    const QList<int> wiersze = ZaznaczoneWiersze(tabela);
+    return wiersze.isEmpty() ? -1 : wiersze.first();
+}
+
+int PrzesunZaznaczonyWiersz(QTableView *tabela, TModelListy *model, int oIle)
+{
+    const int w = ZaznaczonyWiersz(tabela);
+    const int cel = w + oIle;
+    if (w < 0 || cel < 0 || cel >= model->Lista().LiczbaWierszy())
+        return -1;
+    // The row keeps its texts, its icon and its object.
+    model->PrzesunWiersz(w, cel);
+    ZaznaczWiersz(tabela, cel);
+    model->Numeruj(KolLP);
+    return cel;
+}
+
+bool ObsluzKlawiszListy(const QKeyEvent *event, const KlawiszeListy &komendy)
+{
+    const std::function<void()> *komenda = nullptr;
+    switch (event->key()) {
+    case Qt::Key_Insert:
+        komenda = &komendy.Dodaj;
+        break;
+    case Qt::Key_Delete:
+        komenda = &komendy.Usun;
+        break;
+    case Qt::Key_F10:
+        komenda = &komendy.Zamknij;
+        break;
+    default:
+        return false;
+    }
+    if (!*komenda)
+        return false;
+    (*komenda)();
+    return true;
+}

@@ -7,7 +7,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QHBoxLayout;
+class QKeyEvent;
 class QTableView;
 class QToolButton;
 class QWidget;
@@ -35,3 +38,22 @@ QList<int> ZaznaczoneWiersze(const QTableView *tabela);
 // Selects one row alone, current and scrolled into view; -1 (or a row not
 // there) clears the selection.
 void ZaznaczWiersz(QTableView *tabela, int wiersz);
+
+// The first selected row, top to bottom; -1 when none is selected.
+int ZaznaczonyWiersz(const QTableView *tabela);
+
+// Moves the selected row `oIle` places (-1 up, 1 down) with its texts, icon
+// and object, selects it alone where it lands and renumbers "LP". Returns
+// the row it landed on, or -1 when none is selected or it cannot go further.
+int PrzesunZaznaczonyWiersz(QTableView *tabela, TModelListy *model, int oIle);
+
+// The keys of a list window: Insert adds, Delete deletes, F10 closes.
+// Modifiers are not looked at: Shift+Insert adds like Insert. An empty
+// command leaves its key to the widget. Returns whether the key was taken.
+struct KlawiszeListy
+{
+    std::function<void()> Dodaj;
+    std::function<void()> Usun;
+    std::function<void()> Zamknij;
+};
+bool ObsluzKlawiszListy(const QKeyEvent *event, const KlawiszeListy &komendy);

@@ -1,5 +1,6 @@
 #include "settings/EdytorDanych.h"
 
+#include "settings/PrzyciskiOkna.h"
 #include "settings/RozmiarOkna.h"
 #include "settings/rdzen/PlikTekstowy.h"
 #include "store/Komunikaty.h"
@@ -60,25 +61,19 @@ TFormEdytorDanych::TFormEdytorDanych(QWidget *parent) : QDialog(parent)
     MemoTekst->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #FFFFE1; }"));
     MemoTekst->setTabChangesFocus(true);  // Tab reaches the buttons
 
-    Button1 = new QPushButton(QStringLiteral("Zapisz"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Zamknij"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    auto *przyciski = new QHBoxLayout;
-    przyciski->setContentsMargins(8, 0, 8, 8);
-    przyciski->addStretch();
-    przyciski->addWidget(Button1);
-    przyciski->addWidget(Button2);
+    const PrzyciskiZapisu przyciski =
+        UtworzPrzyciskiZapisu(this, QStringLiteral("Button1"), QStringLiteral("Button2"));
+    Button1 = przyciski.Zapisz;
+    Button2 = przyciski.Zamknij;
+    przyciski.Uklad->setContentsMargins(8, 0, 8, 8);
 
     auto *uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(pasek);
     uklad->addWidget(MemoTekst, 1);
-    uklad->addLayout(przyciski);
+    uklad->addLayout(przyciski.Uklad);
 
     connect(Button1, &QPushButton::clicked, this, &TFormEdytorDanych::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TFormEdytorDanych::reject);
 
     UstawRozmiarOkna(this, QSize(694, 480), false);
 }

@@ -1,5 +1,6 @@
 #include "settings/UstawieniaProgramu.h"
 
+#include "settings/PrzyciskiOkna.h"
 #include "settings/RozmiarOkna.h"
 #include "store/Daneogolne.h"
 
@@ -24,23 +25,17 @@ TFormUstawieniaprogramu::TFormUstawieniaprogramu(QWidget *parent) : QDialog(pare
     auto *ukladGrupy = new QVBoxLayout(grupa);
     ukladGrupy->addWidget(CheckBoxAktualizuj);
 
-    Button2 = new QPushButton(QStringLiteral("Zapisz"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setDefault(true);
-    Button1 = new QPushButton(QStringLiteral("Zamknij"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    auto *przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    przyciski->addWidget(Button2);
-    przyciski->addWidget(Button1);
+    const PrzyciskiZapisu przyciski =
+        UtworzPrzyciskiZapisu(this, QStringLiteral("Button2"), QStringLiteral("Button1"));
+    Button2 = przyciski.Zapisz;
+    Button1 = przyciski.Zamknij;
 
     auto *uklad = new QVBoxLayout(this);
     uklad->addWidget(grupa);
     uklad->addStretch();
-    uklad->addLayout(przyciski);
+    uklad->addLayout(przyciski.Uklad);
 
     connect(Button2, &QPushButton::clicked, this, &TFormUstawieniaprogramu::Button2Click);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
 
     UstawRozmiarOkna(this, QSize(420, 160), true);
 }

@@ -1,5 +1,6 @@
 #include "settings/Wlasciwosci.h"
 
+#include "settings/PrzyciskiOkna.h"
 #include "store/Daneogolne.h"
 #include "store/Komunikaty.h"
 #include "store/Ustawienia.h"
@@ -53,23 +54,15 @@ TFormWlasciwosci::TFormWlasciwosci(QWidget *parent) : QDialog(parent)
                             {QStringLiteral("Opis"), AdvEditWWWOpis},
                             {QStringLiteral("Autor"), AdvEditWWWAutor}}));
 
-    auto *zapisz = new QPushButton(QStringLiteral("Zapisz"), this);
-    zapisz->setObjectName(QStringLiteral("Button2"));
-    zapisz->setDefault(true);
-    auto *zamknij = new QPushButton(QStringLiteral("Zamknij"), this);
-    zamknij->setObjectName(QStringLiteral("Button1"));
-    auto *przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    przyciski->addWidget(zapisz);
-    przyciski->addWidget(zamknij);
-    uklad->addLayout(przyciski);
+    const PrzyciskiZapisu przyciski =
+        UtworzPrzyciskiZapisu(this, QStringLiteral("Button2"), QStringLiteral("Button1"));
+    uklad->addLayout(przyciski.Uklad);
 
     // The fixed size holds every field at its full height, whatever the font.
     uklad->setSpacing(4);
     setFixedSize(514, qMax(306, uklad->totalMinimumSize().height()));
 
-    connect(zapisz, &QPushButton::clicked, this, &TFormWlasciwosci::Button2Click);
-    connect(zamknij, &QPushButton::clicked, this, &QDialog::reject);
+    connect(przyciski.Zapisz, &QPushButton::clicked, this, &TFormWlasciwosci::Button2Click);
 }
 
 bool TFormWlasciwosci::eventFilter(QObject *obiekt, QEvent *zdarzenie)
