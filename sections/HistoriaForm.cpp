@@ -113,9 +113,12 @@ void TFormHistoria::ImportujpoprzedniedanezHistoriirodziny1Click()
     const QString cel = KatalogPlikow() + nazwa;
     QDir().mkpath(KatalogPlikow());
     QFile wejscie(zrodlo);
-    QString powod;
-    const bool otwarto = wejscie.open(QIODevice::ReadOnly);
-    if (!otwarto)
+    // Neither the old document nor the copy goes through a symbolic link.
+    QString powod = PowodDowiazaniaPliku(zrodlo);
+    if (powod.isEmpty())
+        powod = PowodDowiazaniaWKatalogu(cel, Katalog);
+    const bool otwarto = powod.isEmpty() && wejscie.open(QIODevice::ReadOnly);
+    if (!otwarto && powod.isEmpty())
         powod = wejscie.errorString();
     if (!otwarto || !ZapiszPlikAtomowo(cel, wejscie, &powod)) {
         PokazKomunikat(QStringLiteral("Nie można skopiować pliku: ") + zrodlo + QStringLiteral(" do ") + cel

@@ -37,6 +37,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -414,8 +415,10 @@ void TestHistoriaBiogramy::rozdzialZPrzejsciem()
 void TestHistoriaBiogramy::import_data()
 {
     QTest::addColumn<bool>("jestPlik");
-    QTest::newRow("dwa razy") << true;
-    QTest::newRow("bez pliku") << false;
+    QTest::addColumn<bool>("dowiazanie");  // the old file is a link to one outside the data folder
+    QTest::newRow("dwa razy") << true << false;
+    QTest::newRow("bez pliku") << false << false;
+    QTest::newRow("dowiązanie") << true << true;
 }
 
 void TestHistoriaBiogramy::import()
@@ -423,10 +426,16 @@ void TestHistoriaBiogramy::import()
     // Every import adds a published chapter "Historia" with a copy of its
     // own; the old file stays. Without it, the user is told.
     QFETCH(bool, jestPlik);
+    QFETCH(bool, dowiazanie);
     NagrywaczKomunikatow nagrywacz;
     const QString stary = FKatalog + QStringLiteral("historia.rvf");
-    if (jestPlik)
+    QTemporaryDir poza;
+    if (dowiazanie) {
+        QVERIFY(fikstura::ZapiszDokument(poza.filePath(QStringLiteral("obcy.rvf")), QStringLiteral("Cudzy plik")));
+        QVERIFY(QFile::link(poza.filePath(QStringLiteral("obcy.rvf")), stary));
+    } else if (jestPlik) {
         QVERIFY(fikstura::ZapiszDokument(stary, QStringLiteral("Cała historia rodu")));
+    }
     TFormEdycjaHistoriaRodziny dialog;
     TFormHistoria okno;
     okno.UstawPartnerow(*FormXML, &dialog);
@@ -435,6 +444,17 @@ void TestHistoriaBiogramy::import()
     for (int i = 0; i < 2; ++i)
         QVERIFY(WybierzZPopup(&okno, okno.ImportujpoprzedniedanezHistoriirodziny1));
 
+    if (dowiazanie) {
+        // Nothing is read through the link: told, nothing added or copied.
+        QCOMPARE(nagrywacz.komunikaty.size(), 2);
+        for (const QString &k : nagrywacz.komunikaty)
+            QVERIFY2(k.startsWith(QStringLiteral("Nie można skopiować pliku: ") + stary) && k.contains("dowiązani"),
+                     qPrintable(k));
+        QCOMPARE(okno.Lista().LiczbaWierszy(), 1);
+        QCOMPARE(PlikiFolderu(FKatalog + "historia"), QStringList());
+        okno.close();
+        return;
+    }
     if (!jestPlik) {
         QCOMPARE(nagrywacz.komunikaty, QStringList(2, QStringLiteral("Brak danych z poprzedniej wersji programu!")));
         QCOMPARE(okno.Lista().LiczbaWierszy(), 1);
