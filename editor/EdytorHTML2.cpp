@@ -277,7 +277,16 @@ void TFormEdytorHTML2::UtworzPaski(QVBoxLayout *uklad)
 void TFormEdytorHTML2::FormCreate()
 {
     UstawTryb();
-    if (!SciezkaDokumentu.isEmpty()) {
+    // A document of the data folder is never read or written through a
+    // symbolic link, neither its own nor one of its folder ("historia/",
+    // "biogramy/").
+    const QString dowiazanie =
+        SciezkaDokumentu.isEmpty() ? QString() : PowodDowiazaniaWKatalogu(SciezkaDokumentu, FParametry.Katalog);
+    if (!dowiazanie.isEmpty()) {
+        FNieczytelny = true;
+        PokazKomunikat(QStringLiteral("Nie można odczytać pliku: ") + SciezkaDokumentu + QStringLiteral(" (")
+                       + dowiazanie + QStringLiteral(")"));
+    } else if (!SciezkaDokumentu.isEmpty()) {
         bool splaszczone = false;
         if (DokumentRVF::Wczytaj(SciezkaDokumentu, RichViewEdit1->document(), nullptr, &splaszczone)
             == DokumentRVF::Wynik::Nieczytelny) {
@@ -340,9 +349,10 @@ bool TFormEdytorHTML2::ButtonZapiszClick()
     // Pictures still being fetched are not saved as their stand-ins; when
     // one arrives the document counts as changed again.
     const std::unique_ptr<QTextDocument> bezPobieranych = RichViewEdit1->BezPobieranych();
-    QString powod;
-    if (!DokumentRVF::Zapisz(bezPobieranych ? *bezPobieranych : *RichViewEdit1->document(), SciezkaDokumentu,
-                             &powod)) {
+    QString powod = PowodDowiazaniaWKatalogu(SciezkaDokumentu, FParametry.Katalog);
+    if (!powod.isEmpty()
+        || !DokumentRVF::Zapisz(bezPobieranych ? *bezPobieranych : *RichViewEdit1->document(), SciezkaDokumentu,
+                                &powod)) {
         PokazKomunikat(QStringLiteral("Nie można zapisać pliku: ") + SciezkaDokumentu + QStringLiteral(" (") + powod
                        + QStringLiteral(")"));
         return false;

@@ -4,6 +4,7 @@
 // themselves may be links (the user's choice).
 
 #include "app/StartUnit.h"
+#include "editor/EdytorHTML2.h"
 #include "sections/AktualnoscEdycja.h"
 #include "sections/AktualnosciForm.h"
 #include "settings/rdzen/RozmiarKatalogu.h"
@@ -23,6 +24,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -95,6 +97,7 @@ private Q_SLOTS:
     void zapisPrzezDowiazanie();
     void plikDanychJestDowiazaniem();
     void stareTymczasowe();
+    void folderDokumentowWEdytorze();
 
 private:
     QString Baza() const { return FKatalog->path(); }
@@ -462,6 +465,40 @@ void TestDowiazania::stareTymczasowe()
         QVERIFY2(QFileInfo::exists(plik), qPrintable(plik));
     QVERIFY(QFileInfo(dane + QStringLiteral("aktualnosci.xml.Folder")).isDir());
     QCOMPARE(CzytajPlik(poza), QByteArray("cudzy"));
+}
+
+void TestDowiazania::folderDokumentowWEdytorze()
+{
+    // "historia/" is a link to a folder outside: the editor neither reads the
+    // chapter's document through it nor writes one there, and says so.
+    const QString dane = Baza() + QStringLiteral("/velmora/");
+    const QString poza = Baza() + QStringLiteral("/poza/");
+    QVERIFY(QDir().mkpath(dane) && QDir().mkpath(poza));
+    const QString nazwa = QStringLiteral("A0000000-0000-0000-0000-000000000001.rvf");
+    QVERIFY(ZapiszPlik(poza + nazwa, "TAJNE"));
+    QVERIFY(QFile::link(poza, dane + QStringLiteral("historia")));
+
+    NagrywaczKomunikatow nagrywacz;
+    TFormEdytorHTML2 okno(nullptr, {TrybEdytora::RozdzialHistorii, dane, QStringLiteral("Ród"), nazwa});
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowActive(&okno));
+    QCOMPARE(nagrywacz.komunikaty.size(), 1);
+    QVERIFY2(nagrywacz.komunikaty.first().startsWith(QStringLiteral("Nie można odczytać pliku: ") + dane
+                                                      + QStringLiteral("historia/") + nazwa)
+                 && nagrywacz.komunikaty.first().contains(QStringLiteral("dowiązani")),
+             qPrintable(nagrywacz.komunikaty.first()));
+    nagrywacz.komunikaty.clear();
+
+    PiszWFokusie(QStringLiteral("Nowa treść"));
+    nagrywacz.odpowiedzi = {Odpowiedz::Tak};  // replace what could not be read: still never through the link
+    KliknijKontrolke(okno.findChild<QPushButton *>(QStringLiteral("ButtonZapisz")));
+    QVERIFY(!nagrywacz.komunikaty.isEmpty());
+    QVERIFY2(nagrywacz.komunikaty.last().startsWith(QStringLiteral("Nie można zapisać pliku: ")),
+             qPrintable(nagrywacz.komunikaty.last()));
+    QCOMPARE(CzytajPlik(poza + nazwa), QByteArray("TAJNE"));
+    QCOMPARE(QDir(poza).entryList(QDir::Files), QStringList{nazwa});
+    nagrywacz.odpowiedzi = {Odpowiedz::Tak};
+    okno.close();
 }
 
 QTEST_MAIN(TestDowiazania)
