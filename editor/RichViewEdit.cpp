@@ -9,6 +9,7 @@
 #include "store/Odsylacze.h"
 #include "store/Powloka.h"
 #include "store/TabeleZagniezdzone.h"
+#include "store/XMLModule_Zdjecia.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -76,11 +77,18 @@ TRichViewEdit::TRichViewEdit(QWidget *parent) : QTextEdit(parent)
 
 // ---------------------------------------------------------------- pictures
 
-bool TRichViewEdit::WstawObraz(const QByteArray &bajty)
+bool TRichViewEdit::WstawObraz(const QByteArray &bajty, QString *powod)
 {
-    const QString nazwa = DokumentRVF::DodajObraz(document(), bajty);
-    if (nazwa.isEmpty())
+    // A JPEG cut short or damaged would show half grey: refused like one
+    // that is no picture.
+    const QString uszkodzenie = BladDanychJPEG(bajty);
+    const QString nazwa = uszkodzenie.isEmpty() ? DokumentRVF::DodajObraz(document(), bajty) : QString();
+    if (nazwa.isEmpty()) {
+        if (powod)
+            *powod = uszkodzenie.isEmpty() ? QStringLiteral("to nie jest obraz w formacie, który program czyta")
+                                           : uszkodzenie;
         return false;
+    }
     QTextImageFormat format;
     format.setName(nazwa);
     textCursor().insertImage(format);
@@ -90,9 +98,13 @@ bool TRichViewEdit::WstawObraz(const QByteArray &bajty)
 bool TRichViewEdit::WstawObraz(const QString &plik)
 {
     QFile zrodlo(plik);
-    if (zrodlo.open(QIODevice::ReadOnly) && WstawObraz(zrodlo.readAll()))
+    QString powod;
+    if (!zrodlo.open(QIODevice::ReadOnly))
+        powod = zrodlo.errorString();
+    else if (WstawObraz(zrodlo.readAll(), &powod))
         return true;
-    PokazKomunikat(QStringLiteral("Nie można wczytać obrazu: ") + plik);
+    PokazKomunikat(QStringLiteral("Nie można wczytać obrazu: ") + plik + QStringLiteral(" (") + powod
+                   + QStringLiteral(")"));
     return false;
 }
 
@@ -423,8 +435,13 @@ bool TRichViewEdit::WstawPliki(const QList<QUrl> &adresy)
             continue;
         }
         const QByteArray bajty = zrodlo.readAll();
-        if (!QImageReader::imageFormat(plik).isEmpty() && WstawObraz(bajty)) {
-            cos = true;
+        if (!QImageReader::imageFormat(plik).isEmpty()) {
+            QString powod;
+            if (WstawObraz(bajty, &powod))
+                cos = true;
+            else
+                PokazKomunikat(QStringLiteral("Nie można wczytać obrazu: ") + plik + QStringLiteral(" (") + powod
+                               + QStringLiteral(")"));
         } else if (rozszerzenie == QLatin1String("rvf")) {
             QTextDocument dokument;
             bool wPliku = false;

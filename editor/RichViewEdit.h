@@ -38,7 +38,9 @@ public:
 
     // Pictures: the file's picture at the caret; false (and a message) when unreadable.
     bool WstawObraz(const QString &plik);
-    bool WstawObraz(const QByteArray &bajty);
+    // False (with the reason in `powod`) for bytes that are no picture or a
+    // JPEG that cannot be read whole.
+    bool WstawObraz(const QByteArray &bajty, QString *powod = nullptr);
     // The picture just after (or just before) the caret; `zaznaczenie` selects
     // it. A format without a name when there is none.
     QTextImageFormat ObrazPrzyKursorze(QTextCursor *zaznaczenie = nullptr) const;

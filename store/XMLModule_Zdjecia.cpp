@@ -481,6 +481,14 @@ QString BladObrazu(const QString &zrodlo)
     return blad;
 }
 
+QString BladDanychJPEG(const QByteArray &bajty)
+{
+    if (!bajty.startsWith("\xFF\xD8"))
+        return QString();
+    QImage obraz;
+    return OpisUsterki(DekodujJPEG(reinterpret_cast<const uchar *>(bajty.constData()), size_t(bajty.size()), 8, &obraz));
+}
+
 WynikZdjecia TFormXML::PrzygotujZdjecie(const QString &zrodlo, const QString &cel, const QString &miniatura,
                                         int szerokosc, int szerokoscMiniatury)
 {

@@ -26,6 +26,10 @@ QByteArray KodujJPEG(const QImage &obraz);
 // conversion only that it failed: empty then means a file of the photo
 // could not be written.
 QString BladObrazu(const QString &zrodlo);
+// Why the bytes of a JPEG picture cannot be read whole (cut short, damaged
+// data), as BladObrazu says it; empty for a whole JPEG and for bytes that
+// are no JPEG. A picture put into a document is checked so.
+QString BladDanychJPEG(const QByteArray &bajty);
 
 // The picture stretched to exactly `rozmiar` (a reduction of a picture
 // without transparency through a Lanczos-3 filter), encoded as KodujJPEG does.

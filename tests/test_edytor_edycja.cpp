@@ -18,7 +18,9 @@
 #include "store/TabeleZagniezdzone.h"
 #include "test_edytor_wspolne.h"
 #include "wspolne/Nagrywacze.h"
+#include "wspolne/Obrazki.h"
 #include "wspolne/Okna.h"
+#include "wspolne/Pliki.h"
 #include "wspolne/Srodowisko.h"
 
 #include <QAction>
@@ -45,6 +47,7 @@
 #include <QStatusBar>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextList>
@@ -279,6 +282,7 @@ private Q_SLOTS:
     void tabela_zmianyBezRozbicia();
     void tabela_podzielPoCofnieciu();
     void tabele_zagniezdzone_wklejone();
+    void obraz_uszkodzonyWklejony();
     void tabela_usunKolumnyScalonej();
     void tabela_tekstKomorek_data();
     void tabela_tekstKomorek();
@@ -1555,6 +1559,29 @@ void TestEdytorEdycja::tabele_zagniezdzone_wklejone()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(e->document()->rootFrame()->childFrames().size(), 2);
     QCOMPARE(FKomunikaty->komunikaty.size(), 3);
+}
+
+// Pictures pasted as files: a JPEG cut short is not put in (it would show
+// half grey), and the one message names it with the reason; a whole one
+// goes in.
+void TestEdytorEdycja::obraz_uszkodzonyWklejony()
+{
+    QTemporaryDir folder;
+    const QByteArray jpeg = KodujObraz(WzorZdjecia(200, 150), "jpeg");
+    const QString caly = folder.filePath(QStringLiteral("caly.jpg"));
+    const QString urwany = folder.filePath(QStringLiteral("urwany.jpg"));
+    QVERIFY(ZapiszPlik(caly, jpeg) && ZapiszPlik(urwany, jpeg.left(jpeg.size() / 2)));
+    auto okno = otworz(QStringLiteral("<p>tekst</p>"));
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    auto *schowek = new QMimeData;
+    schowek->setUrls({QUrl::fromLocalFile(urwany), QUrl::fromLocalFile(caly)});
+    QApplication::clipboard()->setMimeData(schowek);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(FKomunikaty->komunikaty,
+             QStringList{QStringLiteral("Nie można wczytać obrazu: ") + urwany
+                         + QStringLiteral(" (plik jest niepełny: dane obrazu kończą się przedwcześnie)")});
+    QCOMPARE(DokumentRVF::Obrazy(*okno->RichViewEdit1->document()).size(), 1);
 }
 
 // A document file holding 30 tables nested in one another opens quickly,
