@@ -3,6 +3,7 @@
 #include "store/Funkcjegeo.h"
 #include "store/Guid.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -43,9 +44,52 @@ AdresOdsylacza RozpoznajOdsylacz(const QString &url)
     return wynik;
 }
 
-QString PowodOdmowyKopii(const QString &sciezka)
+// --- A link's file of this computer and its name in the site ---
+
+PlikOdsylacza RozpoznajPlikOdsylacza(const QString &adres)
 {
-    return PowodOdmowyPliku(sciezka);
+    PlikOdsylacza wynik;
+    if (RozpoznajOdsylacz(adres).Rodzaj != RodzajOdsylacza::PlikLokalny)
+        return wynik;
+    if (!QDir::isAbsolutePath(adres))
+        wynik.Powod = QStringLiteral("to nie jest pełna ścieżka pliku");
+    else
+        wynik.Powod = PowodOdmowyPliku(adres);
+    if (wynik.Powod.isEmpty()) {
+        wynik.Sciezka = QFileInfo(adres).canonicalFilePath();
+        if (wynik.Sciezka.isEmpty())  // gone in the meantime
+            wynik.Powod = QStringLiteral("brak pliku");
+    }
+    return wynik;
+}
+
+namespace {
+
+bool ZnakNiewidoczny(QChar z)
+{
+    return z.category() == QChar::Other_Control || z.category() == QChar::Separator_Line
+        || z.category() == QChar::Separator_Paragraph;
+}
+
+}  // namespace
+
+QString PowodOdmowyNazwySerwerowej(const QString &nazwa)
+{
+    if (nazwa.isEmpty())
+        return QStringLiteral("brak nazwy pliku w serwisie, zapisz odsyłacz ponownie");
+    bool bezpieczna = JestNazwaPliku(nazwa);
+    QString widoczna;
+    for (const QChar z : nazwa) {
+        if (ZnakNiewidoczny(z)) {
+            bezpieczna = false;
+            widoczna += QStringLiteral("<U+%1>").arg(z.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        } else {
+            if (QStringView(u"\"*:<>?|#%").contains(z))
+                bezpieczna = false;
+            widoczna += z;
+        }
+    }
+    return bezpieczna ? QString() : QStringLiteral("niedozwolona nazwa pliku w serwisie: ") + widoczna;
 }
 
 QString RozszerzenieAdresu(const QString &url)
@@ -63,5 +107,7 @@ QString RozszerzenieAdresu(const QString &url)
 
 QString NowaNazwaSerwerowa(const QString &url)
 {
-    return NowyGuid() + RozszerzenieAdresu(url);
+    const QString guid = NowyGuid();
+    const QString nazwa = guid + RozszerzenieAdresu(url);
+    return PowodOdmowyNazwySerwerowej(nazwa).isEmpty() ? nazwa : guid;
 }

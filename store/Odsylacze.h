@@ -39,18 +39,43 @@ struct AdresOdsylacza
 AdresOdsylacza RozpoznajOdsylacz(const QString &url);
 inline RodzajOdsylacza RodzajAdresu(const QString &url) { return RozpoznajOdsylacz(url).Rodzaj; }
 
-// Why the file at `sciezka` may not be copied out of this computer (into
-// the site, to the hosting service), or empty when it may: it must exist
-// and be a regular file, also when reached through symbolic links, and lie
-// outside the system's own trees /proc, /sys and /dev (whose "files" hold
-// the program's environment, the machine's state or devices).
-QString PowodOdmowyKopii(const QString &sciezka);
+// --- A link's file of this computer and its name in the site ---
+
+// Which file of this computer a link's address takes out of it: the one
+// rule by which the site build copies a link's file into the site, the
+// publishing run sends it to the hosting service and the size report counts
+// it as published.
+struct PlikOdsylacza
+{
+    // The file that goes, its symbolic links resolved; empty when none does.
+    QString Sciezka;
+    // Why the address's file does not go; empty when it goes, and when the
+    // address names no file of this computer (no address, a web address,
+    // any other scheme).
+    QString Powod;
+};
+// Only a full path names a file of this computer (a relative one would
+// depend on the folder the program happens to run in; a drive "C:\..." is
+// no path here). The file must exist and be a regular file, also when
+// reached through symbolic links, outside the system's own trees /proc,
+// /sys and /dev (PowodOdmowyPliku, store/Funkcjegeo.h).
+PlikOdsylacza RozpoznajPlikOdsylacza(const QString &adres);
+
+// Why `nazwa`, a link's SerwerPlik, may not name its file in the site and on
+// the hosting service, or empty when it may. It must be a bare file name
+// (JestNazwaPliku) that a page's address takes as it stands: no control
+// character or line separator, none of " * : < > ? | (which other systems'
+// file names refuse), nor "#" or "%" (which an address reads as a fragment
+// or an escape). The reason shows the name with its invisible characters
+// written as <U+000D>.
+QString PowodOdmowyNazwySerwerowej(const QString &nazwa);
 
 // The extension of an address: from its last dot to the end, the dot
 // included, unless a "\", ":" or "/" follows that dot; otherwise empty.
 QString RozszerzenieAdresu(const QString &url);
 
 // The name a link's file gets on the site: a new GUID (upper case, without
-// braces) followed by the extension of `url`. Made anew at every save of
-// the link.
+// braces) followed by the extension of `url`, or the GUID alone when that
+// extension would make a name PowodOdmowyNazwySerwerowej refuses. Made anew
+// at every save of the link.
 QString NowaNazwaSerwerowa(const QString &url);

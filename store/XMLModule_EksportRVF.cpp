@@ -10,6 +10,7 @@
 #include "store/XMLModule.h"
 #include "store/XMLModule_Zdjecia.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QTextBlock>
@@ -42,14 +43,15 @@ QSize RozmiarWyswietlany(const QTextImageFormat &format, const QImage &obraz)
 // (store/Odsylacze): a web, mail, phone or text-message address ("www." ones
 // with "http://"), or an address relative to the page (a file of the site,
 // "#...") as it stands. Empty when the link must be plain text: any other
-// scheme (javascript:, file:, data:, ...), and a drive path ("C:\..."), which
-// a browser would read as a scheme.
+// scheme (javascript:, file:, data:, ...), a drive path ("C:\..."), which
+// a browser would read as a scheme, and a full path of this computer, whose
+// file the export does not copy: a page never points into the computer.
 QString CelOdnosnika(const QString &adres)
 {
     const AdresOdsylacza odsylacz = RozpoznajOdsylacz(adres);
     switch (odsylacz.Rodzaj) {
     case RodzajOdsylacza::Sieciowy: return odsylacz.Cel;
-    case RodzajOdsylacza::PlikLokalny: return odsylacz.Dysk ? QString() : adres;
+    case RodzajOdsylacza::PlikLokalny: return odsylacz.Dysk || QDir::isAbsolutePath(adres) ? QString() : adres;
     case RodzajOdsylacza::Pusty: return adres;
     case RodzajOdsylacza::Inny: break;
     }

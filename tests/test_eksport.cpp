@@ -425,10 +425,15 @@ void TestEksport::tabeleZagniezdzone()
 void TestEksport::odsylaczeNiebezpieczne()
 {
     // Only web, FTP and mail addresses and addresses within the site stay
-    // links on a published page; any other link keeps its text only.
+    // links on a published page; any other link keeps its text only, and so
+    // does a full path of this computer, whose file the export does not copy.
+    const QString plikKomputera = FSerwis + QStringLiteral("umowa.txt");
+    QVERIFY(ZapiszPlik(plikKomputera, "umowa"));
     QTextDocument d;
     QTextCursor c(&d);
     const QList<std::pair<QString, bool>> odsylacze{
+        {plikKomputera, false},
+        {QStringLiteral("/home/jan/Dokumenty/umowa.txt"), false},
         {QStringLiteral("javascript:alert(document.cookie)"), false},
         {QStringLiteral(" JaVa\tScript:alert(1)"), false},
         {QStringLiteral("file:///etc/passwd"), false},
@@ -463,7 +468,7 @@ void TestEksport::odsylaczeNiebezpieczne()
             oczekiwane.append(QString::number(i));
     }
     QCOMPARE(cele, oczekiwane);
-    for (const char *zakazany : {"javascript", "Script", "file:", "data:", "vbscript"})
+    for (const char *zakazany : {"javascript", "Script", "file:", "data:", "vbscript", "umowa.txt"})
         QVERIFY2(!fragment.contains(QLatin1String(zakazany)), zakazany);
 }
 

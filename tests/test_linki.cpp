@@ -72,8 +72,8 @@ const QList<RegulaAdresu> &RegulyAdresow()
         {"file", "file:///etc/passwd", brak, brak, brak, false},
         {"vbscript", "vbscript:msgbox(1)", brak, brak, brak, false},
         {"inny schemat", "foo:bar", brak, brak, brak, false},
-        {"dokument", "@", "odsylacze/@", "plik:@", "@", true},
-        {"brak pliku", "/home/u/plik.pdf", brak, "plik:/home/u/plik.pdf", "/home/u/plik.pdf", false},
+        {"dokument", "@", "odsylacze/@", "plik:@", brak, true},
+        {"brak pliku", "/home/u/plik.pdf", brak, "plik:/home/u/plik.pdf", brak, false},
         {"nazwa wzgledna", "plan rodu.pdf", brak, "plik:plan rodu.pdf", "plan rodu.pdf", false},
         {"dysk windows", "C:\\Dokumenty\\plan.pdf", brak, "plik:C:\\Dokumenty\\plan.pdf", brak, false},
     };

@@ -13,8 +13,10 @@
 #include "wspolne/Srodowisko.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void stronaPodgladu();
     void dodawanieWieluNaRaz();
     void galerieSerwisu();
+    void odrzuconeZdjecia();
     void podpisy_data();
     void podpisy();
 
@@ -256,6 +259,72 @@ void TestRdzenGalerii::galerieSerwisu()
         "\r\nopisy[0]=\"Plaża<BR><HR size=1><p align=left>Dzień 1<BR>\\\"upał\\\"<\\/p>\"\r\n"
         "opisy[1]=\"Ala &quot;As&quot;\"\r\nopisy[2]=\"Zgubione\"\r\n")));
     QVERIFY(!strona.contains(QLatin1String("<#")));
+}
+
+void TestRdzenGalerii::odrzuconeZdjecia()
+{
+    // A received gallery list naming, between two real photos, a symbolic
+    // link in the gallery folder, a path out of it and a folder; all three
+    // lead to a file outside the data folder or to none.
+    const QString zrodla = Baza() + QStringLiteral("/zrodla/");
+    const QString poza = Baza() + QStringLiteral("/poza/");
+    const QString galerie = KatalogGalerii(Dane());
+    QVERIFY(QDir().mkpath(zrodla) && QDir().mkpath(poza) && QDir().mkpath(galerie + QStringLiteral("album")));
+    QVERIFY(ZapiszZrodlo(zrodla + "plaza.jpg", 800, 600));
+    QVERIFY(ZapiszZrodlo(zrodla + "las.jpg", 600, 800));
+    QVERIFY(ZapiszPlik(poza + "canary.jpg", "TAJNE"));
+    QVERIFY(QFile::link(poza + "canary.jpg", galerie + "SYM.jpg"));
+    const QString ucieczka = QDir(galerie).relativeFilePath(poza + "canary.jpg");
+    QVERIFY(ucieczka.startsWith(QLatin1String("../")));
+
+    BX_Galeria galeria;
+    QVERIFY(DodajZdjecie(galeria, Dane(), zrodla + "plaza.jpg", QStringLiteral("Plaża"), QStringLiteral("Morze")));
+    galeria.Dodaj(QStringLiteral("Dowiązanie"), QString(), QStringLiteral("opis 1"), QStringLiteral("SYM.jpg"));
+    galeria.Dodaj(QStringLiteral("Ucieczka"), QString(), QStringLiteral("opis 2"), ucieczka);
+    galeria.Dodaj(QStringLiteral("Folder"), QString(), QStringLiteral("opis 3"), QStringLiteral("album"));
+    QVERIFY(DodajZdjecie(galeria, Dane(), zrodla + "las.jpg", QStringLiteral("Las"), QStringLiteral("Drzewa")));
+    QVERIFY(ZapiszGalerie(Dane(), {{QStringLiteral("Wakacje"), QStringLiteral("5"), QStringLiteral("Tak"), QString(), galeria}}));
+
+    BX_OpcjeBudowy opcje = FStan->Opcje();
+    opcje.Serwis.SerwisKatalog = Baza() + QStringLiteral("/serwis");
+    opcje.Serwis.CheckBoxPokazNazwyZdjec = true;
+    opcje.Serwis.CheckBoxPokazOpisZdjec = true;
+    TBudowaSerwisu budowa(opcje);
+    QVERIFY(!budowa.Buduj());
+
+    // The viewer lists the two photos in the site, numbered anew, each with
+    // its own caption.
+    const QString serwis = Baza() + QStringLiteral("/serwis/");
+    const QString strona = QString::fromUtf8(CzytajPlik(serwis + "galeria_1.html"));
+    const QString plaza = galeria.Pozycja(0).Serwer;
+    const QString las = galeria.Pozycja(4).Serwer;
+    QStringList tablice;
+    static const QRegularExpression linia(QStringLiteral("^(?:photos|opisy)\\[\\d+\\]=[^\r\n]*"),
+                                          QRegularExpression::MultilineOption);
+    for (auto it = linia.globalMatch(strona); it.hasNext();)
+        tablice.append(it.next().captured());
+    QCOMPARE(tablice, (QStringList{"photos[0]=\"odsylacze/" + plaza + "\"", "photos[1]=\"odsylacze/" + las + "\"",
+                                   "opisy[0]=\"Plaża<BR><HR size=1><p align=left>Morze<\\/p>\"",
+                                   "opisy[1]=\"Las<BR><HR size=1><p align=left>Drzewa<\\/p>\""}));
+    // Nothing of the refused ones, nor any folder of this computer.
+    for (const QString &obcy : {QStringLiteral("SYM"), QStringLiteral("canary"), QStringLiteral("album"),
+                                QStringLiteral("../"), QStringLiteral("Dowiązanie"), QStringLiteral("opis 1"), QStringLiteral("opis 2"),
+                                QStringLiteral("opis 3"), Baza()})
+        QVERIFY2(!strona.contains(obcy), qPrintable(obcy));
+    const QStringList kopie =
+        QDir(serwis + "odsylacze").entryList(QDir::Files | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot);
+    QVERIFY(kopie.contains(plaza) && kopie.contains(las));
+    QVERIFY2(!kopie.contains("SYM.jpg") && !kopie.contains("album") && !kopie.contains("canary.jpg"), qPrintable(kopie.join(' ')));
+    QDirIterator pliki(serwis, QDir::Files, QDirIterator::Subdirectories);
+    while (pliki.hasNext())
+        QVERIFY2(CzytajPlik(pliki.next()) != "TAJNE", qPrintable(pliki.filePath()));
+
+    // The closing message names each refused photo.
+    const QString zakonczenie = TBudowaSerwisu::TekstZakonczenia(budowa.Bledy(), budowa.Opublikowane());
+    QCOMPARE(budowa.Bledy().size(), 3);
+    for (const QString &nazwa : {galerie + QStringLiteral("SYM.jpg"), QStringLiteral("[") + ucieczka + "]",
+                                 galerie + QStringLiteral("album")})
+        QVERIFY2(zakonczenie.contains(nazwa), qPrintable(zakonczenie));
 }
 
 void TestRdzenGalerii::podpisy_data()

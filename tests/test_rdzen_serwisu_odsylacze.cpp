@@ -1,10 +1,14 @@
 // The links page of the site: the links by group in name order, the copies
 // of local files, and links whose file is missing or whose server name is
-// not a bare file name.
+// not a bare, safe file name (refused by the publishing run alike).
 
+#include "publish/rdzen/Publikacja.h"
 #include "site/rdzen/BudowaSerwisu.h"
 #include "store/Daneogolne.h"
-#include "test_serwis_fikstura.h"
+#include "store/Kodowanie.h"
+#include "store/Odsylacze.h"
+#include "test_publikacja_fikstura.h"
+#include "wspolne/KlientTestowy.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Obrazki.h"
 #include "wspolne/Srodowisko.h"
@@ -16,6 +20,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -68,6 +73,8 @@ private Q_SLOTS:
     void plikiKomputera();
     void zrodloWSerwisie();
     void nicOpublikowanego();
+    void nazwaWSerwisie_data();
+    void nazwaWSerwisie();
 
 private:
     // Writes the links (Nazwa, Grupa, Publikacja, URL, Tresc, SerwerPlik).
@@ -353,6 +360,71 @@ void TestSerwisOdsylacze::nicOpublikowanego()
     QVERIFY(Linki({{"Ukryty", "Rodzina", "tak", "http://ukryty.pl", "", ""}, {"Drugi", "", "", FPdf, "", "P.pdf"}}));
     QCOMPARE(Tresc(0), Tabela(QString()));
     QVERIFY(!QFileInfo::exists(Serwis() + QStringLiteral("odsylacze/P.pdf")));
+}
+
+void TestSerwisOdsylacze::nazwaWSerwisie_data()
+{
+    // A received links list may hold any server name for a document that
+    // may leave the computer.
+    QTest::addColumn<QString>("serwer");
+    QTest::addColumn<QString>("powod");  // empty: the name is taken
+    const QString niedozwolona = QStringLiteral("niedozwolona nazwa pliku w serwisie: ");
+    QTest::newRow("nazwa programu") << "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0.pdf" << "";
+    QTest::newRow("polskie litery i odstep") << "Plan rodu Żółkiewskich (1).pdf" << "";
+    QTest::newRow("CR LF") << "A\r\n.pdf" << niedozwolona + "A<U+000D><U+000A>.pdf";
+    QTest::newRow("separator wierszy") << QStringLiteral("A\u2028.pdf") << niedozwolona + "A<U+2028>.pdf";
+    QTest::newRow("cudzyslow") << "A\".pdf" << niedozwolona + "A\".pdf";
+    QTest::newRow("ukosnik") << "x/A.pdf" << niedozwolona + "x/A.pdf";
+    QTest::newRow("krzyzyk") << "A.pdf#strona=2" << niedozwolona + "A.pdf#strona=2";
+    QTest::newRow("procent") << "%2e%2e%2fA.pdf" << niedozwolona + "%2e%2e%2fA.pdf";
+    QTest::newRow("pusta") << "" << "brak nazwy pliku w serwisie, zapisz odsyłacz ponownie";
+}
+
+void TestSerwisOdsylacze::nazwaWSerwisie()
+{
+    QFETCH(QString, serwer);
+    QFETCH(QString, powod);
+    const bool przyjeta = powod.isEmpty();
+    QVERIFY(fikstura_publikacji::Przygotuj(FBaza->path()));
+    QVERIFY(Linki({{"Plan", "", "Tak", FPdf, "", serwer}}));
+
+    // The site build: a link to the copy under that name, or the link's name
+    // alone, told with the reason.
+    QStringList bledy;
+    QCOMPARE(Tresc(0, false, nullptr, &bledy),
+             Tabela(przyjeta ? Odsylacz("odsylacze/" + serwer, "Plan", "", QString())
+                             : BezOdnosnika("Plan", "", QString())));
+    QCOMPARE(bledy, przyjeta ? QStringList()
+                             : QStringList{"Odsyłacz bez odnośnika, jego plik nie trafił do serwisu: [Plan] " + FPdf
+                                           + " (" + powod + ")"});
+    QStringList wSerwisie;
+    QDirIterator pliki(Serwis(), QDir::Files, QDirIterator::Subdirectories);
+    while (pliki.hasNext())
+        wSerwisie.append(QDir(Serwis()).relativeFilePath(pliki.next()));
+    QCOMPARE(wSerwisie, przyjeta ? QStringList{"odsylacze/" + serwer} : QStringList());
+
+    // The publishing run: sent under that name, or not sent and named with
+    // the same reason.
+    TSerwisTestowy serwis;
+    QVERIFY(serwis.Dziala());
+    const std::unique_ptr<TKlientSerwisu> klient = KlientSerwisuTestowego(serwis, 2000);
+    TPublikacja publikacja(fikstura_publikacji::Opcje(FBaza->path(), klient.get()));
+    std::optional<BX_WynikPublikacji> wynik;
+    connect(&publikacja, &TPublikacja::Zakonczono, this, [&wynik](const BX_WynikPublikacji &w) { wynik = w; });
+    publikacja.Start();
+    QVERIFY(QTest::qWaitFor([&wynik] { return wynik.has_value(); }, 20000));
+    QCOMPARE(wynik->Stan, StanPublikacji::Wyslano);
+    QStringList naSerwisie;  // the service gets file names in code page 1250
+    for (const QByteArray &nazwa : serwis.Pliki("Odsylacze").keys())
+        naSerwisie.append(Kodowanie::ZCp1250(nazwa));
+    QCOMPARE(naSerwisie.contains(serwer), przyjeta);
+    QCOMPARE(wynik->WyslanePliki.contains(serwer), przyjeta);
+    QCOMPARE(wynik->Nieprzeslane.filter(FPdf),
+             przyjeta ? QStringList() : QStringList{FPdf + QStringLiteral(" (") + powod + QLatin1Char(')')});
+
+    // Nor does the link window make such a name, whatever the file's extension.
+    const QString zRozszerzeniem = NowaNazwaSerwerowa(QStringLiteral("/home/jan/plan.") + QString(serwer).remove('.'));
+    QVERIFY2(PowodOdmowyNazwySerwerowej(zRozszerzeniem).isEmpty(), qPrintable(zRozszerzeniem));
 }
 
 QTEST_MAIN(TestSerwisOdsylacze)

@@ -11,22 +11,9 @@
 #include "store/KanalRSS.h"
 #include "store/Odsylacze.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
-
-// The file a link's address names, when it may be sent: a full path (not a
-// web address) to a regular file, symbolic links followed, outside the
-// system's own pseudo-file folders. Empty otherwise.
-QString PlikOdsylacza(const QString &adres)
-{
-    if (RodzajAdresu(adres) != RodzajOdsylacza::PlikLokalny || !QDir::isAbsolutePath(adres))
-        return QString();
-    if (!PowodOdmowyPliku(adres).isEmpty())
-        return QString();
-    return QFileInfo(adres).canonicalFilePath();
-}
 
 // True when the data folder's file `sciezka` may be sent (PowodOdmowyPliku
 // with the data folder). False when nothing stands there, and when what
@@ -157,12 +144,14 @@ TKrok TPublikacja::PublikujOdsylacze()
     const int n = FLista.LiczbaWierszy();
     for (int w = 0; w < n; ++w) {
         Q_EMIT Element(ZNumerem(w, n));
-        const QString plik = wysylane.at(w) ? PlikOdsylacza(FLista.Tekst(w, KolURL)) : QString();
+        // Only a file the link may take out of this computer goes.
+        const QString plik = wysylane.at(w) ? RozpoznajPlikOdsylacza(FLista.Tekst(w, KolURL)).Sciezka : QString();
         if (!plik.isEmpty()) {
             // The service keeps the file under the link's own name, sent once.
             const QString nazwa = FLista.Tekst(w, KolSerwerPlik);
-            if (!JestNazwaPliku(nazwa)) {
-                Nieprzeslany(FLista.Tekst(w, KolURL), QStringLiteral("brak nazwy pliku w serwisie"));
+            const QString odmowaNazwy = PowodOdmowyNazwySerwerowej(nazwa);
+            if (!odmowaNazwy.isEmpty()) {
+                Nieprzeslany(FLista.Tekst(w, KolURL), odmowaNazwy);
             } else {
                 bool jest = false;
                 dalej = co_await Sprawdz(nazwa, &jest);

@@ -2,9 +2,9 @@
 
 #include "store/Funkcjegeo.h"
 #include "store/ListaSekcji.h"
+#include "store/Odsylacze.h"
 #include "store/XMLModule.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <cmath>
@@ -147,10 +147,9 @@ BX_RozmiarKatalogu ObliczRozmiarKatalogu(const BX_PomiarKatalogu &pomiar)
         return kb;
     });
     zWpisami(wynik.Dzialy[6], SekcjaOdsylacze(), [&](int w) {
-        // Only a full path names a file of this computer (a web address or a
-        // relative text names none), as for the site builder.
-        const QString adres = lista.Tekst(w, KolumnyOdsylaczy::KolURL);
-        return QDir::isAbsolutePath(adres) && PowodOdmowyPliku(adres).isEmpty() ? RozmiarPlikuKB(adres) : 0.0;
+        // The file the site build would copy and the publishing run send.
+        const PlikOdsylacza plik = RozpoznajPlikOdsylacza(lista.Tekst(w, KolumnyOdsylaczy::KolURL));
+        return plik.Sciezka.isEmpty() ? 0.0 : RozmiarPlikuKB(plik.Sciezka);
     });
     tylkoLista(wynik.Dzialy[7], QStringLiteral("kontakt.rvf"));
 

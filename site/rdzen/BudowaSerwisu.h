@@ -93,9 +93,15 @@ public:
     // BiezacaSekcja, NazwaPozycji and PlikFragmentu.
     QString PageProducerBiogramSTHTMLTag(const QString &tag);
 
-    // The answer to one tag of the gallery page of BiezacaGaleria. Its photo
-    // list copies the photos into the site's "odsylacze" folder.
+    // The answer to one tag of the gallery page of BiezacaGaleria: its two
+    // script arrays list every photo of it, numbered from 0.
     QString PageProducerGaleriaSTHTMLTag(const QString &tag);
+    // Copies the photos of BiezacaGaleria into the site's "odsylacze" folder
+    // and keeps in it only those its page may name: a photo whose name is no
+    // bare file name, or whose file the build refused or could not copy,
+    // goes (the refusal is noted); one missing from the data folder stays,
+    // as the copy of an earlier build may stand for it. Progress per photo.
+    void ZdjeciaDoSerwisu();
 
     // The tags every page of the site shares (colours, styles, menu, meta
     // texts, titles). False for a tag that is none of them.

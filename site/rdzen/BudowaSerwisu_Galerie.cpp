@@ -1,8 +1,9 @@
 // TBudowaSerwisu (site/rdzen/BudowaSerwisu.h): the galleries body and the gallery pages.
 // The galleries page lists every gallery the range admits; each one with
 // photos gets a page of its own, "galeria_" + n + ".html" (n its place in the
-// list file), with the photo viewer, and its photos are copied into the
-// site's "odsylacze" folder while that page is expanded.
+// list file), with the photo viewer; its photos are copied into the site's
+// "odsylacze" folder before that page is expanded, and the viewer lists
+// only the photos the build did not refuse.
 
 #include "site/rdzen/BudowaSerwisu.h"
 
@@ -46,12 +47,35 @@ QString TBudowaSerwisu::TrescGalerie()
         tresc += QStringLiteral("</td></tr>");
         tresc += WierszTresci(ListaRobocza.Tekst(w, KolTresc));
 
-        if (zeZdjeciami)
+        if (zeZdjeciami) {
+            ZdjeciaDoSerwisu();
             ZapiszStrone(RozwinSzablon(TFormXML::PobierzSerwisGaleria(),
                                        [this](const QString &tag) { return PageProducerGaleriaSTHTMLTag(tag); }),
                          KatalogSerwisu + strona);
+        }
     }
     return tresc + KoniecTabeli();
+}
+
+void TBudowaSerwisu::ZdjeciaDoSerwisu()
+{
+    const QString galerie = KatalogGalerii(Opcje.KatalogDanych);
+    const int n = BiezacaGaleria.LiczbaPozycji();
+    QList<BX_PozycjaGalerii> wSerwisie;
+    for (int i = 0; i < n; ++i) {
+        const BX_PozycjaGalerii &zdjecie = BiezacaGaleria.Pozycja(i);
+        // Only names that are bare file names touch the disk. A photo missing
+        // from the data folder keeps its place in the viewer (the copy of an
+        // earlier build may stand for it); one whose file was refused or not
+        // copied is left out of the page, and the closing message names it.
+        if (NazwaPlikuDozwolona(zdjecie.Serwer)
+            && (!CosJest(galerie + zdjecie.Serwer)
+                || KopiujPlik(galerie + zdjecie.Serwer, KatalogSerwisu + QStringLiteral("odsylacze/") + zdjecie.Serwer,
+                              Opcje.KatalogDanych)))
+            wSerwisie.append(zdjecie);
+        UstawPostep(QString(), QStringLiteral("Zdjęcie %1 z %2").arg(i + 1).arg(n));
+    }
+    BiezacaGaleria.Pliki = wSerwisie;
 }
 
 QString TBudowaSerwisu::PageProducerGaleriaSTHTMLTag(const QString &tag)
@@ -71,16 +95,9 @@ QString TBudowaSerwisu::PageProducerGaleriaSTHTMLTag(const QString &tag)
 
     const int n = BiezacaGaleria.LiczbaPozycji();
     if (tag == QLatin1String("DEFINICJA_ZDJEC")) {
-        const QString galerie = KatalogGalerii(Opcje.KatalogDanych);
-        for (int i = 0; i < n; ++i) {
-            const QString &serwer = BiezacaGaleria.Pozycja(i).Serwer;
-            odpowiedz += LiniaTablicy(QStringLiteral("photos"), i, QStringLiteral("odsylacze/") + serwer);
-            // A photo missing from the data folder keeps its place in the
-            // viewer; only names that are bare file names touch the disk.
-            if (NazwaPlikuDozwolona(serwer) && CosJest(galerie + serwer))
-                KopiujPlik(galerie + serwer, KatalogSerwisu + QStringLiteral("odsylacze/") + serwer, Opcje.KatalogDanych);
-            UstawPostep(QString(), QStringLiteral("Zdjęcie %1 z %2").arg(i + 1).arg(n));
-        }
+        for (int i = 0; i < n; ++i)
+            odpowiedz += LiniaTablicy(QStringLiteral("photos"), i,
+                                      QStringLiteral("odsylacze/") + BiezacaGaleria.Pozycja(i).Serwer);
     } else if (tag == QLatin1String("NAZWY_ZDJEC")) {
         for (int i = 0; i < n; ++i) {
             const BX_PozycjaGalerii &zdjecie = BiezacaGaleria.Pozycja(i);

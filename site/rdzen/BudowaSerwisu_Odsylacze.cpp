@@ -9,7 +9,6 @@
 #include "store/GrupyOdsylaczy.h"
 #include "store/Odsylacze.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -55,23 +54,18 @@ QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz)
     case RodzajOdsylacza::PlikLokalny:
         break;
     }
-    // Only a full path names a file of this computer: a relative one would
-    // depend on the folder the program happens to run in.
-    if (!QDir::isAbsolutePath(adres))
-        return bezOdnosnika(QStringLiteral("to nie jest pełna ścieżka pliku"));
-    const QString odmowa = PowodOdmowyKopii(adres);
-    if (!odmowa.isEmpty())
-        return bezOdnosnika(odmowa);
+    const PlikOdsylacza plik = RozpoznajPlikOdsylacza(adres);
+    if (!plik.Powod.isEmpty())
+        return bezOdnosnika(plik.Powod);
     const QString serwer = lista.Tekst(wiersz, KolSerwerPlik);
-    if (serwer.isEmpty())
-        return bezOdnosnika(QStringLiteral("brak nazwy pliku w serwisie, zapisz odsyłacz ponownie"));
-    if (!JestNazwaPliku(serwer))
-        return bezOdnosnika(QStringLiteral("niedozwolona nazwa pliku w serwisie: ") + serwer);
+    const QString odmowaNazwy = PowodOdmowyNazwySerwerowej(serwer);
+    if (!odmowaNazwy.isEmpty())
+        return bezOdnosnika(odmowaNazwy);
     // The copy replaces an earlier one only when whole; a failure is noted
     // with its reason and the build goes on.
     const QString cel = budowa.KatalogSerwisu + QStringLiteral("odsylacze/") + serwer;
     const bool pierwszyRaz = !QFileInfo::exists(cel);
-    if (!budowa.KopiujPlik(adres, cel))
+    if (!budowa.KopiujPlik(plik.Sciezka, cel))
         return bezOdnosnika(QStringLiteral("nie udało się go skopiować"));
     if (pierwszyRaz)
         budowa.ZglosOpublikowany(QLatin1Char('[') + nazwa + QStringLiteral("] ") + adres);
