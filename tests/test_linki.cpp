@@ -155,6 +155,8 @@ private Q_SLOTS:
     void grupy();
     void nowyIZapisany();
     void zapisBierzeWybranePole();
+    void adresStrony_data();
+    void adresStrony();
     void pustaNazwa();
     void otworz();
     void sortowanieWgNazwy();
@@ -379,6 +381,74 @@ void TestLinki::zapisBierzeWybranePole()
     QCOMPARE(FDialog->AdvEditURL->text(), QStringLiteral("http://kowalscy.pl"));
     FDialog->Button2->click();
     QCOMPARE(FDialog->URL(), QStringLiteral("http://kowalscy.pl"));
+}
+
+void TestLinki::adresStrony_data()
+{
+    QTest::addColumn<QString>("wpis");      // typed into "URL / Link", the web option chosen
+    QTest::addColumn<QString>("url");       // as stored
+    QTest::addColumn<QString>("odnosnik");  // the links page's href; empty: no link
+    QTest::newRow("domena") << "example.pl" << "http://example.pl" << "http://example.pl";
+    QTest::newRow("domena ze ścieżką") << "parafia.example.pl/kontakt" << "http://parafia.example.pl/kontakt"
+                                      << "http://parafia.example.pl/kontakt";
+    QTest::newRow("blanki wokół") << " example.pl " << "http://example.pl" << "http://example.pl";
+    QTest::newRow("www") << "www.x.pl" << "www.x.pl" << "http://www.x.pl";
+    QTest::newRow("https") << "https://x.pl/a" << "https://x.pl/a" << "https://x.pl/a";
+    QTest::newRow("poczta") << "jan@x.pl" << "jan@x.pl" << "mailto:jan@x.pl";
+    QTest::newRow("ścieżka pliku") << "/home/jan/plan.pdf" << "/home/jan/plan.pdf" << "";
+    QTest::newRow("pusty") << "" << "" << "";
+}
+
+// An address typed without its scheme under the web option is kept with
+// "http://", so that the dialog opens it again as a web address and the
+// links page links it; what the rule reads as an address already, and a
+// path, stay as typed.
+void TestLinki::adresStrony()
+{
+    QFETCH(QString, wpis);
+    QFETCH(QString, url);
+    QFETCH(QString, odnosnik);
+    NagrywaczKomunikatow nagrywacz;
+    Otworz({});
+    bool bylo = false;
+    NaOknie<TFormEdycjaLinki>(
+        [&wpis](TFormEdycjaLinki *d) {
+            d->activateWindow();
+            QVERIFY(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+            QCOMPARE(QApplication::focusWidget(), d->AdvEditNazwa);
+            PiszWFokusie(QStringLiteral("Parafia"));
+            QVERIFY(d->RadioButtonWWW->isChecked());
+            KliknijKontrolke(d->AdvEditURL);
+            QCOMPARE(QApplication::focusWidget(), d->AdvEditURL);
+            PiszWFokusie(wpis);
+            KlawiszWFokusie(Qt::Key_Return);
+            QVERIFY(!d->isVisible());
+        },
+        &bylo);
+    FOkno->MDodajClick();
+    QVERIFY(bylo);
+    QCOMPARE(Kolumna(FOkno->Lista(), "URL"), QStringList{url});
+
+    FOkno->ZaznaczWiersz(0);
+    NaOknie<TFormEdycjaLinki>([&](TFormEdycjaLinki *d) {
+        QCOMPARE(d->RadioButtonWWW->isChecked(), !odnosnik.isEmpty());
+        QCOMPARE(d->AdvEditURL->text(), odnosnik.isEmpty() ? QString() : url);
+        d->Button1->click();
+    });
+    FOkno->MEdytujClick();
+    FOkno->close();
+    QCOMPARE(nagrywacz.komunikaty, QStringList());
+
+    QTemporaryDir baza;
+    QVERIFY(baza.isValid());
+    QVERIFY(fikstura::UtworzKatalogi(baza.path()));
+    const auto [tresc, bledy] = StronaOdsylaczy(baza.path(), {{"Parafia", "", "Tak", url, "", ""}});
+    QCOMPARE(tresc.count(QLatin1String("href")), odnosnik.isEmpty() ? 0 : 1);
+    if (!odnosnik.isEmpty()) {
+        QVERIFY2(tresc.contains(QStringLiteral("<a href=\"") + odnosnik + QStringLiteral("\">Parafia</a>")),
+                 qPrintable(tresc));
+        QCOMPARE(bledy, QStringList());
+    }
 }
 
 void TestLinki::pustaNazwa()
