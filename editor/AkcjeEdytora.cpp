@@ -17,6 +17,7 @@
 #include "editor/ZmianaTabeli.h"
 #include "store/DokumentRVF.h"
 #include "store/Komunikaty.h"
+#include "store/Odsylacze.h"
 #include "store/TabeleZagniezdzone.h"
 
 #include <QAction>
@@ -875,7 +876,7 @@ void TrvActionsResource::EdytujOdsylacz(TRichViewEdit *e)
         });
         return;
     }
-    const QTextCharFormat odsylacz = TRichViewEdit::FormatOdsylacza(TRichViewEdit::KodujAdres(dialog.Adres()));
+    const QTextCharFormat odsylacz = TRichViewEdit::FormatOdsylacza(CelOdsylacza(dialog.Adres()));
     if (kursor.hasSelection() && (wieleAkapitow || dialog.Tekst() == tekst)) {
         e->ZmienZnaki([&](QTextCharFormat &f) { f.merge(odsylacz); });
     } else {

@@ -37,12 +37,13 @@
 
 namespace {
 
+// A word typed in the text that becomes a link: an address that the one rule
+// of addresses (store/Odsylacze) links, with more than its scheme ("http://"
+// or "mailto:" alone stays a word).
 bool JestAdresem(const QString &slowo)
 {
-    static const QRegularExpression adres(
-        QStringLiteral("^(?:(?:https?|ftp)://|www\\.|ftp\\.|mailto:)\\S+$"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression poczta(QStringLiteral("^[^@\\s:/]+@[^@\\s:/]+\\.[^@\\s:/]+$"));
-    return adres.match(slowo).hasMatch() || poczta.match(slowo).hasMatch();
+    static const QRegularExpression samSchemat(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:/*$"));
+    return RodzajAdresu(slowo) == RodzajOdsylacza::Sieciowy && !samSchemat.match(slowo).hasMatch();
 }
 
 // Every table of the frame and of the frames inside it.
@@ -396,12 +397,12 @@ bool TRichViewEdit::WstawHTML(const QString &html, bool *tabeleSplaszczone)
             const QTextFragment kawalek = it.fragment();
             const QTextCharFormat format = kawalek.charFormat();
             if (!format.isAnchor() || format.anchorHref().isEmpty()
-                || KodujAdres(format.anchorHref()) == format.anchorHref())
+                || CelOdsylacza(format.anchorHref()) == format.anchorHref())
                 continue;
             QTextCursor zakres(&wstawka);
             zakres.setPosition(kawalek.position());
             zakres.setPosition(kawalek.position() + kawalek.length(), QTextCursor::KeepAnchor);
-            cele.append({zakres, KodujAdres(format.anchorHref())});
+            cele.append({zakres, CelOdsylacza(format.anchorHref())});
         }
     }
     for (auto &[zakres, cel] : cele) {
@@ -477,7 +478,7 @@ bool TRichViewEdit::WstawAdresy(const QList<QUrl> &adresy)
         if (i > 0)
             kursor.insertText(QStringLiteral(" "), zwykly);
         const QString tekst = adresy.at(i).toString();
-        kursor.insertText(tekst, FormatOdsylacza(KodujAdres(tekst)));
+        kursor.insertText(tekst, FormatOdsylacza(CelOdsylacza(tekst)));
     }
     kursor.endEditBlock();
     setTextCursor(kursor);
@@ -525,21 +526,6 @@ QMimeData *TRichViewEdit::createMimeDataFromSelection() const
 
 // ---------------------------------------------------------------- hyperlinks
 
-QString TRichViewEdit::KodujAdres(const QString &cel)
-{
-    const QString adres = cel.trimmed();
-    static const QRegularExpression schemat(QStringLiteral("^[a-zA-Z][a-zA-Z0-9+.-]*:"));
-    if (schemat.match(adres).hasMatch())
-        return adres;
-    if (adres.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
-        return QStringLiteral("http://") + adres;
-    if (adres.startsWith(QLatin1String("ftp."), Qt::CaseInsensitive))
-        return QStringLiteral("ftp://") + adres;
-    if (JestAdresem(adres) && adres.contains(u'@'))
-        return QStringLiteral("mailto:") + adres;
-    return adres;
-}
-
 QTextCharFormat TRichViewEdit::FormatOdsylacza(const QString &cel)
 {
     QTextCharFormat format;
@@ -572,7 +558,7 @@ bool TRichViewEdit::WykryjAdres(QTextCharFormat *przed)
     zakres.setPosition(od + 1);
     if (przed)
         *przed = zakres.charFormat();
-    const QString cel = KodujAdres(slowo);
+    const QString cel = CelOdsylacza(slowo);
     if (zakres.charFormat().anchorHref() == cel && ZaznaczOdsylacz(od).selectionEnd() >= od + slowo.size())
         return false;
     zakres.setPosition(od);
@@ -603,7 +589,7 @@ void TRichViewEdit::IdzDoOdsylacza(const QString &cel)
     // Only web, mail, phone and text-message addresses (the links' rule,
     // store/Odsylacze): a document's link must never start a program or open
     // a local file.
-    const AdresOdsylacza adres = RozpoznajOdsylacz(KodujAdres(cel));
+    const AdresOdsylacza adres = RozpoznajOdsylacz(cel);
     if (adres.Rodzaj == RodzajOdsylacza::Sieciowy)
         OtworzAdres(adres.Cel);
     else

@@ -46,7 +46,6 @@ public:
     QTextImageFormat ObrazPrzyKursorze(QTextCursor *zaznaczenie = nullptr) const;
 
     // Hyperlinks.
-    static QString KodujAdres(const QString &cel);          // "www.x.pl" -> "http://www.x.pl"
     static QTextCharFormat FormatOdsylacza(const QString &cel);
     // Makes an address typed just before the caret a hyperlink; `przed`
     // receives the format its characters had.

@@ -5,8 +5,10 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
@@ -24,6 +26,81 @@ QString FormatDaty()
     return format;
 }
 
+// The date picker. Tab passes it by, so it is reached by a click alone; a
+// click into the date selects the whole part under it (day, month or year),
+// as a date picker does, so that digits typed replace that part. (Qt's date
+// edit would leave a caret between the digits and refuse every digit typed
+// there: "14" with a "2" put in is no day.) A part typed full moves the
+// picker on to the next one by itself; a separator typed just then ("05"
+// then ".") is passed over rather than moving on once more. And a day typed
+// stays what it was typed: Qt's edit cuts 29 down to 28 when February comes
+// while the old year is still shown; the day typed comes back as soon as
+// the month and year typed hold it.
+class TPoleDaty final : public QDateEdit
+{
+public:
+    explicit TPoleDaty(QWidget *parent) : QDateEdit(parent) { lineEdit()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
+    {
+        if (obiekt == lineEdit()
+            && (zdarzenie->type() == QEvent::MouseButtonPress || zdarzenie->type() == QEvent::MouseButtonDblClick)) {
+            const auto *mysz = static_cast<QMouseEvent *>(zdarzenie);
+            if (mysz->button() == Qt::LeftButton && mysz->modifiers() == Qt::NoModifier) {
+                lineEdit()->setCursorPosition(lineEdit()->cursorPositionAt(mysz->position().toPoint()));
+                setSelectedSection(currentSection());
+                FPrzeszla = false;
+                return true;
+            }
+        }
+        return QDateEdit::eventFilter(obiekt, zdarzenie);
+    }
+
+    void focusInEvent(QFocusEvent *zdarzenie) override
+    {
+        FDzien = 0;
+        FPrzeszla = false;
+        QDateEdit::focusInEvent(zdarzenie);
+    }
+
+    void focusOutEvent(QFocusEvent *zdarzenie) override
+    {
+        QDateEdit::focusOutEvent(zdarzenie);
+        PrzywrocDzien();
+    }
+
+    void keyPressEvent(QKeyEvent *zdarzenie) override
+    {
+        const QString tekst = zdarzenie->text();
+        const QChar znak = tekst.size() == 1 ? tekst.at(0) : QChar();
+        if (FPrzeszla && znak.isPrint() && !znak.isLetterOrNumber()) {
+            FPrzeszla = false;
+            zdarzenie->accept();
+            return;
+        }
+        const Section przed = currentSection();
+        QDateEdit::keyPressEvent(zdarzenie);
+        if (przed == DaySection && znak.isDigit())
+            FDzien = sectionText(DaySection).toInt();
+        FPrzeszla = znak.isDigit() && currentSection() != przed;
+        PrzywrocDzien();
+    }
+
+private:
+    // Puts the day typed back once no part is half typed.
+    void PrzywrocDzien()
+    {
+        const QDate teraz = date();
+        if (FDzien > 0 && teraz.day() != FDzien && QDate::isValid(teraz.year(), teraz.month(), FDzien)
+            && lineEdit()->text() == textFromDateTime(dateTime()))
+            setDate(QDate(teraz.year(), teraz.month(), FDzien));
+    }
+
+    int FDzien = 0;          // the day typed since the picker got the focus
+    bool FPrzeszla = false;  // the last digit typed completed a part and moved on
+};
+
 }  // namespace
 
 TFormEdycjaAktualnosci::TFormEdycjaAktualnosci(QWidget *parent)
@@ -33,7 +110,7 @@ TFormEdycjaAktualnosci::TFormEdycjaAktualnosci(QWidget *parent)
     setFixedSize(435, 286);
 
     AktTemat = NowePole(QStringLiteral("AktTemat"));
-    AktData = new QDateEdit(this);
+    AktData = new TPoleDaty(this);
     AktData->setObjectName(QStringLiteral("AktData"));
     AktData->setCalendarPopup(true);
     AktData->setDisplayFormat(FormatDaty());

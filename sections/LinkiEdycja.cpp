@@ -17,6 +17,25 @@
 
 TFormEdycjaLinki *FormEdycjaLinki = nullptr;
 
+namespace {
+
+// The address of the web option as it is kept. A host name typed without
+// its scheme ("example.pl", "parafia.example.pl/kontakt") gets "http://" in
+// front, so that it is read as a web address again, and linked. Any other
+// text stays as typed: an address the rule of addresses reads as one (a
+// scheme, "www.", a mail address), no address, and a path of this computer.
+QString AdresStrony(const QString &tekst)
+{
+    const QString adres = tekst.trimmed();
+    const AdresOdsylacza odsylacz = RozpoznajOdsylacz(adres);
+    if (odsylacz.Rodzaj != RodzajOdsylacza::PlikLokalny || odsylacz.Dysk || adres.isEmpty()
+        || adres.startsWith(QLatin1Char('/')) || adres.startsWith(QLatin1Char('\\')))
+        return tekst;
+    return QStringLiteral("http://") + adres;
+}
+
+}  // namespace
+
 TFormEdycjaLinki::TFormEdycjaLinki(QWidget *parent) : TFormEdycjaWpisu(QStringLiteral("Odsyłacze"), parent)
 {
     setObjectName(QStringLiteral("FormEdycjaLinki"));
@@ -116,6 +135,6 @@ void TFormEdycjaLinki::Zachowaj()
     FNazwa = AdvEditNazwa->text();
     FTresc = TekstZPola(MemoTresc);
     FGrupa = AdvComboBoxGrupa->currentText();
-    FURL = RadioButtonWWW->isChecked() ? AdvEditURL->text() : AdvFileNameEditPlik->text();
+    FURL = RadioButtonWWW->isChecked() ? AdresStrony(AdvEditURL->text()) : AdvFileNameEditPlik->text();
     FPublikacja = Znak(CheckBoxPublikuj);
 }

@@ -16,17 +16,19 @@ public:
     explicit TFormEdycjaLinki(QWidget *parent = nullptr);
 
     // Fills the controls. A link opens as a web address when its `url` has a
-    // scheme or begins with "www." (RodzajAdresu, store/Odsylacze.h), and a
-    // new link (empty name) always does; otherwise as a local file. `grupy`,
-    // when given, becomes the group list offered.
+    // scheme or is one in short form ("www.", "ftp.", a mail address:
+    // RodzajAdresu, store/Odsylacze.h), and a new link (empty name) always
+    // does; otherwise as a local file. `grupy`, when given, becomes the group
+    // list offered.
     void UstawDane(const QString &nazwa, const QString &grupa, const QString &url, const QString &tresc,
                    const BX_ListaGrup *grupy, const QString &publikacja);
 
     // Enables the edit of the checked option only.
     void RadioButtonWWWClick();
 
-    // The values kept by "Zapisz": URL from the edit of the checked option,
-    // Publikacja "Tak" or empty.
+    // The values kept by "Zapisz": URL from the edit of the checked option
+    // (a web address typed without its scheme, "example.pl", with "http://"
+    // in front), Publikacja "Tak" or empty.
     const QString &Nazwa() const { return FNazwa; }
     const QString &Grupa() const { return FGrupa; }
     const QString &URL() const { return FURL; }

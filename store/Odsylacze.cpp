@@ -18,11 +18,22 @@ AdresOdsylacza RozpoznajOdsylacz(const QString &url)
     for (const QChar z : url)
         if (z.unicode() > 0x20)
             czysty.append(z);
-    if (czysty.startsWith(QLatin1String("www."), Qt::CaseInsensitive)) {
+    // The usual short forms of an address: a web or FTP server's host name,
+    // and a mail address.
+    const auto skrot = [&wynik, &url](const char *schemat) {
         wynik.Rodzaj = RodzajOdsylacza::Sieciowy;
-        wynik.Cel = QStringLiteral("http://") + url.trimmed();
+        wynik.Cel = QLatin1String(schemat) + url.trimmed();
         return wynik;
-    }
+    };
+    if (czysty.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+        return skrot("http://");
+    if (czysty.startsWith(QLatin1String("ftp."), Qt::CaseInsensitive))
+        return skrot("ftp://");
+    // A mail address: a name, "@", a host name with a dot; no blank, "/",
+    // "\" or ":" in it, so no path of this computer is one.
+    static const QRegularExpression poczta(QStringLiteral("^[^@\\s:/\\\\]+@[^@\\s:/\\\\]+\\.[^@\\s:/\\\\]+$"));
+    if (poczta.match(url.trimmed()).hasMatch())
+        return skrot("mailto:");
     // A scheme is a letter, then letters, digits, "+", "-" or ".", then ":".
     static const QRegularExpression schemat(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):"));
     const QRegularExpressionMatch m = schemat.match(czysty);
@@ -42,6 +53,13 @@ AdresOdsylacza RozpoznajOdsylacz(const QString &url)
     }
     wynik.Rodzaj = RodzajOdsylacza::Inny;
     return wynik;
+}
+
+QString CelOdsylacza(const QString &url)
+{
+    const QString adres = url.trimmed();
+    const AdresOdsylacza odsylacz = RozpoznajOdsylacz(adres);
+    return odsylacz.Rodzaj == RodzajOdsylacza::Sieciowy ? odsylacz.Cel : adres;
 }
 
 // --- A link's file of this computer and its name in the site ---

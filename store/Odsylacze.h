@@ -8,10 +8,11 @@
 // What a link's address names. One rule for every place that writes, opens
 // or sends an address: the entry dialog's choice between its two edits,
 // "Otwórz", the links page, the links of an exported document, the editor's
-// link following and the publishing run.
+// links (typed, pasted, dropped, inserted and followed) and the publishing
+// run.
 enum class RodzajOdsylacza {
     Pusty,        // no address
-    Sieciowy,     // a web, mail, phone or text-message address: linked and opened
+    Sieciowy,     // a web, FTP, mail, phone or text-message address: linked and opened
     PlikLokalny,  // no scheme of its own: a file of this computer, by a full path or not
     Inny,         // any other scheme ("javascript:", "data:", "file:", "vbscript:", ...): never linked or opened
 };
@@ -27,17 +28,24 @@ struct AdresOdsylacza
     bool Dysk = false;
 };
 
-// The rule. An address beginning with "www." (any letter case) is a web
-// address, written and opened as "http://" + the address (blanks around it
-// left out); one whose scheme is "http", "https", "ftp", "mailto", "tel" or
-// "sms" (any letter case) stands as it is. Any other scheme is Inny; an
-// address without one is a file of this computer, and so is a one-letter
-// "scheme", a drive. As browsers do, blanks and control characters are
-// passed over when the scheme is read ("java\tscript:" is "javascript:").
-// The list file keeps the address as typed; the rule applies where it is
-// used.
+// The rule. The short forms people write are addresses: one beginning with
+// "www." (any letter case) is written and opened as "http://" + the
+// address, one beginning with "ftp." as "ftp://" + the address, and a mail
+// address without its scheme ("jan@x.pl": no blank, "/", "\" or ":" in it)
+// as "mailto:" + the address (blanks around them left out). An address whose
+// scheme is "http", "https", "ftp", "mailto", "tel" or "sms" (any letter
+// case) stands as it is. Any other scheme is Inny; an address without one is
+// a file of this computer, and so is a one-letter "scheme", a drive. As
+// browsers do, blanks and control characters are passed over when the
+// scheme is read ("java\tscript:" is "javascript:"). The list file keeps
+// the address as typed; the rule applies where it is used.
 AdresOdsylacza RozpoznajOdsylacz(const QString &url);
 inline RodzajOdsylacza RodzajAdresu(const QString &url) { return RozpoznajOdsylacz(url).Rodzaj; }
+// The target a document's link keeps for an address typed, pasted or
+// dropped into it: a web, FTP, mail, phone or text-message address as the
+// rule writes it ("www.x.pl" becomes "http://www.x.pl"), anything else as
+// it stands; blanks around it left out.
+QString CelOdsylacza(const QString &url);
 
 // --- A link's file of this computer and its name in the site ---
 

@@ -69,6 +69,8 @@ private Q_SLOTS:
     void sortowanie();
     void dialogNowaPozycja();
     void dialogDataNiezaleznaOdUstawien();
+    void dataWpisana_data();
+    void dataWpisana();
     void archiwum();
     void klawisze();
     void przyciskOknaGlownego();
@@ -442,6 +444,58 @@ void TestAktualnosci::dialogDataNiezaleznaOdUstawien()
     dialog.Button2Click();
     QCOMPARE(dialog.Data(), TekstDatyAktualnosci(QDate::currentDate()));
     QCOMPARE(dialog.Archiwum(), QString());
+}
+
+void TestAktualnosci::dataWpisana_data()
+{
+    QTest::addColumn<bool>("polski");  // the Polish locale the program sets at start; else C
+    QTest::addColumn<int>("znak");     // the click lands before this character of the date shown
+    QTest::addColumn<QString>("wpis");
+    QTest::addColumn<QString>("data");  // as stored
+
+    // 14-12-2026 is shown "14.12.2026" in Polish, "14 Dec 2026" in C.
+    QTest::newRow("dzień") << true << 1 << "25" << "25-12-2026";
+    QTest::newRow("cała data") << true << 1 << "05.03.2025" << "05-03-2025";
+    QTest::newRow("cała data bez zer") << true << 1 << "5.3.2025" << "05-03-2025";
+    QTest::newRow("cała data bez kropek") << true << 0 << "05032025" << "05-03-2025";
+    QTest::newRow("jedna cyfra") << true << 2 << "1" << "01-12-2026";
+    QTest::newRow("dzień i miesiąc") << true << 1 << "31.1" << "31-01-2026";
+    QTest::newRow("29 lutego") << true << 1 << "29.02.2024" << "29-02-2024";
+    QTest::newRow("miesiąc") << true << 4 << "3" << "14-03-2026";
+    QTest::newRow("rok") << true << 8 << "2025" << "14-12-2025";
+    QTest::newRow("C: dzień") << false << 1 << "25" << "25-12-2026";
+    QTest::newRow("C: cała data") << false << 1 << "5 mar 2025" << "05-03-2025";
+    QTest::newRow("C: 29 lutego") << false << 1 << "29 feb 2024" << "29-02-2024";
+}
+
+// A date typed after a click into the picker, as a person types it, is
+// stored as typed.
+void TestAktualnosci::dataWpisana()
+{
+    QFETCH(bool, polski);
+    QFETCH(int, znak);
+    QFETCH(QString, wpis);
+    QFETCH(QString, data);
+    QLocale::setDefault(polski ? QLocale(QLocale::Polish, QLocale::Poland) : QLocale::c());
+    TFormEdycjaAktualnosci dialog;
+    dialog.UstawDane(QStringLiteral("t"), QStringLiteral("14-12-2026"), QString(), QString());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(QApplication::focusWidget(), dialog.AktTemat);
+
+    auto *tekst = dialog.AktData->findChild<QLineEdit *>();
+    QVERIFY(tekst && tekst->isVisible());
+    const int y = tekst->height() / 2;
+    int x = 0;
+    while (x < tekst->width() && tekst->cursorPositionAt(QPoint(x, y)) < znak)
+        ++x;
+    QTest::mouseClick(tekst, Qt::LeftButton, {}, QPoint(x + 1, y));
+    QCOMPARE(QApplication::focusWidget(), dialog.AktData);
+    QTest::keyClicks(QApplication::focusWidget(), wpis);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.Data(), data);
 }
 
 void TestAktualnosci::archiwum()

@@ -406,6 +406,11 @@ void TestEdytorEdycja::odsylacze_data()
     QTest::newRow("Tab") << "Zobacz http://x.pl" << int(Qt::Key_Tab) << "\t" << "http://x.pl" << "http://x.pl";
     QTest::newRow("www") << "Zobacz www.x.pl" << int(Qt::Key_Space) << " " << "www.x.pl" << "http://www.x.pl";
     QTest::newRow("poczta") << "Pisz: jan@x.pl" << int(Qt::Key_Space) << " " << "jan@x.pl" << "mailto:jan@x.pl";
+    QTest::newRow("ftp bez schematu") << "Pliki: ftp.x.pl" << int(Qt::Key_Space) << " " << "ftp.x.pl"
+                                      << "ftp://ftp.x.pl";
+    QTest::newRow("telefon") << "Dzwoń: tel:+48123" << int(Qt::Key_Space) << " " << "tel:+48123" << "tel:+48123";
+    QTest::newRow("sam schemat") << "Zobacz http://" << int(Qt::Key_Space) << " " << "" << "";
+    QTest::newRow("inny schemat") << "Zobacz javascript:alert(1)" << int(Qt::Key_Space) << " " << "" << "";
     QTest::newRow("kropka po adresie") << "Tu: http://x.pl." << int(Qt::Key_Space) << " " << "http://x.pl"
                                        << "http://x.pl";
     QTest::newRow("bez adresu") << "Zobacz x.pl" << int(Qt::Key_Space) << " " << "" << "";

@@ -1,7 +1,11 @@
 // The links window and its entry dialog: the server file name, the kind of
 // link the dialog opens with, the groups, saving, opening and sorting; and
-// the one rule of link addresses wherever an address is used.
+// the one rule of link addresses wherever an address is used, the editor's
+// links included.
 
+#include "editor/DialogOdsylacz.h"
+#include "editor/EdytorHTML2.h"
+#include "editor/RichViewEdit.h"
 #include "publish/rdzen/Publikacja.h"
 #include "sections/LinkiEdycja.h"
 #include "sections/LinkiForm.h"
@@ -21,6 +25,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -34,6 +39,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,7 +69,10 @@ const QList<RegulaAdresu> &RegulyAdresow()
          "https://x.pl/?a=1&b=\"2\"", "https://x.pl/?a=1&b=\"2\"", false},
         {"HTTP", "HTTP://X.PL/", "HTTP://X.PL/", "http://x.pl/", "HTTP://X.PL/", false},
         {"ftp", "ftp://x.pl/plik.zip", "ftp://x.pl/plik.zip", "ftp://x.pl/plik.zip", "ftp://x.pl/plik.zip", false},
+        {"ftp bez schematu", "ftp.x.pl/pub", "ftp://ftp.x.pl/pub", "ftp://ftp.x.pl/pub", "ftp://ftp.x.pl/pub", false},
         {"mailto", "mailto:jan@x.pl", "mailto:jan@x.pl", "mailto:jan@x.pl", "mailto:jan@x.pl", false},
+        {"poczta bez schematu", "jan.kowalski@x.pl", "mailto:jan.kowalski@x.pl", "mailto:jan.kowalski@x.pl",
+         "mailto:jan.kowalski@x.pl", false},
         {"tel", "tel:+48 123", "tel:+48 123", "tel:+48 123", "tel:+48 123", false},
         {"sms", "sms:", "sms:", "sms:", "sms:", false},
         {"javascript", "javascript:alert(1)", brak, brak, brak, false},
@@ -78,6 +88,22 @@ const QList<RegulaAdresu> &RegulyAdresow()
         {"dysk windows", "C:\\Dokumenty\\plan.pdf", brak, "plik:C:\\Dokumenty\\plan.pdf", brak, false},
     };
     return tabela;
+}
+
+// The links page's body of a site built in `baza` (its folders made by
+// fikstura::UtworzKatalogi) from `linki` (Nazwa, Grupa, Publikacja, URL,
+// Tresc, SerwerPlik), and the messages of the build.
+std::pair<QString, QStringList> StronaOdsylaczy(const QString &baza, const QList<QStringList> &linki)
+{
+    const BX_OpcjeBudowy opcje = fikstura::Opcje(baza);
+    if (!fikstura::ZapiszListe(SekcjaOdsylacze(), opcje.KatalogDanych, linki))
+        return {};
+    TBudowaSerwisu budowa(opcje);
+    budowa.KatalogSerwisu = baza + QStringLiteral("/serwis/");
+    QDir().mkpath(budowa.KatalogSerwisu + QStringLiteral("odsylacze"));
+    budowa.BiezacaSekcja = KodSekcji::Odsylacze;
+    const QString tresc = budowa.PageProducerSerwisHTMLTag(QStringLiteral("TRESC_STRONY"));
+    return {tresc, budowa.Bledy()};
 }
 
 // The server file name of row `i` of the table.
@@ -129,6 +155,8 @@ private Q_SLOTS:
     void grupy();
     void nowyIZapisany();
     void zapisBierzeWybranePole();
+    void adresStrony_data();
+    void adresStrony();
     void pustaNazwa();
     void otworz();
     void sortowanieWgNazwy();
@@ -355,6 +383,74 @@ void TestLinki::zapisBierzeWybranePole()
     QCOMPARE(FDialog->URL(), QStringLiteral("http://kowalscy.pl"));
 }
 
+void TestLinki::adresStrony_data()
+{
+    QTest::addColumn<QString>("wpis");      // typed into "URL / Link", the web option chosen
+    QTest::addColumn<QString>("url");       // as stored
+    QTest::addColumn<QString>("odnosnik");  // the links page's href; empty: no link
+    QTest::newRow("domena") << "example.pl" << "http://example.pl" << "http://example.pl";
+    QTest::newRow("domena ze ścieżką") << "parafia.example.pl/kontakt" << "http://parafia.example.pl/kontakt"
+                                      << "http://parafia.example.pl/kontakt";
+    QTest::newRow("blanki wokół") << " example.pl " << "http://example.pl" << "http://example.pl";
+    QTest::newRow("www") << "www.x.pl" << "www.x.pl" << "http://www.x.pl";
+    QTest::newRow("https") << "https://x.pl/a" << "https://x.pl/a" << "https://x.pl/a";
+    QTest::newRow("poczta") << "jan@x.pl" << "jan@x.pl" << "mailto:jan@x.pl";
+    QTest::newRow("ścieżka pliku") << "/home/jan/plan.pdf" << "/home/jan/plan.pdf" << "";
+    QTest::newRow("pusty") << "" << "" << "";
+}
+
+// An address typed without its scheme under the web option is kept with
+// "http://", so that the dialog opens it again as a web address and the
+// links page links it; what the rule reads as an address already, and a
+// path, stay as typed.
+void TestLinki::adresStrony()
+{
+    QFETCH(QString, wpis);
+    QFETCH(QString, url);
+    QFETCH(QString, odnosnik);
+    NagrywaczKomunikatow nagrywacz;
+    Otworz({});
+    bool bylo = false;
+    NaOknie<TFormEdycjaLinki>(
+        [&wpis](TFormEdycjaLinki *d) {
+            d->activateWindow();
+            QVERIFY(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+            QCOMPARE(QApplication::focusWidget(), d->AdvEditNazwa);
+            PiszWFokusie(QStringLiteral("Parafia"));
+            QVERIFY(d->RadioButtonWWW->isChecked());
+            KliknijKontrolke(d->AdvEditURL);
+            QCOMPARE(QApplication::focusWidget(), d->AdvEditURL);
+            PiszWFokusie(wpis);
+            KlawiszWFokusie(Qt::Key_Return);
+            QVERIFY(!d->isVisible());
+        },
+        &bylo);
+    FOkno->MDodajClick();
+    QVERIFY(bylo);
+    QCOMPARE(Kolumna(FOkno->Lista(), "URL"), QStringList{url});
+
+    FOkno->ZaznaczWiersz(0);
+    NaOknie<TFormEdycjaLinki>([&](TFormEdycjaLinki *d) {
+        QCOMPARE(d->RadioButtonWWW->isChecked(), !odnosnik.isEmpty());
+        QCOMPARE(d->AdvEditURL->text(), odnosnik.isEmpty() ? QString() : url);
+        d->Button1->click();
+    });
+    FOkno->MEdytujClick();
+    FOkno->close();
+    QCOMPARE(nagrywacz.komunikaty, QStringList());
+
+    QTemporaryDir baza;
+    QVERIFY(baza.isValid());
+    QVERIFY(fikstura::UtworzKatalogi(baza.path()));
+    const auto [tresc, bledy] = StronaOdsylaczy(baza.path(), {{"Parafia", "", "Tak", url, "", ""}});
+    QCOMPARE(tresc.count(QLatin1String("href")), odnosnik.isEmpty() ? 0 : 1);
+    if (!odnosnik.isEmpty()) {
+        QVERIFY2(tresc.contains(QStringLiteral("<a href=\"") + odnosnik + QStringLiteral("\">Parafia</a>")),
+                 qPrintable(tresc));
+        QCOMPARE(bledy, QStringList());
+    }
+}
+
 void TestLinki::pustaNazwa()
 {
     NagrywaczKomunikatow nagrywacz;
@@ -477,7 +573,6 @@ void TestLinki::jednaRegula()
             .replace(QLatin1String("plik:@"), QStringLiteral("plik:") + dokument);
     };
     const QString adres = wstaw(r.Adres);
-    const BX_OpcjeBudowy opcje = fikstura::Opcje(baza.path());
     NagrywaczKomunikatow komunikaty;
     NagrywaczPowloki powloka;
 
@@ -489,19 +584,13 @@ void TestLinki::jednaRegula()
     QCOMPARE(FDialog->AdvEditURL->text(), plik ? QString() : adres);
 
     // The links page.
-    QVERIFY(fikstura::ZapiszListe(SekcjaOdsylacze(), opcje.KatalogDanych,
-                                  {{"Odsyłacz", "", "Tak", adres, "", serwer}}));
-    TBudowaSerwisu budowa(opcje);
-    budowa.KatalogSerwisu = baza.path() + QStringLiteral("/serwis/");
-    QVERIFY(QDir().mkpath(budowa.KatalogSerwisu + QStringLiteral("odsylacze")));
-    budowa.BiezacaSekcja = KodSekcji::Odsylacze;
-    const QString tresc = budowa.PageProducerSerwisHTMLTag(QStringLiteral("TRESC_STRONY"));
+    const auto [tresc, bledy] = StronaOdsylaczy(baza.path(), {{"Odsyłacz", "", "Tak", adres, "", serwer}});
     const QString strona = wstaw(r.Strona);
     QVERIFY2(tresc.contains(strona.isEmpty() ? QStringLiteral(">Odsyłacz</td>")
                                              : QStringLiteral("<a href=\"") + strona + QStringLiteral("\">Odsyłacz</a>")),
              qPrintable(tresc));
     QCOMPARE(tresc.count(QLatin1String("href")), strona.isEmpty() ? 0 : 1);
-    QCOMPARE(budowa.Bledy().size(), strona.isEmpty() ? 1 : 0);
+    QCOMPARE(bledy.size(), strona.isEmpty() ? 1 : 0);
 
     // "Otwórz".
     QVERIFY(fikstura::ZapiszListe(SekcjaOdsylacze(), FKatalog, {{"Odsyłacz", "", "Tak", adres, "", serwer}}));
@@ -520,25 +609,74 @@ void TestLinki::jednaRegula()
     }
     FOkno->close();
 
-    // A document's link, exported for a page.
+    // The editor's link command: the text typed and selected, Ctrl+K, the
+    // address typed into the link dialog (pasted when a key cannot type it),
+    // Enter; then the link followed with Ctrl and a click: a web address
+    // opens, anything else is refused and kept as typed.
+    komunikaty.komunikaty.clear();
+    powloka.otwarte.clear();
+    TFormEdytorHTML2 edytor(nullptr, {TrybEdytora::Kontakt, baza.path() + QStringLiteral("/edytor/"), QString(),
+                                      QStringLiteral("kontakt.rvf")});
+    edytor.show();
+    QVERIFY(QTest::qWaitForWindowActive(&edytor));
+    TRichViewEdit *e = edytor.RichViewEdit1;
+    QCOMPARE(QApplication::focusWidget(), e);
+    PiszWFokusie(QStringLiteral("odsylacz"));
+    KlawiszWFokusie(Qt::Key_A, Qt::ControlModifier);
+    bool dialog = false;
+    NaOknie<TDialogOdsylacz>(
+        [&adres](TDialogOdsylacz *okno) {
+            okno->activateWindow();
+            QVERIFY(QTest::qWaitFor([okno] { return QApplication::activeWindow() == okno; }));
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("EditAdres"));
+            if (std::any_of(adres.begin(), adres.end(), [](QChar z) { return !z.isPrint(); })) {
+                QApplication::clipboard()->setText(adres);
+                KlawiszWFokusie(Qt::Key_V, Qt::ControlModifier);
+            } else {
+                PiszWFokusie(adres);
+            }
+            KlawiszWFokusie(Qt::Key_Return);
+        },
+        &dialog);
+    KlawiszWFokusie(Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(dialog);
+    QTextCursor k = e->document()->find(QStringLiteral("odsylacz"));
+    k.setPosition(k.selectionStart() + 2);
+    const QString cel = k.charFormat().anchorHref();
+    QTest::mouseClick(e->viewport(), Qt::LeftButton, Qt::ControlModifier, e->cursorRect(k).center());
+    if (otwarty.isEmpty() || plik) {
+        QCOMPARE(cel, adres.trimmed());
+        QCOMPARE(powloka.otwarte, QList<QUrl>());
+        QCOMPARE(komunikaty.komunikaty, QStringList{QStringLiteral("Nie można otworzyć odsyłacza: ") + cel});
+    } else {
+        QCOMPARE(QUrl(cel), QUrl(otwarty));
+        QCOMPARE(powloka.otwarte, QList<QUrl>{QUrl(otwarty)});
+        QCOMPARE(komunikaty.komunikaty, QStringList());
+    }
+
+    // A document's link, exported for a page: one made by hand with the
+    // address as it stands, and the editor's.
     QTextDocument d;
     QTextCharFormat link;
     link.setAnchor(true);
     link.setAnchorHref(adres);
     QTextCursor(&d).insertText(QStringLiteral("odsylacz"), link);
-    const QString rvf = baza.path() + QStringLiteral("/linki.rvf");
-    QVERIFY(DokumentRVF::Zapisz(d, rvf));
-    TFormXML modul;
-    QVERIFY(modul.EksportujRVF(true, rvf, budowa.KatalogSerwisu, QStringLiteral("linki.inc")));
-    const QString fragment = Kodowanie::ZCp1250(CzytajPlik(budowa.KatalogSerwisu + QStringLiteral("linki.inc")));
-    QStringList cele;
-    static const QRegularExpression a(QStringLiteral("<a href=\"([^\"]*)\""));
-    for (auto it = a.globalMatch(fragment); it.hasNext();)
-        cele.append(it.next().captured(1).replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(
-            QLatin1String("&amp;"), QLatin1String("&")));
-    const QString eksport = wstaw(r.Eksport);
-    QCOMPARE(cele, eksport.isEmpty() ? QStringList() : QStringList{eksport});
-    QVERIFY(fragment.contains(QLatin1String("odsylacz")));
+    const QString serwis = baza.path() + QStringLiteral("/serwis/");
+    for (const QTextDocument *zrodlo : {&d, e->document()}) {
+        const QString rvf = baza.path() + QStringLiteral("/linki.rvf");
+        QVERIFY(DokumentRVF::Zapisz(*zrodlo, rvf));
+        TFormXML modul;
+        QVERIFY(modul.EksportujRVF(true, rvf, serwis, QStringLiteral("linki.inc")));
+        const QString fragment = Kodowanie::ZCp1250(CzytajPlik(serwis + QStringLiteral("linki.inc")));
+        QStringList cele;
+        static const QRegularExpression a(QStringLiteral("<a href=\"([^\"]*)\""));
+        for (auto it = a.globalMatch(fragment); it.hasNext();)
+            cele.append(it.next().captured(1).replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(
+                QLatin1String("&amp;"), QLatin1String("&")));
+        const QString eksport = wstaw(r.Eksport);
+        QCOMPARE(cele, eksport.isEmpty() ? QStringList() : QStringList{eksport});
+        QVERIFY(fragment.contains(QLatin1String("odsylacz")));
+    }
 }
 
 void TestLinki::jednaRegulaPublikacja()
