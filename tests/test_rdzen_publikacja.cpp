@@ -81,6 +81,8 @@ private Q_SLOTS:
     void nieudanaStronaNieprzerywa();
     void zatrzymanieWTrakcieWysylki_data();
     void zatrzymanieWTrakcieWysylki();
+    void nieudaneZdjecieWNastepnym_data();
+    void nieudaneZdjecieWNastepnym();
     void nieczytelnaLista();
     void plikiJuzWSerwisie();
     void zniszczenieWTrakcie();
@@ -179,19 +181,19 @@ void TestRdzenPublikacji::calyPrzebieg()
         "Odsylacze:" + fikstura::PlikOdsylacza(),
         "Glowny:odsylacze.xml",
         "Sprawdz:min_" + Zdjecie(1),
-        "Odsylacze:min_" + Zdjecie(1),
         "Odsylacze:" + Zdjecie(1),
+        "Odsylacze:min_" + Zdjecie(1),
         "Sprawdz:min_" + Zdjecie(3),
-        "Odsylacze:min_" + Zdjecie(3),
         "Odsylacze:" + Zdjecie(3),
+        "Odsylacze:min_" + Zdjecie(3),
         "Glowny:fotogalerie.xml",
         "Usun:plikiok.txt",
     };
     QCOMPARE(Opisy(), oczekiwane);
     // A linked file goes under its own name, a gallery picture under its key.
     QCOMPARE(FSerwis->Zadania().at(13).Wartosc("newname"), fikstura::PlikOdsylacza().toUtf8());
-    QCOMPARE(FSerwis->Zadania().at(16).Wartosc("newName"), ("min_" + Zdjecie(1)).toUtf8());
-    QVERIFY(FSerwis->Zadania().at(16).Wartosc("newname").isEmpty());
+    QCOMPARE(FSerwis->Zadania().at(17).Wartosc("newName"), ("min_" + Zdjecie(1)).toUtf8());
+    QVERIFY(FSerwis->Zadania().at(17).Wartosc("newname").isEmpty());
 
     // The kept files, in the order they were met.
     const QStringList trzymane = {Biogram(), obrazBiogramu.first(), FotoBiogramu(), obrazHistorii.first(),
@@ -395,6 +397,60 @@ void TestRdzenPublikacji::zatrzymanieWTrakcieWysylki()
     Przebiegnij(nastepna, z2);
     QCOMPARE(z2.wynik.Stan, StanPublikacji::Wyslano);
     QVERIFY(Opisy().size() > przed);
+}
+
+void TestRdzenPublikacji::nieudaneZdjecieWNastepnym_data()
+{
+    QTest::addColumn<Przygotowanie>("usterka");
+    QTest::addColumn<bool>("zatrzymaj");
+
+    // Both attempts at the gallery picture fail, or "Stop" comes while it goes.
+    const QByteArray zdjecie = "Odsylacze:" + fikstura_publikacji::Zdjecie(1).toUtf8();
+    QTest::newRow("zerwane połączenie") << Przygotowanie([zdjecie](TSerwisTestowy &s) { s.Zerwij(zdjecie, 2); })
+                                        << false;
+    QTest::newRow("kod 500") << Przygotowanie([zdjecie](TSerwisTestowy &s) { s.Odpowiedz(zdjecie, 500, "", 2); })
+                             << false;
+    QTest::newRow("bez odpowiedzi") << Przygotowanie([zdjecie](TSerwisTestowy &s) { s.Wstrzymaj(zdjecie, 2); })
+                                    << false;
+    QTest::newRow("Stop") << Przygotowanie([zdjecie](TSerwisTestowy &s) { s.Wstrzymaj(zdjecie, 1); }) << true;
+}
+
+void TestRdzenPublikacji::nieudaneZdjecieWNastepnym()
+{
+    // A gallery picture that did not reach the service goes with the next
+    // run: its thumbnail, which is all the run asks about, is not there.
+    QFETCH(Przygotowanie, usterka);
+    QFETCH(bool, zatrzymaj);
+    using namespace fikstura_publikacji;
+    const QByteArray zdjecie = Zdjecie(1).toUtf8();
+    const QByteArray miniatura = "min_" + zdjecie;
+    usterka(*FSerwis);
+    FKlient->UstawLimitCzasu(1000);
+    {
+        TPublikacja p(Opcje(Baza(), FKlient.get()));
+        Zapis z;
+        if (zatrzymaj) {
+            z.Sluchaj(p);
+            p.Start();
+            QVERIFY(QTest::qWaitFor([&] { return FSerwis->Wstrzymane() == 1; }, 10000));
+            p.Zatrzymaj();
+            QVERIFY(QTest::qWaitFor([&] { return z.koniec; }, 3000));
+        } else {
+            Przebiegnij(p, z);
+        }
+        QCOMPARE(z.wynik.Stan, StanPublikacji::Przerwano);
+        QVERIFY(!FSerwis->Pliki("Odsylacze").contains(zdjecie));
+        QVERIFY(!FSerwis->Pliki("Odsylacze").contains(miniatura));
+    }
+
+    TPublikacja p(Opcje(Baza(), FKlient.get()));
+    Zapis z;
+    Przebiegnij(p, z);
+    QCOMPARE(z.wynik.Stan, StanPublikacji::Wyslano);
+    const QString galerie = Dane(Baza()) + QStringLiteral("galerie/");
+    QCOMPARE(FSerwis->Pliki("Odsylacze").value(zdjecie), CzytajPlik(galerie + Zdjecie(1)));
+    QCOMPARE(FSerwis->Pliki("Odsylacze").value(miniatura), CzytajPlik(galerie + "min_" + Zdjecie(1)));
+    QVERIFY(FSerwis->Pliki("Usun").value("plikiok.txt").contains(zdjecie));
 }
 
 void TestRdzenPublikacji::nieczytelnaLista()
