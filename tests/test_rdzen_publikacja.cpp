@@ -46,6 +46,7 @@ bool DuzyPlik(const QString &sciezka, qint64 mb)
 struct Zapis
 {
     QStringList komunikaty;
+    QStringList szczegoly;  // beside each message
     QList<int> postep;
     QStringList tematy;
     bool koniec = false;
@@ -53,7 +54,10 @@ struct Zapis
 
     void Sluchaj(TPublikacja &p)
     {
-        QObject::connect(&p, &TPublikacja::Komunikat, [this](const QString &t) { komunikaty.append(t); });
+        QObject::connect(&p, &TPublikacja::Komunikat, [this](const QString &t, const QString &s) {
+            komunikaty.append(t);
+            szczegoly.append(s);
+        });
         QObject::connect(&p, &TPublikacja::Postep, [this](int w) { postep.append(w); });
         QObject::connect(&p, &TPublikacja::Temat, [this](const QString &t) { tematy.append(t); });
         QObject::connect(&p, &TPublikacja::Zakonczono, [this](const BX_WynikPublikacji &w) {
@@ -292,37 +296,51 @@ void TestRdzenPublikacji::nieudanaWysylkaSekcji_data()
 {
     QTest::addColumn<Przygotowanie>("usterka");
     QTest::addColumn<QString>("ostatnie");
+    // The failed file and why, as the message's details.
+    QTest::addColumn<QString>("szczegoly");
+    // The uploads the service took before.
+    QTest::addColumn<int>("przeslane");
 
     QTest::newRow("lista biogramów: 500") << Przygotowanie([](TSerwisTestowy &s) {
         s.Odpowiedz("Glowny:biogramy.xml", 500, "blad", -1);
-    }) << "Glowny:biogramy.xml";
+    }) << "Glowny:biogramy.xml" << "Plik: biogramy.xml\nPowód: Serwer odpowiedział kodem 500." << 7;
     QTest::newRow("kanał RSS: zerwane") << Przygotowanie([](TSerwisTestowy &s) {
         s.Zerwij("Glowny:nowosci.xml", -1);
-    }) << "Glowny:nowosci.xml";
+    }) << "Glowny:nowosci.xml" << "Plik: nowosci.xml\nPowód: Serwer zerwał połączenie." << 1;
     QTest::newRow("zdjęcie biogramu: przekierowanie") << Przygotowanie([](TSerwisTestowy &s) {
         s.Przekieruj("Odsylacze:" + fikstura_publikacji::FotoBiogramu().toUtf8(), "http://example.com/", 302, -1);
-    }) << "Odsylacze:" + fikstura_publikacji::FotoBiogramu();
+    }) << "Odsylacze:" + fikstura_publikacji::FotoBiogramu()
+       << "Plik: " + fikstura_publikacji::FotoBiogramu()
+            + "\nPowód: Serwer zamiast przyjąć plik przekierował go na inny adres (http://example.com/)."
+       << 6;
     QTest::newRow("plik odsyłacza: 404") << Przygotowanie([](TSerwisTestowy &s) {
         s.Odpowiedz("newname=", 404, "", -1);
-    }) << "Odsylacze:" + fikstura::PlikOdsylacza();
+    }) << "Odsylacze:" + fikstura::PlikOdsylacza() << "Plik: plan rodu.pdf\nPowód: Serwer odpowiedział kodem 404."
+                                             << 12;
     QTest::newRow("zdjęcie galerii: 500") << Przygotowanie([](TSerwisTestowy &s) {
         s.Odpowiedz("Odsylacze:" + fikstura_publikacji::Zdjecie(1).toUtf8(), 500, "", -1);
-    }) << "Odsylacze:" + fikstura_publikacji::Zdjecie(1);
+    }) << "Odsylacze:" + fikstura_publikacji::Zdjecie(1)
+       << "Plik: " + fikstura_publikacji::Zdjecie(1) + "\nPowód: Serwer odpowiedział kodem 500." << 14;
 }
 
 void TestRdzenPublikacji::nieudanaWysylkaSekcji()
 {
     QFETCH(Przygotowanie, usterka);
     QFETCH(QString, ostatnie);
+    QFETCH(QString, szczegoly);
+    QFETCH(int, przeslane);
     usterka(*FSerwis);
     TPublikacja p(fikstura_publikacji::Opcje(Baza(), FKlient.get()));
     Zapis z;
     Przebiegnij(p, z);
 
-    // Tried twice, told twice; nothing after it, the kept-files list least of all.
+    // Tried twice, told once with the file and why; nothing after it, the
+    // kept-files list least of all.
     QCOMPARE(z.wynik.Stan, StanPublikacji::Przerwano);
     QVERIFY(!z.wynik.Zatrzymano);
-    QCOMPARE(z.komunikaty, QStringList({kBlad, kBlad}));
+    QCOMPARE(z.komunikaty, QStringList{kBlad});
+    QCOMPARE(z.szczegoly, QStringList{szczegoly});
+    QCOMPARE(z.wynik.Przeslane, przeslane);
     const QStringList opisy = Opisy();
     QVERIFY(opisy.size() >= 2);
     QCOMPARE(opisy.last(), ostatnie);
@@ -340,7 +358,10 @@ void TestRdzenPublikacji::nieudanaStronaNieprzerywa()
     Zapis z;
     Przebiegnij(p, z);
     QCOMPARE(z.wynik.Stan, StanPublikacji::Wyslano);
-    QCOMPARE(z.komunikaty, QStringList({kBlad, kBlad, QStringLiteral("Błąd logowania")}));
+    QCOMPARE(z.komunikaty, QStringList({kBlad, QStringLiteral("Błąd logowania")}));
+    QCOMPARE(z.szczegoly, QStringList({QStringLiteral("Plik: historia.html\nPowód: Serwer odpowiedział kodem 500."),
+                                       QStringLiteral("Plik: ustawienia.php\nPowód: Serwis nie przyjął nazwy konta "
+                                                      "lub hasła.")}));
     QCOMPARE(z.wynik.Nieprzeslane, QStringList({QStringLiteral("historia.html (Serwer odpowiedział kodem 500.)"),
                                                 QStringLiteral("ustawienia.php (Błąd logowania)"), ZdjecieBezKopii()}));
     QVERIFY(FSerwis->Pliki("Usun").contains("plikiok.txt"));
@@ -592,7 +613,7 @@ void TestRdzenPublikacji::odpowiedzBezKonca()
     QVERIFY2(zegar.elapsed() < 5000, qPrintable(QString::number(zegar.elapsed())));
     QCOMPARE(z.wynik.Stan, StanPublikacji::Przerwano);
     QVERIFY(!z.wynik.Zatrzymano);
-    QCOMPARE(z.komunikaty, QStringList({kBlad, kBlad}));
+    QCOMPARE(z.komunikaty, QStringList{kBlad});
     QCOMPARE(Opisy().last(), QStringLiteral("Glowny:kalendarium.xml"));
     QCOMPARE(Opisy().count("Glowny:kalendarium.xml"), 2);
     QVERIFY(!FSerwis->Pliki("Usun").contains("plikiok.txt"));
