@@ -34,6 +34,22 @@ QString ListaNieprzeslanych(const QStringList &nazwy)
     return tekst;
 }
 
+// What a run that ended early left on the service.
+QString PrzeslaneDoPrzerwania(int przeslane)
+{
+    if (przeslane <= 0)
+        return QStringLiteral("Przed przerwaniem nie przesłano na serwer żadnego pliku.");
+    // 1 plik, 2-4 pliki (22-24, ... but not 12-14), otherwise plików.
+    const int jednosci = przeslane % 10;
+    const bool kilka = jednosci >= 2 && jednosci <= 4 && przeslane % 100 / 10 != 1;
+    QString pliki = QStringLiteral("plików");
+    if (przeslane == 1)
+        pliki = QStringLiteral("plik");
+    else if (kilka)
+        pliki = QStringLiteral("pliki");
+    return QStringLiteral("Przed przerwaniem przesłano na serwer %1 %2.").arg(przeslane).arg(pliki);
+}
+
 }  // namespace
 
 TFormPublikujDaneNaSerwerzeWWW::TFormPublikujDaneNaSerwerzeWWW(const BX_UstawieniaSerwisu &serwis, QWidget *parent)
@@ -189,6 +205,15 @@ void TFormPublikujDaneNaSerwerzeWWW::FormActivate()
 {
     FZapytanieTrwa = false;
     GroupBoxPublikacja->setEnabled(!PublikacjaTrwa());
+    PublikujDomyslny(true);
+}
+
+void TFormPublikujDaneNaSerwerzeWWW::PublikujDomyslny(bool tak)
+{
+    // Not only the dialog's default: a focused button that is "auto
+    // default" takes Enter as well.
+    ButtonPublikuj->setAutoDefault(tak);
+    ButtonPublikuj->setDefault(tak);
 }
 
 void TFormPublikujDaneNaSerwerzeWWW::closeEvent(QCloseEvent *zdarzenie)
@@ -301,6 +326,7 @@ void TFormPublikujDaneNaSerwerzeWWW::ButtonPublikujClick()
     ProgressBar1->setValue(0);
     GroupBoxPostep->setVisible(true);
     ButtonPublikuj->setText(QStringLiteral("Stop"));
+    PublikujDomyslny(true);
     ButtonPublikuj->setFocus();
 
     FPublikacja = new TPublikacja(OpcjePublikacji(), this);
@@ -311,7 +337,8 @@ void TFormPublikujDaneNaSerwerzeWWW::ButtonPublikujClick()
         if (razem > 0)
             ProgressBar1->setValue(int(wyslano * 100 / razem));
     });
-    connect(FPublikacja, &TPublikacja::Komunikat, this, [](const QString &tekst) { PokazKomunikat(tekst); });
+    connect(FPublikacja, &TPublikacja::Komunikat, this,
+            [](const QString &tekst, const QString &szczegoly) { PokazKomunikat(tekst, szczegoly); });
     connect(FPublikacja, &TPublikacja::Zakonczono, this, &TFormPublikujDaneNaSerwerzeWWW::PoPublikacji);
     FPublikacja->Start();
 }
@@ -333,6 +360,10 @@ void TFormPublikujDaneNaSerwerzeWWW::PoPublikacji(const BX_WynikPublikacji &wyni
         FPublikacja = nullptr;
     }
     Bezczynnosc();
+    // After a run that ended early Enter starts nothing: the Enter that
+    // closes the last message must not start a new run unasked.
+    if (koniec.Stan != StanPublikacji::Wyslano)
+        PublikujDomyslny(false);
 
     switch (koniec.Stan) {
     case StanPublikacji::Wyslano: {
@@ -349,11 +380,12 @@ void TFormPublikujDaneNaSerwerzeWWW::PoPublikacji(const BX_WynikPublikacji &wyni
     }
     case StanPublikacji::Blad:
         PokazKomunikat(QStringLiteral("Wystąpił błąd podczas przesyłania danych!")
-                       + (koniec.Powod.isEmpty() ? QString() : QStringLiteral("\n\n") + koniec.Powod));
+                           + (koniec.Powod.isEmpty() ? QString() : QStringLiteral("\n\n") + koniec.Powod),
+                       PrzeslaneDoPrzerwania(koniec.Przeslane));
         break;
     case StanPublikacji::Przerwano:
     case StanPublikacji::Trwa:
-        PokazKomunikat(QStringLiteral("Operacja została przerwana!"));
+        PokazKomunikat(QStringLiteral("Operacja została przerwana!"), PrzeslaneDoPrzerwania(koniec.Przeslane));
         break;
     }
     Q_EMIT ZakonczonoPublikacje(koniec);

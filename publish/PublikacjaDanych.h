@@ -97,6 +97,8 @@ private:
     void PoPublikacji(const BX_WynikPublikacji &wynik);
     // The window at rest again after a run.
     void Bezczynnosc();
+    // Whether Enter presses "Publikuj" (the default button).
+    void PublikujDomyslny(bool tak);
 
     BX_UstawieniaSerwisu FSerwis;
     TFormRejestracjaKonta *FRejestracja = nullptr;

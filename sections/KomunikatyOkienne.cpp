@@ -6,12 +6,15 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocument>
 
-void KomunikatyOkienne::Komunikat(const QString &tekst)
+void KomunikatyOkienne::Komunikat(const QString &tekst, const QString &szczegoly)
 {
     QMessageBox box(QMessageBox::NoIcon, TytulAplikacji, tekst, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    if (!szczegoly.isEmpty())  // plain text too: the box's format does not reach this label
+        box.setInformativeText(Qt::convertFromPlainText(szczegoly));
     box.exec();
 }
 

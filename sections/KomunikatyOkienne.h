@@ -6,7 +6,7 @@
 class KomunikatyOkienne final : public Komunikaty
 {
 public:
-    void Komunikat(const QString &tekst) override;
+    void Komunikat(const QString &tekst, const QString &szczegoly = QString()) override;
     void Blad(const QString &tytul, const QString &tekst) override;
     Odpowiedz Pytanie(const QString &tytul, const QString &tekst, bool zAnuluj,
                       Odpowiedz domyslna = Odpowiedz::Tak) override;

@@ -7,9 +7,11 @@ namespace {
 class KomunikatyDomyslne final : public Komunikaty
 {
 public:
-    void Komunikat(const QString &tekst) override
+    void Komunikat(const QString &tekst, const QString &szczegoly) override
     {
         std::fprintf(stderr, "%s\n", tekst.toLocal8Bit().constData());
+        if (!szczegoly.isEmpty())
+            std::fprintf(stderr, "%s\n", szczegoly.toLocal8Bit().constData());
     }
     Odpowiedz Pytanie(const QString &, const QString &tekst, bool zAnuluj, Odpowiedz) override
     {

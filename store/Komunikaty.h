@@ -12,8 +12,9 @@ class Komunikaty
 public:
     virtual ~Komunikaty() = default;
 
-    // A simple message box: the application's title, one line, one OK button.
-    virtual void Komunikat(const QString &tekst) = 0;
+    // A simple message box: the application's title, one line, one OK button;
+    // `szczegoly`, when given, under it as the details of what it says.
+    virtual void Komunikat(const QString &tekst, const QString &szczegoly = QString()) = 0;
 
     // A message box question with Yes/No, or Yes/No/Cancel when `zAnuluj`.
     // Closing the box without a button answers Nie (or Anuluj with cancel).
@@ -43,7 +44,10 @@ Komunikaty &komunikaty();
 Komunikaty *UstawKomunikaty(Komunikaty *k);
 
 // Shortcuts through the seam.
-inline void PokazKomunikat(const QString &tekst) { komunikaty().Komunikat(tekst); }
+inline void PokazKomunikat(const QString &tekst, const QString &szczegoly = QString())
+{
+    komunikaty().Komunikat(tekst, szczegoly);
+}
 inline bool Pytanie(const QString &pytanie, const QString &szczegoly)
 {
     return komunikaty().PytanieOkno(pytanie, szczegoly);

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void zapytania_data();
     void zapytania();
     void przekierowanieNaInnySerwer();
+    void powodPrzekierowania_data();
+    void powodPrzekierowania();
     void przerwanieWysylki();
     void zniszczenieWTrakcie();
     void odpowiedziBezKonca_data();
@@ -561,6 +563,56 @@ void TestKlientSerwisu::przekierowanieNaInnySerwer()
     QCOMPARE(konto.Konto, BX_OdpowiedzKonta::Brak);
     QVERIFY(obcy.Zadania().isEmpty());
     QCOMPARE(FSerwis->Zadania().size(), 4);
+}
+
+void TestKlientSerwisu::powodPrzekierowania_data()
+{
+    QTest::addColumn<QString>("zadanie");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<QByteArray>("dokad");
+    // "%1": the service's base address.
+    QTest::addColumn<QString>("powod");
+
+    // Every request is redirected on the service's own server, so a request
+    // that follows redirects follows them in a circle.
+    const QString petla = QStringLiteral("Serwer wciąż przekierowuje żądanie, zamiast na nie odpowiedzieć.");
+    QTest::newRow("pętla: stan strony") << "stan" << 302 << QByteArray("/pliki.php?katalog=petla") << petla;
+    QTest::newRow("pętla: pytanie o plik") << "sprawdz" << 301 << QByteArray("/pliki.php?katalog=petla") << petla;
+    QTest::newRow("pętla: konto") << "konto" << 302 << QByteArray("/rejestracja.php?znowu=1") << petla;
+    // An upload follows none.
+    const QString wysylka = QStringLiteral("Serwer zamiast przyjąć plik przekierował go na inny adres (%1).");
+    QTest::newRow("wysyłka: 302 u siebie") << "wysylka" << 302 << QByteArray("/pliki.php?katalog=Inny")
+                                           << wysylka.arg(QStringLiteral("%1pliki.php?katalog=Inny"));
+    QTest::newRow("wysyłka: 307 gdzie indziej") << "wysylka" << 307 << QByteArray("http://example.invalid/pliki.php")
+                                               << wysylka.arg(QStringLiteral("http://example.invalid/pliki.php"));
+    QTest::newRow("wysyłka: 308 u siebie") << "wysylka" << 308 << QByteArray("/inne.php")
+                                           << wysylka.arg(QStringLiteral("%1inne.php"));
+}
+
+void TestKlientSerwisu::powodPrzekierowania()
+{
+    QFETCH(QString, zadanie);
+    QFETCH(int, kod);
+    QFETCH(QByteArray, dokad);
+    QFETCH(QString, powod);
+    FSerwis->Przekieruj("", dokad, kod, -1);
+    TZadanieSerwisu *z = nullptr;
+    if (zadanie == QLatin1String("stan"))
+        z = FKlient->Zapytaj(BX_ZapytanieSerwisu::Stan);
+    else if (zadanie == QLatin1String("sprawdz"))
+        z = FKlient->SprawdzPlik(QStringLiteral("min_A.jpg"));
+    else if (zadanie == QLatin1String("konto"))
+        z = FKlient->UtworzKonto({});
+    else
+        z = FKlient->WyslijPlik(FKlient->Adresy().Glowny(), Plik(QStringLiteral("kalendarium.xml"), "<Kalendarium/>"));
+    const BX_WynikZadania w = Czekaj(z);
+    QVERIFY(!w.Wynik);
+    QCOMPARE(w.Blad, QString(powod).replace(QStringLiteral("%1"), FSerwis->Adres()));
+    if (zadanie == QLatin1String("wysylka")) {
+        QCOMPARE(w.Komunikaty, QStringList({kBlad, kBlad}));
+        QCOMPARE(FSerwis->Zadania().size(), 2);
+    }
+    QCOMPARE(FKlient->Trwajace(), 0);
 }
 
 void TestKlientSerwisu::przerwanieWysylki()

@@ -23,6 +23,7 @@
 #include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 class TestPomocnicze : public QObject
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void kursorOczekiwania();
     void galeria();
     void komunikat_tytul();
+    void komunikat_szczegoly();
     void zapiszTekst_tylkoDoOdczytu();
     void sciezkaZdjecia();
     void nazwaPliku_data();
@@ -481,6 +483,26 @@ void TestPomocnicze::komunikat_tytul()
     TytulAplikacji.clear();
     QCOMPARE(tytul, QStringLiteral("Velmora"));
     QCOMPARE(tekst, QStringLiteral("Nie można otworzyć pliku z danymi! [x]"));
+}
+
+void TestPomocnicze::komunikat_szczegoly()
+{
+    // The details stand under the message as they are, tags and line break
+    // included.
+    KomunikatyOkienne okienne;
+    const QString szczegoly = QStringLiteral("Plik: <b>zdjęcie</b> & \"kopia\".jpg\nPowód: Serwer zerwał połączenie.");
+    QString tekst;
+    QString pokazane;
+    QTimer::singleShot(0, [&] {
+        if (auto *okno = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            tekst = okno->text();
+            pokazane = QTextDocumentFragment::fromHtml(okno->informativeText()).toPlainText();
+            okno->accept();
+        }
+    });
+    okienne.Komunikat(QStringLiteral("Wystąpił błąd z przesyłaniem danych na serwer!"), szczegoly);
+    QCOMPARE(tekst, QStringLiteral("Wystąpił błąd z przesyłaniem danych na serwer!"));
+    QCOMPARE(pokazane, szczegoly);
 }
 
 void TestPomocnicze::zapiszTekst_tylkoDoOdczytu()

@@ -26,9 +26,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
+Q_DECLARE_METATYPE(std::function<void(TSerwisTestowy &)>)
+
 namespace {
+
+using Przygotowanie = std::function<void(TSerwisTestowy &)>;
 
 const QString kBlad = QStringLiteral("Wystąpił błąd z przesyłaniem danych na serwer!");
 const QString kPrzerwana = QStringLiteral("Operacja została przerwana!");
@@ -64,6 +69,8 @@ private Q_SLOTS:
     void publikacjaJakUzytkownik();
     void stopWTrakcie();
     void nieudanaListaSekcji();
+    void przerwanaPublikacja_data();
+    void przerwanaPublikacja();
     void nieprzeslanePliki();
     void bladPrzebiegu();
     void rozmiarPonad50MB();
@@ -398,11 +405,75 @@ void TestPublikacja::nieudanaListaSekcji()
     Pokaz();
     WpiszKonto(QStringLiteral("kowalscy"), QStringLiteral("tajne1"));
     Publikuj();
-    QCOMPARE(FKomunikaty->komunikaty, QStringList({kBlad, kBlad, kPrzerwana}));
+    // Said once, with the file and why; the end says what went before.
+    QCOMPARE(FKomunikaty->komunikaty, QStringList({kBlad, kPrzerwana}));
+    QCOMPARE(FKomunikaty->szczegolyKomunikatow,
+             QStringList({QStringLiteral("Plik: biogramy.xml\nPowód: Serwer odpowiedział kodem 500."),
+                          QStringLiteral("Przed przerwaniem przesłano na serwer 7 plików.")}));
     QVERIFY(FKomunikaty->pytania.isEmpty());
     QCOMPARE(Opisy().last(), QStringLiteral("Glowny:biogramy.xml"));
     QVERIFY(!FOkno->PublikacjaTrwa());
     QVERIFY(FOkno->GroupBoxZakres->isEnabled());
+}
+
+void TestPublikacja::przerwanaPublikacja_data()
+{
+    QTest::addColumn<Przygotowanie>("usterka");
+    QTest::addColumn<bool>("zatrzymaj");  // the run is stopped while the request waits
+    QTest::addColumn<QString>("ostatnie");
+    QTest::addColumn<QStringList>("komunikaty");
+    QTest::addColumn<QStringList>("szczegoly");
+
+    // Each fault takes both attempts of one run only.
+    QTest::newRow("lista aktualności: kod 500")
+        << Przygotowanie([](TSerwisTestowy &s) { s.Odpowiedz("Glowny:aktualnosci.xml", 500, "", 2); }) << false
+        << "Glowny:aktualnosci.xml" << QStringList({kBlad, kPrzerwana})
+        << QStringList({"Plik: aktualnosci.xml\nPowód: Serwer odpowiedział kodem 500.",
+                        "Przed przerwaniem nie przesłano na serwer żadnego pliku."});
+    QTest::newRow("kanał RSS: zerwane połączenie")
+        << Przygotowanie([](TSerwisTestowy &s) { s.Zerwij("Glowny:nowosci.xml", 2); }) << false
+        << "Glowny:nowosci.xml" << QStringList({kBlad, kPrzerwana})
+        << QStringList({"Plik: nowosci.xml\nPowód: Serwer zerwał połączenie.",
+                        "Przed przerwaniem przesłano na serwer 1 plik."});
+    QTest::newRow("Stop") << Przygotowanie([](TSerwisTestowy &s) { s.Wstrzymaj("Glowny:kalendarium.xml"); }) << true
+                          << "Glowny:kalendarium.xml" << QStringList{kPrzerwana}
+                          << QStringList{"Przed przerwaniem przesłano na serwer 2 pliki."};
+}
+
+void TestPublikacja::przerwanaPublikacja()
+{
+    QFETCH(Przygotowanie, usterka);
+    QFETCH(bool, zatrzymaj);
+    QFETCH(QString, ostatnie);
+    QFETCH(QStringList, komunikaty);
+    QFETCH(QStringList, szczegoly);
+    usterka(*FSerwis);
+    Pokaz();
+    WpiszKonto(QStringLiteral("kowalscy"), QStringLiteral("tajne1"));
+    if (zatrzymaj) {
+        KliknijKontrolke(FOkno->ButtonPublikuj);
+        QTRY_COMPARE(FSerwis->Wstrzymane(), 1);
+    }
+    Publikuj();
+    QCOMPARE(FWynik.Stan, StanPublikacji::Przerwano);
+    QCOMPARE(FKomunikaty->komunikaty, komunikaty);
+    QCOMPARE(FKomunikaty->szczegolyKomunikatow, szczegoly);
+    QCOMPARE(Opisy().last(), ostatnie);
+
+    // The Enter that closes the last message starts no new run.
+    QVERIFY(!FOkno->ButtonPublikuj->isDefault());
+    const qsizetype zadan = Opisy().size();
+    KlawiszWFokusie(Qt::Key_Return);
+    QTest::qWait(300);
+    QVERIFY(!FOkno->PublikacjaTrwa());
+    QCOMPARE(FKonce, 1);
+    QCOMPARE(Opisy().size(), zadan);
+
+    // A run asked for goes, and "Publikuj" is the default again after it.
+    Publikuj();
+    QCOMPARE(FWynik.Stan, StanPublikacji::Wyslano);
+    QVERIFY(FOkno->ButtonPublikuj->isDefault());
+    QVERIFY(FSerwis->Pliki("Usun").contains("plikiok.txt"));
 }
 
 void TestPublikacja::nieprzeslanePliki()
@@ -412,7 +483,9 @@ void TestPublikacja::nieprzeslanePliki()
     Pokaz();
     WpiszKonto(QStringLiteral("kowalscy"), QStringLiteral("tajne1"));
     Publikuj();
-    QCOMPARE(FKomunikaty->komunikaty, QStringList({kBlad, kBlad}));
+    QCOMPARE(FKomunikaty->komunikaty, QStringList{kBlad});
+    QCOMPARE(FKomunikaty->szczegolyKomunikatow,
+             QStringList{QStringLiteral("Plik: historia.html\nPowód: Serwer odpowiedział kodem 500.")});
     QCOMPARE(FKomunikaty->pytania,
              QStringList{QStringLiteral("Nie wszystkie dane zostały przesłane na serwer. Nie udało się przesłać:\n"
                                         "historia.html (Serwer odpowiedział kodem 500.)\n")
@@ -434,6 +507,8 @@ void TestPublikacja::bladPrzebiegu()
     QVERIFY2(FKomunikaty->komunikaty.first().startsWith(
                  QStringLiteral("Wystąpił błąd podczas przesyłania danych!\n\nNie można odczytać pliku: ") + lista),
              qPrintable(FKomunikaty->komunikaty.first()));
+    QCOMPARE(FKomunikaty->szczegolyKomunikatow,
+             QStringList{QStringLiteral("Przed przerwaniem przesłano na serwer 3 pliki.")});
     QCOMPARE(Opisy().last(), QStringLiteral("Glowny:kalendarium.xml"));
     QCOMPARE(FOkno->ButtonPublikuj->text(), QStringLiteral("Publikuj"));
 }
@@ -510,7 +585,7 @@ void TestPublikacja::odpowiedzBezKonca()
     WpiszKonto(QStringLiteral("kowalscy"), QStringLiteral("tajne1"));
     Publikuj(10000);
     QCOMPARE(FWynik.Stan, StanPublikacji::Przerwano);
-    QCOMPARE(FKomunikaty->komunikaty, QStringList({kBlad, kBlad, kPrzerwana}));
+    QCOMPARE(FKomunikaty->komunikaty, QStringList({kBlad, kPrzerwana}));
     QVERIFY(FKomunikaty->pytania.isEmpty());
     QCOMPARE(Opisy().last(), QStringLiteral("Glowny:kalendarium.xml"));
     QVERIFY(!FOkno->PublikacjaTrwa());

@@ -46,6 +46,7 @@ bool DuzyPlik(const QString &sciezka, qint64 mb)
 struct Zapis
 {
     QStringList komunikaty;
+    QStringList szczegoly;  // beside each message
     QList<int> postep;
     QStringList tematy;
     bool koniec = false;
@@ -53,7 +54,10 @@ struct Zapis
 
     void Sluchaj(TPublikacja &p)
     {
-        QObject::connect(&p, &TPublikacja::Komunikat, [this](const QString &t) { komunikaty.append(t); });
+        QObject::connect(&p, &TPublikacja::Komunikat, [this](const QString &t, const QString &s) {
+            komunikaty.append(t);
+            szczegoly.append(s);
+        });
         QObject::connect(&p, &TPublikacja::Postep, [this](int w) { postep.append(w); });
         QObject::connect(&p, &TPublikacja::Temat, [this](const QString &t) { tematy.append(t); });
         QObject::connect(&p, &TPublikacja::Zakonczono, [this](const BX_WynikPublikacji &w) {
@@ -81,6 +85,8 @@ private Q_SLOTS:
     void nieudanaStronaNieprzerywa();
     void zatrzymanieWTrakcieWysylki_data();
     void zatrzymanieWTrakcieWysylki();
+    void nieudaneZdjecieWNastepnym_data();
+    void nieudaneZdjecieWNastepnym();
     void nieczytelnaLista();
     void plikiJuzWSerwisie();
     void zniszczenieWTrakcie();
@@ -179,19 +185,19 @@ void TestRdzenPublikacji::calyPrzebieg()
         "Odsylacze:" + fikstura::PlikOdsylacza(),
         "Glowny:odsylacze.xml",
         "Sprawdz:min_" + Zdjecie(1),
-        "Odsylacze:min_" + Zdjecie(1),
         "Odsylacze:" + Zdjecie(1),
+        "Odsylacze:min_" + Zdjecie(1),
         "Sprawdz:min_" + Zdjecie(3),
-        "Odsylacze:min_" + Zdjecie(3),
         "Odsylacze:" + Zdjecie(3),
+        "Odsylacze:min_" + Zdjecie(3),
         "Glowny:fotogalerie.xml",
         "Usun:plikiok.txt",
     };
     QCOMPARE(Opisy(), oczekiwane);
     // A linked file goes under its own name, a gallery picture under its key.
     QCOMPARE(FSerwis->Zadania().at(13).Wartosc("newname"), fikstura::PlikOdsylacza().toUtf8());
-    QCOMPARE(FSerwis->Zadania().at(16).Wartosc("newName"), ("min_" + Zdjecie(1)).toUtf8());
-    QVERIFY(FSerwis->Zadania().at(16).Wartosc("newname").isEmpty());
+    QCOMPARE(FSerwis->Zadania().at(17).Wartosc("newName"), ("min_" + Zdjecie(1)).toUtf8());
+    QVERIFY(FSerwis->Zadania().at(17).Wartosc("newname").isEmpty());
 
     // The kept files, in the order they were met.
     const QStringList trzymane = {Biogram(), obrazBiogramu.first(), FotoBiogramu(), obrazHistorii.first(),
@@ -290,37 +296,51 @@ void TestRdzenPublikacji::nieudanaWysylkaSekcji_data()
 {
     QTest::addColumn<Przygotowanie>("usterka");
     QTest::addColumn<QString>("ostatnie");
+    // The failed file and why, as the message's details.
+    QTest::addColumn<QString>("szczegoly");
+    // The uploads the service took before.
+    QTest::addColumn<int>("przeslane");
 
     QTest::newRow("lista biogramów: 500") << Przygotowanie([](TSerwisTestowy &s) {
         s.Odpowiedz("Glowny:biogramy.xml", 500, "blad", -1);
-    }) << "Glowny:biogramy.xml";
+    }) << "Glowny:biogramy.xml" << "Plik: biogramy.xml\nPowód: Serwer odpowiedział kodem 500." << 7;
     QTest::newRow("kanał RSS: zerwane") << Przygotowanie([](TSerwisTestowy &s) {
         s.Zerwij("Glowny:nowosci.xml", -1);
-    }) << "Glowny:nowosci.xml";
+    }) << "Glowny:nowosci.xml" << "Plik: nowosci.xml\nPowód: Serwer zerwał połączenie." << 1;
     QTest::newRow("zdjęcie biogramu: przekierowanie") << Przygotowanie([](TSerwisTestowy &s) {
         s.Przekieruj("Odsylacze:" + fikstura_publikacji::FotoBiogramu().toUtf8(), "http://example.com/", 302, -1);
-    }) << "Odsylacze:" + fikstura_publikacji::FotoBiogramu();
+    }) << "Odsylacze:" + fikstura_publikacji::FotoBiogramu()
+       << "Plik: " + fikstura_publikacji::FotoBiogramu()
+            + "\nPowód: Serwer zamiast przyjąć plik przekierował go na inny adres (http://example.com/)."
+       << 6;
     QTest::newRow("plik odsyłacza: 404") << Przygotowanie([](TSerwisTestowy &s) {
         s.Odpowiedz("newname=", 404, "", -1);
-    }) << "Odsylacze:" + fikstura::PlikOdsylacza();
+    }) << "Odsylacze:" + fikstura::PlikOdsylacza() << "Plik: plan rodu.pdf\nPowód: Serwer odpowiedział kodem 404."
+                                             << 12;
     QTest::newRow("zdjęcie galerii: 500") << Przygotowanie([](TSerwisTestowy &s) {
         s.Odpowiedz("Odsylacze:" + fikstura_publikacji::Zdjecie(1).toUtf8(), 500, "", -1);
-    }) << "Odsylacze:" + fikstura_publikacji::Zdjecie(1);
+    }) << "Odsylacze:" + fikstura_publikacji::Zdjecie(1)
+       << "Plik: " + fikstura_publikacji::Zdjecie(1) + "\nPowód: Serwer odpowiedział kodem 500." << 14;
 }
 
 void TestRdzenPublikacji::nieudanaWysylkaSekcji()
 {
     QFETCH(Przygotowanie, usterka);
     QFETCH(QString, ostatnie);
+    QFETCH(QString, szczegoly);
+    QFETCH(int, przeslane);
     usterka(*FSerwis);
     TPublikacja p(fikstura_publikacji::Opcje(Baza(), FKlient.get()));
     Zapis z;
     Przebiegnij(p, z);
 
-    // Tried twice, told twice; nothing after it, the kept-files list least of all.
+    // Tried twice, told once with the file and why; nothing after it, the
+    // kept-files list least of all.
     QCOMPARE(z.wynik.Stan, StanPublikacji::Przerwano);
     QVERIFY(!z.wynik.Zatrzymano);
-    QCOMPARE(z.komunikaty, QStringList({kBlad, kBlad}));
+    QCOMPARE(z.komunikaty, QStringList{kBlad});
+    QCOMPARE(z.szczegoly, QStringList{szczegoly});
+    QCOMPARE(z.wynik.Przeslane, przeslane);
     const QStringList opisy = Opisy();
     QVERIFY(opisy.size() >= 2);
     QCOMPARE(opisy.last(), ostatnie);
@@ -338,7 +358,10 @@ void TestRdzenPublikacji::nieudanaStronaNieprzerywa()
     Zapis z;
     Przebiegnij(p, z);
     QCOMPARE(z.wynik.Stan, StanPublikacji::Wyslano);
-    QCOMPARE(z.komunikaty, QStringList({kBlad, kBlad, QStringLiteral("Błąd logowania")}));
+    QCOMPARE(z.komunikaty, QStringList({kBlad, QStringLiteral("Błąd logowania")}));
+    QCOMPARE(z.szczegoly, QStringList({QStringLiteral("Plik: historia.html\nPowód: Serwer odpowiedział kodem 500."),
+                                       QStringLiteral("Plik: ustawienia.php\nPowód: Serwis nie przyjął nazwy konta "
+                                                      "lub hasła.")}));
     QCOMPARE(z.wynik.Nieprzeslane, QStringList({QStringLiteral("historia.html (Serwer odpowiedział kodem 500.)"),
                                                 QStringLiteral("ustawienia.php (Błąd logowania)"), ZdjecieBezKopii()}));
     QVERIFY(FSerwis->Pliki("Usun").contains("plikiok.txt"));
@@ -395,6 +418,60 @@ void TestRdzenPublikacji::zatrzymanieWTrakcieWysylki()
     Przebiegnij(nastepna, z2);
     QCOMPARE(z2.wynik.Stan, StanPublikacji::Wyslano);
     QVERIFY(Opisy().size() > przed);
+}
+
+void TestRdzenPublikacji::nieudaneZdjecieWNastepnym_data()
+{
+    QTest::addColumn<Przygotowanie>("usterka");
+    QTest::addColumn<bool>("zatrzymaj");
+
+    // Both attempts at the gallery picture fail, or "Stop" comes while it goes.
+    const QByteArray zdjecie = "Odsylacze:" + fikstura_publikacji::Zdjecie(1).toUtf8();
+    QTest::newRow("zerwane połączenie") << Przygotowanie([zdjecie](TSerwisTestowy &s) { s.Zerwij(zdjecie, 2); })
+                                        << false;
+    QTest::newRow("kod 500") << Przygotowanie([zdjecie](TSerwisTestowy &s) { s.Odpowiedz(zdjecie, 500, "", 2); })
+                             << false;
+    QTest::newRow("bez odpowiedzi") << Przygotowanie([zdjecie](TSerwisTestowy &s) { s.Wstrzymaj(zdjecie, 2); })
+                                    << false;
+    QTest::newRow("Stop") << Przygotowanie([zdjecie](TSerwisTestowy &s) { s.Wstrzymaj(zdjecie, 1); }) << true;
+}
+
+void TestRdzenPublikacji::nieudaneZdjecieWNastepnym()
+{
+    // A gallery picture that did not reach the service goes with the next
+    // run: its thumbnail, which is all the run asks about, is not there.
+    QFETCH(Przygotowanie, usterka);
+    QFETCH(bool, zatrzymaj);
+    using namespace fikstura_publikacji;
+    const QByteArray zdjecie = Zdjecie(1).toUtf8();
+    const QByteArray miniatura = "min_" + zdjecie;
+    usterka(*FSerwis);
+    FKlient->UstawLimitCzasu(1000);
+    {
+        TPublikacja p(Opcje(Baza(), FKlient.get()));
+        Zapis z;
+        if (zatrzymaj) {
+            z.Sluchaj(p);
+            p.Start();
+            QVERIFY(QTest::qWaitFor([&] { return FSerwis->Wstrzymane() == 1; }, 10000));
+            p.Zatrzymaj();
+            QVERIFY(QTest::qWaitFor([&] { return z.koniec; }, 3000));
+        } else {
+            Przebiegnij(p, z);
+        }
+        QCOMPARE(z.wynik.Stan, StanPublikacji::Przerwano);
+        QVERIFY(!FSerwis->Pliki("Odsylacze").contains(zdjecie));
+        QVERIFY(!FSerwis->Pliki("Odsylacze").contains(miniatura));
+    }
+
+    TPublikacja p(Opcje(Baza(), FKlient.get()));
+    Zapis z;
+    Przebiegnij(p, z);
+    QCOMPARE(z.wynik.Stan, StanPublikacji::Wyslano);
+    const QString galerie = Dane(Baza()) + QStringLiteral("galerie/");
+    QCOMPARE(FSerwis->Pliki("Odsylacze").value(zdjecie), CzytajPlik(galerie + Zdjecie(1)));
+    QCOMPARE(FSerwis->Pliki("Odsylacze").value(miniatura), CzytajPlik(galerie + "min_" + Zdjecie(1)));
+    QVERIFY(FSerwis->Pliki("Usun").value("plikiok.txt").contains(zdjecie));
 }
 
 void TestRdzenPublikacji::nieczytelnaLista()
@@ -536,7 +613,7 @@ void TestRdzenPublikacji::odpowiedzBezKonca()
     QVERIFY2(zegar.elapsed() < 5000, qPrintable(QString::number(zegar.elapsed())));
     QCOMPARE(z.wynik.Stan, StanPublikacji::Przerwano);
     QVERIFY(!z.wynik.Zatrzymano);
-    QCOMPARE(z.komunikaty, QStringList({kBlad, kBlad}));
+    QCOMPARE(z.komunikaty, QStringList{kBlad});
     QCOMPARE(Opisy().last(), QStringLiteral("Glowny:kalendarium.xml"));
     QCOMPARE(Opisy().count("Glowny:kalendarium.xml"), 2);
     QVERIFY(!FSerwis->Pliki("Usun").contains("plikiok.txt"));

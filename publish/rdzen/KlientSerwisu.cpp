@@ -67,6 +67,19 @@ bool DozwolonePrzekierowanie(const QUrl &z, const QUrl &na)
     return schemat == QLatin1String("http") && nowy == QLatin1String("https");
 }
 
+QString PrzekierowanieBezKonca()
+{
+    return QStringLiteral("Serwer wciąż przekierowuje żądanie, zamiast na nie odpowiedzieć.");
+}
+
+// An upload goes to the one address it was made for: a redirect is refused.
+QString PrzekierowanaWysylka(const QUrl &cel)
+{
+    return QStringLiteral("Serwer zamiast przyjąć plik przekierował go na inny adres")
+        + (cel.isEmpty() ? QString() : QStringLiteral(" (") + cel.toString() + QLatin1Char(')'))
+        + QLatin1Char('.');
+}
+
 QString OpisBledu(QNetworkReply::NetworkError blad, const QString &tekst)
 {
     switch (blad) {
@@ -81,6 +94,7 @@ QString OpisBledu(QNetworkReply::NetworkError blad, const QString &tekst)
     case QNetworkReply::SslHandshakeFailedError:
         return QStringLiteral("Nie udało się nawiązać bezpiecznego połączenia z serwerem.");
     case QNetworkReply::TooManyRedirectsError:
+        return PrzekierowanieBezKonca();
     case QNetworkReply::InsecureRedirectError:
         return QStringLiteral("Serwer przekierował żądanie na niedozwolony adres.");
     default:
@@ -412,8 +426,11 @@ void TKlientSerwisu::Proba(TZadanieSerwisu *zadanie)
 
     // Compared with the address asked for: the reply's own one already names the new place.
     const QUrl adres = zadanie->FAdres;
-    connect(odpowiedz, &QNetworkReply::redirected, odpowiedz, [odpowiedz, przerwij, tresc, adres](const QUrl &cel) {
+    auto przekierowania = std::make_shared<int>(0);
+    connect(odpowiedz, &QNetworkReply::redirected, odpowiedz,
+            [odpowiedz, przerwij, tresc, adres, przekierowania](const QUrl &cel) {
         if (DozwolonePrzekierowanie(adres, cel)) {
+            ++*przekierowania;
             tresc->clear();
             Q_EMIT odpowiedz->redirectAllowed();
         } else {
@@ -421,7 +438,9 @@ void TKlientSerwisu::Proba(TZadanieSerwisu *zadanie)
                      + QStringLiteral(")."));
         }
     });
-    connect(odpowiedz, &QNetworkReply::finished, this, [this, zadanie, odpowiedz, zegar, koniecCzasu, powod, tresc] {
+    const bool wysylka = zadanie->FRodzaj == Rodzaj::Wysylka;
+    connect(odpowiedz, &QNetworkReply::finished, this,
+            [this, zadanie, odpowiedz, zegar, koniecCzasu, powod, tresc, przekierowania, wysylka, adres] {
         zegar->stop();
         koniecCzasu->stop();
         FWToku.removeAll(odpowiedz);
@@ -435,10 +454,24 @@ void TKlientSerwisu::Proba(TZadanieSerwisu *zadanie)
             if (odpowiedz->isOpen())
                 cialoOdpowiedzi.append(odpowiedz->readAll());
         }
+        const QNetworkReply::NetworkError bladSieci = odpowiedz->error();
+        const bool bezOdpowiedzi = kod < 200 || (kod >= 300 && kod < 400);
+        // Followed redirects that led to no answer: the network layer ends
+        // such a loop with no error at all, or with the redirect's status.
+        if (blad.isEmpty()
+            && (bladSieci == QNetworkReply::TooManyRedirectsError || (*przekierowania > 0 && bezOdpowiedzi)))
+            blad = PrzekierowanieBezKonca();
+        // A redirected upload: an answer with a redirect status, or the
+        // network layer's refusal to send the body a second time.
+        if (blad.isEmpty() && wysylka
+            && ((kod >= 300 && kod < 400) || bladSieci == QNetworkReply::ContentReSendError)) {
+            const QUrl cel = odpowiedz->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+            blad = PrzekierowanaWysylka(cel.isEmpty() ? cel : adres.resolved(cel));
+        }
         if (blad.isEmpty() && kod != 0 && (kod < 200 || kod > 299))
             blad = QStringLiteral("Serwer odpowiedział kodem %1.").arg(kod);
-        if (blad.isEmpty() && odpowiedz->error() != QNetworkReply::NoError)
-            blad = OpisBledu(odpowiedz->error(), odpowiedz->errorString());
+        if (blad.isEmpty() && bladSieci != QNetworkReply::NoError)
+            blad = OpisBledu(bladSieci, odpowiedz->errorString());
         if (blad.isEmpty() && kod == 0)
             blad = QStringLiteral("Serwer nie przysłał odpowiedzi.");
         // The next step runs from the event loop, not inside the reply's signal.

@@ -17,11 +17,11 @@
 // unreadable file, invalid address, a service address that would send the
 // account in clear text: BladAdresu), when the connection fails or drops,
 // when the answer's status is not 2xx, when the service redirects an upload
-// or redirects any request to another host (or from https to http), when
-// the transfer stalls for longer than the stall limit, when it is not over
-// by its deadline, and when the answer grows longer than the answer cap
-// (BX_LimityKlienta). Every one of these ends as an error with its reason
-// in Blad, never as success.
+// or redirects any request to another host (or from https to http) or keeps
+// redirecting it, when the transfer stalls for longer than the stall limit,
+// when it is not over by its deadline, and when the answer grows longer than
+// the answer cap (BX_LimityKlienta). Every one of these ends as an error with
+// its reason in Blad, never as success.
 
 #include "publish/rdzen/UstawieniaSerwisu.h"
 

@@ -174,11 +174,24 @@ TKrok TPublikacja::Wyslij(QUrl adres, QString sciezka, QString *powod)
     const BX_WynikZadania wynik = co_await CzekajNa(zadanie, this);
     if (wynik.Przerwane || Zatrzymany())
         co_return false;
-    for (const QString &komunikat : wynik.Komunikaty)
-        Q_EMIT Komunikat(komunikat);
-    if (!wynik.Wynik && powod)
+    if (wynik.Wynik) {
+        ++FWynik.Przeslane;
+        co_return true;
+    }
+    // Each attempt adds its message; the user hears each message once, the
+    // last one with the file and why.
+    QStringList komunikaty = wynik.Komunikaty;
+    komunikaty.removeDuplicates();
+    const QString przyczyna = wynik.Blad.isEmpty() && wynik.Odmowa
+        ? QStringLiteral("Serwis nie przyjął nazwy konta lub hasła.")
+        : wynik.Blad;
+    const QString szczegoly = QStringLiteral("Plik: ") + QFileInfo(sciezka).fileName()
+        + (przyczyna.isEmpty() ? QString() : QStringLiteral("\nPowód: ") + przyczyna);
+    for (qsizetype i = 0; i < komunikaty.size(); ++i)
+        Q_EMIT Komunikat(komunikaty.at(i), i + 1 == komunikaty.size() ? szczegoly : QString());
+    if (powod)
         *powod = wynik.Odmowa ? KomunikatSerwisu::BladLogowania() : wynik.Blad;
-    co_return wynik.Wynik;
+    co_return false;
 }
 
 TKrok TPublikacja::WyslijBezPrzerywania(QUrl adres, QString sciezka)

@@ -81,6 +81,9 @@ struct BX_WynikPublikacji
     // The documents-folder names the run sent or found already there, in
     // order: the lines of "plikiok.txt".
     QStringList WyslanePliki;
+    // How many files the service took in this run, of every folder: what
+    // is on the service after a run that ended early.
+    int Przeslane = 0;
 };
 
 class TPublikacja : public QObject
@@ -125,9 +128,10 @@ Q_SIGNALS:
     void Postep(int wartosc);
     // The current upload's bytes sent.
     void PostepWysylania(qint64 wyslano, qint64 razem);
-    // A message to show the user now, before the run goes on (a failed
-    // upload's messages, in order).
-    void Komunikat(const QString &tekst);
+    // A message to show the user now, before the run goes on: a failed
+    // upload's messages, in order, each once; the last one has the file and
+    // why it did not go as its details.
+    void Komunikat(const QString &tekst, const QString &szczegoly);
     // The run has ended (always from the event loop, once).
     void Zakonczono(const BX_WynikPublikacji &wynik);
 

@@ -199,16 +199,20 @@ TKrok TPublikacja::PublikujFotogalerie()
             if (!odmowa.isEmpty())
                 Nieprzeslany(nazwa, odmowa);
             if (zdjecie && maMiniature) {
-                // Only the thumbnail is asked for: when it is there, so is the picture.
+                // Only the thumbnail is asked for. It goes after its picture,
+                // so a thumbnail on the service means the picture is there
+                // too: a picture that failed to arrive (or a run stopped
+                // between the two) leaves no thumbnail, and the next run
+                // sends both.
                 bool jest = false;
                 dalej = co_await Sprawdz(miniatura, &jest);
                 if (!dalej)
                     co_return false;
                 if (!jest) {
-                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeZdjecie(miniatura), katalog + miniatura);
+                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeZdjecie(nazwa), katalog + nazwa);
                     if (!dalej)
                         co_return false;
-                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeZdjecie(nazwa), katalog + nazwa);
+                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeZdjecie(miniatura), katalog + miniatura);
                     if (!dalej)
                         co_return false;
                 }

@@ -17,7 +17,7 @@ namespace fuzz {
 class Cisza final : public Komunikaty
 {
 public:
-    void Komunikat(const QString &) override {}
+    void Komunikat(const QString &, const QString &) override {}
     Odpowiedz Pytanie(const QString &, const QString &, bool zAnuluj, Odpowiedz) override
     {
         return zAnuluj ? Odpowiedz::Anuluj : Odpowiedz::Nie;

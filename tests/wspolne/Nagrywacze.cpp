@@ -5,12 +5,17 @@
 NagrywaczKomunikatow::NagrywaczKomunikatow() : FPoprzednie(UstawKomunikaty(this)) {}
 NagrywaczKomunikatow::~NagrywaczKomunikatow() { UstawKomunikaty(FPoprzednie); }
 
-void NagrywaczKomunikatow::Komunikat(const QString &tekst) { komunikaty.append(tekst); }
+void NagrywaczKomunikatow::Komunikat(const QString &tekst, const QString &szczegoly)
+{
+    komunikaty.append(tekst);
+    szczegolyKomunikatow.append(szczegoly);
+}
 
 void NagrywaczKomunikatow::Blad(const QString &tytul, const QString &tekst)
 {
     tytulyBledow.append(tytul);
     komunikaty.append(tekst);
+    szczegolyKomunikatow.append(QString());
 }
 
 Odpowiedz NagrywaczKomunikatow::Pytanie(const QString &, const QString &tekst, bool zAnuluj, Odpowiedz domyslna)

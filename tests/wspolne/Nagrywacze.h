@@ -15,12 +15,14 @@ public:
     NagrywaczKomunikatow();
     ~NagrywaczKomunikatow() override;
 
-    void Komunikat(const QString &tekst) override;
+    void Komunikat(const QString &tekst, const QString &szczegoly) override;
     void Blad(const QString &tytul, const QString &tekst) override;
     Odpowiedz Pytanie(const QString &tytul, const QString &tekst, bool zAnuluj, Odpowiedz domyslna) override;
     bool PytanieOkno(const QString &pytanie, const QString &szczegoly) override;
 
     QStringList komunikaty;          // every simple message, in order (error boxes too)
+    // Beside each message of `komunikaty`, its details (empty when none).
+    QStringList szczegolyKomunikatow;
     QStringList tytulyBledow;        // the captions of the error boxes, in order
     QStringList pytania;             // every question's text (both kinds), in order
     QList<Odpowiedz> domyslne;       // the default answer (Enter) of every Pytanie, in order
