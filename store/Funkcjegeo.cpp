@@ -1,7 +1,6 @@
 #include "store/Funkcjegeo.h"
 
 #include "store/Daneogolne.h"
-#include "store/ListaSekcji.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -501,9 +500,7 @@ QString OtworzDoOdczytu(QFile &plik, const QString &sciezka, qint64 najwiecej, b
     else if (!S_ISREG(opis.st_mode))
         powod = QStringLiteral("to nie jest zwykły plik");
     else if (najwiecej >= 0 && qint64(opis.st_size) > najwiecej)
-        powod = QStringLiteral("plik jest za duży (%1 MB, program czyta pliki do %2 MB)")
-                    .arg(qint64(opis.st_size) >> 20)
-                    .arg(najwiecej >> 20);
+        powod = QStringLiteral("plik jest za duży (ponad %1 MB)").arg(najwiecej >> 20);
     else if (const int flagi = ::fcntl(fd, F_GETFL); flagi < 0 || ::fcntl(fd, F_SETFL, flagi & ~O_NONBLOCK) != 0)
         powod = Powod(nullptr, errno);
     if (!powod.isEmpty()) {
