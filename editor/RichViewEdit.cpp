@@ -98,11 +98,9 @@ bool TRichViewEdit::WstawObraz(const QByteArray &bajty, QString *powod)
 
 bool TRichViewEdit::WstawObraz(const QString &plik)
 {
-    QFile zrodlo(plik);
-    QString powod;
-    if (!zrodlo.open(QIODevice::ReadOnly))
-        powod = zrodlo.errorString();
-    else if (WstawObraz(zrodlo.readAll(), &powod))
+    QFile zrodlo;
+    QString powod = OtworzDoOdczytu(zrodlo, plik);
+    if (powod.isEmpty() && WstawObraz(zrodlo.readAll(), &powod))
         return true;
     PokazKomunikat(QStringLiteral("Nie można wczytać obrazu: ") + plik + QStringLiteral(" (") + powod
                    + QStringLiteral(")"));
@@ -430,8 +428,8 @@ bool TRichViewEdit::WstawPliki(const QList<QUrl> &adresy)
     for (const QUrl &adres : adresy) {
         const QString plik = adres.toLocalFile();
         const QString rozszerzenie = QFileInfo(plik).suffix().toLower();
-        QFile zrodlo(plik);
-        if (!zrodlo.open(QIODevice::ReadOnly)) {
+        QFile zrodlo;
+        if (!OtworzDoOdczytu(zrodlo, plik).isEmpty()) {
             PokazKomunikat(QStringLiteral("Nie można wczytać pliku: ") + plik);
             continue;
         }

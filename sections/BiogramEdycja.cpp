@@ -127,8 +127,9 @@ void TFormEdycjaBiogramu::PokazZdjecie()
     // Only a bare name of a file in "biogramy/" is ever opened.
     const QString sciezka = KatalogZdjec() + FFotoPliku;
     FZdjecie = QPixmap();
-    if (JestNazwaPliku(FFotoPliku) && QFileInfo(sciezka).isFile())
-        FZdjecie.load(sciezka);
+    QByteArray bajty;
+    if (JestNazwaPliku(FFotoPliku) && WczytajCalyPlik(sciezka, &bajty) && !bajty.isEmpty())
+        FZdjecie.loadFromData(bajty);
     if (FZdjecie.isNull()) {
         AdvPicture1->clear();
     } else {

@@ -7,6 +7,7 @@
 #include "store/XMLModule.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -187,12 +188,18 @@ void TFormListy::FormActivate()
     // A missing file that cannot be created is told. So is one that exists
     // but cannot be read: its list shows empty, and what the user adds is
     // saved beside the damaged file, never over it unkept.
-    // A list file that is a link is never written through, so nothing
-    // added now can be saved until the link gives way to a plain file.
+    // A list file that is a link is never written through, nor one that is
+    // no regular file (a named pipe, a device) replaced or kept, so nothing
+    // added now can be saved until it gives way to a plain file.
+    const QFileInfo plik(PlikListy);
     if (wynik.Stan == StanListy::Nieczytelny && !PowodDowiazaniaPliku(PlikListy).isEmpty())
         PokazKomunikat(wynik.Komunikat()
                        + QStringLiteral("\n\nLista jest pusta. Wpisów dodanych teraz nie można zapisać, dopóki "
                                         "w miejscu pliku listy jest dowiązanie."));
+    else if (wynik.Stan == StanListy::Nieczytelny && plik.exists() && !plik.isFile())
+        PokazKomunikat(wynik.Komunikat()
+                       + QStringLiteral("\n\nLista jest pusta. Wpisów dodanych teraz nie można zapisać, dopóki "
+                                        "w miejscu pliku listy nie ma zwykłego pliku."));
     else if (wynik.Stan == StanListy::Nieczytelny)
         PokazKomunikat(wynik.Komunikat()
                        + QStringLiteral("\n\nLista jest pusta. Wpisy dodane teraz zostaną zapisane przy zamknięciu "

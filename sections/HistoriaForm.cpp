@@ -112,15 +112,14 @@ void TFormHistoria::ImportujpoprzedniedanezHistoriirodziny1Click()
     const QString nazwa = NowyGuid() + QStringLiteral(".rvf");
     const QString cel = KatalogPlikow() + nazwa;
     QDir().mkpath(KatalogPlikow());
-    QFile wejscie(zrodlo);
+    QFile wejscie;
     // Neither the old document nor the copy goes through a symbolic link.
     QString powod = PowodDowiazaniaPliku(zrodlo);
     if (powod.isEmpty())
         powod = PowodDowiazaniaWKatalogu(cel, Katalog);
-    const bool otwarto = powod.isEmpty() && wejscie.open(QIODevice::ReadOnly);
-    if (!otwarto && powod.isEmpty())
-        powod = wejscie.errorString();
-    if (!otwarto || !ZapiszPlikAtomowo(cel, wejscie, &powod)) {
+    if (powod.isEmpty())
+        powod = OtworzDoOdczytu(wejscie, zrodlo, kNajwiekszyPlikDanych);
+    if (!powod.isEmpty() || !ZapiszPlikAtomowo(cel, wejscie, &powod)) {
         PokazKomunikat(QStringLiteral("Nie można skopiować pliku: ") + zrodlo + QStringLiteral(" do ") + cel
                        + QStringLiteral(" (") + powod + QStringLiteral(")"));
         return;

@@ -479,14 +479,30 @@ DokumentRVF::Wynik DokumentRVF::Wczytaj(const QString &sciezka, QTextDocument *d
         Blad(blad, dowiazanie);
         return Wynik::Nieczytelny;
     }
-    QFile plik(sciezka);
-    if (!plik.exists())
+    // Never a named pipe or a device, never a file larger than any document.
+    QFile plik;
+    bool brak = false;
+    const QString powod = OtworzDoOdczytu(plik, sciezka, kNajwiekszyPlikDanych, &brak);
+    if (brak)
         return Wynik::BrakPliku;
-    if (!plik.open(QIODevice::ReadOnly)) {
+    if (!powod.isEmpty()) {
+        Blad(blad, powod);
+        return Wynik::Nieczytelny;
+    }
+    // The first line tells whether this is a document at all: of anything
+    // else no more is read.
+    if (plik.read(kNaglowek.size()) != kNaglowek) {
+        Blad(blad, plik.error() != QFileDevice::NoError ? plik.errorString() : QStringLiteral("nieznany format pliku"));
+        return Wynik::Nieczytelny;
+    }
+    QByteArray bajty;
+    if (plik.seek(0))
+        bajty = plik.readAll();
+    if (plik.error() != QFileDevice::NoError) {
         Blad(blad, plik.errorString());
         return Wynik::Nieczytelny;
     }
-    return WczytajZawartosc(plik.readAll(), dokument, blad, tabeleSplaszczone);
+    return WczytajZawartosc(bajty, dokument, blad, tabeleSplaszczone);
 }
 
 DokumentRVF::Wynik DokumentRVF::WczytajZawartosc(const QByteArray &bajty, QTextDocument *dokument, QString *blad,

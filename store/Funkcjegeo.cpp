@@ -1,7 +1,6 @@
 #include "store/Funkcjegeo.h"
 
 #include "store/Daneogolne.h"
-#include "store/ListaSekcji.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -10,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -147,6 +147,12 @@ namespace {
 // Taken while the program is loaded, before anything of it runs.
 const QDateTime kStartProgramu = QDateTime::currentDateTimeUtc();
 
+// The form of the program's own temporary files (NazwaTymczasowa).
+const QLatin1String kZnacznikTymczasowego(".velmora-tmp-");
+constexpr int kZnakiTymczasowego = 6;
+// The longest file name (in bytes) that Linux file systems take.
+constexpr qsizetype kNajdluzszaNazwa = 255;
+
 bool JestDowiazaniem(const QString &sciezka)
 {
     struct stat opis;
@@ -228,21 +234,34 @@ QDateTime CzasStartuProgramu()
     return kStartProgramu;
 }
 
-QString NazwaZapisywanegoPliku(const QString &tymczasowy)
+QString NazwaTymczasowa(const QString &nazwa)
 {
-    const qsizetype kropka = tymczasowy.size() - 7;
-    if (kropka < 1 || tymczasowy.at(kropka) != QLatin1Char('.'))
-        return QString();
-    for (qsizetype i = kropka + 1; i < tymczasowy.size(); ++i) {
-        const char16_t z = tymczasowy.at(i).unicode();
-        if (!((z >= u'a' && z <= u'z') || (z >= u'A' && z <= u'Z') || (z >= u'0' && z <= u'9')))
-            return QString();
-    }
-    return tymczasowy.left(kropka);
+    static constexpr char kZnaki[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString wynik = kZnacznikTymczasowego;
+    for (int i = 0; i < kZnakiTymczasowego; ++i)
+        wynik += QLatin1Char(kZnaki[QRandomGenerator::global()->bounded(int(sizeof(kZnaki) - 1))]);
+    // QSaveFile adds "." and six characters of its own.
+    const QString pelna = wynik + QLatin1Char('.') + nazwa;
+    if (!nazwa.isEmpty() && QFile::encodeName(pelna).size() + 7 <= kNajdluzszaNazwa)
+        return pelna;
+    return wynik;
 }
 
-QStringList UsunStarePlikiTymczasowe(const QString &katalog, const std::function<bool(const QString &)> &jestTymczasowym,
-                                     const QDateTime &przed)
+bool JestNazwaTymczasowa(const QString &nazwa)
+{
+    const qsizetype znaki = kZnacznikTymczasowego.size();
+    const qsizetype koniec = znaki + kZnakiTymczasowego;
+    if (!nazwa.startsWith(kZnacznikTymczasowego) || nazwa.size() < koniec)
+        return false;
+    for (qsizetype i = znaki; i < koniec; ++i) {
+        const char16_t z = nazwa.at(i).unicode();
+        if (!((z >= u'a' && z <= u'z') || (z >= u'0' && z <= u'9')))
+            return false;
+    }
+    return nazwa.size() == koniec || (nazwa.at(koniec) == QLatin1Char('.') && nazwa.size() > koniec + 1);
+}
+
+QStringList UsunStarePlikiTymczasowe(const QString &katalog, const QDateTime &przed)
 {
     QStringList usuniete;
     if (katalog.isEmpty())
@@ -250,7 +269,7 @@ QStringList UsunStarePlikiTymczasowe(const QString &katalog, const std::function
     const QDir folder(katalog);
     const QStringList nazwy = folder.entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString &nazwa : nazwy) {
-        if (!jestTymczasowym(nazwa))
+        if (!JestNazwaTymczasowa(nazwa))
             continue;
         const QString sciezka = folder.filePath(nazwa);
         struct stat opis;
@@ -271,21 +290,11 @@ QStringList UsunStarePlikiDanych(const QString &katalogDanych, const QDateTime &
 {
     if (katalogDanych.isEmpty())
         return {};
-    QStringList nazwy{QStringLiteral("kontakt.rvf")};
-    for (const OpisSekcji *sekcja : WszystkieSekcje())
-        nazwy.append(sekcja->NazwaPliku);
-    QStringList usuniete = UsunStarePlikiTymczasowe(
-        katalogDanych, [&](const QString &nazwa) { return nazwy.contains(NazwaZapisywanegoPliku(nazwa)); }, przed);
-    const auto wlasny = [](const QString &nazwa) {
-        const QString plik = NazwaZapisywanegoPliku(nazwa);
-        return plik.size() > 4
-            && (plik.endsWith(QLatin1String(".rvf"), Qt::CaseInsensitive)
-                || plik.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive));
-    };
+    QStringList usuniete = UsunStarePlikiTymczasowe(katalogDanych, przed);
     for (const char *podkatalog : {"historia", "biogramy", "galerie"}) {
         const QString folder = katalogDanych + QLatin1String(podkatalog);
         if (!JestDowiazaniem(folder) && QFileInfo(folder).isDir())
-            usuniete += UsunStarePlikiTymczasowe(folder, wlasny, przed);
+            usuniete += UsunStarePlikiTymczasowe(folder, przed);
     }
     return usuniete;
 }
@@ -294,6 +303,12 @@ struct ZapisAtomowy::Stan
 {
     enum class Etap { Plik, NaMiejscu, Nieudany, Gotowy };
     QString Sciezka;
+    // QSaveFile writes the temporary file `Nowy` (its own temporary file
+    // beside it carries the same mark), which is renamed onto `Cel`, the
+    // file itself (where a link at `Sciezka` leads), only once all is
+    // written: QSaveFile's own temporary name is no name of the program's.
+    QString Cel;
+    QString Nowy;
     QSaveFile Plik;
     Etap Tryb = Etap::Plik;
     QString Powod;
@@ -325,16 +340,27 @@ ZapisAtomowy::ZapisAtomowy(const QString &sciezka) : F(std::make_unique<Stan>())
         F->Nieudany(QStringLiteral("plik tylko do odczytu"));
         return;
     }
+    // A link to a file is written where it leads and stays a link.
+    F->Cel = JestDowiazaniem(sciezka) ? QFileInfo(sciezka).canonicalFilePath() : sciezka;
+    const QFileInfo cel(F->Cel);
+    F->Nowy = cel.path() + QLatin1Char('/') + NazwaTymczasowa(cel.fileName());
     // Unbuffered, so every write reports its own failure (a buffered one
     // would only fail inside commit(), which does not tell).
-    F->Plik.setFileName(sciezka);
+    F->Plik.setFileName(F->Nowy);
     if (!F->Plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QString powod = Powod(&F->Plik, errno);
         if (ZapisNaMiejscuMozliwy(sciezka))
             F->Tryb = Stan::Etap::NaMiejscu;
         else
             F->Nieudany(powod);
+        return;
     }
+    // The file keeps its permissions (and is never readable by more people
+    // than the old one, not even while it is written).
+    struct stat opis;
+    if (::stat(QFile::encodeName(F->Cel).constData(), &opis) == 0
+        && ::fchmod(F->Plik.handle(), opis.st_mode & 07777) != 0)
+        F->Nieudany(Powod(nullptr, errno));
 }
 
 ZapisAtomowy::~ZapisAtomowy() = default;
@@ -409,6 +435,16 @@ bool ZapisAtomowy::Zatwierdz(QString *blad)
         UstawPowod(blad, F->Powod);
         return false;
     }
+    // Whole and on the disk under the program's own name: now it replaces
+    // the file in one step, or goes.
+    if (::rename(QFile::encodeName(F->Nowy).constData(), QFile::encodeName(F->Cel).constData()) != 0) {
+        const int numer = errno;
+        ::unlink(QFile::encodeName(F->Nowy).constData());
+        F->Tryb = Stan::Etap::Nieudany;
+        F->Powod = Powod(nullptr, numer);
+        UstawPowod(blad, F->Powod);
+        return false;
+    }
     F->Tryb = Stan::Etap::Gotowy;
     return true;
 }
@@ -434,23 +470,65 @@ bool ZapiszPlikAtomowo(const QString &sciezka, const QByteArray &bajty, QString 
     return zapis.Zatwierdz(blad);
 }
 
+QString OtworzDoOdczytu(QFile &plik, const QString &sciezka, qint64 najwiecej, bool *brak)
+{
+    if (brak)
+        *brak = false;
+    plik.close();
+    plik.setFileName(sciezka);
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    int fd;
+    do
+        fd = ::open(nazwa.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int numer = errno;
+        if (numer == ENOENT || numer == ENOTDIR) {
+            if (brak)
+                *brak = true;
+            return QStringLiteral("brak pliku");
+        }
+        return Powod(nullptr, numer);
+    }
+    // What was opened is what is judged: nothing can be swapped in between.
+    struct stat opis;
+    QString powod;
+    if (::fstat(fd, &opis) != 0)
+        powod = Powod(nullptr, errno);
+    else if (S_ISDIR(opis.st_mode))
+        powod = QStringLiteral("to jest folder, nie plik");
+    else if (!S_ISREG(opis.st_mode))
+        powod = QStringLiteral("to nie jest zwykły plik");
+    else if (najwiecej >= 0 && qint64(opis.st_size) > najwiecej)
+        powod = QStringLiteral("plik jest za duży (ponad %1 MB)").arg(najwiecej >> 20);
+    else if (const int flagi = ::fcntl(fd, F_GETFL); flagi < 0 || ::fcntl(fd, F_SETFL, flagi & ~O_NONBLOCK) != 0)
+        powod = Powod(nullptr, errno);
+    if (!powod.isEmpty()) {
+        ::close(fd);
+        return powod;
+    }
+    // From here on the descriptor is the QFile's (closed with it).
+    if (!plik.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return Powod(&plik, EIO);
+    return QString();
+}
+
 bool WczytajCalyPlik(const QString &sciezka, QByteArray *bajty, QString *blad)
 {
     bajty->clear();
-    const QFileInfo info(sciezka);
-    if (!info.exists())
+    QFile plik;
+    bool brak = false;
+    const QString powod = OtworzDoOdczytu(plik, sciezka, kNajwiekszyPlikDanych, &brak);
+    if (brak)
         return true;
-    QFile plik(sciezka);
-    if (!info.isFile() || !plik.open(QIODevice::ReadOnly)) {
-        if (blad)
-            *blad = info.isFile() ? plik.errorString() : QStringLiteral("to nie jest plik");
+    if (!powod.isEmpty()) {
+        UstawPowod(blad, powod);
         return false;
     }
     *bajty = plik.readAll();
     if (plik.error() != QFileDevice::NoError) {
         bajty->clear();
-        if (blad)
-            *blad = plik.errorString();
+        UstawPowod(blad, plik.errorString());
         return false;
     }
     return true;

@@ -5,10 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class QDateTime;
+class QFile;
 class QIODevice;
 struct BX_PozycjaGalerii;
 
@@ -93,22 +93,29 @@ QString PowodOdmowyPliku(const QString &sciezka, const QString &katalog = QStrin
 // The moment this program started (taken when it is loaded).
 QDateTime CzasStartuProgramu();
 
+// The program's own temporary files (the new file of an atomic write
+// before it replaces the old one, the site build's document fragments) lie
+// beside the files they are made for under a name no person gives a file:
+// ".velmora-tmp-", six small letters or digits drawn anew each time, "."
+// and the name of that file (".velmora-tmp-k3x9q2.aktualnosci.xml"); where
+// the whole would be too long for the file system, the mark and the six
+// characters alone. QSaveFile's own temporary file of such a name
+// (the name + "." + six characters) keeps the form. Nothing else is ever
+// removed as a leftover: a file the program did not make stays.
+QString NazwaTymczasowa(const QString &nazwa);
+// True exactly for names of that form.
+bool JestNazwaTymczasowa(const QString &nazwa);
+
 // Removes from `katalog` (not from its subfolders) the program's own
 // temporary files that a killed run left behind: the entries whose name
-// `jestTymczasowym` accepts and that were last changed before `przed`. A
-// symbolic link of such a name is removed itself, never followed; folders
-// stay. Returns the paths removed.
-QStringList UsunStarePlikiTymczasowe(const QString &katalog, const std::function<bool(const QString &)> &jestTymczasowym,
-                                     const QDateTime &przed);
-// The temporary file an atomic write of the file `nazwa` makes beside it is
-// `nazwa` + "." + six letters or digits. For such a name gives `nazwa`, for
-// any other an empty text.
-QString NazwaZapisywanegoPliku(const QString &tymczasowy);
+// has the form above and that were last changed before `przed`. A symbolic
+// link of such a name is removed itself, never followed; folders stay.
+// Returns the paths removed.
+QStringList UsunStarePlikiTymczasowe(const QString &katalog, const QDateTime &przed);
 
 // Removes what killed saves left in the data folder `katalogDanych` (ends
-// in "/"), last changed before `przed`: the temporary files of the list
-// files and "kontakt.rvf" in the folder itself, and of the documents (".rvf")
-// and pictures (".jpg") in "historia/", "biogramy/" and "galerie/" (each
+// in "/"), last changed before `przed`: the program's temporary files in
+// the folder itself and in "historia/", "biogramy/" and "galerie/" (each
 // only when it is a folder and no link). Returns the paths removed.
 QStringList UsunStarePlikiDanych(const QString &katalogDanych, const QDateTime &przed);
 
@@ -118,9 +125,27 @@ QStringList UsunStarePlikiDanych(const QString &katalogDanych, const QDateTime &
 // file did on Windows. A missing path is not read-only.
 bool TylkoDoOdczytu(const QString &sciezka);
 
-// Reads the whole file at `sciezka` into `bajty`. A file that is not there
-// reads as empty (true); a path that is not a file, or a file that cannot be
-// opened or read, gives false and, in `blad`, the reason.
+// The largest list, document or settings file the program reads: far more
+// than any it writes. A larger one is refused before a byte of it is read.
+constexpr qint64 kNajwiekszyPlikDanych = qint64(1) << 30;
+
+// Opens the file at `sciezka` for reading into `plik`: the one way the
+// program opens a file of the user's (a list, a document, the contact page,
+// a settings or data file, a fragment, a file it copies or sends). What
+// stands at the path is opened without waiting (a named pipe or a device
+// would hold a plain open() for ever) and kept only when it is a regular
+// file; one larger than `najwiecej` bytes (when not negative) is refused
+// before it is read. Links are followed: the rules on links are the
+// caller's (PowodDowiazaniaPliku, PowodOdmowyPliku). Empty when `plik` is
+// open for reading at the file's start; otherwise the reason, and `brak`,
+// when given, tells that there is no file to read at the path (nothing
+// stands there, or a link to nothing).
+QString OtworzDoOdczytu(QFile &plik, const QString &sciezka, qint64 najwiecej = -1, bool *brak = nullptr);
+
+// Reads the whole file at `sciezka` into `bajty`, opened by
+// OtworzDoOdczytu (at most kNajwiekszyPlikDanych bytes). A file that is not
+// there reads as empty (true); anything else that cannot be read gives
+// false and, in `blad`, the reason.
 bool WczytajCalyPlik(const QString &sciezka, QByteArray *bajty, QString *blad = nullptr);
 
 // Replaces the file at `sciezka` by the text's bytes exactly as they are (no

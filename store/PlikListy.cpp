@@ -5,6 +5,7 @@
 
 #include "store/Funkcjegeo.h"
 
+#include <QBuffer>
 #include <QIODevice>
 #include <QtEndian>
 #include <QVarLengthArray>
@@ -676,7 +677,16 @@ bool CzytajSzybko(QIODevice &plik, const QString &rodzaj, const QStringList &kol
 bool CzytajPelnym(const QByteArray &bajty, const QString &rodzaj, const QStringList &kolumny,
                   QList<WierszListy> &wiersze, WynikListy &wynik)
 {
-    QXmlStreamReader r(bajty);
+    QBuffer bufor;
+    bufor.setData(bajty);
+    bufor.open(QIODevice::ReadOnly);
+    return CzytajPelnym(bufor, rodzaj, kolumny, wiersze, wynik);
+}
+
+bool CzytajPelnym(QIODevice &plik, const QString &rodzaj, const QStringList &kolumny, QList<WierszListy> &wiersze,
+                  WynikListy &wynik)
+{
+    QXmlStreamReader r(&plik);
     const auto bladXml = [&r, &wynik] {
         wynik.Powod = r.errorString();
         wynik.Wiersz = r.lineNumber();

@@ -25,9 +25,14 @@ namespace PlikListy {
 // then mean nothing.
 bool CzytajSzybko(QIODevice &plik, const QString &rodzaj, const QStringList &kolumny, QList<WierszListy> &wiersze);
 
-// Reads the whole document, appending its rows to `wiersze`. False when it
-// is malformed or its root is not `rodzaj` (the reason, and for malformed
-// XML where, in `wynik`); `wiersze` then holds nothing of use.
+// Reads the whole document from `plik` (open for reading, at its start), a
+// piece at a time, appending its rows to `wiersze`. False when it is
+// malformed or its root is not `rodzaj` (the reason, and for malformed XML
+// where, in `wynik`); `wiersze` then holds nothing of use. Reading stops at
+// the first error: nothing after it is read.
+bool CzytajPelnym(QIODevice &plik, const QString &rodzaj, const QStringList &kolumny, QList<WierszListy> &wiersze,
+                  WynikListy &wynik);
+// The same for bytes in memory.
 bool CzytajPelnym(const QByteArray &bajty, const QString &rodzaj, const QStringList &kolumny,
                   QList<WierszListy> &wiersze, WynikListy &wynik);
 

@@ -97,8 +97,9 @@ void UsunNiedozwoloneOdnosniki(QTextDocument *dokument)
 
 bool TenSamPlik(const QString &sciezka, const QByteArray &bajty)
 {
-    QFile plik(sciezka);
-    return plik.size() == bajty.size() && plik.open(QIODevice::ReadOnly) && plik.readAll() == bajty;
+    QFile plik;
+    return OtworzDoOdczytu(plik, sciezka, bajty.size()).isEmpty() && plik.size() == bajty.size()
+        && plik.readAll() == bajty;
 }
 
 // The body of the HTML that QTextDocument writes, inside one element that

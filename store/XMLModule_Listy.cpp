@@ -90,18 +90,19 @@ WynikListy TFormXML::WczytajListe(const QString &rodzaj, const QString &sciezka,
             return utworzenie;
         }
     }
-    QFile plik(sciezka);
+    // Never a named pipe or a device, never a file larger than any list.
+    QFile plik;
     QList<WierszListy> wiersze;
     WynikListy wynik = Wynik(StanListy::Ok, sciezka);
-    if (!plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        wynik = Wynik(StanListy::Nieczytelny, sciezka, plik.errorString());
+    if (const QString powod = OtworzDoOdczytu(plik, sciezka, kNajwiekszyPlikDanych); !powod.isEmpty()) {
+        wynik = Wynik(StanListy::Nieczytelny, sciezka, powod);
     } else if (!PlikListy::CzytajSzybko(plik, rodzaj, kolumny, wiersze)) {
         // Not in the form this program writes: the full XML reader reads
         // it, or says where it is damaged.
         wiersze.clear();
         if (!plik.seek(0))
             wynik = Wynik(StanListy::Nieczytelny, sciezka, plik.errorString());
-        else if (!PlikListy::CzytajPelnym(plik.readAll(), rodzaj, kolumny, wiersze, wynik))
+        else if (!PlikListy::CzytajPelnym(plik, rodzaj, kolumny, wiersze, wynik))
             wynik.Stan = StanListy::Nieczytelny;
     }
     if (!wynik) {
@@ -151,16 +152,21 @@ WynikListy TFormXML::ZapiszZachowujacNieczytelny(const QString &rodzaj, const QS
         const QString dowiazanie = PowodDowiazaniaPliku(sciezka);
         if (!dowiazanie.isEmpty())
             return Wynik(StanListy::NieZapisano, sciezka, dowiazanie);
+        // Only a regular file is kept and replaced: a named pipe or a device
+        // stays as it is (a copy of it would wait for ever).
+        QFile plik;
+        QString powod = OtworzDoOdczytu(plik, sciezka);
+        if (!powod.isEmpty())
+            return Wynik(StanListy::NieZapisano, sciezka, powod);
         const QString poczatek =
             sciezka + QStringLiteral(".uszkodzony-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm"));
         kopia = poczatek;
         for (int numer = 2; QFileInfo::exists(kopia) || QFileInfo(kopia).isSymLink(); ++numer)
             kopia = poczatek + QStringLiteral("-%1").arg(numer);
-        QFile plik(sciezka);
-        if (!plik.copy(kopia))
+        if (!ZapiszPlikAtomowo(kopia, plik, &powod))
             return Wynik(StanListy::NieZapisano, sciezka,
                          QStringLiteral("nie można zachować uszkodzonego pliku jako ") + kopia + QStringLiteral(": ")
-                             + plik.errorString());
+                             + powod);
     }
     const QString nieczytelny = lista.NieczytelnyPlik();
     lista.UstawNieczytelnyPlik(QString());

@@ -285,16 +285,8 @@ void TestDowiazania::plikiDanych()
     // The publishing run against the local stand-in of the service.
     TSerwisTestowy serwis;
     QVERIFY(serwis.Dziala());
-    auto klient = KlientSerwisuTestowego(serwis, 2000);
-    TPublikacja publikacja(Opcje(Baza(), klient.get()));
-    bool koniec = false;
-    BX_WynikPublikacji wynik;
-    connect(&publikacja, &TPublikacja::Zakonczono, this, [&](const BX_WynikPublikacji &w) {
-        koniec = true;
-        wynik = w;
-    });
-    publikacja.Start();
-    QVERIFY(QTest::qWaitFor([&] { return koniec; }, 20000));
+    const BX_WynikPublikacji wynik = Opublikuj(Baza(), serwis);
+    QVERIFY(wynik.Stan != StanPublikacji::Trwa);
     for (const QByteArray &katalog : {QByteArray("Glowny"), QByteArray("Odsylacze")})
         for (const QByteArray &wyslany : serwis.Pliki(katalog))
             QVERIFY2(!wyslany.contains("TAJNE"), katalog.constData());
@@ -398,8 +390,10 @@ void TestDowiazania::plikDanychJestDowiazaniem()
 void TestDowiazania::stareTymczasowe()
 {
     // What killed saves and builds left before this program started goes
-    // when a data file is opened and when a build starts; this run's own
-    // files and the user's files of similar names stay.
+    // when a data file is opened and when a build starts: only files named
+    // as the program names its temporary files. This run's own files and
+    // every file of the user's stay, whatever its name: copies a person
+    // made, names the program once took for its own.
     QVERIFY(fikstura::Przygotuj(Baza()));
     // The data folder of "dane.velmora" below; the site of the fixture's family.
     const QString dane = Baza() + QStringLiteral("/velmora/");
@@ -408,38 +402,55 @@ void TestDowiazania::stareTymczasowe()
     QVERIFY(ZapiszPlik(poza, "cudzy"));
     QVERIFY(QDir().mkpath(dane + QStringLiteral("galerie")) && QDir().mkpath(dane + QStringLiteral("historia"))
             && QDir().mkpath(dane + QStringLiteral("biogramy")) && QDir().mkpath(serwis + QStringLiteral("odsylacze"))
-            && QDir().mkpath(dane + QStringLiteral("aktualnosci.xml.Folder")));
+            && QDir().mkpath(dane + QStringLiteral("aktualnosci.xml.Folder"))
+            && QDir().mkpath(dane + QStringLiteral(".velmora-tmp-folder.aktualnosci.xml")));
     const QString guid = QStringLiteral("A0000000-0000-0000-0000-000000000009");
-    const QStringList stare = {
-        dane + QStringLiteral("aktualnosci.xml.AbCdEf"),
-        dane + QStringLiteral("kontakt.rvf.x1Y2z3"),
-        dane + QStringLiteral("historia/") + guid + QStringLiteral(".rvf.QwErTy"),
-        dane + QStringLiteral("galerie/min_") + guid + QStringLiteral(".jpg.ZzZzZz"),
-        serwis + guid + QStringLiteral(".rvf.inc"),
-        serwis + QStringLiteral("kontakt.inc"),
-        serwis + QStringLiteral("aktualnosci.html.AbCdEf"),
-        serwis + QStringLiteral("odsylacze/") + guid + QStringLiteral(".jpg.AbCdEf"),
+    // The program's leftovers, as its writes and builds name them
+    // (NazwaTymczasowa, and QSaveFile's own temporary file of such a name).
+    const QStringList stareDanych = {
+        dane + QStringLiteral(".velmora-tmp-ab12cd.aktualnosci.xml"),
+        dane + QStringLiteral(".velmora-tmp-ab12cd.aktualnosci.xml.AbCdEf"),
+        dane + QStringLiteral(".velmora-tmp-x1y2z3.kontakt.rvf"),
+        dane + QStringLiteral(".velmora-tmp-0a1b2c"),
+        dane + QStringLiteral("historia/.velmora-tmp-qwerty.") + guid + QStringLiteral(".rvf.QwErTy"),
+        dane + QStringLiteral("galerie/.velmora-tmp-zzzzzz.min_") + guid + QStringLiteral(".jpg"),
     };
-    const QStringList zostaja = {
-        dane + QStringLiteral("aktualnosci.xml.kopia"),
-        dane + QStringLiteral("aktualnosci.xml.Ab-dEf"),
-        dane + QStringLiteral("notatki.txt.AbCdEf"),
-        dane + QStringLiteral("aktualnosci.xml.uszkodzony-20240101-1200"),
-        dane + QStringLiteral("historia/plan.pdf.AbCdEf"),
-        serwis + QStringLiteral("moje.inc"),
-        serwis + QStringLiteral("notatki.txt.AbCdEf"),
+    const QStringList stareSerwisu = {
+        serwis + QStringLiteral(".velmora-tmp-k3x9q2.") + guid + QStringLiteral(".rvf.inc"),
+        serwis + QStringLiteral(".velmora-tmp-k3x9q2.kontakt.inc"),
+        serwis + QStringLiteral(".velmora-tmp-abcdef.aktualnosci.html.AbCdEf"),
+        serwis + QStringLiteral("odsylacze/.velmora-tmp-abcdef.") + guid + QStringLiteral(".jpg"),
     };
-    for (const QString &plik : stare + zostaja)
+    // The user's files: copies a person made of a list, names the program
+    // once took for its own, names near its form, photos and documents.
+    QStringList zostaja;
+    for (const char *koncowka : {".backup", ".stare1", ".202412", ".orig12", ".bak", ".AbCdEf", ".kopia", ".Ab-dEf",
+                                 ".uszkodzony-20240101-1200"})
+        zostaja.append(dane + QStringLiteral("aktualnosci.xml") + QLatin1String(koncowka));
+    const auto nazwy = [&](const QString &folder, std::initializer_list<const char *> lista) {
+        for (const char *nazwa : lista)
+            zostaja.append(folder + QString::fromLatin1(nazwa).replace(QLatin1String("%1"), guid));
+    };
+    nazwy(dane, {"kontakt.rvf", "kontakt.rvf.backup", "kontakt.rvf.x1Y2z3", "notatki.txt.AbCdEf",
+                 ".velmora-tmp-ABCDEF.aktualnosci.xml", ".velmora-tmp-ab12c.xml", ".velmora-tmp-ab12cdx",
+                 ".velmora-tmp-ab12cd.", "velmora-tmp-ab12cd.aktualnosci.xml", "historia/%1.rvf",
+                 "historia/%1.rvf.orig12", "historia/plan.pdf.AbCdEf", "biogramy/%1.rvf.202412",
+                 "biogramy/plan.jpg.stare1", "galerie/%1.jpg", "galerie/%1.jpg.backup", "galerie/min_%1.jpg.ZzZzZz"});
+    nazwy(serwis, {"index.html.backup", "aktualnosci.html.AbCdEf", "kontakt.inc", "%1.rvf.inc", "moje.inc",
+                   "notatki.txt.AbCdEf", "odsylacze/umowa.pdf", "odsylacze/umowa.pdf.backup", "odsylacze/%1.jpg.AbCdEf"});
+    for (const QString &plik : stareDanych + stareSerwisu + zostaja)
         QVERIFY(ZapiszPlik(plik, "x") && Postarz(plik, 3600));
     // A link of a temporary file's name goes itself; its target stays.
-    const QString link = dane + QStringLiteral("biogramy/") + guid + QStringLiteral(".rvf.AAAAAA");
+    const QString link = dane + QStringLiteral("biogramy/.velmora-tmp-aaaaaa.") + guid + QStringLiteral(".rvf");
     QVERIFY(QFile::link(poza, link) && Postarz(link, 3600));
     // Made after this program started: another save of this run may be
     // writing it.
-    const QStringList swieze = {dane + QStringLiteral("aktualnosci.xml.FrEsH1"),
-                                serwis + QStringLiteral("B0000000-0000-0000-0000-000000000009.rvf.inc")};
+    const QStringList swieze = {dane + QStringLiteral(".velmora-tmp-fresh1.aktualnosci.xml"),
+                                serwis + QStringLiteral(".velmora-tmp-fresh2.B0000000-0000-0000-0000-000000000009.rvf.inc")};
     for (const QString &plik : swieze)
         QVERIFY(ZapiszPlik(plik, "x"));
+    for (const QString &plik : stareDanych + stareSerwisu + swieze)
+        QVERIFY2(JestNazwaTymczasowa(QFileInfo(plik).fileName()), qPrintable(plik));
 
     NagrywaczKomunikatow nagrywacz;
     const QString plikDanych = Baza() + QStringLiteral("/dane.velmora");
@@ -449,9 +460,9 @@ void TestDowiazania::stareTymczasowe()
         glowne.OtworzPlikDanych(plikDanych);
         QCOMPARE(KatalogDanych, dane);
     }
-    for (const QString &plik : stare.mid(0, 4) + QStringList{link})
+    for (const QString &plik : stareDanych + QStringList{link})
         QVERIFY2(!QFileInfo(plik).exists() && !QFileInfo(plik).isSymLink(), qPrintable(plik));
-    for (const QString &plik : stare.mid(4))
+    for (const QString &plik : stareSerwisu + zostaja + swieze)
         QVERIFY2(QFileInfo::exists(plik), qPrintable(plik));
 
     NagrywaczPowloki powloka;
@@ -459,12 +470,17 @@ void TestDowiazania::stareTymczasowe()
     opcje.Serwis.SerwisKatalog = serwis;
     TBudowaSerwisu budowa(opcje);
     QVERIFY2(budowa.Buduj(), qPrintable(budowa.Bledy().join('\n')));
-    for (const QString &plik : stare)
+    for (const QString &plik : stareSerwisu)
         QVERIFY2(!QFileInfo::exists(plik), qPrintable(plik));
     for (const QString &plik : zostaja + swieze)
-        QVERIFY2(QFileInfo::exists(plik), qPrintable(plik));
+        QVERIFY2(QFileInfo::exists(plik) && CzytajPlik(plik) == "x", qPrintable(plik));
     QVERIFY(QFileInfo(dane + QStringLiteral("aktualnosci.xml.Folder")).isDir());
+    QVERIFY(QFileInfo(dane + QStringLiteral(".velmora-tmp-folder.aktualnosci.xml")).isDir());
     QCOMPARE(CzytajPlik(poza), QByteArray("cudzy"));
+    // The build's own temporary files of this run are gone too.
+    const QStringList tymczasowe =
+        QDir(serwis).entryList({QStringLiteral(".velmora-tmp-*")}, QDir::Files | QDir::Hidden | QDir::System);
+    QCOMPARE(tymczasowe, QStringList{QFileInfo(swieze.last()).fileName()});
 }
 
 void TestDowiazania::folderDokumentowWEdytorze()

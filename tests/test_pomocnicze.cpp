@@ -57,6 +57,7 @@ private Q_SLOTS:
     void komunikat_tytul();
     void komunikat_szczegoly();
     void zapiszTekst_tylkoDoOdczytu();
+    void zapisAtomowy_plikTymczasowy();
     void sciezkaZdjecia();
     void nazwaPliku_data();
     void nazwaPliku();
@@ -520,6 +521,56 @@ void TestPomocnicze::zapiszTekst_tylkoDoOdczytu()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("stare"));
     QVERIFY(!ZapiszTekstDoPliku("x", FSrodowisko.katalog() + QStringLiteral("/brak/x.txt")));
+}
+
+void TestPomocnicze::zapisAtomowy_plikTymczasowy()
+{
+    // The new file is written under a name of the program's own form (the
+    // only form its clean-up removes), then replaces the file: where a link
+    // leads, with the file's permissions. A cancelled write leaves the old
+    // file whole and nothing beside it.
+    const QString nazwa = NazwaTymczasowa(QStringLiteral("aktualnosci.xml"));
+    QVERIFY2(JestNazwaTymczasowa(nazwa) && nazwa.endsWith(QLatin1String(".aktualnosci.xml")), qPrintable(nazwa));
+    QVERIFY(JestNazwaTymczasowa(nazwa + QStringLiteral(".Ab12Cd")));  // QSaveFile's own beside it
+    QVERIFY(nazwa != NazwaTymczasowa(QStringLiteral("aktualnosci.xml")));
+    const QString dluga = NazwaTymczasowa(QString(250, QLatin1Char('x')));
+    QVERIFY2(JestNazwaTymczasowa(dluga) && dluga.size() + 7 <= 255, qPrintable(dluga));
+
+    const QString katalog = FSrodowisko.katalog() + QStringLiteral("/zapis/");
+    QVERIFY(QDir().mkpath(katalog));
+    const QString plik = katalog + QStringLiteral("lista.xml");
+    const QString link = katalog + QStringLiteral("skrot.xml");
+    QVERIFY(ZapiszPlikAtomowo(plik, "stara"));
+    const auto prawa = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(plik, prawa));
+    QVERIFY(QFile::link(plik, link));
+    const QStringList obaPliki{QStringLiteral("lista.xml"), QStringLiteral("skrot.xml")};
+    const auto wFolderze = [&] {
+        return QDir(katalog).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    };
+    const auto czytaj = [&] {
+        QFile f(plik);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        ZapisAtomowy zapis(link);
+        QVERIFY(zapis.Dopisz("nowa, przerwana"));
+        for (const QString &n : wFolderze())
+            QVERIFY2(obaPliki.contains(n) || JestNazwaTymczasowa(n), qPrintable(n));
+        zapis.Anuluj();
+        QVERIFY(!zapis.Zatwierdz());
+    }
+    QCOMPARE(czytaj(), QByteArray("stara"));
+    QCOMPARE(wFolderze(), obaPliki);
+    QString powod;
+    QVERIFY2(ZapiszPlikAtomowo(link, "nowa", &powod), qPrintable(powod));
+    QCOMPARE(czytaj(), QByteArray("nowa"));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), plik);
+    const auto wszystkie = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+        | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFile::permissions(plik) & wszystkie, prawa);
+    QCOMPARE(wFolderze(), obaPliki);
 }
 
 void TestPomocnicze::sciezkaZdjecia()

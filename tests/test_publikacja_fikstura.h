@@ -9,10 +9,12 @@
 #include "publish/rdzen/Publikacja.h"
 #include "store/DokumentRVF.h"
 #include "store/XMLModule.h"
+#include "wspolne/KlientTestowy.h"
 #include "wspolne/Obrazki.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -144,6 +146,20 @@ inline BX_OpcjePublikacji Opcje(const QString &baza, TKlientSerwisu *klient)
     o.Ogolne = fikstura::Opcje(baza).Ogolne;
     o.Klient = klient;
     return o;
+}
+
+// Publishes the family in `baza` to the local stand-in `serwis` and waits
+// for the run's end, at most `ms` milliseconds; a run that has not ended by
+// then gives the state Trwa.
+inline BX_WynikPublikacji Opublikuj(const QString &baza, TSerwisTestowy &serwis, int ms = 20000)
+{
+    auto klient = KlientSerwisuTestowego(serwis, 2000);
+    TPublikacja publikacja(Opcje(baza, klient.get()));
+    BX_WynikPublikacji wynik;
+    QObject::connect(&publikacja, &TPublikacja::Zakonczono, [&wynik](const BX_WynikPublikacji &w) { wynik = w; });
+    publikacja.Start();
+    (void)QTest::qWaitFor([&wynik] { return wynik.Stan != StanPublikacji::Trwa; }, ms);
+    return wynik;
 }
 
 // The rows of a list file sent to the service, by the texts of one column.

@@ -483,8 +483,9 @@ void TestRdzenSerwisu::tresc()
 
 void TestRdzenSerwisu::istniejacyFolder()
 {
-    // Files of the same name are replaced, every other file stays; a stale
-    // contact fragment never stands in for a contact document that is gone.
+    // Files of the same name are replaced, every other file stays; no file
+    // of the folder (here one named as the contact fragment once was) ever
+    // stands in for a contact document that is gone, and no fragment stays.
     const QString serwis = Baza() + QStringLiteral("/serwis/");
     QVERIFY(QDir().mkpath(serwis + QStringLiteral("odsylacze")));
     QVERIFY(fikstura::ZapiszBajty(serwis + "kalendarium.html", "stara strona"));
@@ -492,6 +493,7 @@ void TestRdzenSerwisu::istniejacyFolder()
     QVERIFY(fikstura::ZapiszBajty(serwis + "odsylacze/stare.jpg", "stare zdjecie"));
     QVERIFY(fikstura::ZapiszBajty(serwis + "kontakt.inc", "<p>stary kontakt</p>"));
     QVERIFY(QFile::remove(Dane() + QStringLiteral("kontakt.rvf")));
+    const QStringList tymczasowe{QStringLiteral(".velmora-tmp-*")};
 
     BX_OpcjeBudowy opcje = Opcje();
     opcje.Serwis.SerwisKatalog = serwis;
@@ -500,7 +502,8 @@ void TestRdzenSerwisu::istniejacyFolder()
     QVERIFY(QString::fromUtf8(CzytajPlik(serwis + "kalendarium.html")).contains(QStringLiteral("Ślub dziadków")));
     QCOMPARE(CzytajPlik(serwis + "biogram_1.html"), QByteArray("z dawnej budowy"));
     QCOMPARE(CzytajPlik(serwis + "odsylacze/stare.jpg"), QByteArray("stare zdjecie"));
-    QVERIFY(!QFileInfo::exists(serwis + "kontakt.inc"));
+    QCOMPARE(CzytajPlik(serwis + "kontakt.inc"), QByteArray("<p>stary kontakt</p>"));
+    QCOMPARE(QDir(serwis).entryList(tymczasowe, QDir::Files | QDir::Hidden), QStringList());
     const QString kontakt = QString::fromUtf8(CzytajPlik(serwis + "kontakt.html"));
     QVERIFY(kontakt.contains(QStringLiteral("Rodzina Żółkiewskich [Kontakt]")));
     QVERIFY(!kontakt.contains(QStringLiteral("stary kontakt")));
@@ -554,6 +557,7 @@ void TestRdzenSerwisu::kontaktNieczytelny()
     QVERIFY2(budowa.Bledy().first().contains(dokument), qPrintable(budowa.Bledy().first()));
     QCOMPARE(CzytajPlik(serwis + "kontakt.html"), QByteArray("stara strona kontaktowa"));
     QVERIFY(!QFileInfo::exists(serwis + "kontakt.inc"));
+    QCOMPARE(QDir(serwis).entryList({QStringLiteral(".velmora-tmp-*")}, QDir::Files | QDir::Hidden), QStringList());
     // The other pages are written as always.
     QVERIFY(QString::fromUtf8(CzytajPlik(serwis + "kalendarium.html")).contains(QStringLiteral("Ślub dziadków")));
 }

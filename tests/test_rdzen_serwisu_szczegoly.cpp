@@ -43,7 +43,8 @@ QString Strona(const QString &sciezka)
 QStringList Pliki(const QString &katalog)
 {
     QStringList pliki;
-    QDirIterator it(katalog, QDir::Files, QDirIterator::Subdirectories);
+    // Hidden files too: the build's temporary files are named so.
+    QDirIterator it(katalog, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
         pliki << it.next().mid(katalog.size());
     pliki.sort();

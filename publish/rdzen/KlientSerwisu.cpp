@@ -1,6 +1,7 @@
 #include "publish/rdzen/KlientSerwisu.h"
 
 #include "publish/rdzen/PlikiSerwisu.h"
+#include "store/Funkcjegeo.h"
 #include "store/Kodowanie.h"
 
 #include <QFile>
@@ -316,8 +317,8 @@ QNetworkReply *TKlientSerwisu::Wyslij(TZadanieSerwisu *zadanie, QString *blad)
     switch (zadanie->FRodzaj) {
     case Rodzaj::Wysylka: {
         const QFileInfo info(zadanie->FSciezka);
-        auto plik = std::make_unique<QFile>(zadanie->FSciezka);
-        if (!info.isFile() || !plik->open(QIODevice::ReadOnly) || plik->isSequential()) {
+        auto plik = std::make_unique<QFile>();
+        if (!OtworzDoOdczytu(*plik, zadanie->FSciezka).isEmpty() || plik->isSequential()) {
             *blad = QStringLiteral("Nie można odczytać pliku ") + zadanie->FSciezka + QLatin1Char('.');
             return nullptr;
         }

@@ -130,24 +130,12 @@ QStringList TBudowaSerwisu::UsunStareFragmenty(const QString &katalog, const QDa
 {
     if (katalog.isEmpty())
         return {};
-    // What the builder itself writes into the site folder.
-    const auto wlasny = [](const QString &nazwa) {
-        if (nazwa == QLatin1String("kontakt.inc") || nazwa.endsWith(QLatin1String(".rvf.inc"), Qt::CaseInsensitive))
-            return true;
-        const QString plik = NazwaZapisywanegoPliku(nazwa);
-        for (const char *rozszerzenie : {".html", ".inc", ".xml", ".css", ".jpg", ".gif"})
-            if (plik.size() > 4 && plik.endsWith(QLatin1String(rozszerzenie), Qt::CaseInsensitive))
-                return true;
-        return false;
-    };
-    QStringList usuniete = UsunStarePlikiTymczasowe(katalog, wlasny, przed);
-    // Copied photos and files keep their names from the lists, whatever the
-    // extension: only the atomic writes' temporary files go.
+    // The builder's own temporary files only (NazwaTymczasowa): every other
+    // file of the site folder, whatever its name, stays.
+    QStringList usuniete = UsunStarePlikiTymczasowe(katalog, przed);
     const QString odsylacze = katalog + QStringLiteral("odsylacze");
     if (!QFileInfo(odsylacze).isSymLink() && QFileInfo(odsylacze).isDir())
-        usuniete += UsunStarePlikiTymczasowe(
-            odsylacze, [](const QString &nazwa) { return NazwaZapisywanegoPliku(nazwa).contains(QLatin1Char('.')); },
-            przed);
+        usuniete += UsunStarePlikiTymczasowe(odsylacze, przed);
     return usuniete;
 }
 
@@ -162,11 +150,11 @@ bool TBudowaSerwisu::KopiujPlik(const QString &zrodlo, const QString &cel, const
 
     // Nothing but a regular file of the user's leaves this computer.
     QString powod = PowodOdmowyPliku(zrodlo, katalog);
-    QFile wejscie(zrodlo);
+    QFile wejscie;
+    if (powod.isEmpty())
+        powod = OtworzDoOdczytu(wejscie, zrodlo);
     if (powod.isEmpty()) {
-        if (!wejscie.open(QIODevice::ReadOnly))
-            powod = wejscie.errorString();
-        else if (TylkoDoOdczytu(cel))
+        if (TylkoDoOdczytu(cel))
             powod = QStringLiteral("plik docelowy tylko do odczytu");
         else if (ZapiszPlikAtomowo(cel, wejscie, &powod))
             return true;  // written beside the target, renamed over it only when whole

@@ -131,8 +131,9 @@ public:
 
     // Removes from the site folder `katalog` (ends in "/") and its
     // "odsylacze/" what a killed build left behind, last changed before
-    // `przed`: the documents' fragments ("<document>.inc", "kontakt.inc")
-    // and the temporary files of atomic writes. Returns the paths removed.
+    // `przed`: the documents' fragments and the temporary files of atomic
+    // writes, all named by NazwaTymczasowa (store/Funkcjegeo.h); no other
+    // file. Returns the paths removed.
     static QStringList UsunStareFragmenty(const QString &katalog, const QDateTime &przed);
 
     // True when a file name taken from list data is a bare name that may

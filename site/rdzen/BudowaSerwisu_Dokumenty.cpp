@@ -28,16 +28,16 @@ QString TBudowaSerwisu::PageProducerBiogramSTHTMLTag(const QString &tag)
         return QStringLiteral("<tr  class=\"WierszTytul\"><td align=\"center\" class=\"TytulStrony\"  valign=\"center\">")
             + nazwa + QStringLiteral("</td></tr><tr height=\"10\"><td>&nbsp;</td></tr>");
     if (tag == QLatin1String("TRESC_STRONY")) {
-        // The exported document, already HTML, in the exporter's code page.
-        QFile plik(PlikFragmentu);
-        if (!plik.exists())
-            return QString();
-        if (!plik.open(QIODevice::ReadOnly)) {
-            ZglosBlad(QStringLiteral("Nie można odczytać pliku: ") + PlikFragmentu + QStringLiteral(" (")
-                      + plik.errorString() + QStringLiteral(")"));
+        // The exported document, already HTML, in the exporter's code page;
+        // no file there is an empty body.
+        QByteArray bajty;
+        QString powod;
+        if (!WczytajCalyPlik(PlikFragmentu, &bajty, &powod)) {
+            ZglosBlad(QStringLiteral("Nie można odczytać pliku: ") + PlikFragmentu + QStringLiteral(" (") + powod
+                      + QStringLiteral(")"));
             return QString();
         }
-        return TekstWierszami(Kodowanie::ZCp1250(plik.readAll()));
+        return TekstWierszami(Kodowanie::ZCp1250(bajty));
     }
     QString odpowiedz;
     ZnacznikRamki(tag, &odpowiedz);
@@ -48,10 +48,10 @@ void TBudowaSerwisu::ZbudujStroneSzczegolow(const QString &plikStrony, const QSt
                                             const QString &nazwaPliku)
 {
     NazwaPozycji = nazwa;
-    const QString nazwaFragmentu = nazwaPliku + QStringLiteral(".inc");
+    // A temporary file of the program's own: a name drawn anew, so no
+    // fragment of an earlier run can stand in for this document.
+    const QString nazwaFragmentu = NazwaTymczasowa(nazwaPliku + QStringLiteral(".inc"));
     PlikFragmentu = KatalogSerwisu + nazwaFragmentu;
-    // A fragment left by an earlier run must not stand in for this document.
-    QFile::remove(PlikFragmentu);
     QString powod;
     if (!FModul.EksportujRVF(true, dokument, KatalogSerwisu, nazwaFragmentu, &powod)) {
         // A document that cannot be read gives an empty fragment: its page

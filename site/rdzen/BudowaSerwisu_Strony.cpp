@@ -262,11 +262,11 @@ void TBudowaSerwisu::TrescCiekawostki(WyjscieStrony &wyjscie)
 QString TBudowaSerwisu::TrescKontakt()
 {
     // The contact document is exported into a fragment beside the pages (code
-    // page 1250, as every exported fragment), read and removed again. A
-    // fragment left by an earlier run must not stand in for this one.
-    const QString nazwaFragmentu = QStringLiteral("kontakt.inc");
+    // page 1250, as every exported fragment), read and removed again. It is
+    // a temporary file of the program's own, under a name drawn anew: no
+    // fragment of an earlier run can stand in for this one.
+    const QString nazwaFragmentu = NazwaTymczasowa(QStringLiteral("kontakt.inc"));
     const QString fragment = KatalogSerwisu + nazwaFragmentu;
-    QFile::remove(fragment);
     const QString dokument = Opcje.KatalogDanych + QStringLiteral("kontakt.rvf");
     QString powod;
     if (!FModul.EksportujRVF(true, dokument, KatalogSerwisu, nazwaFragmentu, &powod)) {
@@ -278,17 +278,19 @@ QString TBudowaSerwisu::TrescKontakt()
         return QString();
     }
 
-    QFile plik(fragment);
-    if (!plik.exists()) {
+    QFile plik;
+    bool brak = false;
+    powod = OtworzDoOdczytu(plik, fragment, kNajwiekszyPlikDanych, &brak);
+    if (brak) {
         if (QFileInfo::exists(dokument))
             ZglosBlad(QStringLiteral("Nie można przygotować treści strony kontaktowej: ") + dokument);
         return QString();
     }
     QString tresc;
-    if (plik.open(QIODevice::ReadOnly)) {
+    if (powod.isEmpty()) {
         tresc = TekstWierszami(Kodowanie::ZCp1250(plik.readAll()));
     } else {
-        ZglosBlad(QStringLiteral("Nie można odczytać pliku: ") + fragment + QStringLiteral(" (") + plik.errorString()
+        ZglosBlad(QStringLiteral("Nie można odczytać pliku: ") + fragment + QStringLiteral(" (") + powod
                   + QStringLiteral(")"));
         FZachowajStrone = true;
     }
