@@ -280,18 +280,22 @@ void TFormEdytorHTML2::FormCreate()
     // A document of the data folder is never read or written through a
     // symbolic link, neither its own nor one of its folder ("historia/",
     // "biogramy/").
+    // The message says why (a link, a named pipe, a file too large, another format).
+    const auto nieczytelny = [this](const QString &powod) {
+        FNieczytelny = true;
+        PokazKomunikat(QStringLiteral("Nie można odczytać pliku: ") + SciezkaDokumentu
+                       + (powod.isEmpty() ? QString() : QStringLiteral(" (") + powod + QStringLiteral(")")));
+    };
     const QString dowiazanie =
         SciezkaDokumentu.isEmpty() ? QString() : PowodDowiazaniaWKatalogu(SciezkaDokumentu, FParametry.Katalog);
     if (!dowiazanie.isEmpty()) {
-        FNieczytelny = true;
-        PokazKomunikat(QStringLiteral("Nie można odczytać pliku: ") + SciezkaDokumentu + QStringLiteral(" (")
-                       + dowiazanie + QStringLiteral(")"));
+        nieczytelny(dowiazanie);
     } else if (!SciezkaDokumentu.isEmpty()) {
         bool splaszczone = false;
-        if (DokumentRVF::Wczytaj(SciezkaDokumentu, RichViewEdit1->document(), nullptr, &splaszczone)
+        QString powod;
+        if (DokumentRVF::Wczytaj(SciezkaDokumentu, RichViewEdit1->document(), &powod, &splaszczone)
             == DokumentRVF::Wynik::Nieczytelny) {
-            FNieczytelny = true;
-            PokazKomunikat(QStringLiteral("Nie można odczytać pliku: ") + SciezkaDokumentu);
+            nieczytelny(powod);
         } else if (splaszczone) {
             PokazKomunikat(TabeleZagniezdzone::Komunikat());
         }

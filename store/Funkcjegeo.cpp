@@ -337,7 +337,11 @@ ZapisAtomowy::ZapisAtomowy(const QString &sciezka) : F(std::make_unique<Stan>())
         return;
     }
     if (TylkoDoOdczytu(sciezka)) {
-        F->Nieudany(QStringLiteral("plik tylko do odczytu"));
+        // A named pipe, a device or a folder in the file's place is said as such.
+        const QFileInfo info(sciezka);
+        F->Nieudany(info.isDir()         ? QStringLiteral("to jest folder, nie plik")
+                        : !info.isFile() ? QStringLiteral("to nie jest zwykły plik")
+                                         : QStringLiteral("plik tylko do odczytu"));
         return;
     }
     // A link to a file is written where it leads and stays a link.

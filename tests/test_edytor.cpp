@@ -8,6 +8,7 @@
 #include "store/Daneogolne.h"
 #include "store/DokumentRVF.h"
 #include "store/Guid.h"
+#include "test_edytor_wspolne.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Okna.h"
 #include "wspolne/Srodowisko.h"
@@ -23,6 +24,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -48,6 +52,8 @@ private Q_SLOTS:
     void zamykanie();
     void nieudanyZapis();
     void nieczytelnyPlik();
+    void nieZwyklyPlik_data();
+    void nieZwyklyPlik();
 
 private:
     std::unique_ptr<TFormEdytorHTML2> otworz(int tryb, const QString &plik, const QString &tytul = QStringLiteral("T"));
@@ -355,7 +361,9 @@ void TestEdytor::nieczytelnyPlik()
     };
 
     auto okno = otworz(2, QStringLiteral("kontakt.rvf"));
-    QCOMPARE(FKomunikaty->komunikaty, QStringList{QStringLiteral("Nie można odczytać pliku: ") + sciezka});
+    QCOMPARE(FKomunikaty->komunikaty,
+             QStringList{QStringLiteral("Nie można odczytać pliku: ") + sciezka
+                         + QStringLiteral(" (nieznany format pliku)")});
     QCOMPARE(okno->RichViewEdit1->toPlainText(), QString());
 
     // Saving asks first; "Nie" leaves the file as it was and the changes unsaved.
@@ -373,6 +381,59 @@ void TestEdytor::nieczytelnyPlik()
     QTest::mouseClick(okno->ButtonZapisz, Qt::LeftButton);
     QCOMPARE(tekst(sciezka), QStringLiteral("Nowy"));
     QVERIFY(!okno->ButtonZapisz->isEnabled());
+}
+
+void TestEdytor::nieZwyklyPlik_data()
+{
+    QTest::addColumn<bool>("potok");  // else a sparse file larger than any document
+    QTest::addColumn<QString>("powod");
+    QTest::newRow("potok") << true << QStringLiteral(" (to nie jest zwykły plik)");
+    QTest::newRow("ponad 1 GB") << false << QStringLiteral(" (plik jest za duży (ponad 1024 MB))");
+}
+
+void TestEdytor::nieZwyklyPlik()
+{
+    // The contact page's file is a named pipe (a plain open would wait for
+    // a writer for ever) or larger than any document: the window opens at
+    // once, empty, says which file and why, and a save over it is refused
+    // with the same reason; what stands there stays.
+    QFETCH(bool, potok);
+    QFETCH(QString, powod);
+    const QString sciezka = FDane + QStringLiteral("kontakt.rvf");
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    if (potok) {
+        QCOMPARE(::mkfifo(nazwa.constData(), 0644), 0);
+    } else {
+        const int fd = ::open(nazwa.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::ftruncate(fd, (qint64(1) << 30) + 1), 0);
+        QCOMPARE(::close(fd), 0);
+    }
+    const auto naMiejscu = [&] {
+        struct stat opis;
+        return ::lstat(nazwa.constData(), &opis) == 0
+            && (potok ? S_ISFIFO(opis.st_mode) : S_ISREG(opis.st_mode) && opis.st_size == (qint64(1) << 30) + 1);
+    };
+
+    Straznik straznik("edytor z plikiem, który nie jest zwykłym plikiem", 60);
+    auto okno = otworz(2, QStringLiteral("kontakt.rvf"));
+    QCOMPARE(FKomunikaty->komunikaty, QStringList{QStringLiteral("Nie można odczytać pliku: ") + sciezka + powod});
+    QCOMPARE(okno->RichViewEdit1->toPlainText(), QString());
+
+    QVERIFY(naMiejscu());
+    if (!potok)
+        return;  // a damaged file is replaced only when the user says so (nieczytelnyPlik)
+
+    // Asked whether to replace the pipe, "Tak": the save is refused, said why.
+    FKomunikaty->komunikaty.clear();
+    PiszZnaki(okno->RichViewEdit1, QStringLiteral("Nowy"));
+    FKomunikaty->odpowiedzi = {Odpowiedz::Tak};
+    QTest::mouseClick(okno->ButtonZapisz, Qt::LeftButton);
+    QCOMPARE(FKomunikaty->komunikaty.size(), 1);
+    QVERIFY2(FKomunikaty->komunikaty.first().contains(sciezka)
+                 && FKomunikaty->komunikaty.first().contains(QStringLiteral("(to nie jest zwykły plik)")),
+             qPrintable(FKomunikaty->komunikaty.first()));
+    QVERIFY(naMiejscu());
 }
 
 QTEST_MAIN(TestEdytor)
