@@ -509,6 +509,10 @@ void TestWydruk::rtf_czytanyPrzezUnrtf()
     QVERIFY(rtf.contains("HYPERLINK \"https://example.com/r\\u243\\'f3d?a=1\""));
     QCOMPARE(rtf.count("\\pagebb"), 6);
     QVERIFY(rtf.contains("\\margl1134\\margr567\\margt1134\\margb1134"));
+    // The paragraph before the title page's table and the two that only
+    // part the tables of the chapters without a document are as low as RTF
+    // allows: a word processor shows no empty line there.
+    QCOMPARE(rtf.count("\\sl-1\\slmult0 "), 3);
     QVERIFY(rtf.contains("Tahoma;}") && rtf.contains("Book Antiqua;}"));
 
     const QString tekst = TekstRTF(plik);
