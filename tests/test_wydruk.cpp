@@ -211,6 +211,8 @@ private Q_SLOTS:
     void pdf_stronyITekst();
     void pdf_naglowekStrony_data();
     void pdf_naglowekStrony();
+    void pdf_wysokieZdjecie_data();
+    void pdf_wysokieZdjecie();
     void wydruk_dekoracjaStron();
     void rtf_czytanyPrzezUnrtf();
     void rtf_losoweTeksty();
@@ -447,6 +449,102 @@ void TestWydruk::pdf_naglowekStrony()
         QCOMPARE(s.contains(QStringLiteral("Kronika Łąckich")), !naglowek.isEmpty());
     QCOMPARE(strony.at(0).contains(QStringLiteral("-- Strona 1 z 2 --")), !tytulowa);
     QVERIFY(strony.at(1).contains(QStringLiteral("-- Strona 2 z 2 --")));
+}
+
+void TestWydruk::pdf_wysokieZdjecie_data()
+{
+    // A chapter document that ends with a caption and a picture after it on
+    // the same paragraph, as the editor inserts one: the picture (its own
+    // size), whether it is narrow enough to stand beside the caption, and the
+    // PDF's pages.
+    QTest::addColumn<QSize>("obraz");
+    QTest::addColumn<bool>("obok");
+    QTest::addColumn<int>("stron");
+    QTest::newRow("600 x 800") << QSize(600, 800) << false << 8;
+    QTest::newRow("3000 x 4000, szerszy od strony") << QSize(3000, 4000) << false << 9;
+    QTest::newRow("1000 x 4000, wyższy od strony") << QSize(1000, 4000) << true << 9;
+}
+
+void TestWydruk::pdf_wysokieZdjecie()
+{
+    // A page never holds the caption alone: it stays under the table before
+    // it, and the picture that does not fit after it begins the next page,
+    // whole; a picture that stands beside it takes it along.
+    QFETCH(QSize, obraz);
+    QFETCH(bool, obok);
+    QFETCH(int, stron);
+    QVERIFY(Przygotuj(FBaza->path()));
+    QTextDocument d;
+    d.setHtml(QStringLiteral("<p>Początek rozdziału</p>").repeated(12)
+              + QStringLiteral("<table border=\"1\"><tr><td>Pradziad Józef</td><td>Prababka Łucja</td></tr></table>"
+                               "<p>Zdjecie rodzinne: </p>"));
+    QTextCursor kursor(&d);
+    kursor.movePosition(QTextCursor::End);
+    QTextImageFormat format;
+    format.setName(
+        DokumentRVF::DodajObraz(&d, KodujObraz(JednolityObraz(obraz.width(), obraz.height(), Qt::darkGreen), "jpg")));
+    kursor.insertImage(format);
+    QVERIFY(DokumentRVF::Zapisz(d, KatalogDanych + QStringLiteral("historia/") + kRozdzial));
+    TRaport raport(Dane());
+    raport.Zbuduj();
+    const QString plik = FBaza->path() + QStringLiteral("/zdjecie.pdf");
+    BX_UstawieniaPDF u;
+    u.NaglowekStrony = QStringLiteral("Velmora");
+    u.JestStronaTytulowa = true;
+    QVERIFY(EksportPDF(raport.Dokument(), plik, u));
+
+    // Each page's lines between its header and its footer.
+    QList<QStringList> tresc;
+    int podpis = -1;
+    for (const QString &strona : StronyPDF(plik)) {
+        QStringList linie;
+        for (const QString &linia : strona.split(QLatin1Char('\n')))
+            if (!linia.trimmed().isEmpty() && linia.trimmed() != u.NaglowekStrony
+                && !linia.contains(QStringLiteral("-- Strona ")))
+                linie.append(linia.simplified());
+        if (linie.contains(QStringLiteral("Zdjecie rodzinne:")))
+            podpis = int(tresc.size());
+        tresc.append(linie);
+    }
+    QCOMPARE(tresc.size(), stron);
+    QVERIFY(podpis > 0);
+    const QString tabela = QStringLiteral("Pradziad Józef Prababka Łucja");
+    if (obok) {
+        QCOMPARE(tresc.at(podpis - 1).constLast(), tabela);
+        QCOMPARE(tresc.at(podpis).constFirst(), QStringLiteral("Zdjecie rodzinne:"));
+    } else {
+        QCOMPARE(tresc.at(podpis).mid(tresc.at(podpis).size() - 2), QStringList({tabela, "Zdjecie rodzinne:"}));
+    }
+
+    // The picture is shown at its own size when it fits the print area,
+    // else as large as the print area allows (less a line for the text
+    // beside it), in proportion.
+    const QSizeF obszar = TStronyRaportu(raport.Dokument(), QPageSize(QPageSize::A4).sizePixels(JednostkiNaCal),
+                                         BX_Marginesy().WJednostkach())
+                              .ObszarDruku()
+                              .size();
+    const QList<DokumentRVF::MiejsceObrazu> wRaporcie = DokumentRVF::Obrazy(raport.Dokument());
+    QCOMPARE(wRaporcie.size(), 1);
+    const QTextImageFormat pokazany = wRaporcie.constFirst().Format;
+    const QSizeF rozmiar = pokazany.hasProperty(QTextFormat::ImageWidth) ? QSizeF(pokazany.width(), pokazany.height())
+                                                                         : QSizeF(obraz);
+    const QString opis = QStringLiteral("%1 x %2").arg(rozmiar.width()).arg(rozmiar.height());
+    QVERIFY2(rozmiar.width() <= obszar.width() && rozmiar.height() <= obszar.height(), qPrintable(opis));
+    QVERIFY2(qAbs(rozmiar.width() * obraz.height() - rozmiar.height() * obraz.width()) < obraz.width(), qPrintable(opis));
+    if (obraz.height() < obszar.height() - 20)
+        QCOMPARE(rozmiar, QSizeF(obraz));
+    else
+        QVERIFY2(rozmiar.width() == obszar.width() || rozmiar.height() > obszar.height() - 20, qPrintable(opis));
+
+    // In the PDF: once (not cut at a page's edge), on the page said.
+    bool dobrze = false;
+    const QStringList obrazy =
+        QString::fromUtf8(Uruchom(QStringLiteral("pdfimages"), {QStringLiteral("-list"), plik}, &dobrze))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(dobrze);
+    QCOMPARE(obrazy.size(), 3);  // two heading lines, one picture
+    const QStringList pola = obrazy.at(2).simplified().split(QLatin1Char(' '));
+    QCOMPARE(pola.value(0).toInt() - 1, obok ? podpis : podpis + 1);
 }
 
 void TestWydruk::wydruk_dekoracjaStron()

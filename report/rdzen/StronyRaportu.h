@@ -75,8 +75,10 @@ private:
 
 // Sets `dokument` up to be laid out on pages of `strona` with the margins,
 // so that pages of that size need no copy of it: every picture gets both
-// display sides, and the layout itself follows, once, when first asked for
-// (a document already set up so is left as it is).
+// display sides, at most the print area's width and height (in proportion),
+// a picture that goes to a line of its own after text gets a line break
+// before it, and the layout itself follows, once, when first asked for (a
+// document already set up so is left as it is).
 void UlozNaStronach(QTextDocument &dokument, const QSize &strona, const QMargins &marginesy);
 
 // The decoration of one page, drawn after its text: the painter in report
