@@ -9,6 +9,7 @@
 #include "report/rdzen/Raport.h"
 #include "report/rdzen/StronyRaportu.h"
 #include "report/rdzen/ZapisRTF.h"
+#include "sections/KomunikatyOkienne.h"
 #include "site/SerwisPodglad.h"
 #include "store/Daneogolne.h"
 #include "store/DokumentRVF.h"
@@ -28,6 +29,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
@@ -41,6 +43,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QToolButton>
+#include <QWindow>
 
 #include <memory>
 
@@ -219,6 +222,7 @@ private Q_SLOTS:
     void nazwyJakTekst();
     void eksport_bladZapisu();
     void podglad_zPrzyciskuBudowniczego();
+    void podglad_komunikatNadPodgladem();
 
 private:
     SrodowiskoTestowe FSrodowisko;
@@ -859,6 +863,44 @@ void TestWydruk::podglad_zPrzyciskuBudowniczego()
     QCOMPARE(uwagi.size(), 1);  // the one file name that is no bare name
     QVERIFY(uwagi.constFirst().contains(QStringLiteral("../kontakt.rvf")));
     QVERIFY(!podglad.DokumentZrodlowy);
+}
+
+void TestWydruk::podglad_komunikatNadPodgladem()
+{
+    // An unsupported export name: the message, raised right after the file
+    // dialog closed, opens over the preview (its parent and the window it
+    // stays over), never over the hidden dialog or none.
+    KomunikatyOkienne okienne;
+    Komunikaty *poprzednie = UstawKomunikaty(&okienne);
+    QTextDocument dokument(QStringLiteral("Treść"));
+    TfrmPreview podglad;
+    podglad.DokumentZrodlowy = &dokument;
+    KatalogDokumenty = FBaza->path();
+    QString tekst, rodzic, nad;
+    NaOknie<TfrmPreview>([&](TfrmPreview *okno) {
+        NaOknie<QFileDialog>([&](QFileDialog *dialog) {
+            dialog->activateWindow();
+            QApplication::setActiveWindow(dialog);
+            QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == dialog);
+            PiszWFokusie(QStringLiteral("raport.odt"));
+            NaOknieGdyPokaze<QMessageBox>([&](QMessageBox *box) {
+                tekst = box->text();
+                rodzic = box->parentWidget() ? box->parentWidget()->objectName() : QStringLiteral("(brak)");
+                const QWindow *okna = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+                nad = okna == okno->windowHandle() ? okno->objectName() : QStringLiteral("(inne)");
+                box->accept();
+            });
+            KlawiszWFokusie(Qt::Key_Return);
+        });
+        QTest::mouseClick(okno->findChild<QPushButton *>(QStringLiteral("Button7")), Qt::LeftButton);
+        okno->close();
+    });
+    podglad.exec();
+    UstawKomunikaty(poprzednie);
+    QCOMPARE(tekst, QStringLiteral("Raport można zapisać tylko do formatu RTF, DOC lub PDF"));
+    QCOMPARE(rodzic, podglad.objectName());
+    QCOMPARE(nad, podglad.objectName());
+    QVERIFY(QDir(FBaza->path()).entryList(QDir::Files).isEmpty());
 }
 
 QTEST_MAIN(TestWydruk)
