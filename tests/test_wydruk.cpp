@@ -98,6 +98,20 @@ BX_DaneRaportu Dane()
     return dane;
 }
 
+// The report with `rozdzial` as the document of the family's first chapter,
+// built, and its PDF written to `plik`: the title page and the header text
+// `naglowek` on every page.
+bool PdfZRozdzialem(TRaport &raport, const QTextDocument &rozdzial, const QString &naglowek, const QString &plik)
+{
+    if (!DokumentRVF::Zapisz(rozdzial, KatalogDanych + QStringLiteral("historia/") + kRozdzial))
+        return false;
+    raport.Zbuduj();
+    BX_UstawieniaPDF u;
+    u.NaglowekStrony = naglowek;
+    u.JestStronaTytulowa = true;
+    return EksportPDF(raport.Dokument(), plik, u);
+}
+
 // A program of Debian's packages, run to its end; its standard output.
 QByteArray Uruchom(const QString &program, const QStringList &argumenty, bool *dobrze)
 {
@@ -214,6 +228,7 @@ private Q_SLOTS:
     void pdf_stronyITekst();
     void pdf_naglowekStrony_data();
     void pdf_naglowekStrony();
+    void pdf_tekstJakWpisany();
     void pdf_wysokieZdjecie_data();
     void pdf_wysokieZdjecie();
     void wydruk_dekoracjaStron();
@@ -455,6 +470,29 @@ void TestWydruk::pdf_naglowekStrony()
     QVERIFY(strony.at(1).contains(QStringLiteral("-- Strona 2 z 2 --")));
 }
 
+void TestWydruk::pdf_tekstJakWpisany()
+{
+    // Letters a font may join into one glyph ("fi", "fl", "ffi") come out of
+    // the PDF as typed, so that a search for "Zofia" finds it: in the
+    // report's own text, in an inserted document's own font and in the
+    // page header.
+    QVERIFY(Przygotuj(FBaza->path()));
+    QVERIFY(fikstura::ZapiszListe(SekcjaCiekawostki(), KatalogDanych,
+                                  {{"Zofia i Filip", "Tak", "official, flaga, affine"}}));
+    QTextDocument d;
+    d.setHtml(QStringLiteral("<p><span style=\"font-family:'DejaVu Serif'; font-size:14pt\">"
+                             "Zofia w rozdziale: office, fluff</span></p>"));
+    TRaport raport(Dane());
+    const QString plik = FBaza->path() + QStringLiteral("/tekst.pdf");
+    QVERIFY(PdfZRozdzialem(raport, d, QStringLiteral("Kronika Zofii"), plik));
+    const QString tekst = StronyPDF(plik).join(QLatin1Char('\n')).simplified();
+    QString brak;
+    QVERIFY2(WKolejnosci(tekst,
+                         {"Kronika Zofii", "Zofia w rozdziale: office, fluff", "Zofia i Filip", "official, flaga, affine"},
+                         &brak),
+             qPrintable(brak + QStringLiteral("\n") + tekst));
+}
+
 void TestWydruk::pdf_wysokieZdjecie_data()
 {
     // A chapter document that ends with a caption and a picture after it on
@@ -488,14 +526,10 @@ void TestWydruk::pdf_wysokieZdjecie()
     format.setName(
         DokumentRVF::DodajObraz(&d, KodujObraz(JednolityObraz(obraz.width(), obraz.height(), Qt::darkGreen), "jpg")));
     kursor.insertImage(format);
-    QVERIFY(DokumentRVF::Zapisz(d, KatalogDanych + QStringLiteral("historia/") + kRozdzial));
     TRaport raport(Dane());
-    raport.Zbuduj();
     const QString plik = FBaza->path() + QStringLiteral("/zdjecie.pdf");
-    BX_UstawieniaPDF u;
-    u.NaglowekStrony = QStringLiteral("Velmora");
-    u.JestStronaTytulowa = true;
-    QVERIFY(EksportPDF(raport.Dokument(), plik, u));
+    const QString naglowek = QStringLiteral("Velmora");
+    QVERIFY(PdfZRozdzialem(raport, d, naglowek, plik));
 
     // Each page's lines between its header and its footer.
     QList<QStringList> tresc;
@@ -503,7 +537,7 @@ void TestWydruk::pdf_wysokieZdjecie()
     for (const QString &strona : StronyPDF(plik)) {
         QStringList linie;
         for (const QString &linia : strona.split(QLatin1Char('\n')))
-            if (!linia.trimmed().isEmpty() && linia.trimmed() != u.NaglowekStrony
+            if (!linia.trimmed().isEmpty() && linia.trimmed() != naglowek
                 && !linia.contains(QStringLiteral("-- Strona ")))
                 linie.append(linia.simplified());
         if (linie.contains(QStringLiteral("Zdjecie rodzinne:")))

@@ -28,7 +28,7 @@ QTextCharFormat Czcionka(const QString &rodzina, QFont::StyleHint wskazowka, qre
     QTextCharFormat f;
     // A font that is missing here is replaced by the font system's nearest.
     f.setFontFamilies({rodzina});
-    f.setFontStyleHint(wskazowka);
+    f.setFontStyleHint(wskazowka, BezLigatur(QFont::PreferDefault));
     f.setFontPointSize(punkty);
     f.setFontWeight(pogrubiona ? QFont::Bold : QFont::Normal);
     f.setFontItalic(false);

@@ -43,11 +43,17 @@ QMargins BX_Marginesy::WJednostkach() const
     return QMargins(MmNaJednostki(Lewy), MmNaJednostki(Gorny), MmNaJednostki(Prawy), MmNaJednostki(Dolny));
 }
 
+QFont::StyleStrategy BezLigatur(QFont::StyleStrategy strategia)
+{
+    return QFont::StyleStrategy(strategia | QFont::PreferNoShaping);
+}
+
 QFont CzcionkaWJednostkach(const QFont &czcionka, const QPainter &malarz)
 {
     // The painter sizes a font for its device's dots and then scales them
     // again as report units: the size is set smaller by that scale.
     QFont f(czcionka);
+    f.setStyleStrategy(BezLigatur(f.styleStrategy()));
     const int dpi = malarz.device() ? malarz.device()->logicalDpiY() : JednostkiNaCal;
     if (czcionka.pointSizeF() > 0 && dpi > 0)
         f.setPointSizeF(czcionka.pointSizeF() * JednostkiNaCal / dpi);
@@ -194,6 +200,10 @@ void UlozNaStronach(QTextDocument &dokument, const QSize &strona, const QMargins
     // out once, on the pages, when first asked for.
     dokument.setPageSize(QSizeF(0, 0));
     dokument.documentLayout()->setPaintDevice(UrzadzenieRaportu());
+    // Text that sets no strategy of its own takes the document's.
+    QFont domyslna = dokument.defaultFont();
+    domyslna.setStyleStrategy(BezLigatur(domyslna.styleStrategy()));
+    dokument.setDefaultFont(domyslna);
     UstalWymiaryObrazow(dokument, pole);
     dokument.setDocumentMargin(0);
     dokument.setPageSize(pole);
