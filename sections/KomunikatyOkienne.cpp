@@ -8,10 +8,32 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+namespace {
+
+// The window a message opens over: the window that asked, that is the
+// topmost modal window (every window of the program but the main window is
+// modal, and a command runs in the topmost), else the active window, else
+// the program's visible window. Never a hidden one: just after a dialog
+// closes, the active window is still that dialog or none at all (until the
+// window manager activates the window below), and a box over either opens
+// behind the window that asked, which then takes no click until it closes.
+QWidget *RodzicKomunikatu()
+{
+    for (QWidget *okno : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+        if (okno && okno->isVisible())
+            return okno->window();
+    const QWidgetList okna = QApplication::topLevelWidgets();
+    for (QWidget *okno : okna)
+        if (okno->isVisible() && (okno->windowType() == Qt::Window || okno->windowType() == Qt::Dialog))
+            return okno;
+    return nullptr;
+}
+
+}  // namespace
+
 void KomunikatyOkienne::Komunikat(const QString &tekst, const QString &szczegoly)
 {
-    QMessageBox box(QMessageBox::NoIcon, TytulAplikacji, tekst, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, TytulAplikacji, tekst, QMessageBox::Ok, RodzicKomunikatu());
     box.setTextFormat(Qt::PlainText);
     if (!szczegoly.isEmpty())  // plain text too: the box's format does not reach this label
         box.setInformativeText(Qt::convertFromPlainText(szczegoly));
@@ -20,7 +42,7 @@ void KomunikatyOkienne::Komunikat(const QString &tekst, const QString &szczegoly
 
 void KomunikatyOkienne::Blad(const QString &tytul, const QString &tekst)
 {
-    QMessageBox box(QMessageBox::Critical, tytul, tekst, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, tytul, tekst, QMessageBox::Ok, RodzicKomunikatu());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -30,7 +52,7 @@ Odpowiedz KomunikatyOkienne::Pytanie(const QString &tytul, const QString &tekst,
     QMessageBox::StandardButtons przyciski = QMessageBox::Yes | QMessageBox::No;
     if (zAnuluj)
         przyciski |= QMessageBox::Cancel;
-    QMessageBox box(QMessageBox::Question, tytul, tekst, przyciski, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, tytul, tekst, przyciski, RodzicKomunikatu());
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Tak"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
@@ -62,6 +84,6 @@ bool KomunikatyOkienne::PytanieOkno(const QString &pytanie, const QString &szcze
 {
     if (FormPytanie)
         return FormPytanie->Pytanie(pytanie, szczegoly);
-    TFormPytanie okno(QApplication::activeWindow());
+    TFormPytanie okno(RodzicKomunikatu());
     return okno.Pytanie(pytanie, szczegoly);
 }

@@ -2,8 +2,8 @@
 // one ten times as large (for each 10 units: 2,000 news and 500 calendar
 // entries, curiosities and links with 1 KB texts, 100 chapters each with a
 // stored document); prints how long building the report document, laying
-// it out on A4 pages, the PDF and the RTF take, the layout and the PDF also
-// per page: a report twice as long should take twice as long.
+// it out on A4 pages, the PDF and the RTF take, the document, the layout and
+// the PDF also per page: a report twice as long should take twice as long.
 
 #include "report/PrzygotujWydruk.h"
 #include "report/rdzen/Raport.h"
@@ -100,7 +100,8 @@ bool Zmierz(int jednostki)
     double obciazenie[1] = {};
     std::printf("Raport: %d stron A4 (%d wpisów), obciążenie maszyny %.1f\n", strony.LiczbaStron(), 360 * jednostki,
                 getloadavg(obciazenie, 1) == 1 ? obciazenie[0] : -1.0);
-    std::printf("  dokument z list i dokumentów: %6lld ms\n", static_cast<long long>(dokument));
+    std::printf("  dokument z list i dokumentów: %6lld ms  (%.2f ms na stronę)\n", static_cast<long long>(dokument),
+                dokument / n);
     std::printf("  układ na stronach A4:          %6lld ms  (%.2f ms na stronę)\n", static_cast<long long>(uklad),
                 uklad / n);
     std::printf("  PDF (%d stron, %lld KB):  %6lld ms  (%.2f ms na stronę)\n", liczba,

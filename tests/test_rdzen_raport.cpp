@@ -92,7 +92,8 @@ void TestRdzenRaportu::wymiaryObrazow_data()
     // display width and height, 0 for none) and the size it takes in the
     // report: a missing side follows the picture's proportions; a picture
     // that cannot be read stands square, as the editor shows it; with no
-    // side given the layout takes the picture's own size.
+    // side given the layout takes the picture's own size; none is larger
+    // than the print area.
     QTest::addColumn<QByteArray>("bajty");
     QTest::addColumn<int>("szerokosc");
     QTest::addColumn<int>("wysokosc");
@@ -104,6 +105,9 @@ void TestRdzenRaportu::wymiaryObrazow_data()
     QTest::newRow("tylko szerokość") << png << 60 << 0 << QSize(60, 40);
     QTest::newRow("tylko wysokość") << png << 0 << 10 << QSize(15, 10);
     QTest::newRow("żadnej: jego własny") << png << 0 << 0 << QSize(0, 0);
+    // Wider than the print area (679 units): as wide as it, in proportion.
+    QTest::newRow("obie strony, szerszy od strony") << png << 1358 << 100 << QSize(679, 50);
+    QTest::newRow("tylko wysokość, szerszy od strony") << png << 0 << 4000 << QSize(679, 453);
     QTest::newRow("nieczytelny, tylko szerokość") << zepsuty << 300 << 0 << QSize(300, 300);
     QTest::newRow("nieczytelny, tylko wysokość") << zepsuty << 0 << 50 << QSize(50, 50);
 }

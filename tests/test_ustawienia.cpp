@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -185,10 +186,12 @@ void TestUstawienia::oProgramie()
     QVERIFY(glowne);
     QString tytul;
     bool bezPrzyciskuZamkniecia = false, logo = false, zamkniete = false;
+    Qt::WindowFlags flagi;
     NaOknie<TOProgramie>([&](TOProgramie *okno) {
         QVERIFY(QTest::qWaitForWindowActive(okno));
         tytul = okno->windowTitle();
         bezPrzyciskuZamkniecia = !(okno->windowFlags() & Qt::WindowCloseButtonHint);
+        flagi = okno->windowHandle()->flags();
         auto *obraz = okno->findChild<QLabel *>(QStringLiteral("Image1"));
         logo = !obraz->pixmap().isNull() && obraz->pixmap().width() <= 450 && obraz->pixmap().height() <= 72;
         // A click on the link's text opens the maker's page.
@@ -201,6 +204,12 @@ void TestUstawienia::oProgramie()
     QVERIFY(WybierzZMenu(glowne.get(), QStringLiteral("Pomoc1"), QStringLiteral("Oprogramie1")));
     QCOMPARE(tytul, QStringLiteral("Velmora v. 3.0.0.0"));
     QVERIFY(bezPrzyciskuZamkniecia);
+    // What the window system is asked for: a title bar and no button in it
+    // (no minimise, maximise, close, window menu or help).
+    QCOMPARE(flagi & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowContextHelpButtonHint | Qt::WindowFullscreenButtonHint),
+             Qt::WindowFlags());
+    QCOMPARE(flagi & (Qt::CustomizeWindowHint | Qt::WindowTitleHint), Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QVERIFY(logo);
     QVERIFY(zamkniete);
     QCOMPARE(OProgramie->result(), int(QDialog::Accepted));

@@ -9,6 +9,7 @@
 #include "report/rdzen/Raport.h"
 #include "report/rdzen/StronyRaportu.h"
 #include "report/rdzen/ZapisRTF.h"
+#include "sections/KomunikatyOkienne.h"
 #include "site/SerwisPodglad.h"
 #include "store/Daneogolne.h"
 #include "store/DokumentRVF.h"
@@ -28,6 +29,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
@@ -41,6 +43,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QToolButton>
+#include <QWindow>
 
 #include <memory>
 
@@ -93,6 +96,20 @@ BX_DaneRaportu Dane()
     BX_DaneRaportu dane = DaneRaportuProgramu(FormXML);
     dane.Rok = 2024;
     return dane;
+}
+
+// The report with `rozdzial` as the document of the family's first chapter,
+// built, and its PDF written to `plik`: the title page and the header text
+// `naglowek` on every page.
+bool PdfZRozdzialem(TRaport &raport, const QTextDocument &rozdzial, const QString &naglowek, const QString &plik)
+{
+    if (!DokumentRVF::Zapisz(rozdzial, KatalogDanych + QStringLiteral("historia/") + kRozdzial))
+        return false;
+    raport.Zbuduj();
+    BX_UstawieniaPDF u;
+    u.NaglowekStrony = naglowek;
+    u.JestStronaTytulowa = true;
+    return EksportPDF(raport.Dokument(), plik, u);
 }
 
 // A program of Debian's packages, run to its end; its standard output.
@@ -211,12 +228,16 @@ private Q_SLOTS:
     void pdf_stronyITekst();
     void pdf_naglowekStrony_data();
     void pdf_naglowekStrony();
+    void pdf_tekstJakWpisany();
+    void pdf_wysokieZdjecie_data();
+    void pdf_wysokieZdjecie();
     void wydruk_dekoracjaStron();
     void rtf_czytanyPrzezUnrtf();
     void rtf_losoweTeksty();
     void nazwyJakTekst();
     void eksport_bladZapisu();
     void podglad_zPrzyciskuBudowniczego();
+    void podglad_komunikatNadPodgladem();
 
 private:
     SrodowiskoTestowe FSrodowisko;
@@ -449,6 +470,121 @@ void TestWydruk::pdf_naglowekStrony()
     QVERIFY(strony.at(1).contains(QStringLiteral("-- Strona 2 z 2 --")));
 }
 
+void TestWydruk::pdf_tekstJakWpisany()
+{
+    // Letters a font may join into one glyph ("fi", "fl", "ffi") come out of
+    // the PDF as typed, so that a search for "Zofia" finds it: in the
+    // report's own text, in an inserted document's own font and in the
+    // page header.
+    QVERIFY(Przygotuj(FBaza->path()));
+    QVERIFY(fikstura::ZapiszListe(SekcjaCiekawostki(), KatalogDanych,
+                                  {{"Zofia i Filip", "Tak", "official, flaga, affine"}}));
+    QTextDocument d;
+    d.setHtml(QStringLiteral("<p><span style=\"font-family:'DejaVu Serif'; font-size:14pt\">"
+                             "Zofia w rozdziale: office, fluff</span></p>"));
+    TRaport raport(Dane());
+    const QString plik = FBaza->path() + QStringLiteral("/tekst.pdf");
+    QVERIFY(PdfZRozdzialem(raport, d, QStringLiteral("Kronika Zofii"), plik));
+    const QString tekst = StronyPDF(plik).join(QLatin1Char('\n')).simplified();
+    QString brak;
+    QVERIFY2(WKolejnosci(tekst,
+                         {"Kronika Zofii", "Zofia w rozdziale: office, fluff", "Zofia i Filip", "official, flaga, affine"},
+                         &brak),
+             qPrintable(brak + QStringLiteral("\n") + tekst));
+}
+
+void TestWydruk::pdf_wysokieZdjecie_data()
+{
+    // A chapter document that ends with a caption and a picture after it on
+    // the same paragraph, as the editor inserts one: the picture (its own
+    // size), whether it is narrow enough to stand beside the caption, and the
+    // PDF's pages.
+    QTest::addColumn<QSize>("obraz");
+    QTest::addColumn<bool>("obok");
+    QTest::addColumn<int>("stron");
+    QTest::newRow("600 x 800") << QSize(600, 800) << false << 8;
+    QTest::newRow("3000 x 4000, szerszy od strony") << QSize(3000, 4000) << false << 9;
+    QTest::newRow("1000 x 4000, wyższy od strony") << QSize(1000, 4000) << true << 9;
+}
+
+void TestWydruk::pdf_wysokieZdjecie()
+{
+    // A page never holds the caption alone: it stays under the table before
+    // it, and the picture that does not fit after it begins the next page,
+    // whole; a picture that stands beside it takes it along.
+    QFETCH(QSize, obraz);
+    QFETCH(bool, obok);
+    QFETCH(int, stron);
+    QVERIFY(Przygotuj(FBaza->path()));
+    QTextDocument d;
+    d.setHtml(QStringLiteral("<p>Początek rozdziału</p>").repeated(12)
+              + QStringLiteral("<table border=\"1\"><tr><td>Pradziad Józef</td><td>Prababka Łucja</td></tr></table>"
+                               "<p>Zdjecie rodzinne: </p>"));
+    QTextCursor kursor(&d);
+    kursor.movePosition(QTextCursor::End);
+    QTextImageFormat format;
+    format.setName(
+        DokumentRVF::DodajObraz(&d, KodujObraz(JednolityObraz(obraz.width(), obraz.height(), Qt::darkGreen), "jpg")));
+    kursor.insertImage(format);
+    TRaport raport(Dane());
+    const QString plik = FBaza->path() + QStringLiteral("/zdjecie.pdf");
+    const QString naglowek = QStringLiteral("Velmora");
+    QVERIFY(PdfZRozdzialem(raport, d, naglowek, plik));
+
+    // Each page's lines between its header and its footer.
+    QList<QStringList> tresc;
+    int podpis = -1;
+    for (const QString &strona : StronyPDF(plik)) {
+        QStringList linie;
+        for (const QString &linia : strona.split(QLatin1Char('\n')))
+            if (!linia.trimmed().isEmpty() && linia.trimmed() != naglowek
+                && !linia.contains(QStringLiteral("-- Strona ")))
+                linie.append(linia.simplified());
+        if (linie.contains(QStringLiteral("Zdjecie rodzinne:")))
+            podpis = int(tresc.size());
+        tresc.append(linie);
+    }
+    QCOMPARE(tresc.size(), stron);
+    QVERIFY(podpis > 0);
+    const QString tabela = QStringLiteral("Pradziad Józef Prababka Łucja");
+    if (obok) {
+        QCOMPARE(tresc.at(podpis - 1).constLast(), tabela);
+        QCOMPARE(tresc.at(podpis).constFirst(), QStringLiteral("Zdjecie rodzinne:"));
+    } else {
+        QCOMPARE(tresc.at(podpis).mid(tresc.at(podpis).size() - 2), QStringList({tabela, "Zdjecie rodzinne:"}));
+    }
+
+    // The picture is shown at its own size when it fits the print area,
+    // else as large as the print area allows (less a line for the text
+    // beside it), in proportion.
+    const QSizeF obszar = TStronyRaportu(raport.Dokument(), QPageSize(QPageSize::A4).sizePixels(JednostkiNaCal),
+                                         BX_Marginesy().WJednostkach())
+                              .ObszarDruku()
+                              .size();
+    const QList<DokumentRVF::MiejsceObrazu> wRaporcie = DokumentRVF::Obrazy(raport.Dokument());
+    QCOMPARE(wRaporcie.size(), 1);
+    const QTextImageFormat pokazany = wRaporcie.constFirst().Format;
+    const QSizeF rozmiar = pokazany.hasProperty(QTextFormat::ImageWidth) ? QSizeF(pokazany.width(), pokazany.height())
+                                                                         : QSizeF(obraz);
+    const QString opis = QStringLiteral("%1 x %2").arg(rozmiar.width()).arg(rozmiar.height());
+    QVERIFY2(rozmiar.width() <= obszar.width() && rozmiar.height() <= obszar.height(), qPrintable(opis));
+    QVERIFY2(qAbs(rozmiar.width() * obraz.height() - rozmiar.height() * obraz.width()) < obraz.width(), qPrintable(opis));
+    if (obraz.height() < obszar.height() - 20)
+        QCOMPARE(rozmiar, QSizeF(obraz));
+    else
+        QVERIFY2(rozmiar.width() == obszar.width() || rozmiar.height() > obszar.height() - 20, qPrintable(opis));
+
+    // In the PDF: once (not cut at a page's edge), on the page said.
+    bool dobrze = false;
+    const QStringList obrazy =
+        QString::fromUtf8(Uruchom(QStringLiteral("pdfimages"), {QStringLiteral("-list"), plik}, &dobrze))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(dobrze);
+    QCOMPARE(obrazy.size(), 3);  // two heading lines, one picture
+    const QStringList pola = obrazy.at(2).simplified().split(QLatin1Char(' '));
+    QCOMPARE(pola.value(0).toInt() - 1, obok ? podpis : podpis + 1);
+}
+
 void TestWydruk::wydruk_dekoracjaStron()
 {
     // What the printer gets: pages drawn with the report's decoration (here
@@ -509,6 +645,10 @@ void TestWydruk::rtf_czytanyPrzezUnrtf()
     QVERIFY(rtf.contains("HYPERLINK \"https://example.com/r\\u243\\'f3d?a=1\""));
     QCOMPARE(rtf.count("\\pagebb"), 6);
     QVERIFY(rtf.contains("\\margl1134\\margr567\\margt1134\\margb1134"));
+    // The paragraph before the title page's table and the two that only
+    // part the tables of the chapters without a document are as low as RTF
+    // allows: a word processor shows no empty line there.
+    QCOMPARE(rtf.count("\\sl-1\\slmult0 "), 3);
     QVERIFY(rtf.contains("Tahoma;}") && rtf.contains("Book Antiqua;}"));
 
     const QString tekst = TekstRTF(plik);
@@ -757,6 +897,44 @@ void TestWydruk::podglad_zPrzyciskuBudowniczego()
     QCOMPARE(uwagi.size(), 1);  // the one file name that is no bare name
     QVERIFY(uwagi.constFirst().contains(QStringLiteral("../kontakt.rvf")));
     QVERIFY(!podglad.DokumentZrodlowy);
+}
+
+void TestWydruk::podglad_komunikatNadPodgladem()
+{
+    // An unsupported export name: the message, raised right after the file
+    // dialog closed, opens over the preview (its parent and the window it
+    // stays over), never over the hidden dialog or none.
+    KomunikatyOkienne okienne;
+    Komunikaty *poprzednie = UstawKomunikaty(&okienne);
+    QTextDocument dokument(QStringLiteral("Treść"));
+    TfrmPreview podglad;
+    podglad.DokumentZrodlowy = &dokument;
+    KatalogDokumenty = FBaza->path();
+    QString tekst, rodzic, nad;
+    NaOknie<TfrmPreview>([&](TfrmPreview *okno) {
+        NaOknie<QFileDialog>([&](QFileDialog *dialog) {
+            dialog->activateWindow();
+            QApplication::setActiveWindow(dialog);
+            QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == dialog);
+            PiszWFokusie(QStringLiteral("raport.odt"));
+            NaOknieGdyPokaze<QMessageBox>([&](QMessageBox *box) {
+                tekst = box->text();
+                rodzic = box->parentWidget() ? box->parentWidget()->objectName() : QStringLiteral("(brak)");
+                const QWindow *okna = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+                nad = okna == okno->windowHandle() ? okno->objectName() : QStringLiteral("(inne)");
+                box->accept();
+            });
+            KlawiszWFokusie(Qt::Key_Return);
+        });
+        QTest::mouseClick(okno->findChild<QPushButton *>(QStringLiteral("Button7")), Qt::LeftButton);
+        okno->close();
+    });
+    podglad.exec();
+    UstawKomunikaty(poprzednie);
+    QCOMPARE(tekst, QStringLiteral("Raport można zapisać tylko do formatu RTF, DOC lub PDF"));
+    QCOMPARE(rodzic, podglad.objectName());
+    QCOMPARE(nad, podglad.objectName());
+    QVERIFY(QDir(FBaza->path()).entryList(QDir::Files).isEmpty());
 }
 
 QTEST_MAIN(TestWydruk)

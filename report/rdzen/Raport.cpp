@@ -28,7 +28,7 @@ QTextCharFormat Czcionka(const QString &rodzina, QFont::StyleHint wskazowka, qre
     QTextCharFormat f;
     // A font that is missing here is replaced by the font system's nearest.
     f.setFontFamilies({rodzina});
-    f.setFontStyleHint(wskazowka);
+    f.setFontStyleHint(wskazowka, BezLigatur(QFont::PreferDefault));
     f.setFontPointSize(punkty);
     f.setFontWeight(pogrubiona ? QFont::Bold : QFont::Normal);
     f.setFontItalic(false);
@@ -212,6 +212,17 @@ bool TRaport::WczytajListe(const OpisSekcji &sekcja, ListaSekcji &lista)
 
 namespace {
 
+// Whether the paragraph follows straight on a table: the character before
+// it closes that table. Told by that character alone: the document's tree of
+// frames (QTextCursor::currentTable) takes in a table added within an edit
+// block only when the block ends.
+bool ZaTabela(const QTextDocument &dokument, const QTextBlock &blok)
+{
+    const QChar koniecRamki(0xFDD1);  // the character that closes a frame or table
+    return blok.position() > 0 && dokument.characterAt(blok.position() - 1) == koniecRamki
+        && qobject_cast<QTextTable *>(dokument.objectForFormat(blok.charFormat()));
+}
+
 // The place for a new table at the end of the document. A table always
 // has a paragraph before it; where that paragraph only parts two tables (or
 // opens the document), it takes no room.
@@ -220,7 +231,7 @@ QTextCursor MiejsceTabeli(QTextDocument &dokument)
     QTextCursor kursor(&dokument);
     kursor.movePosition(QTextCursor::End);
     const QTextBlock blok = kursor.block();
-    if (blok.length() <= 1 && (!blok.previous().isValid() || QTextCursor(blok.previous()).currentTable())) {
+    if (blok.length() <= 1 && (blok.position() == 0 || ZaTabela(dokument, blok))) {
         QTextBlockFormat odstep = TabelaObnizenie();
         odstep.setLineHeight(0, QTextBlockFormat::FixedHeight);
         kursor.setBlockFormat(odstep);
@@ -283,6 +294,10 @@ void TRaport::StronaTytulowa()
 void TRaport::DodajDzial(KodSekcji kod, const QString &tytul, const ListaSekcji &lista)
 {
     QTextCursor kursor(FDokument.get());
+    // One edit block a section: the document takes in the section's tables
+    // and inserted documents at its end, once, instead of going over all
+    // its frames again after each of them.
+    kursor.beginEditBlock();
     kursor.movePosition(QTextCursor::End);
     QTextBlockFormat naglowek = HeadPara();
     naglowek.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -305,6 +320,7 @@ void TRaport::DodajDzial(KodSekcji kod, const QString &tytul, const ListaSekcji 
     case KodSekcji::Kontakt: WstawDokument(FDane.KatalogDanych + QStringLiteral("kontakt.rvf")); break;
     default: break;
     }
+    kursor.endEditBlock();
 }
 
 void TRaport::DzialAktualnosci(const ListaSekcji &lista, bool kalendarium)

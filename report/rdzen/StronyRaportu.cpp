@@ -5,13 +5,19 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 QPaintDevice *UrzadzenieRaportu()
@@ -37,11 +43,17 @@ QMargins BX_Marginesy::WJednostkach() const
     return QMargins(MmNaJednostki(Lewy), MmNaJednostki(Gorny), MmNaJednostki(Prawy), MmNaJednostki(Dolny));
 }
 
+QFont::StyleStrategy BezLigatur(QFont::StyleStrategy strategia)
+{
+    return QFont::StyleStrategy(strategia | QFont::PreferNoShaping);
+}
+
 QFont CzcionkaWJednostkach(const QFont &czcionka, const QPainter &malarz)
 {
     // The painter sizes a font for its device's dots and then scales them
     // again as report units: the size is set smaller by that scale.
     QFont f(czcionka);
+    f.setStyleStrategy(BezLigatur(f.styleStrategy()));
     const int dpi = malarz.device() ? malarz.device()->logicalDpiY() : JednostkiNaCal;
     if (czcionka.pointSizeF() > 0 && dpi > 0)
         f.setPointSizeF(czcionka.pointSizeF() * JednostkiNaCal / dpi);
@@ -74,9 +86,21 @@ qreal BokObrazu(const QTextImageFormat &format, QTextFormat::Property wlasciwosc
 // from the picture's own size, and for a picture that cannot be read (whose
 // size is nothing) it lays the document out without end. A side left open
 // follows the picture's proportions; a picture that cannot be read stands
-// square, as the editor shows its stand-in. Collected first, changed after.
-void UstalWymiaryObrazow(QTextDocument &dokument)
+// square, as the editor shows its stand-in. A picture larger than the print
+// area `pole`, less a line of text for what shares its line, is shown
+// smaller, in proportion, so that its line fits on a page (a taller line is
+// cut at the page's edge). Collected first, changed after.
+void UstalWymiaryObrazow(QTextDocument &dokument, const QSizeF &pole)
 {
+    const qreal linia = QFontMetricsF(dokument.defaultFont(), UrzadzenieRaportu()).height();
+    const QSizeF najwiekszy(pole.width(), qMax(qreal(1), pole.height() - linia));
+    QHash<QString, QSizeF> wlasne;  // each picture read once
+    const auto wlasny = [&](const QString &nazwa) {
+        auto it = wlasne.constFind(nazwa);
+        if (it == wlasne.cend())
+            it = wlasne.insert(nazwa, DokumentRVF::Obraz(dokument, nazwa).size());
+        return *it;
+    };
     QList<DokumentRVF::MiejsceObrazu> zmiany;
     for (const DokumentRVF::MiejsceObrazu &miejsce : DokumentRVF::Obrazy(dokument)) {
         const QTextImageFormat &f = miejsce.Format;
@@ -84,21 +108,32 @@ void UstalWymiaryObrazow(QTextDocument &dokument)
         qreal wysokosc = BokObrazu(f, QTextFormat::ImageHeight);
         // Both sides given, or none (the picture's own size, nothing for one
         // that cannot be read).
-        if ((szerokosc > 0 && wysokosc > 0 && szerokosc == f.width() && wysokosc == f.height())
-            || (!f.hasProperty(QTextFormat::ImageWidth) && !f.hasProperty(QTextFormat::ImageHeight)))
-            continue;
-        const QSizeF wlasny = DokumentRVF::Obraz(dokument, f.name()).size();
-        if (wlasny.isEmpty()) {
-            szerokosc = szerokosc > 0 ? szerokosc : wysokosc;
-            wysokosc = wysokosc > 0 ? wysokosc : szerokosc;
-        } else if (szerokosc <= 0 && wysokosc <= 0) {
-            szerokosc = wlasny.width();
-            wysokosc = wlasny.height();
-        } else if (szerokosc <= 0) {
-            szerokosc = wlasny.width() * wysokosc / wlasny.height();
-        } else if (wysokosc <= 0) {
-            wysokosc = wlasny.height() * szerokosc / wlasny.width();
+        const bool obaBoki = szerokosc > 0 && wysokosc > 0 && szerokosc == f.width() && wysokosc == f.height();
+        const bool zadnegoBoku = !f.hasProperty(QTextFormat::ImageWidth) && !f.hasProperty(QTextFormat::ImageHeight);
+        if (!obaBoki) {
+            const QSizeF wlasnyRozmiar = wlasny(f.name());
+            if (zadnegoBoku) {
+                szerokosc = wlasnyRozmiar.width();
+                wysokosc = wlasnyRozmiar.height();
+            } else if (wlasnyRozmiar.isEmpty()) {
+                szerokosc = szerokosc > 0 ? szerokosc : wysokosc;
+                wysokosc = wysokosc > 0 ? wysokosc : szerokosc;
+            } else if (szerokosc <= 0 && wysokosc <= 0) {
+                szerokosc = wlasnyRozmiar.width();
+                wysokosc = wlasnyRozmiar.height();
+            } else if (szerokosc <= 0) {
+                szerokosc = wlasnyRozmiar.width() * wysokosc / wlasnyRozmiar.height();
+            } else if (wysokosc <= 0) {
+                wysokosc = wlasnyRozmiar.height() * szerokosc / wlasnyRozmiar.width();
+            }
         }
+        qreal skala = 1;
+        if (szerokosc > 0 && wysokosc > 0)
+            skala = std::min({qreal(1), najwiekszy.width() / szerokosc, najwiekszy.height() / wysokosc});
+        if ((obaBoki || zadnegoBoku) && skala == 1)
+            continue;
+        szerokosc *= skala;
+        wysokosc *= skala;
         DokumentRVF::MiejsceObrazu zmiana = miejsce;
         zmiana.Format.clearProperty(QTextFormat::ImageWidth);
         zmiana.Format.clearProperty(QTextFormat::ImageHeight);
@@ -110,6 +145,46 @@ void UstalWymiaryObrazow(QTextDocument &dokument)
     }
     for (const DokumentRVF::MiejsceObrazu &zmiana : std::as_const(zmiany))
         DokumentRVF::UstawObraz(&dokument, zmiana.Pozycja, zmiana.Format);
+}
+
+// The layout gives the line before a picture that does not fit after the
+// text before it the height of that picture, with its text in the middle
+// of an empty band, and that band alone on a page when the picture goes on
+// to the next. Such a picture gets a line break before it, as a word
+// processor breaks there, so that the line before keeps the height of its
+// text. Which pictures is known from the layout: it is made here when any
+// picture follows something on its paragraph, and laid out again where the
+// breaks went in (one edit block).
+void LamaniaPrzedObrazami(QTextDocument &dokument)
+{
+    QList<int> poTekscie;
+    for (const DokumentRVF::MiejsceObrazu &miejsce : DokumentRVF::Obrazy(dokument))
+        if (miejsce.Pozycja > dokument.findBlock(miejsce.Pozycja).position()
+            && dokument.characterAt(miejsce.Pozycja - 1) != QChar::LineSeparator)
+            poTekscie.append(miejsce.Pozycja);
+    if (poTekscie.isEmpty())
+        return;
+    dokument.pageCount();  // finishes the layout
+    QList<int> lamania;
+    for (const int pozycja : std::as_const(poTekscie)) {
+        const QTextBlock blok = dokument.findBlock(pozycja);
+        const int wBloku = pozycja - blok.position();
+        const QTextLine linia = blok.layout() ? blok.layout()->lineForTextPosition(wBloku) : QTextLine();
+        if (linia.isValid() && linia.lineNumber() > 0 && linia.textStart() == wBloku)
+            lamania.append(pozycja);
+    }
+    if (lamania.isEmpty())
+        return;
+    QTextCursor kursor(&dokument);
+    kursor.beginEditBlock();
+    // From the end, so that the positions still before stay where they were.
+    for (auto it = lamania.crbegin(); it != lamania.crend(); ++it) {
+        kursor.setPosition(*it);
+        // In the format of the text before it (of the paragraph after a picture).
+        const QTextCharFormat znaki = kursor.charFormat().isImageFormat() ? kursor.blockCharFormat() : kursor.charFormat();
+        kursor.insertText(QString(QChar::LineSeparator), znaki);
+    }
+    kursor.endEditBlock();
 }
 
 }  // namespace
@@ -125,9 +200,14 @@ void UlozNaStronach(QTextDocument &dokument, const QSize &strona, const QMargins
     // out once, on the pages, when first asked for.
     dokument.setPageSize(QSizeF(0, 0));
     dokument.documentLayout()->setPaintDevice(UrzadzenieRaportu());
-    UstalWymiaryObrazow(dokument);
+    // Text that sets no strategy of its own takes the document's.
+    QFont domyslna = dokument.defaultFont();
+    domyslna.setStyleStrategy(BezLigatur(domyslna.styleStrategy()));
+    dokument.setDefaultFont(domyslna);
+    UstalWymiaryObrazow(dokument, pole);
     dokument.setDocumentMargin(0);
     dokument.setPageSize(pole);
+    LamaniaPrzedObrazami(dokument);
 }
 
 TStronyRaportu::TStronyRaportu(const QTextDocument &dokument, const QSize &strona, const QMargins &marginesy)

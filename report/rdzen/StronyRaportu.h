@@ -75,8 +75,11 @@ private:
 
 // Sets `dokument` up to be laid out on pages of `strona` with the margins,
 // so that pages of that size need no copy of it: every picture gets both
-// display sides, and the layout itself follows, once, when first asked for
-// (a document already set up so is left as it is).
+// display sides, at most the print area's width and height (in proportion),
+// its text takes no ligatures (BezLigatur, through its default font),
+// a picture that goes to a line of its own after text gets a line break
+// before it, and the layout itself follows, once, when first asked for (a
+// document already set up so is left as it is).
 void UlozNaStronach(QTextDocument &dokument, const QSize &strona, const QMargins &marginesy);
 
 // The decoration of one page, drawn after its text: the painter in report
@@ -95,8 +98,14 @@ QSize StronaUrzadzenia(const QPagedPaintDevice &urzadzenie);
 bool RysujStrony(QPagedPaintDevice &urzadzenie, const TStronyRaportu &strony, int od, int do_,
                  const DekoracjaStrony &dekoracja, bool podglad);
 
+// A font's strategy with the letters set one glyph each, never joined
+// into ligatures ("fi" as one glyph): a PDF's text then reads, copies and
+// searches as typed.
+QFont::StyleStrategy BezLigatur(QFont::StyleStrategy strategia);
+
 // The font to set on a painter that works in report units (RysujStrony's
-// painters), so that the font keeps its size in points on any device.
+// painters), so that the font keeps its size in points on any device; its
+// letters are set as BezLigatur says.
 QFont CzcionkaWJednostkach(const QFont &czcionka, const QPainter &malarz);
 
 // The PDF export of the report: its own pages on A4 with a header and a
