@@ -4,6 +4,7 @@
 #include "publish/KontoDane.h"
 #include "publish/rdzen/PlikiSerwisu.h"
 #include "store/Daneogolne.h"
+#include "store/Funkcjegeo.h"
 #include "store/Komunikaty.h"
 #include "store/Powloka.h"
 
@@ -57,7 +58,8 @@ TFormRejestracjaKonta::TFormRejestracjaKonta(const BX_UstawieniaSerwisu &serwis,
     gruba.setBold(true);
     tytul->setFont(gruba);
     const QString regulamin = serwis.AdresRegulaminu();
-    auto *odnosnik = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(regulamin.toHtmlEscaped()), naglowek);
+    auto *odnosnik = new QLabel(
+        QStringLiteral("<a href=\"%1\">%2</a>").arg(KodujAtrybut(regulamin), KodujTekst(regulamin)), naglowek);
     odnosnik->setObjectName(QStringLiteral("LinkRegulamin"));
     odnosnik->setTextFormat(Qt::RichText);
     odnosnik->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);

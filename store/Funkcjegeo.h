@@ -166,23 +166,14 @@ auto MiejsceNaKoncu(Tekst &tekst, qsizetype ile)
     return tekst.data() + rozmiar;
 }
 
-// The HTML-safe form of a plain text: "<" and ">" escaped, line breaks as "<BR>".
-// Ampersands and quotation marks are left as they are.
+// HTML escaping, one function for each place a text takes in a page (or in a
+// window's rich text); nothing else escapes HTML. Each one's place:
+// A body text (Tresc, a photo's description) in element content: "<", ">" escaped, line breaks "<BR>", "&" kept.
 QString KodujHTML(const QString &tekst);
-// The same appended to `cel` (for pages built piece by piece).
-void DopiszKodujHTML(QString &cel, QStringView tekst);
-
-// A text as it goes into an HTML attribute value between double quotes:
-// "&" as "&amp;" and the double quote as "&quot;", nothing else changed.
-// Every text of the site that goes into an attribute (meta texts, link
-// addresses, file names) passes through it; element content does not.
+void DopiszKodujHTML(QString &cel, QStringView tekst);  // KodujHTML appended (pages built piece by piece)
+// A double-quoted attribute value (meta texts, addresses, file names): "&" and the double quote escaped.
 QString KodujAtrybut(const QString &tekst);
-
-// A one-line plain text (a name, a topic, a date, a group, the family name)
-// as it goes into a page: "&", "<", ">" and the double quote escaped, line
-// breaks as "<BR>". The browser shows it exactly as the program's windows
-// do, in element content and in a double-quoted attribute value alike.
-// (KodujAtrybut, then KodujHTML.)
+// A one-line text (name, topic, date, group) in content or an attribute: KodujAtrybut, then KodujHTML.
 QString KodujTekst(const QString &tekst);
 
 // The file's size in kilobytes (bytes / 1024, fraction kept); 0 when missing

@@ -1,82 +1,14 @@
 // The news feed (store/KanalRSS.h).
 // The RSS 2.0 feed of the news, "nowosci.xml". Dates keep the program's own
 // form "yyyy-mm-dd hh:nn:ss", which every reader of its feeds knows; the
-// texts are made safe for XML, so the feed always parses.
+// texts are escaped for XML (store/KodowanieXml.h), so the feed always parses.
 
 #include "store/KanalRSS.h"
 
+#include "store/KodowanieXml.h"
 #include "store/XMLModule.h"
 
 namespace {
-
-// A character XML 1.0 admits (a surrogate half counts: the pair is valid).
-bool ZnakXml(char16_t u)
-{
-    return u >= 0x20 ? (u != 0xFFFE && u != 0xFFFF) : (u == 0x09 || u == 0x0A || u == 0x0D);
-}
-
-// Character data of an element, appended to `cel`: what XML cannot hold is
-// left out, "&", "<" and ">" are escaped.
-void DopiszTekstXml(QString &cel, QStringView tekst)
-{
-    for (const QChar z : tekst) {
-        const char16_t u = z.unicode();
-        if (!ZnakXml(u))
-            continue;
-        switch (u) {
-        case u'&': cel += QLatin1String("&amp;"); break;
-        case u'<': cel += QLatin1String("&lt;"); break;
-        case u'>': cel += QLatin1String("&gt;"); break;
-        default: cel += z;
-        }
-    }
-}
-
-QString TekstXml(const QString &tekst)
-{
-    QString wynik;
-    wynik.reserve(tekst.size());
-    DopiszTekstXml(wynik, tekst);
-    return wynik;
-}
-
-// The inside of a character-data section, appended to `cel`: what XML
-// cannot hold is left out, and a "]]>" in the text, which would end the
-// section, is split across two sections.
-void DopiszTekstCData(QString &cel, QStringView tekst)
-{
-    const char16_t *z = tekst.utf16();
-    const qsizetype n = tekst.size();
-    // A ">" ends a "]]>" when the two characters kept before it are "]".
-    const auto poDwochNawiasach = [z](qsizetype i) {
-        int nawiasy = 0;
-        for (qsizetype k = i - 1; k >= 0 && nawiasy < 2; --k) {
-            if (!ZnakXml(z[k]))
-                continue;
-            if (z[k] != u']')
-                return false;
-            ++nawiasy;
-        }
-        return nawiasy == 2;
-    };
-    qsizetype poczatek = 0;  // of the run not yet appended
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = z[i];
-        if (c >= 0x20 && c != u'>' && c < 0xFFFE)
-            continue;
-        if (c == u'>') {
-            if (poDwochNawiasach(i)) {
-                cel.append(tekst.mid(poczatek, i - poczatek));
-                cel += QLatin1String("]]><![CDATA[>");
-                poczatek = i + 1;
-            }
-        } else if (!ZnakXml(c)) {
-            cel.append(tekst.mid(poczatek, i - poczatek));
-            poczatek = i + 1;
-        }
-    }
-    cel.append(tekst.mid(poczatek));
-}
 
 // "yyyy-MM-dd" of a valid date between the years 1 and 9999.
 void DopiszDate(QString &cel, const QDate &data)
@@ -104,7 +36,7 @@ void ElementyRSS(const ListaSekcji &lista, const BX_ZakresyDanych *zakresy, Wyjs
         if (zakresy && !Opublikowany(KodSekcji::Aktualnosci, lista, w, *zakresy))
             continue;
         czesc += QStringLiteral("<item>\r\n <title>");
-        DopiszTekstXml(czesc, lista.Tekst(w, KolTemat));
+        DopiszKodujXml(czesc, lista.Tekst(w, KolTemat), MiejsceXml::Tekst);
         czesc += QStringLiteral("</title>\r\n");
         const QDate data = CzytajDateAktualnosci(lista.Tekst(w, KolData));
         if (data.isValid()) {
@@ -113,7 +45,7 @@ void ElementyRSS(const ListaSekcji &lista, const BX_ZakresyDanych *zakresy, Wyjs
             czesc += QStringLiteral(" 00:00:00</pubDate>\r\n");
         }
         czesc += QStringLiteral(" <description><![CDATA[");
-        DopiszTekstCData(czesc, lista.Tekst(w, KolTresc));
+        DopiszKodujXml(czesc, lista.Tekst(w, KolTresc), MiejsceXml::CData);
         czesc += QStringLiteral("]]></description>\r\n</item>\r\n");
         if (czesc.size() >= kCzescKanalu) {
             wyjscie.Dopisz(czesc);
@@ -147,9 +79,9 @@ QString ZnacznikRSS(const QString &tag, const ListaSekcji &lista, const BX_Ogoln
                     const BX_ZakresyDanych *zakresy)
 {
     if (tag == QLatin1String("Tytul_Kanalu"))
-        return TekstXml(ogolne.RSSNazwa);
+        return KodujXml(ogolne.RSSNazwa, MiejsceXml::Tekst);
     if (tag == QLatin1String("Opis_Kanalu"))
-        return TekstXml(ogolne.RSSOpis);
+        return KodujXml(ogolne.RSSOpis, MiejsceXml::Tekst);
     if (tag == QLatin1String("POZYCJE_KANALU")) {
         WyjscieTekstu elementy;
         ElementyRSS(lista, zakresy, elementy);

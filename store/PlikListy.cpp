@@ -3,7 +3,7 @@
 
 #include "store/PlikListy.h"
 
-#include "store/Funkcjegeo.h"
+#include "store/KodowanieXml.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -576,89 +576,6 @@ bool CzytnikSzybki::Czytaj()
 
 // --- The writer ---------------------------------------------------------------
 
-// Appends a text as an attribute value: "<", ">", "&", quotation marks, TAB,
-// LF and CR escaped, the rest in UTF-8. Characters XML cannot hold (control
-// characters pasted from elsewhere) are left out and a surrogate without its
-// pair becomes U+FFFD: written as they are, they would make the whole file
-// unreadable. `zPodzialami`: a column value, in which every CR LF is
-// written as one LF.
-void DopiszWartosc(QByteArray &cel, QStringView tekst, bool zPodzialami)
-{
-    const qsizetype n = tekst.size();
-    // "&quot;" is the longest form of one unit.
-    char *const start = MiejsceNaKoncu(cel, 6 * n);
-    char *w = start;
-    const auto dopisz = [&w](const char *tekstWzorca) {
-        while (*tekstWzorca)
-            *w++ = *tekstWzorca++;
-    };
-    const auto utf8 = [&w](char32_t u) {
-        if (u < 0x80) {
-            *w++ = char(u);
-        } else if (u < 0x800) {
-            *w++ = char(0xC0 | (u >> 6));
-            *w++ = char(0x80 | (u & 0x3F));
-        } else if (u < 0x10000) {
-            *w++ = char(0xE0 | (u >> 12));
-            *w++ = char(0x80 | ((u >> 6) & 0x3F));
-            *w++ = char(0x80 | (u & 0x3F));
-        } else {
-            *w++ = char(0xF0 | (u >> 18));
-            *w++ = char(0x80 | ((u >> 12) & 0x3F));
-            *w++ = char(0x80 | ((u >> 6) & 0x3F));
-            *w++ = char(0x80 | (u & 0x3F));
-        }
-    };
-    const char16_t *z = tekst.utf16();
-    bool czekaCR = false;  // a CR whose LF may come next (characters left out do not part them)
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = z[i];
-        if (c >= 0x20 && c < 0x80) {
-            if (czekaCR) {
-                dopisz("&#13;");
-                czekaCR = false;
-            }
-            switch (c) {
-            case u'<': dopisz("&lt;"); break;
-            case u'>': dopisz("&gt;"); break;
-            case u'&': dopisz("&amp;"); break;
-            case u'"': dopisz("&quot;"); break;
-            default: *w++ = char(c);
-            }
-            continue;
-        }
-        if (c < 0x20) {
-            if (c == u'\n') {
-                czekaCR = false;
-                dopisz("&#10;");
-            } else if (c == u'\r' || c == u'\t') {
-                if (czekaCR)
-                    dopisz("&#13;");
-                czekaCR = c == u'\r' && zPodzialami;
-                if (!czekaCR)
-                    dopisz(c == u'\r' ? "&#13;" : "&#9;");
-            }
-            // Any other control character is left out.
-            continue;
-        }
-        char32_t u = c;
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(z[i + 1]))
-            u = QChar::surrogateToUcs4(c, z[++i]);
-        else if (QChar::isSurrogate(c))
-            u = 0xFFFD;
-        else if (c >= 0xFFFE)
-            continue;
-        if (czekaCR) {
-            dopisz("&#13;");
-            czekaCR = false;
-        }
-        utf8(u);
-    }
-    if (czekaCR)
-        dopisz("&#13;");
-    cel.resize(cel.size() - 6 * n + (w - start));
-}
-
 void DopiszNazwe(QByteArray &cel, const QString &nazwa)
 {
     cel += nazwa.toUtf8();
@@ -745,7 +662,7 @@ bool Zapisz(const QString &rodzaj, const ListaSekcji &lista, const QStringList &
         for (int k = 0; k < kolumny.size(); ++k) {
             bajty += nazwy.at(k);
             if (k < wiersz.Teksty.size())
-                DopiszWartosc(bajty, wiersz.Teksty.at(k), true);
+                DopiszKodujXml(bajty, wiersz.Teksty.at(k), MiejsceXml::AtrybutWierszy);
             bajty += '"';
         }
         if (!wiersz.Galeria) {
@@ -756,13 +673,13 @@ bool Zapisz(const QString &rodzaj, const ListaSekcji &lista, const QStringList &
             bajty += "><Pliki>";
             for (const BX_PozycjaGalerii &z : wiersz.Galeria->Pliki) {
                 bajty += "<Plik Nazwa=\"";
-                DopiszWartosc(bajty, z.Nazwa, false);
+                DopiszKodujXml(bajty, z.Nazwa, MiejsceXml::Atrybut);
                 bajty += "\" Plik=\"";
-                DopiszWartosc(bajty, z.Plik, false);
+                DopiszKodujXml(bajty, z.Plik, MiejsceXml::Atrybut);
                 bajty += "\" Opis=\"";
-                DopiszWartosc(bajty, z.Opis, false);
+                DopiszKodujXml(bajty, z.Opis, MiejsceXml::Atrybut);
                 bajty += "\" Serwer=\"";
-                DopiszWartosc(bajty, z.Serwer, false);
+                DopiszKodujXml(bajty, z.Serwer, MiejsceXml::Atrybut);
                 bajty += "\"/>";
             }
             bajty += "</Pliki></Item>";

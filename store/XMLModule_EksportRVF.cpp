@@ -215,9 +215,10 @@ bool TFormXML::EksportujRVF(bool lokalny, const QString &plikDokumentu, const QS
             znak.removeSelectedText();
         }
         fragment = TrescBody(dokument.toHtml());
-        // The service's address is written as it is, as the service expects it.
+        // The service's address is written as it is, as the service expects it,
+        // not in the escaped form of an attribute value that toHtml() gives it.
         for (const QString &adres : adresySerwisu)
-            fragment.replace(adres.toHtmlEscaped(), adres);
+            fragment.replace(KodujAtrybut(adres), adres);
     }
     QString bladZapisu;
     if (!ZapiszPlikAtomowo(katalog + nazwaFragmentu, Kodowanie::DoCp1250ZOdnosnikami(fragment), &bladZapisu))

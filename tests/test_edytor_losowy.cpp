@@ -5,9 +5,11 @@
 // hang (a watchdog ends it), no command may leave a table broken, after
 // every table command each cell that was not removed still holds its text at
 // the row and column where it now belongs (a plain grid of the table's texts,
-// changed as the command says, beside the document), and at every checkpoint
-// the document saved, loaded and saved again gives the same bytes. Also
-// built with AddressSanitizer by scripts/test.
+// changed as the command says, beside the document), a change the grid
+// allows is never refused in a table without merged cells (there nothing
+// stands in its way, so a refusal is a fault, not a safe way out), and at
+// every checkpoint the document saved, loaded and saved again gives the same
+// bytes. Also built with AddressSanitizer by scripts/test.
 //
 // VELMORA_SLAD=1 prints every command; VELMORA_ZIARNO=n and
 // VELMORA_POLECEN=n run another seed and another number of commands, to
@@ -26,11 +28,13 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMap>
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextTable>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -108,13 +112,33 @@ private:
     TRichViewEdit *FEdytor = nullptr;
     QRandomGenerator FLos{Ziarno()};
     NagrywaczKomunikatow *FKomunikaty = nullptr;
+    // Table changes made in tables without merged cells, by command; and
+    // the refusals of all table commands.
+    QMap<QString, int> FWykonaneWZwyklych;
+    int FOdmowy = 0;
 };
+
+namespace {
+
+// What a command's description carries after a table command that went
+// wrong: cells' texts out of place, or a change refused where it can be made.
+const QString kBladTabeli = QStringLiteral(" BŁĄD TABELI: ");
+
+// The table commands that change the grid, each of which can act in a
+// table without merged cells.
+const char *const kZmianySiatki[] = {"rvActionTableInsertColLeft1", "rvActionTableInsertColRight1",
+                                      "rvActionTableInsertRowsAbove1", "rvActionTableInsertRowsBelow1",
+                                      "rvActionTableDeleteRows1", "rvActionTableDeleteCols1",
+                                      "rvActionTableMergeCells1"};
+
+}  // namespace
 
 // Runs a table command on the table at the caret and compares the table
 // with the grid of its texts before, changed as the command says: each cell
 // not removed keeps its text at its new row and column. A command that is
-// refused (with its message) leaves the table as it was. Empty when so,
-// else the difference.
+// refused (with its message) leaves the table as it was; in a table without
+// merged cells, with the caret in it, a change the grid allows is neither
+// refused nor not offered. Empty when so, else the difference.
 QString TestEdytorLosowy::WyzwolWTabeli(const char *nazwa, QTextTable *tabela)
 {
     const std::optional<SiatkaKomorek> przed = SiatkaKomorek::Z(*tabela);
@@ -124,13 +148,20 @@ QString TestEdytorLosowy::WyzwolWTabeli(const char *nazwa, QTextTable *tabela)
     const QTextCursor kursor = FEdytor->textCursor();
     const QTextTableCell komorka = tabela->cellAt(kursor);
     const QString n = QLatin1String(nazwa);
-    bool zmiana = true;  // the grid says the change can be made
+    // A plain table: no merged cells, the caret in it (not in a table inside it).
+    const bool zwykla = FEdytor->Tabela() == tabela
+        && std::all_of(przed->Komorki.cbegin(), przed->Komorki.cend(),
+                       [](const SiatkaKomorek::Komorka &k) { return k.Wierszy == 1 && k.Kolumn == 1; });
+    bool zmiana = true;    // the grid says the change can be made
+    bool zmienia = false;  // the command changes the grid here
     if (n == QLatin1String("rvActionTableInsertColLeft1") || n == QLatin1String("rvActionTableInsertColRight1")) {
         const bool prawa = n.contains(QLatin1String("Right"));
         zmiana = po->WstawKolumny(komorka.column() + (prawa ? komorka.columnSpan() : 0), 1);
+        zmienia = true;
     } else if (n == QLatin1String("rvActionTableInsertRowsAbove1") || n == QLatin1String("rvActionTableInsertRowsBelow1")) {
         const bool ponizej = n.contains(QLatin1String("Below"));
         zmiana = po->WstawWiersze(komorka.row() + (ponizej ? komorka.rowSpan() : 0), 1);
+        zmienia = true;
     } else if (n == QLatin1String("rvActionTableDeleteRows1") || n == QLatin1String("rvActionTableDeleteCols1")) {
         const bool wiersze = n.contains(QLatin1String("Rows"));
         int od = std::numeric_limits<int>::max(), koniec = 0;
@@ -143,26 +174,40 @@ QString TestEdytorLosowy::WyzwolWTabeli(const char *nazwa, QTextTable *tabela)
             return QString();
         }
         zmiana = wiersze ? po->UsunWiersze(od, koniec - od) : po->UsunKolumny(od, koniec - od);
+        zmienia = true;
     } else if (n == QLatin1String("rvActionTableDeleteTable1")) {
         Wyzwol(nazwa);
         return QString();
     } else if (n == QLatin1String("rvActionTableSplitCells1")) {
-        if (komorka.rowSpan() > 1 || komorka.columnSpan() > 1)
+        if (komorka.rowSpan() > 1 || komorka.columnSpan() > 1) {
             zmiana = po->Podziel(komorka.row(), komorka.column());
+            zmienia = true;
+        }
     } else if (n == QLatin1String("rvActionTableMergeCells1")) {
         int w = 0, wierszy = 0, k = 0, kolumn = 0;
         kursor.selectedTableCells(&w, &wierszy, &k, &kolumn);
         const QTextTableCell pierwsza = w >= 0 ? tabela->cellAt(w, k) : QTextTableCell();
         if (w >= 0 && kursor.hasComplexSelection()
-            && !(pierwsza.rowSpan() >= wierszy && pierwsza.columnSpan() >= kolumn))
+            && !(pierwsza.rowSpan() >= wierszy && pierwsza.columnSpan() >= kolumn)) {
             zmiana = po->Scal(w, k, wierszy, kolumn);
+            zmienia = true;
+        }
     }
     const qsizetype komunikatow = FKomunikaty->komunikaty.size();
-    if (!Wyzwol(nazwa)) {
+    const bool oferowane = Wyzwol(nazwa);
+    const bool odmowa = FKomunikaty->komunikaty.mid(komunikatow).contains(ZmianaTabeli::Odmowa());
+    if (odmowa)
+        ++FOdmowy;
+    if (zwykla && zmienia && zmiana) {
+        if (!oferowane)
+            return QStringLiteral("polecenie niedostępne w tabeli bez scalonych komórek");
+        if (odmowa)
+            return QStringLiteral("odmowa w tabeli bez scalonych komórek");
+    }
+    if (!oferowane) {
         po = przed;  // not offered here: nothing changes
         zmiana = true;
     }
-    const bool odmowa = FKomunikaty->komunikaty.mid(komunikatow).contains(ZmianaTabeli::Odmowa());
     const std::optional<SiatkaKomorek> teraz = SiatkaKomorek::Z(*tabela);
     if (!teraz)
         return QStringLiteral("tabela rozbita");
@@ -171,6 +216,8 @@ QString TestEdytorLosowy::WyzwolWTabeli(const char *nazwa, QTextTable *tabela)
     if (!zmiana && !odmowa)
         return QStringLiteral("zmiana, której siatka nie pozwala, bez odmowy");
     const QString roznica = (odmowa ? *przed : *po).Roznica(*teraz);
+    if (roznica.isEmpty() && zwykla && zmienia && zmiana)
+        ++FWykonaneWZwyklych[n];
     return roznica.isEmpty() ? QString() : (odmowa ? QStringLiteral("po odmowie: ") : QString()) + roznica;
 }
 
@@ -297,14 +344,14 @@ QString TestEdytorLosowy::Polecenie(int numer)
                 opis += QStringLiteral(", w niej ") + QLatin1String(nazwa);
                 roznica = WyzwolWTabeli(nazwa, tabela);
             }
-            return opis + (roznica.isEmpty() ? QString() : QStringLiteral(" TEKST KOMÓREK: ") + roznica);
+            return opis + (roznica.isEmpty() ? QString() : kBladTabeli + roznica);
         }
         FEdytor->setTextCursor(
             tabela->cellAt(FLos.bounded(tabela->rows()), FLos.bounded(tabela->columns())).firstCursorPosition());
         const char *nazwa = tabele[FLos.bounded(int(std::size(tabele)))];
         const QString roznica = WyzwolWTabeli(nazwa, tabela);
         return QStringLiteral("%1: %2").arg(numer).arg(QLatin1String(nazwa))
-            + (roznica.isEmpty() ? QString() : QStringLiteral(" TEKST KOMÓREK: ") + roznica);
+            + (roznica.isEmpty() ? QString() : kBladTabeli + roznica);
     }
     case 7: {
         Zaznacz();
@@ -394,8 +441,9 @@ void TestEdytorLosowy::losoweEdycje()
         // No command leaves a table broken (a cell out of its place, a
         // place without a cell): laying such a table out crashes.
         // After a table command every cell not removed holds its text where
-        // it now belongs.
-        QVERIFY2(!opis.contains(QStringLiteral(" TEKST KOMÓREK: ")),
+        // it now belongs, and a change the grid allows in a table without
+        // merged cells was made.
+        QVERIFY2(!opis.contains(kBladTabeli),
                  qPrintable(QStringLiteral("po poleceniu %1 (%2)").arg(numer).arg(ostatnie.join(QStringLiteral("; ")))));
         QVERIFY2(ZmianaTabeli::WszystkieCale(*FEdytor->document()),
                  qPrintable(QStringLiteral("po poleceniu %1 (%2): tabela rozbita")
@@ -408,7 +456,15 @@ void TestEdytorLosowy::losoweEdycje()
                                                    + roznica));
         }
     }
-    qInfo("%d random commands in %lld ms", kPolecen, czas.elapsed());
+    qInfo("%d random commands in %lld ms, %d table commands refused", polecen, czas.elapsed(), FOdmowy);
+    // The fixed run makes each change of the grid in tables without merged
+    // cells, so a command that always refused (or was never offered) fails it.
+    for (const char *nazwa : kZmianySiatki) {
+        const int wykonane = FWykonaneWZwyklych.value(QLatin1String(nazwa));
+        qInfo("%s: %d in tables without merged cells", nazwa, wykonane);
+        if (Ziarno() == kZiarno && polecen == kPolecen)
+            QVERIFY2(wykonane > 0, nazwa);
+    }
     // Nothing the commands did may make a picture name reach a file.
     for (const DokumentRVF::MiejsceObrazu &obraz : DokumentRVF::Obrazy(*FEdytor->document()))
         QVERIFY2(!DokumentRVF::Obraz(*FEdytor->document(), obraz.Format.name()).isNull(), qPrintable(obraz.Format.name()));

@@ -551,12 +551,16 @@ void TestPublikacja::rozmiarPonad50MB()
 void TestPublikacja::adresBezSzyfrowania()
 {
     // The account goes nowhere in clear text: neither a run nor a status
-    // request starts, and the message names the setting.
+    // request starts, the message names the setting, and nothing reaches the
+    // service, which here takes whatever the program sends to any address.
+    TPosrednikTestowy posrednik(*FSerwis);
     BX_UstawieniaSerwisu jawny = FUstawienia;
     jawny.AdresSerwisu = QStringLiteral("http://serwis.velmora.invalid/");
     NoweOkno(jawny, FRozmiar.get());
-    const QString blad = BladAdresuSerwisu(jawny.AdresSerwisu);
-    QVERIFY(blad.contains(QStringLiteral("[Serwis] AdresSerwisu")));
+    const QString blad = QStringLiteral(
+        "Adres serwisu „http://serwis.velmora.invalid/” nie zaczyna się od https://, a tylko takim adresem "
+        "nazwa konta i hasło przechodzą przez sieć zaszyfrowane. Nic nie zostało wysłane.\n\n"
+        "Popraw ustawienie [Serwis] AdresSerwisu w pliku ustawień programu (velmora.ini).");
     Pokaz();
     WpiszKonto(QStringLiteral("kowalscy"), QStringLiteral("tajne1"));
     for (QPushButton *przycisk : {FOkno->ButtonPublikuj, FOkno->ButtonStan, FOkno->Button3, FOkno->Button4}) {
@@ -569,6 +573,7 @@ void TestPublikacja::adresBezSzyfrowania()
     QVERIFY(FKomunikaty->pytania.isEmpty());
     QCOMPARE(FKonce, 0);
     QCOMPARE(FOkno->Klient()->Trwajace(), 0);
+    QCOMPARE(Opisy(), QStringList());
     QVERIFY(FOkno->GroupBoxZakres->isEnabled());
 }
 

@@ -584,6 +584,9 @@ void TestRdzenPublikacji::rozmiarKatalogu()
 
 void TestRdzenPublikacji::adresBezSzyfrowania()
 {
+    // Refused before anything is sent, with the reason the user reads; the
+    // service here takes whatever the program sends to any address.
+    TPosrednikTestowy posrednik(*FSerwis);
     BX_UstawieniaSerwisu u;
     u.AdresSerwisu = QStringLiteral("http://serwis.velmora.invalid/");
     TKlientSerwisu klient(u);
@@ -591,9 +594,15 @@ void TestRdzenPublikacji::adresBezSzyfrowania()
     TPublikacja p(fikstura_publikacji::Opcje(Baza(), &klient));
     Zapis z;
     Odmowa(p, z);
-    QCOMPARE(z.wynik.Powod, klient.BladAdresu());
+    QCOMPARE(z.wynik.Powod,
+             QStringLiteral("Adres serwisu „http://serwis.velmora.invalid/” nie zaczyna się od https://, a tylko "
+                            "takim adresem nazwa konta i hasło przechodzą przez sieć zaszyfrowane. Nic nie zostało "
+                            "wysłane.\n\nPopraw ustawienie [Serwis] AdresSerwisu w pliku ustawień programu "
+                            "(velmora.ini)."));
     QVERIFY(z.wynik.Powod.contains(QStringLiteral("[Serwis] AdresSerwisu")));
     QCOMPARE(klient.Trwajace(), 0);
+    QTest::qWait(200);
+    QCOMPARE(Opisy(), QStringList());
 }
 
 void TestRdzenPublikacji::odpowiedzBezKonca()

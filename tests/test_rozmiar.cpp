@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QMap>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -33,6 +34,16 @@ enum { Akt, Hist, Kal, Bio, Ciek, Gal, Ods, Kont, Dzialow };
 QByteArray Bajty(int ile)
 {
     return QByteArray(ile, 'x');
+}
+
+// The bytes of the regular files in `katalog` and its folders.
+qint64 RozmiarPlikow(const QString &katalog)
+{
+    qint64 suma = 0;
+    QDirIterator it(katalog, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        suma += it.nextFileInfo().size();
+    return suma;
 }
 
 // Every file and folder under `katalog`, relative, sorted.
@@ -69,6 +80,7 @@ private Q_SLOTS:
 private:
     void Fikstura();
     qint64 Lista(int dzial) const;
+    QStringList ZDysku(const QList<int> &cale, qint64 *wszystko = nullptr, qint64 *doPublikacji = nullptr) const;
 
     std::unique_ptr<SrodowiskoTestowe> FSrodowisko;
     std::unique_ptr<NagrywaczKomunikatow> FKomunikaty;
@@ -193,6 +205,47 @@ qint64 TestRozmiar::Lista(int dzial) const
                                                "biogramy.xml", "ciekawostki.xml", "fotogalerie.xml",
                                                "odsylacze.xml", nullptr};
     return pliki[dzial] ? QFileInfo(FDane + QLatin1String(pliki[dzial])).size() : 0;
+}
+
+// The rows of the report as a user must see them, worked out here from the
+// files on disk: a section's list file and the files of its entries, all of
+// them ("Wszystko") and those of its published entries ("Do publikacji"),
+// the entries of the sections `cale` all counted as published. The totals
+// (bytes) in `wszystko` and `doPublikacji`.
+QStringList TestRozmiar::ZDysku(const QList<int> &cale, qint64 *wszystko, qint64 *doPublikacji) const
+{
+    const auto rozmiar = [](const QString &plik) { return QFileInfo(plik).size(); };
+    qint64 e[Dzialow], p[Dzialow];
+    for (int d = 0; d < Dzialow; ++d)
+        e[d] = Lista(d);
+    e[Hist] += RozmiarPlikow(FDane + "historia");
+    e[Bio] += RozmiarPlikow(FDane + "biogramy");
+    e[Gal] += RozmiarPlikow(FDane + "galerie");
+    e[Ods] += rozmiar(FZewnetrzny + "plik.pdf") + rozmiar(FZewnetrzny + "drugi.bin");
+    e[Kont] += rozmiar(FDane + "kontakt.rvf");
+    // The fixture's entries that are not marked "Tak", and their files.
+    const QMap<int, QStringList> nieoznaczone{
+        {Hist, {FDane + "historia/h2.rvf"}},
+        {Bio, {FDane + "biogramy/b2.rvf", FDane + "biogramy/b3.rvf"}},
+        {Gal, {FDane + "galerie/s4.jpg", FDane + "galerie/min_s4.jpg"}},
+        {Ods, {FZewnetrzny + "drugi.bin"}}};
+    QStringList wiersze;
+    qint64 sumaE = 0, sumaP = 0;
+    for (int d = 0; d < Dzialow; ++d) {
+        p[d] = e[d];
+        if (!cale.contains(d))
+            for (const QString &plik : nieoznaczone.value(d))
+                p[d] -= rozmiar(plik);
+        wiersze << NazwyDzialow().at(d) << TekstKB(e[d] / 1024.0) << TekstKB(p[d] / 1024.0);
+        sumaE += e[d];
+        sumaP += p[d];
+    }
+    wiersze << QStringLiteral("RAZEM") << TekstKB(sumaE / 1024.0) << TekstKB(sumaP / 1024.0);
+    if (wszystko)
+        *wszystko = sumaE;
+    if (doPublikacji)
+        *doPublikacji = sumaP;
+    return wiersze;
 }
 
 using Bajtow = QList<qint64>;
@@ -438,9 +491,10 @@ void TestRozmiar::oknoZMenu()
     // Galleries with all flags off: 55000 bytes and the list, 33000 and the list.
     QCOMPARE(po.at(5 * 3 + 1), TekstKB((Lista(Gal) + 55000) / 1024.0));
     QCOMPARE(po.at(5 * 3 + 2), TekstKB((Lista(Gal) + 33000) / 1024.0));
-    const BX_RozmiarKatalogu &w = FormWielkoscKatalogu->Wynik;
-    QCOMPARE(po.mid(8 * 3), (QStringList{"RAZEM", TekstKB(w.WszystkoKB), TekstKB(w.DoPublikacjiKB)}));
-    QCOMPARE(etykiety, TekstMB(w.WszystkoKB) + QLatin1Char('|') + TekstMB(w.DoPublikacjiKB));
+    // Every row and both totals as the files on disk add up.
+    qint64 wszystkoB = 0, doPublikacjiB = 0;
+    QCOMPARE(po, ZDysku({}, &wszystkoB, &doPublikacjiB));
+    QCOMPARE(etykiety, TekstMB(wszystkoB / 1024.0) + QLatin1Char('|') + TekstMB(doPublikacjiB / 1024.0));
 
     // Opening it again puts the placeholders back.
     QStringList ponownie;
@@ -461,10 +515,11 @@ void TestRozmiar::publikacjaLiczyBezOkna()
     KatalogDanych = FDane;
     // A contact document of 51 MB less the rest makes the folder exactly 51 MB.
     FormWielkoscKatalogu = new TFormWielkoscKatalogu;
-    FormWielkoscKatalogu->ObliczRozmiar(false);
-    const double reszta = FormWielkoscKatalogu->Wynik.WszystkoKB * 1024 - 700;
+    qint64 przed = 0;
+    ZDysku({}, &przed);
     QFile kontakt(FDane + QStringLiteral("kontakt.rvf"));
-    QVERIFY(kontakt.resize(qint64(51 * 1024 * 1024 - reszta)));
+    const qint64 reszta = przed - kontakt.size();
+    QVERIFY(kontakt.resize(51 * 1024 * 1024 - reszta));
 
     BX_ZakresyDanych zakres;
     zakres.Biogramy = ZakresWszystkie;
@@ -473,12 +528,22 @@ void TestRozmiar::publikacjaLiczyBezOkna()
     QVERIFY(!FormWielkoscKatalogu->isVisible());
     QCOMPARE(FormWielkoscKatalogu->RozmiarWszystkoMB, 51);
     QCOMPARE(FormWielkoscKatalogu->RozmiarDoPublikacjiMB, 50);
-    QCOMPARE(FormWielkoscKatalogu->Zakres, zakres);
     auto *tabela = FormWielkoscKatalogu->findChild<QTableWidget *>(QStringLiteral("ListView1"));
     QCOMPARE(tabela->rowCount(), 9);
     QCOMPARE(tabela->item(Bio, 2)->text(), tabela->item(Bio, 1)->text());
     QCOMPARE(FormWielkoscKatalogu->findChild<QLabel *>(QStringLiteral("LabelAll"))->text(),
              QStringLiteral("51,00 MB"));
+    // The window counted with the scope it was given: every biography and
+    // only the marked entries of the other sections, as the disk adds up.
+    qint64 doPublikacji = 0;
+    const QStringList oczekiwane = ZDysku({Bio}, nullptr, &doPublikacji);
+    QStringList pokazane;
+    for (int r = 0; r < tabela->rowCount(); ++r)
+        for (int k = 0; k < 3; ++k)
+            pokazane << tabela->item(r, k)->text();
+    QCOMPARE(pokazane, oczekiwane);
+    QCOMPARE(FormWielkoscKatalogu->findChild<QLabel *>(QStringLiteral("LabelPub"))->text(),
+             TekstMB(doPublikacji / 1024.0));
 
     // One byte less is 50 MB and passes the publishing run's limit.
     QVERIFY(kontakt.resize(kontakt.size() - 1));

@@ -462,3 +462,14 @@ void TSerwisTestowy::Wyslij(QTcpSocket *gniazdo, int kod, const QByteArray &tres
     gniazdo->write(odpowiedz);
     gniazdo->disconnectFromHost();
 }
+
+TPosrednikTestowy::TPosrednikTestowy(const TSerwisTestowy &serwis) : FPoprzedni(QNetworkProxy::applicationProxy())
+{
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), serwis.Port()));
+}
+
+TPosrednikTestowy::~TPosrednikTestowy()
+{
+    QNetworkProxy::setApplicationProxy(FPoprzedni);
+}

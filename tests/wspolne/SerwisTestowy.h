@@ -22,6 +22,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QNetworkProxy>
 #include <QObject>
 #include <QPair>
 #include <QSet>
@@ -171,4 +172,19 @@ private:
     QSet<QTcpSocket *> FStrumienie;
     qint64 FWyslaneBezKonca = 0;
     int FPorzucone = 0;
+};
+
+// While it lives, the program's requests go to `serwis` as to an HTTP proxy,
+// whatever host they name: a request meant never to leave (for an address
+// the program refuses) would reach it and show in its Zadania().
+class TPosrednikTestowy
+{
+public:
+    explicit TPosrednikTestowy(const TSerwisTestowy &serwis);
+    ~TPosrednikTestowy();
+    TPosrednikTestowy(const TPosrednikTestowy &) = delete;
+    TPosrednikTestowy &operator=(const TPosrednikTestowy &) = delete;
+
+private:
+    QNetworkProxy FPoprzedni;
 };
