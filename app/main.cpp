@@ -4,7 +4,7 @@
 
 #include "app/OknaProgramu.h"
 #include "app/StartUnit.h"
-#include "sections/KomunikatyOkienne.h"
+#include "shared_ui/KomunikatyOkienne.h"
 #include "store/Daneogolne.h"
 #include "store/Komunikaty.h"
 #include "store/XMLModule.h"

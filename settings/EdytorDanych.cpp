@@ -1,8 +1,8 @@
 #include "settings/EdytorDanych.h"
 
 #include "settings/PrzyciskiOkna.h"
-#include "settings/RozmiarOkna.h"
 #include "settings/rdzen/PlikTekstowy.h"
+#include "shared_ui/RozmiarOkna.h"
 #include "store/Komunikaty.h"
 
 #include <QHBoxLayout>

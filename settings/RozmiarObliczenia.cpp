@@ -1,6 +1,6 @@
 #include "settings/RozmiarObliczenia.h"
 
-#include "settings/RozmiarOkna.h"
+#include "shared_ui/RozmiarOkna.h"
 #include "store/Daneogolne.h"
 #include "store/Funkcjegeo.h"
 
@@ -111,6 +111,13 @@ void TFormWielkoscKatalogu::UstawKomorke(int wiersz, int kolumna, const QString 
 void TFormWielkoscKatalogu::UstawPartnerow(TFormXML &modul)
 {
     FModul = &modul;
+}
+
+void TFormWielkoscKatalogu::PokazRozmiar(const BX_ZakresyDanych &zakres)
+{
+    Zakres = zakres;
+    ObliczRozmiar(false);
+    exec();
 }
 
 void TFormWielkoscKatalogu::WypelnijDzialy()

@@ -1,6 +1,6 @@
 #include "settings/UOProgramie.h"
 
-#include "settings/RozmiarOkna.h"
+#include "shared_ui/RozmiarOkna.h"
 #include "store/Daneogolne.h"
 #include "store/Powloka.h"
 

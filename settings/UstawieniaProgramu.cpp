@@ -1,7 +1,7 @@
 #include "settings/UstawieniaProgramu.h"
 
 #include "settings/PrzyciskiOkna.h"
-#include "settings/RozmiarOkna.h"
+#include "shared_ui/RozmiarOkna.h"
 #include "store/Daneogolne.h"
 
 #include <QCheckBox>

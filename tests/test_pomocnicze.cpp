@@ -1,8 +1,8 @@
 // Shared helpers: code page 1250, the INI file class, GUID names, HTML
 // escaping, file sizes, whole-file writes and the question window.
 
-#include "sections/KomunikatyOkienne.h"
-#include "sections/UPytanie.h"
+#include "shared_ui/KomunikatyOkienne.h"
+#include "shared_ui/UPytanie.h"
 #include "store/Daneogolne.h"
 #include "store/Funkcjegeo.h"
 #include "store/Guid.h"

@@ -1,6 +1,6 @@
-#include "sections/KomunikatyOkienne.h"
+#include "shared_ui/KomunikatyOkienne.h"
 
-#include "sections/UPytanie.h"
+#include "shared_ui/UPytanie.h"
 #include "store/Daneogolne.h"
 
 #include <QApplication>
