@@ -28,9 +28,9 @@
 #include "settings/UOProgramie.h"
 #include "settings/UstawieniaProgramu.h"
 #include "settings/Wlasciwosci.h"
+#include "shared_ui/Daneogolne.h"
 #include "shared_ui/UPytanie.h"
 #include "site/SerwisPodglad.h"
-#include "store/Daneogolne.h"
 #include "store/XMLModule.h"
 
 std::unique_ptr<TFormMainStart> UtworzOkna(const QStringList &argumenty)

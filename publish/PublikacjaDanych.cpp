@@ -2,8 +2,8 @@
 
 #include "publish/FiltrZnakow.h"
 #include "publish/RejestracjaWSerwisie.h"
+#include "shared_ui/Daneogolne.h"
 #include "shared_ui/RozmiarOkna.h"
-#include "store/Daneogolne.h"
 #include "store/Komunikaty.h"
 #include "store/Powloka.h"
 

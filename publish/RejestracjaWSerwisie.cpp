@@ -3,8 +3,8 @@
 #include "publish/FiltrZnakow.h"
 #include "publish/KontoDane.h"
 #include "publish/rdzen/PlikiSerwisu.h"
+#include "shared_ui/Daneogolne.h"
 #include "shared_ui/RozmiarOkna.h"
-#include "store/Daneogolne.h"
 #include "store/Komunikaty.h"
 #include "store/Powloka.h"
 

@@ -1,8 +1,8 @@
 #include "report/PreviewFrm.h"
 
 #include "report/rdzen/ZapisRTF.h"
+#include "shared_ui/Daneogolne.h"
 #include "shared_ui/RozmiarOkna.h"
-#include "store/Daneogolne.h"
 #include "store/Komunikaty.h"
 #include "store/Powloka.h"
 

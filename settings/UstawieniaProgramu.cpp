@@ -1,7 +1,7 @@
 #include "settings/UstawieniaProgramu.h"
 
+#include "shared_ui/Daneogolne.h"
 #include "shared_ui/RozmiarOkna.h"
-#include "store/Daneogolne.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

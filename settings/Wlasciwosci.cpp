@@ -1,6 +1,6 @@
 #include "settings/Wlasciwosci.h"
 
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
 #include "store/Komunikaty.h"
 #include "store/Ustawienia.h"
 

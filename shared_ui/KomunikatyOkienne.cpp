@@ -1,7 +1,7 @@
 #include "shared_ui/KomunikatyOkienne.h"
 
+#include "shared_ui/Daneogolne.h"
 #include "shared_ui/UPytanie.h"
-#include "store/Daneogolne.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -5,7 +5,7 @@
 #include "app/StartUnit.h"
 #include "settings/RozmiarObliczenia.h"
 #include "settings/rdzen/RozmiarKatalogu.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
 #include "store/XMLModule.h"
 #include "wspolne/Menu.h"
 #include "wspolne/Nagrywacze.h"
@@ -314,8 +314,8 @@ void TestRozmiar::formatowanie()
     QFETCH(double, kilobajty);
     QFETCH(QString, kb);
     QFETCH(QString, mb);
-    QCOMPARE(TekstKB(kilobajty), kb);
-    QCOMPARE(TekstMB(kilobajty), mb);
+    QCOMPARE(TekstKB(kilobajty, QStringLiteral(" ")), kb);
+    QCOMPARE(TekstMB(kilobajty, QStringLiteral(" ")), mb);
 }
 
 // With no data file open there is nothing to measure: the report shows zeros
@@ -435,12 +435,14 @@ void TestRozmiar::oknoZMenu()
     QVERIFY(zamknieteEsc);
     // "Kontakt": 700 bytes in both columns.
     QCOMPARE(po.mid(7 * 3, 3), (QStringList{"Kontakt", "0,68 KB", "0,68 KB"}));
-    // Galleries with all flags off: 55000 bytes and the list, 33000 and the list.
-    QCOMPARE(po.at(5 * 3 + 1), TekstKB((Lista(Gal) + 55000) / 1024.0));
-    QCOMPARE(po.at(5 * 3 + 2), TekstKB((Lista(Gal) + 33000) / 1024.0));
+    // Galleries with all flags off: 55000 bytes and the list, 33000 and the
+    // list; numbers grouped by a space, as the main window has it.
+    const QString spacja = QStringLiteral(" ");
+    QCOMPARE(po.at(5 * 3 + 1), TekstKB((Lista(Gal) + 55000) / 1024.0, spacja));
+    QCOMPARE(po.at(5 * 3 + 2), TekstKB((Lista(Gal) + 33000) / 1024.0, spacja));
     const BX_RozmiarKatalogu &w = FormWielkoscKatalogu->Wynik;
-    QCOMPARE(po.mid(8 * 3), (QStringList{"RAZEM", TekstKB(w.WszystkoKB), TekstKB(w.DoPublikacjiKB)}));
-    QCOMPARE(etykiety, TekstMB(w.WszystkoKB) + QLatin1Char('|') + TekstMB(w.DoPublikacjiKB));
+    QCOMPARE(po.mid(8 * 3), (QStringList{"RAZEM", TekstKB(w.WszystkoKB, spacja), TekstKB(w.DoPublikacjiKB, spacja)}));
+    QCOMPARE(etykiety, TekstMB(w.WszystkoKB, spacja) + QLatin1Char('|') + TekstMB(w.DoPublikacjiKB, spacja));
 
     // Opening it again puts the placeholders back.
     QStringList ponownie;

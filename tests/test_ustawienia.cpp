@@ -9,7 +9,7 @@
 #include "settings/UstawieniaProgramu.h"
 #include "settings/Wlasciwosci.h"
 #include "settings/rdzen/PlikTekstowy.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
 #include "store/PlikIni.h"
 #include "store/Ustawienia.h"
 #include "wspolne/Menu.h"
