@@ -2,7 +2,6 @@
 
 #include "publish/rdzen/KlientSerwisu.h"
 #include "publish/rdzen/Publikacja.h"
-#include "settings/rdzen/RozmiarKatalogu.h"
 #include "shared_ui/GrupaZakresow.h"
 #include "shared_ui/OknoRozmiaruKatalogu.h"
 
