@@ -23,14 +23,14 @@
 #include "sections/KalendariumForm.h"
 #include "sections/LinkiEdycja.h"
 #include "sections/LinkiForm.h"
-#include "sections/UPytanie.h"
 #include "settings/EdytorDanych.h"
 #include "settings/RozmiarObliczenia.h"
 #include "settings/UOProgramie.h"
 #include "settings/UstawieniaProgramu.h"
 #include "settings/Wlasciwosci.h"
+#include "shared_ui/Daneogolne.h"
+#include "shared_ui/UPytanie.h"
 #include "site/SerwisPodglad.h"
-#include "store/Daneogolne.h"
 #include "store/XMLModule.h"
 
 std::unique_ptr<TFormMainStart> UtworzOkna(const QStringList &argumenty)

@@ -4,13 +4,13 @@
 #include "app/rdzen/WyborPlikuDanych.h"
 #include "editor/EdytorHTML2.h"
 #include "sections/FormListy.h"
-#include "sections/UPytanie.h"
 #include "settings/RozmiarObliczenia.h"
 #include "settings/UOProgramie.h"
 #include "settings/UstawieniaProgramu.h"
 #include "settings/Wlasciwosci.h"
+#include "shared_ui/Daneogolne.h"
+#include "shared_ui/RozmiarOkna.h"
 #include "site/SerwisPodglad.h"
-#include "store/Daneogolne.h"
 #include "store/Funkcjegeo.h"
 #include "store/Komunikaty.h"
 #include "store/Powloka.h"
@@ -30,7 +30,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QStandardPaths>
@@ -197,8 +196,7 @@ TFormMainStart::TFormMainStart(const QStringList &argumenty, QWidget *parent)
 
     // The window stands in the middle of the desktop.
     adjustSize();
-    if (const QScreen *ekran = QGuiApplication::primaryScreen())
-        move(ekran->availableGeometry().center() - rect().center());
+    WysrodkujOkno(this);
 
     // 2. Numbers are Polish (decimal comma, Polish sorting and letter case);
     // digit grouping uses a plain space.

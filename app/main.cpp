@@ -4,8 +4,8 @@
 
 #include "app/OknaProgramu.h"
 #include "app/StartUnit.h"
-#include "sections/KomunikatyOkienne.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
+#include "shared_ui/KomunikatyOkienne.h"
 #include "store/Komunikaty.h"
 #include "store/XMLModule.h"
 

@@ -104,15 +104,11 @@ function(velmora_bez_okien target)
   target_include_directories(${target} BEFORE PRIVATE ${VELMORA_ZASLONY}/nazwa ${VELMORA_ZASLONY}/modul)
 endfunction()
 
-# Nor does widget-free code read the program-wide values: store/Daneogolne.h
-# has a stand-in that stops the build unless the source is one of the few
-# let through with VELMORA_WARTOSCI_PROGRAMU (their names are in the header).
-file(CONFIGURE OUTPUT ${VELMORA_ZASLONY}/wartosci/store/Daneogolne.h CONTENT [=[
-#pragma once
-#ifndef VELMORA_WARTOSCI_PROGRAMU
-#error "<store/Daneogolne.h>: widget-free code reads no program-wide value; take it as a parameter (BX_Galeria is in store/Galeria.h)"
-#endif
-#include "@CMAKE_SOURCE_DIR@/store/Daneogolne.h"
+# Nor does widget-free code read the program-wide values: they are defined
+# in velmora_shared_ui, which it never links, and shared_ui/Daneogolne.h has
+# a stand-in that stops the compile of a source that includes it by that name.
+file(CONFIGURE OUTPUT ${VELMORA_ZASLONY}/wartosci/shared_ui/Daneogolne.h CONTENT [=[
+#error "<shared_ui/Daneogolne.h>: widget-free code reads no program-wide value; take it as a parameter"
 ]=] @ONLY)
 
 # velmora_rdzen(<target>)

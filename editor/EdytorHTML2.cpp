@@ -5,6 +5,7 @@
 #include "editor/RichViewEdit.h"
 #include "editor/SiatkaTabeli.h"
 #include "editor/UkladPaskow.h"
+#include "shared_ui/RozmiarOkna.h"
 #include "store/DokumentRVF.h"
 #include "store/Funkcjegeo.h"
 #include "store/Guid.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -159,8 +159,7 @@ TFormEdytorHTML2::TFormEdytorHTML2(QWidget *parent, const TParametryEdytora &par
     // The starting size, wider when this desktop's bars need more room for
     // each row to stand on one line.
     resize(std::max(653, FPaski->SzerokoscJednejLinii()), 438);
-    if (const QScreen *ekran = screen())
-        move(ekran->availableGeometry().center() - rect().center());
+    WysrodkujOkno(this);
 
     FormCreate();
 }

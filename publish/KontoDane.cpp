@@ -1,5 +1,6 @@
 #include "publish/KontoDane.h"
 
+#include "shared_ui/RozmiarOkna.h"
 #include "store/Komunikaty.h"
 
 #include <QFontDatabase>
@@ -12,7 +13,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTextCursor>
 #include <QToolButton>
@@ -64,8 +64,7 @@ TFormInformacjaKonto::TFormInformacjaKonto(const QString &nazwaSerwisu, QWidget 
     const QSize minimum = uklad->totalMinimumSize();
     setMinimumSize(minimum);
     resize(qMax(561, minimum.width()), qMax(347, minimum.height()));
-    if (const QScreen *ekran = screen())
-        move(ekran->availableGeometry().center() - rect().center());
+    WysrodkujOkno(this);
 
     connect(ButtonPublikuj, &QPushButton::clicked, this, &TFormInformacjaKonto::ButtonPublikujClick);
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormInformacjaKonto::SpeedButton1Click);

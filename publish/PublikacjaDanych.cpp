@@ -2,9 +2,8 @@
 
 #include "publish/FiltrZnakow.h"
 #include "publish/RejestracjaWSerwisie.h"
-#include "settings/RozmiarObliczenia.h"
-#include "settings/RozmiarOkna.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
+#include "shared_ui/RozmiarOkna.h"
 #include "store/Komunikaty.h"
 #include "store/Powloka.h"
 
@@ -270,7 +269,7 @@ bool TFormPublikujDaneNaSerwerzeWWW::SprawdzKonto()
     return true;
 }
 
-void TFormPublikujDaneNaSerwerzeWWW::UstawPartnerow(TFormRejestracjaKonta *rejestracja, TFormWielkoscKatalogu *rozmiar)
+void TFormPublikujDaneNaSerwerzeWWW::UstawPartnerow(TFormRejestracjaKonta *rejestracja, OknoRozmiaruKatalogu *rozmiar)
 {
     FRejestracja = rejestracja;
     FRozmiar = rozmiar;
@@ -307,11 +306,8 @@ void TFormPublikujDaneNaSerwerzeWWW::ButtonPublikujClick()
     const QString zaDuzy = TPublikacja::SprawdzRozmiar(OpcjePublikacji());
     if (!zaDuzy.isEmpty()) {
         PokazKomunikat(zaDuzy);
-        if (TFormWielkoscKatalogu *rozmiar = FRozmiar) {
-            rozmiar->Zakres = ZakresPublikacji();
-            rozmiar->ObliczRozmiar(false);
-            rozmiar->exec();
-        }
+        if (FRozmiar)
+            FRozmiar->PokazRozmiar(ZakresPublikacji());
         return;
     }
     ProgressBarPostep->setValue(0);

@@ -2,8 +2,8 @@
 
 #include "publish/rdzen/KlientSerwisu.h"
 #include "publish/rdzen/Publikacja.h"
-#include "settings/rdzen/RozmiarKatalogu.h"
-#include "site/GrupaZakresow.h"
+#include "shared_ui/GrupaZakresow.h"
+#include "shared_ui/OknoRozmiaruKatalogu.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -15,7 +15,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class TFormRejestracjaKonta;
-class TFormWielkoscKatalogu;
 
 // The publishing window: the range of each section, the account on the
 // hosting service, the site's status there, and the publishing run with its
@@ -29,8 +28,9 @@ public:
 
     // Its partners (not owned), handed in by UtworzOkna: the account-creation
     // window (null: "Utwórz nowe ..." opens nothing) and the size report
-    // (null: the data folder's size is not checked before a run).
-    void UstawPartnerow(TFormRejestracjaKonta *rejestracja, TFormWielkoscKatalogu *rozmiar);
+    // (null: a data folder too large to send is only told, its figures are
+    // not shown).
+    void UstawPartnerow(TFormRejestracjaKonta *rejestracja, OknoRozmiaruKatalogu *rozmiar);
 
     // The account fields: a message and false when they cannot be right;
     // otherwise they become the account of every request.
@@ -102,7 +102,7 @@ private:
 
     BX_UstawieniaSerwisu FSerwis;
     TFormRejestracjaKonta *FRejestracja = nullptr;
-    TFormWielkoscKatalogu *FRozmiar = nullptr;
+    OknoRozmiaruKatalogu *FRozmiar = nullptr;
     TKlientSerwisu *FKlient;
     QPointer<TPublikacja> FPublikacja;
     QString FLoginKonta;

@@ -3,7 +3,8 @@
 #include "publish/FiltrZnakow.h"
 #include "publish/KontoDane.h"
 #include "publish/rdzen/PlikiSerwisu.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
+#include "shared_ui/RozmiarOkna.h"
 #include "store/Funkcjegeo.h"
 #include "store/Komunikaty.h"
 #include "store/Powloka.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -159,8 +159,7 @@ TFormRejestracjaKonta::TFormRejestracjaKonta(const BX_UstawieniaSerwisu &serwis,
     LabelSubdomena->setText(FSerwis.AdresStronyKonta(QString(20, QLatin1Char('w'))));
     const QSize minimum = uklad->totalMinimumSize();
     setFixedSize(qMax(549, minimum.width()), qMax(367, minimum.height()));
-    if (const QScreen *ekran = screen())
-        move(ekran->availableGeometry().center() - rect().center());
+    WysrodkujOkno(this);
 
     connect(CheckBoxAkceptuj, &QCheckBox::toggled, this, &TFormRejestracjaKonta::CheckBoxAkceptujClick);
     for (QLineEdit *e : {AdvEditSubdomena, AdvEditRodzina, AdvEditNazwisko, AdvEditMiejscowosc, AdvEditPanstwo,

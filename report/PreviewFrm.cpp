@@ -1,7 +1,8 @@
 #include "report/PreviewFrm.h"
 
 #include "report/rdzen/ZapisRTF.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
+#include "shared_ui/RozmiarOkna.h"
 #include "store/Komunikaty.h"
 #include "store/Powloka.h"
 
@@ -20,7 +21,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -178,11 +178,7 @@ TfrmPreview::~TfrmPreview() = default;
 void TfrmPreview::showEvent(QShowEvent *zdarzenie)
 {
     QDialog::showEvent(zdarzenie);
-    if (const QScreen *ekran = screen()) {
-        QRect r = frameGeometry();
-        r.moveCenter(ekran->availableGeometry().center());
-        move(r.topLeft());
-    }
+    WysrodkujOkno(this);
 }
 
 void TfrmPreview::OdswiezStrony()

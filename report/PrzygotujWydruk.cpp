@@ -1,7 +1,7 @@
 #include "report/PrzygotujWydruk.h"
 
 #include "report/PreviewFrm.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
 #include "store/Funkcjegeo.h"
 #include "store/Komunikaty.h"
 

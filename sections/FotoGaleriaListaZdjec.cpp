@@ -4,7 +4,7 @@
 #include "sections/PasekSekcji.h"
 #include "sections/WidokListy.h"
 #include "sections/rdzen/DodawanieZdjec.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
 #include "store/Funkcjegeo.h"
 #include "store/GaleriaZdjec.h"
 #include "store/Guid.h"

@@ -1,10 +1,10 @@
 #include "settings/EdytorDanych.h"
 
-#include "settings/PrzyciskiOkna.h"
-#include "settings/RozmiarOkna.h"
 #include "settings/rdzen/PlikTekstowy.h"
+#include "shared_ui/RozmiarOkna.h"
 #include "store/Komunikaty.h"
 
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -61,17 +61,22 @@ TFormEdytorDanych::TFormEdytorDanych(QWidget *parent) : QDialog(parent)
     MemoTekst->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #FFFFE1; }"));
     MemoTekst->setTabChangesFocus(true);  // Tab reaches the buttons
 
-    const PrzyciskiZapisu przyciski =
-        UtworzPrzyciskiZapisu(this, QStringLiteral("Button1"), QStringLiteral("Button2"));
-    Button1 = przyciski.Zapisz;
-    Button2 = przyciski.Zamknij;
-    przyciski.Uklad->setContentsMargins(8, 0, 8, 8);
+    // "Zapisz" (the default button) before "Zamknij", which rejects as Esc
+    // does: the action role keeps that order under every desktop's layout.
+    auto *przyciski = new QDialogButtonBox(this);
+    Button1 = przyciski->addButton(QStringLiteral("Zapisz"), QDialogButtonBox::ActionRole);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setDefault(true);
+    Button2 = przyciski->addButton(QStringLiteral("Zamknij"), QDialogButtonBox::RejectRole);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    przyciski->setContentsMargins(8, 0, 8, 8);
 
     auto *uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(pasek);
     uklad->addWidget(MemoTekst, 1);
-    uklad->addLayout(przyciski.Uklad);
+    uklad->addWidget(przyciski);
 
     connect(Button1, &QPushButton::clicked, this, &TFormEdytorDanych::Button1Click);
 

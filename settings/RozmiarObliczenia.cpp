@@ -1,7 +1,7 @@
 #include "settings/RozmiarObliczenia.h"
 
-#include "settings/RozmiarOkna.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
+#include "shared_ui/RozmiarOkna.h"
 #include "store/Funkcjegeo.h"
 
 #include <QGridLayout>
@@ -113,6 +113,13 @@ void TFormWielkoscKatalogu::UstawPartnerow(TFormXML &modul)
     FModul = &modul;
 }
 
+void TFormWielkoscKatalogu::PokazRozmiar(const BX_ZakresyDanych &zakres)
+{
+    Zakres = zakres;
+    ObliczRozmiar(false);
+    exec();
+}
+
 void TFormWielkoscKatalogu::WypelnijDzialy()
 {
     ListView1->clearContents();
@@ -136,14 +143,14 @@ void TFormWielkoscKatalogu::ObliczRozmiar(bool WierszeGotowe)
         Wynik = ObliczRozmiarKatalogu({KatalogDanych, Zakres, FModul});
     }
     for (int w = 0; w < Wynik.Dzialy.size(); ++w) {
-        UstawKomorke(w, 1, TekstKB(Wynik.Dzialy.at(w).WszystkoKB));
-        UstawKomorke(w, 2, TekstKB(Wynik.Dzialy.at(w).DoPublikacjiKB));
+        UstawKomorke(w, 1, TekstKB(Wynik.Dzialy.at(w).WszystkoKB, SeparatorTysiecy));
+        UstawKomorke(w, 2, TekstKB(Wynik.Dzialy.at(w).DoPublikacjiKB, SeparatorTysiecy));
     }
     const int razem = int(Wynik.Dzialy.size());
-    UstawKomorke(razem, 1, TekstKB(Wynik.WszystkoKB));
-    UstawKomorke(razem, 2, TekstKB(Wynik.DoPublikacjiKB));
-    LabelAll->setText(TekstMB(Wynik.WszystkoKB));
-    LabelPub->setText(TekstMB(Wynik.DoPublikacjiKB));
+    UstawKomorke(razem, 1, TekstKB(Wynik.WszystkoKB, SeparatorTysiecy));
+    UstawKomorke(razem, 2, TekstKB(Wynik.DoPublikacjiKB, SeparatorTysiecy));
+    LabelAll->setText(TekstMB(Wynik.WszystkoKB, SeparatorTysiecy));
+    LabelPub->setText(TekstMB(Wynik.DoPublikacjiKB, SeparatorTysiecy));
     RozmiarWszystkoMB = Wynik.WszystkoMB();
     RozmiarDoPublikacjiMB = Wynik.DoPublikacjiMB();
 }

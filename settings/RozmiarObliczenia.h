@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/rdzen/RozmiarKatalogu.h"
+#include "shared_ui/OknoRozmiaruKatalogu.h"
 
 #include <QDialog>
 
@@ -10,9 +11,9 @@ class QTableWidget;
 class TFormXML;
 
 // The data-folder size report: kilobytes per section, all of them and those a
-// publishing run would send. The publishing run sets Zakres, computes without
-// showing the window and reads the whole-megabyte totals.
-class TFormWielkoscKatalogu : public QDialog
+// publishing run would send. The publishing window shows it under its ranges
+// (PokazRozmiar).
+class TFormWielkoscKatalogu : public QDialog, public OknoRozmiaruKatalogu
 {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ public:
     // false first puts the rows in place.
     void ObliczRozmiar(bool WierszeGotowe);
     void Button2Click();  // "Oblicz"
+    void PokazRozmiar(const BX_ZakresyDanych &zakres) override;
 
     BX_ZakresyDanych Zakres;          // scope of the next computation
     int RozmiarWszystkoMB = 0;        // whole megabytes of the "Wszystko" total

@@ -1,7 +1,7 @@
 #include "settings/UOProgramie.h"
 
-#include "settings/RozmiarOkna.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
+#include "shared_ui/RozmiarOkna.h"
 #include "store/Powloka.h"
 
 #include <QFrame>

@@ -1,12 +1,11 @@
 #include "settings/UstawieniaProgramu.h"
 
-#include "settings/PrzyciskiOkna.h"
-#include "settings/RozmiarOkna.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
+#include "shared_ui/RozmiarOkna.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,15 +24,20 @@ TFormUstawieniaprogramu::TFormUstawieniaprogramu(QWidget *parent) : QDialog(pare
     auto *ukladGrupy = new QVBoxLayout(grupa);
     ukladGrupy->addWidget(CheckBoxAktualizuj);
 
-    const PrzyciskiZapisu przyciski =
-        UtworzPrzyciskiZapisu(this, QStringLiteral("Button2"), QStringLiteral("Button1"));
-    Button2 = przyciski.Zapisz;
-    Button1 = przyciski.Zamknij;
+    // "Zapisz" (the default button) before "Zamknij", which rejects as Esc
+    // does: the action role keeps that order under every desktop's layout.
+    auto *przyciski = new QDialogButtonBox(this);
+    Button2 = przyciski->addButton(QStringLiteral("Zapisz"), QDialogButtonBox::ActionRole);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setDefault(true);
+    Button1 = przyciski->addButton(QStringLiteral("Zamknij"), QDialogButtonBox::RejectRole);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *uklad = new QVBoxLayout(this);
     uklad->addWidget(grupa);
     uklad->addStretch();
-    uklad->addLayout(przyciski.Uklad);
+    uklad->addWidget(przyciski);
 
     connect(Button2, &QPushButton::clicked, this, &TFormUstawieniaprogramu::Button2Click);
 

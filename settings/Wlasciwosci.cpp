@@ -1,13 +1,12 @@
 #include "settings/Wlasciwosci.h"
 
-#include "settings/PrzyciskiOkna.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
 #include "store/Komunikaty.h"
 #include "store/Ustawienia.h"
 
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,15 +53,21 @@ TFormWlasciwosci::TFormWlasciwosci(QWidget *parent) : QDialog(parent)
                             {QStringLiteral("Opis"), AdvEditWWWOpis},
                             {QStringLiteral("Autor"), AdvEditWWWAutor}}));
 
-    const PrzyciskiZapisu przyciski =
-        UtworzPrzyciskiZapisu(this, QStringLiteral("Button2"), QStringLiteral("Button1"));
-    uklad->addLayout(przyciski.Uklad);
+    // "Zapisz" (the default button) before "Zamknij", which rejects as Esc
+    // does: the action role keeps that order under every desktop's layout.
+    auto *przyciski = new QDialogButtonBox(this);
+    QPushButton *zapisz = przyciski->addButton(QStringLiteral("Zapisz"), QDialogButtonBox::ActionRole);
+    zapisz->setObjectName(QStringLiteral("Button2"));
+    zapisz->setDefault(true);
+    przyciski->addButton(QStringLiteral("Zamknij"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Button1"));
+    connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    uklad->addWidget(przyciski);
 
     // The fixed size holds every field at its full height, whatever the font.
     uklad->setSpacing(4);
     setFixedSize(514, qMax(306, uklad->totalMinimumSize().height()));
 
-    connect(przyciski.Zapisz, &QPushButton::clicked, this, &TFormWlasciwosci::Button2Click);
+    connect(zapisz, &QPushButton::clicked, this, &TFormWlasciwosci::Button2Click);
 }
 
 bool TFormWlasciwosci::eventFilter(QObject *obiekt, QEvent *zdarzenie)

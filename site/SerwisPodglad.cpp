@@ -1,6 +1,6 @@
 #include "site/SerwisPodglad.h"
 
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
 #include "store/Funkcjegeo.h"
 #include "store/Kolory.h"
 #include "store/Komunikaty.h"

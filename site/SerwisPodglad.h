@@ -1,6 +1,6 @@
 #pragma once
 
-#include "site/GrupaZakresow.h"
+#include "shared_ui/GrupaZakresow.h"
 #include "site/rdzen/BudowaSerwisu.h"
 #include "store/Ustawienia.h"
 

@@ -1,6 +1,6 @@
 #include "store/Funkcjegeo.h"
 
-#include "store/Daneogolne.h"
+#include "store/Galeria.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -621,7 +621,7 @@ double RozmiarPlikuKB(const QString &sciezka)
     return double(info.size()) * 0.0009765625;
 }
 
-QString FormatujLiczbe(double wartosc, int miejsca)
+QString FormatujLiczbe(double wartosc, int miejsca, const QString &separatorTysiecy)
 {
     const QString tekst = QString::number(wartosc, 'f', qMax(0, miejsca));
     const qsizetype kropka = tekst.indexOf(QLatin1Char('.'));
@@ -630,17 +630,12 @@ QString FormatujLiczbe(double wartosc, int miejsca)
     QString wynik = tekst.left(poczatek);
     for (qsizetype i = 0; i < calosc.size(); ++i) {
         if (i > 0 && (calosc.size() - i) % 3 == 0)
-            wynik += SeparatorTysiecy;
+            wynik += separatorTysiecy;
         wynik += calosc.at(i);
     }
     if (kropka >= 0)
         wynik += QLocale().decimalPoint() + tekst.mid(kropka + 1);
     return wynik;
-}
-
-QString SciezkaZdjecia(const BX_PozycjaGalerii &zdjecie)
-{
-    return SciezkaZdjecia(KatalogDanych, zdjecie);
 }
 
 QString SciezkaZdjecia(const QString &katalogDanych, const BX_PozycjaGalerii &zdjecie)

@@ -181,14 +181,13 @@ QString KodujTekst(const QString &tekst);
 double RozmiarPlikuKB(const QString &sciezka);
 
 // The number with `miejsca` decimals, its whole part grouped in threes by
-// SeparatorTysiecy, and the decimal separator of the locale in use
-// (1536.5 with 2 decimals: "1 536,50" in a Polish program).
-QString FormatujLiczbe(double wartosc, int miejsca);
+// `separatorTysiecy` (none when empty), and the decimal separator of the
+// locale in use (1536.5 with 2 decimals and a space: "1 536,50" in a Polish
+// program).
+QString FormatujLiczbe(double wartosc, int miejsca, const QString &separatorTysiecy);
 
-// KatalogDanych + "galerie/" + the photo's Serwer, with forward slashes only.
-QString SciezkaZdjecia(const BX_PozycjaGalerii &zdjecie);
-// The same in the data folder `katalogDanych` (for cores, which take the
-// folder in their options).
+// `katalogDanych` (the data folder) + "galerie/" + the photo's Serwer, with
+// forward slashes only.
 QString SciezkaZdjecia(const QString &katalogDanych, const BX_PozycjaGalerii &zdjecie);
 
 // True for a bare file name taken from list data: not empty, no "/" or "\",

@@ -1,11 +1,8 @@
 #include "store/Ustawienia.h"
 
-#include "store/Daneogolne.h"
 #include "store/PlikIni.h"
 
 #include <variant>
-
-BX_OpcjeSerwisu OpcjeSerwisu;
 
 namespace {
 const QString kOgolne = QStringLiteral("Ogolne");
@@ -13,21 +10,20 @@ const QString kDane = QStringLiteral("Dane");
 const QString kUstawienia = QStringLiteral("Ustawienia");
 
 // The data file's six site texts, all in section "Ogolne", in the program's
-// order; and their program-wide values.
+// order.
 struct TekstOgolny
 {
     const char *Klucz;
     QString BX_Ogolne::*Pole;
-    QString *Wartosc;
 };
 
 const TekstOgolny kTekstyOgolne[] = {
-    {"NazwaRodziny", &BX_Ogolne::NazwaRodziny, &NazwaRodziny},
-    {"RSSNazwa", &BX_Ogolne::RSSNazwa, &RSSNazwa},
-    {"RSSOpis", &BX_Ogolne::RSSOpis, &RSSOpis},
-    {"WWWOpis", &BX_Ogolne::WWWOpis, &WWWOpis},
-    {"WWWSlowaKluczow", &BX_Ogolne::WWWSlowaKluczow, &WWWSlowaKluczow},
-    {"WWWAutor", &BX_Ogolne::WWWAutor, &WWWAutor},
+    {"NazwaRodziny", &BX_Ogolne::NazwaRodziny},
+    {"RSSNazwa", &BX_Ogolne::RSSNazwa},
+    {"RSSOpis", &BX_Ogolne::RSSOpis},
+    {"WWWOpis", &BX_Ogolne::WWWOpis},
+    {"WWWSlowaKluczow", &BX_Ogolne::WWWSlowaKluczow},
+    {"WWWAutor", &BX_Ogolne::WWWAutor},
 };
 
 // The fourteen keys of the settings file, in the order the program writes
@@ -114,20 +110,6 @@ bool ZapiszOgolne(const QString &plikDanych, const BX_Ogolne &o, QString *blad)
     for (const TekstOgolny &t : kTekstyOgolne)
         ini.ZapiszTekst(kOgolne, QLatin1String(t.Klucz), o.*t.Pole);
     return ini.Zapisz(blad);
-}
-
-BX_Ogolne OgolneZDanych()
-{
-    BX_Ogolne o;
-    for (const TekstOgolny &t : kTekstyOgolne)
-        o.*t.Pole = *t.Wartosc;
-    return o;
-}
-
-void UstawDaneOgolne(const BX_Ogolne &o)
-{
-    for (const TekstOgolny &t : kTekstyOgolne)
-        *t.Wartosc = o.*t.Pole;
 }
 
 BX_Ustawienia CzytajUstawienia(const QString &plikUstawien)

@@ -27,10 +27,6 @@ bool CzytajOgolne(const QString &plikDanych, BX_Ogolne *wynik, QString *blad = n
 // False with the system's reason in `blad` when the file was left as it was.
 bool ZapiszOgolne(const QString &plikDanych, const BX_Ogolne &ogolne, QString *blad = nullptr);
 
-// The program-wide values of the data file, as the program uses them.
-BX_Ogolne OgolneZDanych();
-void UstawDaneOgolne(const BX_Ogolne &ogolne);
-
 // The site builder's options kept in the settings file, under their key names.
 struct BX_OpcjeSerwisu
 {
@@ -45,10 +41,6 @@ struct BX_OpcjeSerwisu
 
     bool operator==(const BX_OpcjeSerwisu &) const = default;
 };
-
-// The builder's options between the main window's first activation and its
-// close; the site builder window shows and edits them.
-extern BX_OpcjeSerwisu OpcjeSerwisu;
 
 // Everything the settings file keeps.
 struct BX_Ustawienia

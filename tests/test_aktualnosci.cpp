@@ -3,7 +3,7 @@
 #include "app/StartUnit.h"
 #include "sections/AktualnoscEdycja.h"
 #include "sections/AktualnosciForm.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
 #include "store/XMLModule.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Okna.h"

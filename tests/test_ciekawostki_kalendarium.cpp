@@ -8,7 +8,7 @@
 #include "sections/KalendariumForm.h"
 #include "sections/LinkiEdycja.h"
 #include "sections/LinkiForm.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
 #include "store/XMLModule.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Obrazki.h"

@@ -8,7 +8,7 @@
 #include "sections/AktualnoscEdycja.h"
 #include "sections/AktualnosciForm.h"
 #include "settings/rdzen/RozmiarKatalogu.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
 #include "store/Funkcjegeo.h"
 #include "store/GaleriaZdjec.h"
 #include "store/Ustawienia.h"

@@ -5,7 +5,7 @@
 
 #include "editor/EdytorHTML2.h"
 #include "editor/RichViewEdit.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
 #include "store/DokumentRVF.h"
 #include "store/Guid.h"
 #include "test_edytor_wspolne.h"

@@ -11,7 +11,7 @@
 #include "sections/Biogramy.h"
 #include "sections/HistoriaEdycja.h"
 #include "sections/HistoriaForm.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
 #include "store/DokumentRVF.h"
 #include "store/Guid.h"
 #include "store/XMLModule.h"

@@ -4,7 +4,7 @@
 #include "publish/KontoDane.h"
 #include "publish/RejestracjaWSerwisie.h"
 #include "publish/rdzen/PlikiSerwisu.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
 #include "store/PlikIni.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Okna.h"

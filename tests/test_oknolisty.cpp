@@ -2,7 +2,7 @@
 // they leave, the numbering, the command states and the publication toggle.
 
 #include "sections/FormListy.h"
-#include "sections/KomunikatyOkienne.h"
+#include "shared_ui/KomunikatyOkienne.h"
 #include "store/XMLModule.h"
 #include "test_edytor_wspolne.h"
 #include "wspolne/Nagrywacze.h"

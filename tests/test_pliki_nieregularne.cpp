@@ -9,7 +9,7 @@
 #include "app/StartUnit.h"
 #include "sections/AktualnoscEdycja.h"
 #include "sections/AktualnosciForm.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
 #include "test_edytor_wspolne.h"
 #include "test_publikacja_fikstura.h"
 #include "wspolne/Nagrywacze.h"

@@ -1,9 +1,9 @@
 // Shared helpers: code page 1250, the INI file class, GUID names, HTML
 // escaping, file sizes, whole-file writes and the question window.
 
-#include "sections/KomunikatyOkienne.h"
-#include "sections/UPytanie.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
+#include "shared_ui/KomunikatyOkienne.h"
+#include "shared_ui/UPytanie.h"
 #include "store/Funkcjegeo.h"
 #include "store/Guid.h"
 #include "store/Kodowanie.h"
@@ -391,10 +391,8 @@ void TestPomocnicze::formatujLiczbe()
     QFETCH(QString, wynik);
     const QLocale poprzedni;
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    SeparatorTysiecy = QStringLiteral(" ");
-    const QString tekst = FormatujLiczbe(wartosc, miejsca);
-    SeparatorTysiecy.clear();
-    const QString bezGrup = FormatujLiczbe(wartosc, miejsca);
+    const QString tekst = FormatujLiczbe(wartosc, miejsca, QStringLiteral(" "));
+    const QString bezGrup = FormatujLiczbe(wartosc, miejsca, QString());
     QLocale::setDefault(poprzedni);
     QCOMPARE(tekst, wynik);
     QCOMPARE(bezGrup, QString(wynik).remove(QLatin1Char(' ')));
@@ -575,10 +573,9 @@ void TestPomocnicze::zapisAtomowy_plikTymczasowy()
 
 void TestPomocnicze::sciezkaZdjecia()
 {
-    KatalogDanych = QStringLiteral("C:\\Rodzina\\velmora\\");
-    QCOMPARE(SciezkaZdjecia(BX_PozycjaGalerii(QString(), QString(), QString(), QStringLiteral("A.jpg"))),
+    QCOMPARE(SciezkaZdjecia(QStringLiteral("C:\\Rodzina\\velmora\\"),
+                            BX_PozycjaGalerii(QString(), QString(), QString(), QStringLiteral("A.jpg"))),
              QStringLiteral("C:/Rodzina/velmora/galerie/A.jpg"));
-    KatalogDanych.clear();
 }
 
 void TestPomocnicze::nazwaPliku_data()

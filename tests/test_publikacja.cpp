@@ -7,7 +7,7 @@
 #include "publish/PublikacjaDanych.h"
 #include "publish/RejestracjaWSerwisie.h"
 #include "settings/RozmiarObliczenia.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
 #include "test_publikacja_fikstura.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Okna.h"

@@ -5,7 +5,6 @@
 // value is set here.
 
 #include "site/rdzen/BudowaSerwisu.h"
-#include "store/Daneogolne.h"
 #include "store/DokumentRVF.h"
 #include "store/KanalRSS.h"
 #include "store/ListaSekcji.h"

@@ -4,7 +4,6 @@
 
 #include "publish/rdzen/Publikacja.h"
 #include "site/rdzen/BudowaSerwisu.h"
-#include "store/Daneogolne.h"
 #include "store/Kodowanie.h"
 #include "store/Odsylacze.h"
 #include "test_publikacja_fikstura.h"
@@ -103,7 +102,6 @@ void TestSerwisOdsylacze::init()
 {
     FBaza = std::make_unique<QTemporaryDir>();
     QVERIFY(FBaza->isValid());
-    WyczyscDaneOgolne();
     QVERIFY(fikstura::UtworzKatalogi(FBaza->path()));
     QVERIFY(QDir().mkpath(Serwis() + QStringLiteral("odsylacze")));
     QVERIFY(QDir().mkpath(FBaza->path() + QStringLiteral("/kopie.2019")));

@@ -5,7 +5,7 @@
 #include "app/StartUnit.h"
 #include "settings/RozmiarObliczenia.h"
 #include "settings/rdzen/RozmiarKatalogu.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
 #include "store/XMLModule.h"
 #include "wspolne/Menu.h"
 #include "wspolne/Nagrywacze.h"
@@ -27,6 +27,9 @@
 #include <memory>
 
 namespace {
+
+// The thousands separator the main window sets (SeparatorTysiecy).
+const QString kSpacja = QStringLiteral(" ");
 
 // Row order of the report.
 enum { Akt, Hist, Kal, Bio, Ciek, Gal, Ods, Kont, Dzialow };
@@ -236,11 +239,11 @@ QStringList TestRozmiar::ZDysku(const QList<int> &cale, qint64 *wszystko, qint64
         if (!cale.contains(d))
             for (const QString &plik : nieoznaczone.value(d))
                 p[d] -= rozmiar(plik);
-        wiersze << NazwyDzialow().at(d) << TekstKB(e[d] / 1024.0) << TekstKB(p[d] / 1024.0);
+        wiersze << NazwyDzialow().at(d) << TekstKB(e[d] / 1024.0, kSpacja) << TekstKB(p[d] / 1024.0, kSpacja);
         sumaE += e[d];
         sumaP += p[d];
     }
-    wiersze << QStringLiteral("RAZEM") << TekstKB(sumaE / 1024.0) << TekstKB(sumaP / 1024.0);
+    wiersze << QStringLiteral("RAZEM") << TekstKB(sumaE / 1024.0, kSpacja) << TekstKB(sumaP / 1024.0, kSpacja);
     if (wszystko)
         *wszystko = sumaE;
     if (doPublikacji)
@@ -367,8 +370,8 @@ void TestRozmiar::formatowanie()
     QFETCH(double, kilobajty);
     QFETCH(QString, kb);
     QFETCH(QString, mb);
-    QCOMPARE(TekstKB(kilobajty), kb);
-    QCOMPARE(TekstMB(kilobajty), mb);
+    QCOMPARE(TekstKB(kilobajty, QStringLiteral(" ")), kb);
+    QCOMPARE(TekstMB(kilobajty, QStringLiteral(" ")), mb);
 }
 
 // With no data file open there is nothing to measure: the report shows zeros
@@ -489,12 +492,13 @@ void TestRozmiar::oknoZMenu()
     // "Kontakt": 700 bytes in both columns.
     QCOMPARE(po.mid(7 * 3, 3), (QStringList{"Kontakt", "0,68 KB", "0,68 KB"}));
     // Galleries with all flags off: 55000 bytes and the list, 33000 and the list.
-    QCOMPARE(po.at(5 * 3 + 1), TekstKB((Lista(Gal) + 55000) / 1024.0));
-    QCOMPARE(po.at(5 * 3 + 2), TekstKB((Lista(Gal) + 33000) / 1024.0));
+    QCOMPARE(po.at(5 * 3 + 1), TekstKB((Lista(Gal) + 55000) / 1024.0, kSpacja));
+    QCOMPARE(po.at(5 * 3 + 2), TekstKB((Lista(Gal) + 33000) / 1024.0, kSpacja));
     // Every row and both totals as the files on disk add up.
     qint64 wszystkoB = 0, doPublikacjiB = 0;
     QCOMPARE(po, ZDysku({}, &wszystkoB, &doPublikacjiB));
-    QCOMPARE(etykiety, TekstMB(wszystkoB / 1024.0) + QLatin1Char('|') + TekstMB(doPublikacjiB / 1024.0));
+    QCOMPARE(etykiety,
+             TekstMB(wszystkoB / 1024.0, kSpacja) + QLatin1Char('|') + TekstMB(doPublikacjiB / 1024.0, kSpacja));
 
     // Opening it again puts the placeholders back.
     QStringList ponownie;
@@ -543,7 +547,7 @@ void TestRozmiar::publikacjaLiczyBezOkna()
             pokazane << tabela->item(r, k)->text();
     QCOMPARE(pokazane, oczekiwane);
     QCOMPARE(FormWielkoscKatalogu->findChild<QLabel *>(QStringLiteral("LabelPub"))->text(),
-             TekstMB(doPublikacji / 1024.0));
+             TekstMB(doPublikacji / 1024.0, kSpacja));
 
     // One byte less is 50 MB and passes the publishing run's limit.
     QVERIFY(kontakt.resize(kontakt.size() - 1));

@@ -4,9 +4,9 @@
 // core on its own: test_rdzen_serwisu.cpp.
 
 #include "app/StartUnit.h"
-#include "site/rdzen/BudowaSerwisu.h"
+#include "shared_ui/Daneogolne.h"
 #include "site/SerwisPodglad.h"
-#include "store/Daneogolne.h"
+#include "site/rdzen/BudowaSerwisu.h"
 #include "store/Funkcjegeo.h"
 #include "store/Kodowanie.h"
 #include "store/ListaSekcji.h"
@@ -84,6 +84,7 @@ private:
 
 void TestSerwis::init()
 {
+    WyczyscDaneOgolne();
     FStan = std::make_unique<fikstura::Stanowisko>();
     FKomunikaty = &FStan->Komunikaty;
     FPowloka = &FStan->Powloka;

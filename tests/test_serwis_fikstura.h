@@ -7,8 +7,8 @@
 // through its options (Opcje); only window tests set the program-wide
 // values (UstawDaneProgramu).
 
+#include "shared_ui/Daneogolne.h"
 #include "site/rdzen/BudowaSerwisu.h"
-#include "store/Daneogolne.h"
 #include "store/DokumentRVF.h"
 #include "store/ListaSekcji.h"
 #include "store/XMLModule.h"
@@ -231,11 +231,11 @@ inline bool Przygotuj(const QString &baza)
 
 // What a site test sets up: a temporary base folder holding the small family
 // and both seams recorded (no message box, no browser). No program-wide value
-// is set (they are cleared): a window test sets them with UstawDaneProgramu.
+// is set (a core links none): a window test sets them with UstawDaneProgramu.
 class Stanowisko
 {
 public:
-    Stanowisko() { WyczyscDaneOgolne(); }
+    Stanowisko() = default;
     Stanowisko(const Stanowisko &) = delete;
     Stanowisko &operator=(const Stanowisko &) = delete;
 

@@ -5,7 +5,7 @@
 #include "app/StartUnit.h"
 #include "app/rdzen/WyborPlikuDanych.h"
 #include "settings/Wlasciwosci.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
 #include "store/PlikIni.h"
 #include "store/Ustawienia.h"
 #include "wspolne/Nagrywacze.h"

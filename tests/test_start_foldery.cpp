@@ -3,7 +3,7 @@
 // file opens all the same, and the file in the way is left as it was.
 
 #include "app/StartUnit.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Pliki.h"
 #include "wspolne/Srodowisko.h"

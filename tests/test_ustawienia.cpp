@@ -1,13 +1,15 @@
 // The program settings window and its option kept in the settings file, the
 // about box, and the plain-text file editor: loading and saving (UTF-8 on
-// disk, older code-page files read whole) and its failure messages.
+// disk, older code-page files read whole) and its failure messages. The
+// "Zapisz" / "Zamknij" row of the settings windows.
 
 #include "app/StartUnit.h"
 #include "settings/EdytorDanych.h"
 #include "settings/UOProgramie.h"
 #include "settings/UstawieniaProgramu.h"
+#include "settings/Wlasciwosci.h"
 #include "settings/rdzen/PlikTekstowy.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
 #include "store/PlikIni.h"
 #include "store/Ustawienia.h"
 #include "wspolne/Menu.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -74,6 +77,8 @@ private Q_SLOTS:
     void edytor_bezPliku();
     void edytor_bledy();
     void edytor_losowo();
+    void przyciskiZapisu_data();
+    void przyciskiZapisu();
 
 private:
     std::unique_ptr<TFormMainStart> Glowne();
@@ -422,4 +427,60 @@ void TestUstawienia::edytor_losowo()
 }
 
 QTEST_MAIN(TestUstawienia)
+void TestUstawienia::przyciskiZapisu_data()
+{
+    QTest::addColumn<QString>("okno");
+    QTest::addColumn<int>("uklad");  // the desktop's order of dialog buttons
+    const QList<std::pair<const char *, int>> uklady = {
+        {"Windows", QDialogButtonBox::WinLayout},
+        {"KDE", QDialogButtonBox::KdeLayout},
+        {"GNOME", QDialogButtonBox::GnomeLayout},
+    };
+    for (const char *okno : {"FormWlasciwosci", "FormUstawieniaprogramu", "FormEdytorDanych"})
+        for (const auto &[nazwa, uklad] : uklady)
+            QTest::addRow("%s %s", okno, nazwa) << QString::fromLatin1(okno) << uklad;
+}
+
+// Whatever order of dialog buttons the desktop asks for, "Zapisz" stands on
+// the right before "Zamknij" and is the default button, Tab goes from it to
+// "Zamknij", and Esc closes the window as "Zamknij" does.
+void TestUstawienia::przyciskiZapisu()
+{
+    QFETCH(QString, okno);
+    QFETCH(int, uklad);
+    std::unique_ptr<QDialog> d;
+    QString zapisz = QStringLiteral("Button2"), zamknij = QStringLiteral("Button1");
+    int zamknieto = QDialog::Rejected;
+    if (okno == QLatin1String("FormWlasciwosci")) {
+        d = std::make_unique<TFormWlasciwosci>();
+    } else if (okno == QLatin1String("FormUstawieniaprogramu")) {
+        d = std::make_unique<TFormUstawieniaprogramu>();
+    } else {
+        d = std::make_unique<TFormEdytorDanych>();
+        std::swap(zapisz, zamknij);
+        zamknieto = TFormEdytorDanych::WynikZamknieto;
+    }
+    QCOMPARE(d->objectName(), okno);
+    d->setStyleSheet(QStringLiteral("QDialogButtonBox { button-layout: %1 }").arg(uklad));
+    d->show();
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    auto *z = d->findChild<QPushButton *>(zapisz);
+    auto *k = d->findChild<QPushButton *>(zamknij);
+    QVERIFY(z && k);
+    QCOMPARE(z->text(), QStringLiteral("Zapisz"));
+    QCOMPARE(k->text(), QStringLiteral("Zamknij"));
+    const QRect gz(z->mapTo(d.get(), QPoint()), z->size());
+    const QRect gk(k->mapTo(d.get(), QPoint()), k->size());
+    QVERIFY2(gz.right() < gk.left() && gz.left() > d->width() / 2,
+             qPrintable(QStringLiteral("Zapisz %1-%2, Zamknij %3-%4, okno %5")
+                            .arg(gz.left()).arg(gz.right()).arg(gk.left()).arg(gk.right()).arg(d->width())));
+    QVERIFY(z->isDefault());
+    z->setFocus();
+    QTest::keyClick(Fokus(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), k);
+    QTest::keyClick(Fokus(), Qt::Key_Escape);
+    QVERIFY(!d->isVisible());
+    QCOMPARE(d->result(), zamknieto);
+}
+
 #include "test_ustawienia.moc"

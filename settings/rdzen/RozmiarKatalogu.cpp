@@ -74,14 +74,14 @@ const QStringList &NazwyDzialow()
     return nazwy;
 }
 
-QString TekstKB(double kilobajty)
+QString TekstKB(double kilobajty, const QString &separatorTysiecy)
 {
-    return FormatujLiczbe(kilobajty, 2) + QStringLiteral(" KB");
+    return FormatujLiczbe(kilobajty, 2, separatorTysiecy) + QStringLiteral(" KB");
 }
 
-QString TekstMB(double kilobajty)
+QString TekstMB(double kilobajty, const QString &separatorTysiecy)
 {
-    return FormatujLiczbe(kilobajty * KBNaMB, 2) + QStringLiteral(" MB");
+    return FormatujLiczbe(kilobajty * KBNaMB, 2, separatorTysiecy) + QStringLiteral(" MB");
 }
 
 BX_RozmiarKatalogu ObliczRozmiarKatalogu(const BX_PomiarKatalogu &pomiar)

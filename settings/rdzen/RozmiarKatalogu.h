@@ -53,10 +53,11 @@ const QStringList &NazwyDzialow();
 // creates one, and with no data folder it touches nothing at all.
 BX_RozmiarKatalogu ObliczRozmiarKatalogu(const BX_PomiarKatalogu &pomiar);
 
-// Kilobytes as the report shows them: "1 536,50 KB"; and the same amount in
-// megabytes: "1,50 MB".
-QString TekstKB(double kilobajty);
-QString TekstMB(double kilobajty);
+// Kilobytes as the report shows them, grouped by `separatorTysiecy` (the
+// window's): "1 536,50 KB" with a space; and the same amount in megabytes:
+// "1,50 MB".
+QString TekstKB(double kilobajty, const QString &separatorTysiecy);
+QString TekstMB(double kilobajty, const QString &separatorTysiecy);
 
 // Kilobytes in whole megabytes, truncated toward zero.
 int CaleMegabajty(double kilobajty);

@@ -5,7 +5,6 @@
 #include "Wspolne.h"
 
 #include "site/rdzen/BudowaSerwisu.h"
-#include "store/Daneogolne.h"
 #include "store/KanalRSS.h"
 #include "store/ProducentStron.h"
 
@@ -31,15 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
     // are the channel's name and description.
     const QStringList wiersze = tekst.split(QChar(0x1E));
     const QStringList kanal = wiersze.value(0).split(QChar(0x1F));
-    RSSNazwa = kanal.value(0);
-    RSSOpis = kanal.value(1);
+    BX_OpcjeBudowy opcje;
+    opcje.Ogolne.RSSNazwa = kanal.value(0);
+    opcje.Ogolne.RSSOpis = kanal.value(1);
     ListaSekcji lista(SekcjaAktualnosci().Kolumny);
     for (qsizetype i = 1; i < wiersze.size(); ++i) {
         WierszListy w;
         w.Teksty = QStringList{QString::number(i)} + wiersze.at(i).split(QChar(0x1F));
         lista.Dodaj(w);
     }
-    BX_OpcjeBudowy opcje;
     opcje.Serwis.Zakresy.Aktualnosci = dane[0] & 2 ? 1 : 0;
     const QString kanalRSS = GenerujRSS(lista, opcje.Ogolne, dane[0] & 4 ? &opcje.Serwis.Zakresy : nullptr);
     QXmlStreamReader xml(kanalRSS);

@@ -3,7 +3,7 @@
 // photos stored in a data folder the way the photo-list editor stores them,
 // and the galleries' list file.
 
-#include "store/Daneogolne.h"
+#include "store/Galeria.h"
 
 #include <QList>
 #include <QString>

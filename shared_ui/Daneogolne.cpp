@@ -1,4 +1,6 @@
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
+
+#include <utility>
 
 QString KatalogProgramu;
 QString KatalogTemp;
@@ -23,6 +25,22 @@ bool Aktualizacja = true;
 int OstatnieSpr = 0;
 QString IdentyfikatorInstalacji;
 
+BX_OpcjeSerwisu OpcjeSerwisu;
+
+namespace {
+
+// Each site text of the data file and the value that holds it.
+const std::pair<QString BX_Ogolne::*, QString *> kTekstyOgolne[] = {
+    {&BX_Ogolne::NazwaRodziny, &NazwaRodziny},
+    {&BX_Ogolne::RSSNazwa, &RSSNazwa},
+    {&BX_Ogolne::RSSOpis, &RSSOpis},
+    {&BX_Ogolne::WWWOpis, &WWWOpis},
+    {&BX_Ogolne::WWWSlowaKluczow, &WWWSlowaKluczow},
+    {&BX_Ogolne::WWWAutor, &WWWAutor},
+};
+
+}  // namespace
+
 void WyczyscDaneOgolne()
 {
     for (QString *s : {&KatalogProgramu, &KatalogTemp, &KatalogAppData, &KatalogDokumenty, &PlikUstawien,
@@ -32,4 +50,18 @@ void WyczyscDaneOgolne()
         s->clear();
     Aktualizacja = true;
     OstatnieSpr = 0;
+}
+
+BX_Ogolne OgolneZDanych()
+{
+    BX_Ogolne o;
+    for (const auto &[pole, wartosc] : kTekstyOgolne)
+        o.*pole = *wartosc;
+    return o;
+}
+
+void UstawDaneOgolne(const BX_Ogolne &o)
+{
+    for (const auto &[pole, wartosc] : kTekstyOgolne)
+        *wartosc = o.*pole;
 }

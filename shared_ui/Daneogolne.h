@@ -1,11 +1,11 @@
 #pragma once
 // Program-wide values. Folder values end in "/"; every path built from them
-// appends the next name. Only windows read them (and, in store/, the two
-// helpers defined by them, SciezkaZdjecia and FormatujLiczbe, and the bridge
-// to the data file's site texts, OgolneZDanych and UstawDaneOgolne); the build
-// stops any other widget-free code that includes this header.
+// appends the next name. Only windows (and app/) read them: they are defined
+// in velmora_shared_ui, which no widget-free library links, so a core that
+// uses one does not link, whatever its include says (nor does it compile
+// through this header's name). Cores take what they need in their options.
 
-#include "store/Galeria.h"
+#include "store/Ustawienia.h"
 
 #include <QString>
 
@@ -28,13 +28,24 @@ extern QString WWWAutor;
 extern QString WersjaProgramu;
 extern QString TytulAplikacji;    // the application's title: message boxes carry it
 
-// The thousands separator of number formatting with digit grouping
-// (FormatujLiczbe); empty groups nothing. The main window sets a space.
+// The thousands separator of the numbers the windows show (FormatujLiczbe,
+// store/Funkcjegeo.h, takes it); empty groups nothing. The main window sets
+// a space.
 extern QString SeparatorTysiecy;
 
 extern bool Aktualizacja;
 extern int OstatnieSpr;
 extern QString IdentyfikatorInstalacji;
 
-// Puts every value back to its initial contents (used at start and by tests).
+// Puts every value above back to its initial contents (used at start and by
+// tests).
 void WyczyscDaneOgolne();
+
+// The six site texts above as one value, and set from one.
+BX_Ogolne OgolneZDanych();
+void UstawDaneOgolne(const BX_Ogolne &ogolne);
+
+// The site builder's options (kept in the settings file) between the main
+// window's first activation and its close; the site builder window shows and
+// edits them.
+extern BX_OpcjeSerwisu OpcjeSerwisu;

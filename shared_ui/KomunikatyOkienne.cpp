@@ -1,7 +1,7 @@
-#include "sections/KomunikatyOkienne.h"
+#include "shared_ui/KomunikatyOkienne.h"
 
-#include "sections/UPytanie.h"
-#include "store/Daneogolne.h"
+#include "shared_ui/Daneogolne.h"
+#include "shared_ui/UPytanie.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
-// The range boxes' group (site/GrupaZakresow.h).
+// The range boxes' group (shared_ui/GrupaZakresow.h).
 
-#include "site/GrupaZakresow.h"
+#include "shared_ui/GrupaZakresow.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,4 +1,4 @@
-#include "sections/UPytanie.h"
+#include "shared_ui/UPytanie.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "settings/RozmiarOkna.h"
+#include "shared_ui/RozmiarOkna.h"
 
 #include <QGuiApplication>
 #include <QLayout>
@@ -23,6 +23,11 @@ void UstawRozmiarOkna(QWidget *okno, QSize rozmiar, bool staly)
 void WysrodkujOkno(QWidget *okno)
 {
     const QScreen *ekran = okno->screen() ? okno->screen() : QGuiApplication::primaryScreen();
-    if (ekran)
-        okno->move(ekran->availableGeometry().center() - okno->rect().center());
+    if (!ekran)
+        return;
+    // With its frame, once the window has one (a window not yet shown has
+    // none: its own rectangle is centred).
+    QRect ramka = okno->frameGeometry();
+    ramka.moveCenter(ekran->availableGeometry().center());
+    okno->move(ramka.topLeft());
 }
