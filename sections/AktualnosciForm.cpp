@@ -29,7 +29,6 @@ UkladListy UkladAktualnosci()
     };
     u.WieleZaznaczen = true;
     u.Sortowanie = true;
-    u.KolumnaNazwy = QStringLiteral("Temat");
     u.PodpisDodaj = QStringLiteral("Dodaj ...");
     u.NazwaPrzelacznika = QStringLiteral("MPrzenies");
     u.PodpisPrzelacznika = QStringLiteral("Przenieś do archiwum");

@@ -354,7 +354,7 @@ void TFormListy::MUsunClick()
     if (w < 0)
         return;
     if (!Pytanie(QStringLiteral("Czy usunąć?"),
-                 QLatin1Char('[') + FLista.Tekst(w, FUklad.KolumnaNazwy) + QLatin1Char(']')))
+                 QLatin1Char('[') + FLista.Tekst(w, FUklad.Sekcja->KolumnaNazwy) + QLatin1Char(']')))
         return;
     UsunPlikiWpisu(w);
     FModel->UsunWiersz(w);
@@ -371,7 +371,7 @@ QString TFormListy::PodpisPrzelacznikaDla(bool zaznaczony) const
 void TFormListy::PrzelaczPublikacje()
 {
     const int w = ZaznaczonyWiersz();
-    const int k = FLista.IndeksKolumny(FUklad.Sekcja->KolumnaPublikacji);
+    const int k = FUklad.Sekcja->KolumnaPublikacji;
     if (w < 0 || k < 0)
         return;
     FModel->UstawTekst(w, k, FLista.Tekst(w, k) == Tak() ? QString() : Tak());

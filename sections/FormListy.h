@@ -26,7 +26,7 @@ class TFormXML;
 // What a section window is made of.
 struct UkladListy
 {
-    const OpisSekcji *Sekcja = nullptr;  // file, root element, columns, publication column
+    const OpisSekcji *Sekcja = nullptr;  // file, root element, columns, name and publication columns
     QString Tytul;                       // the header text and the bracketed part of the caption
     QSize Rozmiar{758, 480};
     // Visible columns, left to right; the first is the row's icon column
@@ -36,7 +36,6 @@ struct UkladListy
     bool NumerujPoWczytaniu = false;     // "LP" renumbered right after loading
     bool Przesuwanie = false;            // the two move buttons
     bool Sortowanie = false;             // a header click sorts by the column's key
-    QString KolumnaNazwy = QStringLiteral("Nazwa");        // the delete question's detail
     QString PodpisDodaj = QStringLiteral("Nowy ...");      // the pop-up add item
     // Object name of the pop-up toggle item (MPrzelacznik), as each window
     // has always named it: "MPrzenies", in the calendar "Publikuj1".

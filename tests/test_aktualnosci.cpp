@@ -5,6 +5,7 @@
 #include "sections/AktualnosciForm.h"
 #include "store/Daneogolne.h"
 #include "store/XMLModule.h"
+#include "wspolne/Listy.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Okna.h"
 #include "wspolne/Pliki.h"
@@ -41,14 +42,6 @@ void Wypelnij(const QString &temat, const QString &tresc = QString(), bool archi
         d->CheckBoxArchiwum->setChecked(archiwum);
         d->Button2->click();
     });
-}
-
-QStringList Kolumna(const ListaSekcji &lista, const QString &kolumna)
-{
-    QStringList teksty;
-    for (int w = 0; w < lista.LiczbaWierszy(); ++w)
-        teksty.append(lista.Tekst(w, kolumna));
-    return teksty;
 }
 
 }  // namespace
@@ -132,7 +125,8 @@ void TestAktualnosci::edycjaZamkniecieIPonowneOtwarcie()
     FOkno->ZaznaczWiersz(-1);
     Wypelnij(QStringLiteral("Urodziny"));
     FOkno->MDodajClick();
-    QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), (QStringList{"Zjazd rodzinny", "Ślub", "Urodziny"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolTemat),
+             (QStringList{"Zjazd rodzinny", "Ślub", "Urodziny"}));
 
     FOkno->ZaznaczWiersz(1);
     NaOknie<TFormEdycjaAktualnosci>([](TFormEdycjaAktualnosci *d) {
@@ -149,10 +143,10 @@ void TestAktualnosci::edycjaZamkniecieIPonowneOtwarcie()
     FOkno->MDodajClick();  // stands above the selected row
 
     const QStringList tematy{"Zjazd rodzinny", "Ślub Ani", "Na górze", "Urodziny"};
-    QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), tematy);
-    QCOMPARE(Kolumna(FOkno->Lista(), "LP"), (QStringList{"1", "2", "3", "4"}));
-    QCOMPARE(Kolumna(FOkno->Lista(), "Archiwum"), (QStringList{"Tak", "", "", ""}));
-    QCOMPARE(FOkno->Lista().Tekst(0, "Tresc"), QStringLiteral("Pierwsza linia\r\nDruga"));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolTemat), tematy);
+    QCOMPARE(Kolumna(FOkno->Lista(), KolLP), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolArchiwum), (QStringList{"Tak", "", "", ""}));
+    QCOMPARE(FOkno->Lista().Tekst(0, KolumnyAktualnosci::KolTresc), QStringLiteral("Pierwsza linia\r\nDruga"));
 
     QTest::keyClick(FOkno->TabelaWpisow, Qt::Key_F10);
     QVERIFY(!FOkno->isVisible());
@@ -164,8 +158,8 @@ void TestAktualnosci::edycjaZamkniecieIPonowneOtwarcie()
     QVERIFY(plik.endsWith("</Items></Aktualnosci>"));
 
     Otworz();
-    QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), tematy);
-    QCOMPARE(FOkno->Lista().Tekst(0, "Tresc"), QStringLiteral("Pierwsza linia\r\nDruga"));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolTemat), tematy);
+    QCOMPARE(FOkno->Lista().Tekst(0, KolumnyAktualnosci::KolTresc), QStringLiteral("Pierwsza linia\r\nDruga"));
     FOkno->close();
 }
 
@@ -204,7 +198,7 @@ void TestAktualnosci::zapisNieudany()
     QCOMPARE(nagrywacz.komunikaty, (QStringList{blad, blad}));
     const QString pytanie = QStringLiteral("Dane nie zostały zapisane. Czy zamknąć formularz?");
     QCOMPARE(nagrywacz.pytania, (QStringList{pytanie, pytanie}));
-    QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), (QStringList{"stary", "nowy"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolTemat), (QStringList{"stary", "nowy"}));
 
     nagrywacz.odpowiedzi = {Odpowiedz::Tak};
     FOkno->close();
@@ -215,7 +209,7 @@ void TestAktualnosci::zapisNieudany()
 
     QFile::setPermissions(Plik(), QFile::ReadOwner | QFile::WriteOwner);
     Otworz();
-    QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), QStringList{"stary"});
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolTemat), QStringList{"stary"});
     FOkno->close();
 }
 
@@ -280,7 +274,7 @@ void TestAktualnosci::uszkodzonaLista()
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         QTest::keyClick(FOkno->TabelaWpisow, Qt::Key_Insert);
-        QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), QStringList{"Zjazd w Żninie"});
+        QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolTemat), QStringList{"Zjazd w Żninie"});
     }
     const QStringList przed = pliki();
     nagrywacz.odpowiedzi = {Odpowiedz::Nie};
@@ -301,7 +295,7 @@ void TestAktualnosci::uszkodzonaLista()
         QCOMPARE(nagrywacz.komunikaty.size(), 1);
         QVERIFY2(nagrywacz.komunikaty.first().startsWith(QStringLiteral("Nie można zapisać danych do pliku: ") + Plik()),
                  qPrintable(nagrywacz.komunikaty.first()));
-        QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), QStringList{"Zjazd w Żninie"});
+        QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolTemat), QStringList{"Zjazd w Żninie"});
         nagrywacz.odpowiedzi = {Odpowiedz::Tak};
         FOkno->close();
         QVERIFY(!FOkno->isVisible());
@@ -325,7 +319,7 @@ void TestAktualnosci::uszkodzonaLista()
                                                + kopie.first()});
     nagrywacz.komunikaty.clear();
     Otworz();
-    QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), QStringList{"Zjazd w Żninie"});
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolTemat), QStringList{"Zjazd w Żninie"});
     QCOMPARE(nagrywacz.komunikaty, QStringList());
 
     // Damaged again and saved again within the same minute: a second name.
@@ -374,16 +368,16 @@ void TestAktualnosci::sortowanie()
     };
     for (const Klik &k : kliki) {
         Q_EMIT FOkno->TabelaWpisow->horizontalHeader()->sectionClicked(k.kolumna);
-        QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), k.tematy);
-        QCOMPARE(Kolumna(FOkno->Lista(), "LP"), (QStringList{"1", "2", "3", "4", "5"}));
+        QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolTemat), k.tematy);
+        QCOMPARE(Kolumna(FOkno->Lista(), KolLP), (QStringList{"1", "2", "3", "4", "5"}));
         QCOMPARE(FOkno->Model()->KolumnaZnaku(), k.znak);
         QCOMPARE(FOkno->Model()->ObrazekZnaku(), k.obrazek);
-        QCOMPARE(FOkno->Lista().Tekst(FOkno->ZaznaczonyWiersz(), "Temat"), QStringLiteral("beta"));
+        QCOMPARE(FOkno->Lista().Tekst(FOkno->ZaznaczonyWiersz(), KolumnyAktualnosci::KolTemat), QStringLiteral("beta"));
     }
     FOkno->close();
     ListaSekcji zapisana;
     QVERIFY(FormXML->WczytajListe(SekcjaAktualnosci(), FKatalog, zapisana));
-    QCOMPARE(Kolumna(zapisana, "Temat"), kliki.last().tematy);
+    QCOMPARE(Kolumna(zapisana, KolumnyAktualnosci::KolTemat), kliki.last().tematy);
 }
 
 void TestAktualnosci::dialogNowaPozycja()
@@ -507,11 +501,11 @@ void TestAktualnosci::archiwum()
     FOkno->ZaznaczWiersz(0);
     QCOMPARE(FOkno->MPrzelacznik->text(), QStringLiteral("Przenieś do archiwum"));
     FOkno->SpeedButtonArch->click();
-    QCOMPARE(FOkno->Lista().Tekst(0, "Archiwum"), QStringLiteral("Tak"));
+    QCOMPARE(FOkno->Lista().Tekst(0, KolumnyAktualnosci::KolArchiwum), QStringLiteral("Tak"));
     QCOMPARE(FOkno->SpeedButtonArch->text(), QStringLiteral("Usuń z archiwum"));
     QCOMPARE(FOkno->MPrzelacznik->text(), QStringLiteral("Usuń z archiwum"));
     FOkno->MPrzelacznik->trigger();
-    QCOMPARE(FOkno->Lista().Tekst(0, "Archiwum"), QString());
+    QCOMPARE(FOkno->Lista().Tekst(0, KolumnyAktualnosci::KolArchiwum), QString());
     QCOMPARE(FOkno->SpeedButtonArch->text(), QStringLiteral("Przenieś do archiwum"));
     FOkno->ZaznaczWiersz(-1);
     QVERIFY(!FOkno->SpeedButtonArch->isEnabled());

@@ -10,6 +10,7 @@
 #include "sections/LinkiForm.h"
 #include "store/Daneogolne.h"
 #include "store/XMLModule.h"
+#include "wspolne/Listy.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Obrazki.h"
 #include "wspolne/Okna.h"
@@ -28,14 +29,6 @@
 #include <utility>
 
 namespace {
-
-QStringList Kolumna(const ListaSekcji &lista, const QString &kolumna)
-{
-    QStringList teksty;
-    for (int w = 0; w < lista.LiczbaWierszy(); ++w)
-        teksty.append(lista.Tekst(w, kolumna));
-    return teksty;
-}
 
 // A section window with its own entry dialog, both owned here.
 struct Okno
@@ -207,7 +200,7 @@ void TestCiekawostkiKalendarium::nowaPozycja()
     }
     QCOMPARE(okno->Lista().Wiersz(wiersz).Teksty, dodany);
     if (!daty.isEmpty())
-        QCOMPARE(Kolumna(okno->Lista(), "Data"), daty);
+        QCOMPARE(Kolumna(okno->Lista(), KolumnyKalendarium::KolData), daty);
     QCOMPARE(okno->Model()->index(wiersz, kolumnaPublikuj).data().toString(), QStringLiteral("Tak"));
 
     okno->ZaznaczWiersz(wiersz);
@@ -318,15 +311,15 @@ void TestCiekawostkiKalendarium::przesuwanie()
     QCOMPARE(okno->SpeedButtonGora->isEnabled(), wiersz > 0);
     QCOMPARE(okno->SpeedButtonDol->isEnabled(), wiersz < 2);
     (wGore ? okno->SpeedButtonGora : okno->SpeedButtonDol)->click();
-    QCOMPARE(Kolumna(okno->Lista(), "Nazwa"), po);
+    QCOMPARE(Kolumna(okno->Lista(), okno->Uklad().Sekcja->KolumnaNazwy), po);
     QCOMPARE(okno->ZaznaczonyWiersz(), zaznaczony);
     QCOMPARE(okno->SpeedButtonGora->isEnabled(), zaznaczony > 0);
     QCOMPARE(okno->SpeedButtonDol->isEnabled(), zaznaczony < 2);
     const bool przesunieto = po != QStringList{"a", "b", "c"};
     if (przesunieto || sekcja == QLatin1String("kalendarium"))
-        QCOMPARE(Kolumna(okno->Lista(), "LP"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(Kolumna(okno->Lista(), KolLP), (QStringList{"1", "2", "3"}));
     else
-        QCOMPARE(Kolumna(okno->Lista(), "LP"), (QStringList{"7", "8", "9"}));
+        QCOMPARE(Kolumna(okno->Lista(), KolLP), (QStringList{"7", "8", "9"}));
     okno->close();
 }
 
@@ -348,11 +341,11 @@ void TestCiekawostkiKalendarium::numeracjaPoWczytaniu()
     Okno o = Utworz(sekcja);
     TFormListy *okno = o.okno.get();
     Otworz(okno, {"a", "b", "c"}, {"3", "1", "2"});
-    QCOMPARE(Kolumna(okno->Lista(), "LP"), lp);
+    QCOMPARE(Kolumna(okno->Lista(), KolLP), lp);
     QCOMPARE(okno->TabelaWpisow->selectionMode() == QAbstractItemView::ExtendedSelection, wiele);
     // A header click never sorts.
     okno->TabelaWpisowColumnClick(2);
-    QCOMPARE(Kolumna(okno->Lista(), "Nazwa"), (QStringList{"a", "b", "c"}));
+    QCOMPARE(Kolumna(okno->Lista(), okno->Uklad().Sekcja->KolumnaNazwy), (QStringList{"a", "b", "c"}));
     okno->close();
     QVERIFY(CzytajPlik(FKatalog + okno->Uklad().Sekcja->NazwaPliku).contains("<Item LP=\"" + lp.first().toUtf8()
                                                                               + "\" Nazwa=\"a\""));

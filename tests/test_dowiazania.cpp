@@ -173,7 +173,7 @@ void TestDowiazania::listaWOknie()
     });
     QTest::keyClick(okno.TabelaWpisow, Qt::Key_Insert);
     QCOMPARE(okno.Lista().LiczbaWierszy(), 1);
-    QCOMPARE(okno.Lista().Tekst(0, QStringLiteral("Temat")), QStringLiteral("Zjazd w Żninie"));
+    QCOMPARE(okno.Lista().Tekst(0, KolumnyAktualnosci::KolTemat), QStringLiteral("Zjazd w Żninie"));
 
     // F10: not saved, told by name; the window stays with the entry.
     QTest::keyClick(okno.TabelaWpisow, Qt::Key_F10);
@@ -183,7 +183,7 @@ void TestDowiazania::listaWOknie()
                                                      + QStringLiteral(" (")),
              qPrintable(nagrywacz.komunikaty.first()));
     QCOMPARE(okno.Lista().LiczbaWierszy(), 1);
-    QCOMPARE(okno.Lista().Tekst(0, QStringLiteral("Temat")), QStringLiteral("Zjazd w Żninie"));
+    QCOMPARE(okno.Lista().Tekst(0, KolumnyAktualnosci::KolTemat), QStringLiteral("Zjazd w Żninie"));
 
     nagrywacz.odpowiedzi = {Odpowiedz::Tak};
     okno.close();

@@ -16,6 +16,7 @@
 #include "store/Guid.h"
 #include "store/XMLModule.h"
 #include "test_serwis_fikstura.h"
+#include "wspolne/Listy.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Obrazki.h"
 #include "wspolne/Okna.h"
@@ -134,14 +135,6 @@ QStringList Pozycje(const QMenu *menu)
         pozycje << (a->isSeparator() ? QStringLiteral("-")
                                      : (a->isEnabled() ? QStringLiteral("+") : QString()) + a->text());
     return pozycje;
-}
-
-QStringList Kolumna(const ListaSekcji &lista, const QString &kolumna)
-{
-    QStringList teksty;
-    for (int w = 0; w < lista.LiczbaWierszy(); ++w)
-        teksty.append(lista.Tekst(w, kolumna));
-    return teksty;
 }
 
 QString TekstDokumentu(const QString &sciezka)
@@ -322,7 +315,7 @@ void TestHistoriaBiogramy::uklad()
     menu->close();
     // Down moves the row, and the buttons follow it.
     Kliknij(okno->SpeedButtonDol);
-    QCOMPARE(Kolumna(okno->Lista(), QStringLiteral("Nazwa")), (QStringList{"Drugi", "Pierwszy", "Trzeci"}));
+    QCOMPARE(Kolumna(okno->Lista(), okno->Uklad().Sekcja->KolumnaNazwy), (QStringList{"Drugi", "Pierwszy", "Trzeci"}));
     QCOMPARE(okno->ZaznaczonyWiersz(), 1);
     QVERIFY(okno->SpeedButtonGora->isEnabled() && okno->SpeedButtonDol->isEnabled());
 
@@ -386,11 +379,11 @@ void TestHistoriaBiogramy::rozdzialZPrzejsciem()
     QCOMPARE(podpis, QStringLiteral("Velmora [Historia Rodziny - Ród z Żółkwi] "));
 
     // Inserted above the selected row, selected, numbered.
-    QCOMPARE(Kolumna(okno.Lista(), "Nazwa"), QStringList({"Ród z Żółkwi", "Stary rozdział"}));
-    QCOMPARE(Kolumna(okno.Lista(), "LP"), QStringList({"1", "2"}));
+    QCOMPARE(Kolumna(okno.Lista(), KolumnyHistoriiRodziny::KolNazwa), QStringList({"Ród z Żółkwi", "Stary rozdział"}));
+    QCOMPARE(Kolumna(okno.Lista(), KolLP), QStringList({"1", "2"}));
     QCOMPARE(okno.ZaznaczonyWiersz(), 0);
-    QCOMPARE(okno.Lista().Tekst(0, "Publikuj"), QStringLiteral("Tak"));
-    const QString nazwa = okno.Lista().Tekst(0, "NazwaPliku");
+    QCOMPARE(okno.Lista().Tekst(0, KolumnyHistoriiRodziny::KolPublikuj), QStringLiteral("Tak"));
+    const QString nazwa = okno.Lista().Tekst(0, KolumnyHistoriiRodziny::KolNazwaPliku);
     if (zapisz) {
         QVERIFY2(nazwa.endsWith(QLatin1String(".rvf")) && JestGuidem(nazwa.chopped(4)), qPrintable(nazwa));
         QCOMPARE(TekstDokumentu(FKatalog + "historia/" + nazwa), QStringLiteral("Pierwsze wzmianki"));
@@ -463,11 +456,12 @@ void TestHistoriaBiogramy::import()
         return;
     }
     QCOMPARE(nagrywacz.komunikaty, QStringList());
-    QCOMPARE(Kolumna(okno.Lista(), "Nazwa"), QStringList({"Historia", "Historia", "Istniejący"}));
-    QCOMPARE(Kolumna(okno.Lista(), "Publikuj"), QStringList({"Tak", "Tak", ""}));
-    QCOMPARE(Kolumna(okno.Lista(), "LP"), QStringList({"1", "2", "3"}));
+    QCOMPARE(Kolumna(okno.Lista(), KolumnyHistoriiRodziny::KolNazwa),
+             QStringList({"Historia", "Historia", "Istniejący"}));
+    QCOMPARE(Kolumna(okno.Lista(), KolumnyHistoriiRodziny::KolPublikuj), QStringList({"Tak", "Tak", ""}));
+    QCOMPARE(Kolumna(okno.Lista(), KolLP), QStringList({"1", "2", "3"}));
     QCOMPARE(okno.ZaznaczonyWiersz(), 0);
-    const QStringList nazwy = Kolumna(okno.Lista(), "NazwaPliku").mid(0, 2);
+    const QStringList nazwy = Kolumna(okno.Lista(), KolumnyHistoriiRodziny::KolNazwaPliku).mid(0, 2);
     QVERIFY(nazwy.at(0) != nazwy.at(1));
     for (int w = 0; w < 2; ++w) {
         QVERIFY(JestGuidem(nazwy.at(w).chopped(4)));
@@ -510,7 +504,7 @@ void TestHistoriaBiogramy::usuwanieRozdzialow()
     usun(1);  // D
     QVERIFY(QFileInfo::exists(FKatalog + "poza.rvf"));
     QCOMPARE(PlikiFolderu(historia), QStringList({"inny.rvf", "wspolny.rvf"}));
-    QCOMPARE(Kolumna(okno.Lista(), "Nazwa"), QStringList{"C"});
+    QCOMPARE(Kolumna(okno.Lista(), KolumnyHistoriiRodziny::KolNazwa), QStringList{"C"});
     QCOMPARE(nagrywacz.pytania, QStringList({"Czy usunąć? [A]", "Czy usunąć? [B]", "Czy usunąć? [E]",
                                              "Czy usunąć? [D]"}));
 
@@ -518,7 +512,7 @@ void TestHistoriaBiogramy::usuwanieRozdzialow()
     KliknijWiersz(&okno, 0);
     QVERIFY(WybierzZPopup(&okno, okno.MUsunOpis));
     QCOMPARE(PlikiFolderu(historia), QStringList{"inny.rvf"});
-    QCOMPARE(okno.Lista().Tekst(0, "NazwaPliku"), QString());
+    QCOMPARE(okno.Lista().Tekst(0, KolumnyHistoriiRodziny::KolNazwaPliku), QString());
     QCOMPARE(okno.Lista().Ikona(0), IkonaBrak);
     QVERIFY(!okno.MUsunOpis->isEnabled());
     QCOMPARE(nagrywacz.pytania.size(), 4);
@@ -569,7 +563,7 @@ void TestHistoriaBiogramy::enterNaBiogramie()
     QCOMPARE(tryb, TrybEdytora::Biogram);
     QCOMPARE(podpis, QStringLiteral("Velmora [Edycja biogramu - Anna Żółkiewska] "));
     QCOMPARE(tekst, QStringLiteral("Życiorys Anny"));
-    QCOMPARE(okno.Lista().Tekst(1, "NazwaPliku"), QStringLiteral("anna.rvf"));
+    QCOMPARE(okno.Lista().Tekst(1, KolumnyBiogramow::KolNazwaPliku), QStringLiteral("anna.rvf"));
     okno.close();
     QCOMPARE(nagrywacz.komunikaty, QStringList());
 }
@@ -652,8 +646,8 @@ void TestHistoriaBiogramy::zdjecieBiogramu()
     QVERIFY(wybrano || plik.isEmpty());
 
     // Only the photograph follows a dialog closed with "Zamknij".
-    QCOMPARE(okno.Lista().Tekst(0, "Nazwa"), QStringLiteral("Jan"));
-    const QString foto = okno.Lista().Tekst(0, "FotoPliku");
+    QCOMPARE(okno.Lista().Tekst(0, KolumnyBiogramow::KolNazwa), QStringLiteral("Jan"));
+    const QString foto = okno.Lista().Tekst(0, KolumnyBiogramow::KolFotoPliku);
     if (!udane) {
         QCOMPARE(nagrywacz.komunikaty, QStringList{QStringLiteral("Nie można przygotować zdjęcia z pliku! [") + plik
                                                    + QStringLiteral("]\nPowód: ") + powod});
@@ -693,7 +687,7 @@ void TestHistoriaBiogramy::zdjecieBiogramu()
             Kliknij(d->Button2);  // "Zapisz"
         });
         Kliknij(okno.SpeedButtonEdytuj);
-        const QString nowe = okno.Lista().Tekst(0, "FotoPliku");
+        const QString nowe = okno.Lista().Tekst(0, KolumnyBiogramow::KolFotoPliku);
         QVERIFY(nowe != foto);
         QCOMPARE(PlikiFolderu(biogramy), QStringList{nowe});
     }
@@ -778,7 +772,7 @@ void TestHistoriaBiogramy::usuwanieBiogramow()
         nagrywacz.odpowiedziOkna = {true};
         Klawisz(Qt::Key_Delete);
     }
-    QCOMPARE(Kolumna(okno.Lista(), "Nazwa"), QStringList{"Ewa"});
+    QCOMPARE(Kolumna(okno.Lista(), KolumnyBiogramow::KolNazwa), QStringList{"Ewa"});
     QCOMPARE(PlikiFolderu(biogramy), QStringList({"anna.rvf", "wspolne.jpg"}));
     QVERIFY(QFileInfo::exists(FKatalog + "poza.jpg"));
     okno.close();

@@ -18,6 +18,7 @@
 #include "test_publikacja_fikstura.h"
 #include "test_serwis_fikstura.h"
 #include "wspolne/KlientTestowy.h"
+#include "wspolne/Listy.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Obrazki.h"
 #include "wspolne/Okna.h"
@@ -118,14 +119,6 @@ QByteArray Element(const QStringList &p)
     return "<Item LP=\"0\" Nazwa=\"" + p.value(0).toUtf8() + "\" Grupa=\"" + p.value(1).toUtf8()
         + "\" Publikacja=\"" + p.value(2).toUtf8() + "\" URL=\"" + p.value(3).toUtf8() + "\" Tresc=\"\" SerwerPlik=\""
         + p.value(4).toUtf8() + "\"/>";
-}
-
-QStringList Kolumna(const ListaSekcji &lista, const QString &kolumna)
-{
-    QStringList teksty;
-    for (int w = 0; w < lista.LiczbaWierszy(); ++w)
-        teksty.append(lista.Tekst(w, kolumna));
-    return teksty;
 }
 
 QStringList Pozycje(const QComboBox *lista)
@@ -327,14 +320,15 @@ void TestLinki::nowyIZapisany()
         d->Button2->click();
     });
     FOkno->MDodajClick();
-    QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), (QStringList{"Kuzyni", "Drzewo", "Sąsiedzi", "Plan rodu"}));
-    QCOMPARE(Kolumna(FOkno->Lista(), "LP"), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyOdsylaczy::KolNazwa),
+             (QStringList{"Kuzyni", "Drzewo", "Sąsiedzi", "Plan rodu"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolLP), (QStringList{"1", "2", "3", "4"}));
     const int w = 3;
-    QCOMPARE(FOkno->Lista().Tekst(w, "Grupa"), QStringLiteral("Dokumenty"));
-    QCOMPARE(FOkno->Lista().Tekst(w, "Publikacja"), QStringLiteral("Tak"));
-    QCOMPARE(FOkno->Lista().Tekst(w, "URL"), pdf);
-    QCOMPARE(FOkno->Lista().Tekst(w, "Tresc"), QStringLiteral("Pierwsza\r\nDruga"));
-    const QString serwer = FOkno->Lista().Tekst(w, "SerwerPlik");
+    QCOMPARE(FOkno->Lista().Tekst(w, KolumnyOdsylaczy::KolGrupa), QStringLiteral("Dokumenty"));
+    QCOMPARE(FOkno->Lista().Tekst(w, KolumnyOdsylaczy::KolPublikacja), QStringLiteral("Tak"));
+    QCOMPARE(FOkno->Lista().Tekst(w, KolumnyOdsylaczy::KolURL), pdf);
+    QCOMPARE(FOkno->Lista().Tekst(w, KolumnyOdsylaczy::KolTresc), QStringLiteral("Pierwsza\r\nDruga"));
+    const QString serwer = FOkno->Lista().Tekst(w, KolumnyOdsylaczy::KolSerwerPlik);
     QVERIFY(JestGuidem(serwer.left(36)));
     QCOMPARE(serwer.mid(36), QStringLiteral(".pdf"));
 
@@ -350,12 +344,12 @@ void TestLinki::nowyIZapisany()
         d->Button2->click();
     });
     FOkno->MEdytujClick();
-    const QString druga = FOkno->Lista().Tekst(w, "SerwerPlik");
+    const QString druga = FOkno->Lista().Tekst(w, KolumnyOdsylaczy::KolSerwerPlik);
     QVERIFY(JestGuidem(druga.left(36)));
     QVERIFY(druga != serwer);
-    QCOMPARE(FOkno->Lista().Tekst(w, "URL"), pdf);
-    QCOMPARE(FOkno->Lista().Tekst(w, "Tresc"), QStringLiteral("Pierwsza\r\nDruga"));
-    QCOMPARE(FOkno->Lista().Tekst(w, "LP"), QStringLiteral("4"));
+    QCOMPARE(FOkno->Lista().Tekst(w, KolumnyOdsylaczy::KolURL), pdf);
+    QCOMPARE(FOkno->Lista().Tekst(w, KolumnyOdsylaczy::KolTresc), QStringLiteral("Pierwsza\r\nDruga"));
+    QCOMPARE(FOkno->Lista().Tekst(w, KolLP), QStringLiteral("4"));
 
     FOkno->close();
     QVERIFY(nagrywacz.komunikaty.isEmpty());
@@ -427,7 +421,7 @@ void TestLinki::adresStrony()
         &bylo);
     FOkno->MDodajClick();
     QVERIFY(bylo);
-    QCOMPARE(Kolumna(FOkno->Lista(), "URL"), QStringList{url});
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyOdsylaczy::KolURL), QStringList{url});
 
     FOkno->ZaznaczWiersz(0);
     NaOknie<TFormEdycjaLinki>([&](TFormEdycjaLinki *d) {
@@ -488,13 +482,16 @@ void TestLinki::sortowanieWgNazwy()
 {
     Otworz({{"Łódź"}, {"Mazury"}, {"Lublin"}, {"Ala"}, {"łąka"}});
     FOkno->TabelaWpisowColumnClick(2);  // "Nazwa"
-    QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), (QStringList{"Ala", "Lublin", "łąka", "Łódź", "Mazury"}));
-    QCOMPARE(Kolumna(FOkno->Lista(), "LP"), (QStringList{"1", "2", "3", "4", "5"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyOdsylaczy::KolNazwa),
+             (QStringList{"Ala", "Lublin", "łąka", "Łódź", "Mazury"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolLP), (QStringList{"1", "2", "3", "4", "5"}));
     FOkno->TabelaWpisowColumnClick(2);
-    QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), (QStringList{"Mazury", "Łódź", "łąka", "Lublin", "Ala"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyOdsylaczy::KolNazwa),
+             (QStringList{"Mazury", "Łódź", "łąka", "Lublin", "Ala"}));
     // "Publikacja" does not sort.
     FOkno->TabelaWpisowColumnClick(4);
-    QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), (QStringList{"Mazury", "Łódź", "łąka", "Lublin", "Ala"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyOdsylaczy::KolNazwa),
+             (QStringList{"Mazury", "Łódź", "łąka", "Lublin", "Ala"}));
     FOkno->close();
 }
 
@@ -513,8 +510,8 @@ void TestLinki::sortowanieKolumn()
     Otworz({{"a", "Znajomi", "", "http://c.pl"}, {"b", "Rodzina", "", "/home/jan/plan.pdf"},
             {"c", "Dokumenty", "", "http://b.pl"}});
     FOkno->TabelaWpisowColumnClick(kolumna);
-    QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), nazwy);
-    QCOMPARE(Kolumna(FOkno->Lista(), "LP"), (QStringList{"1", "2", "3"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyOdsylaczy::KolNazwa), nazwy);
+    QCOMPARE(Kolumna(FOkno->Lista(), KolLP), (QStringList{"1", "2", "3"}));
     FOkno->close();
 }
 
@@ -596,7 +593,7 @@ void TestLinki::jednaRegula()
     QVERIFY(fikstura::ZapiszListe(SekcjaOdsylacze(), FKatalog, {{"Odsyłacz", "", "Tak", adres, "", serwer}}));
     FOkno->UstawKatalog(FKatalog);
     FOkno->show();
-    QCOMPARE(FOkno->Lista().Tekst(0, "URL"), adres);
+    QCOMPARE(FOkno->Lista().Tekst(0, KolumnyOdsylaczy::KolURL), adres);
     FOkno->ZaznaczWiersz(0);
     FOkno->Otwrz1->trigger();
     const QString otwarty = wstaw(r.Otwarty);

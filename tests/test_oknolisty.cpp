@@ -110,7 +110,7 @@ QStringList TestOknoListy::Nazwy() const
 {
     QStringList nazwy;
     for (int w = 0; w < FOkno->Lista().LiczbaWierszy(); ++w)
-        nazwy.append(FOkno->Lista().Tekst(w, "Nazwa"));
+        nazwy.append(FOkno->Lista().Tekst(w, KolumnyCiekawostek::KolNazwa));
     return nazwy;
 }
 
@@ -198,14 +198,14 @@ void TestOknoListy::przelacznikPublikacji()
     FOkno->ZaznaczWiersz(0);
     QCOMPARE(FOkno->MPrzelacznik->text(), QStringLiteral("Dodaj do publikacji"));
     FOkno->MPrzelacznik->trigger();
-    QCOMPARE(FOkno->Lista().Tekst(0, "Publikuj"), QStringLiteral("Tak"));
+    QCOMPARE(FOkno->Lista().Tekst(0, KolumnyCiekawostek::KolPublikuj), QStringLiteral("Tak"));
     QCOMPARE(FOkno->MPrzelacznik->text(), QStringLiteral("Usuń z publikacji"));
     FOkno->MPrzelacznik->trigger();
-    QCOMPARE(FOkno->Lista().Tekst(0, "Publikuj"), QString());
+    QCOMPARE(FOkno->Lista().Tekst(0, KolumnyCiekawostek::KolPublikuj), QString());
     FOkno->ZaznaczWiersz(-1);
     QVERIFY(!FOkno->MPrzelacznik->isEnabled());
     FOkno->PrzelaczPublikacje();
-    QCOMPARE(FOkno->Lista().Tekst(0, "Publikuj"), QString());
+    QCOMPARE(FOkno->Lista().Tekst(0, KolumnyCiekawostek::KolPublikuj), QString());
     FOkno->close();
 }
 
@@ -283,7 +283,7 @@ void TestOknoListy::ogromnaWartosc()
         FOkno->UstawKatalog(FSrodowisko.katalog() + QStringLiteral("/"));
         FOkno->show();
         QVERIFY(QTest::qWaitForWindowExposed(FOkno));
-        QCOMPARE(FOkno->Lista().Tekst(1, "Nazwa"), ogromna);
+        QCOMPARE(FOkno->Lista().Tekst(1, KolumnyCiekawostek::KolNazwa), ogromna);
         FOkno->ZaznaczWiersz(1);
         QVERIFY(!FOkno->grab().isNull());
         const QString widac = FOkno->Model()->index(1, 2).data().toString();
@@ -302,7 +302,7 @@ void TestOknoListy::ogromnaWartosc()
     ListaSekcji zapisana;
     QVERIFY(TFormXML().WczytajListe(SekcjaCiekawostki(), FSrodowisko.katalog() + QStringLiteral("/"), zapisana));
     QCOMPARE(zapisana.LiczbaWierszy(), 2);
-    QVERIFY(zapisana.Tekst(1, "Nazwa") == ogromna);
+    QVERIFY(zapisana.Tekst(1, KolumnyCiekawostek::KolNazwa) == ogromna);
 }
 
 // After a failed save the question whether to close has "Nie" as its
@@ -367,7 +367,7 @@ void TestOknoListy::zapisNieudany_enterZostawiaOkno()
     ListaSekcji zapisana;
     QVERIFY(TFormXML().WczytajListe(SekcjaCiekawostki(), katalog + QStringLiteral("/"), zapisana));
     QCOMPARE(zapisana.LiczbaWierszy(), 3);
-    QCOMPARE(zapisana.Tekst(2, "Nazwa"), QStringLiteral("N"));
+    QCOMPARE(zapisana.Tekst(2, KolumnyCiekawostek::KolNazwa), QStringLiteral("N"));
 }
 
 QTEST_MAIN(TestOknoListy)
