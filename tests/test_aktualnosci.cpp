@@ -419,25 +419,26 @@ void TestAktualnosci::dialogNowaPozycja()
 
 void TestAktualnosci::dialogDataNiezaleznaOdUstawien()
 {
+    using namespace KolumnyAktualnosci;  // rows: LP, Data, Archiwum, Temat, Tresc
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     TFormEdycjaAktualnosci dialog;
     // A non-breaking space in the text survives the dialog.
     const QString tresc = QStringLiteral("w\u00a0domu\r\nb");
-    dialog.UstawDane(QStringLiteral("t"), QStringLiteral("24-12-2015"), tresc, QStringLiteral("Tak"));
+    dialog.UstawWiersz({"1", "24-12-2015", "Tak", "t", tresc});
     QCOMPARE(dialog.AktData->date(), QDate(2015, 12, 24));
     QVERIFY(dialog.CheckBoxArchiwum->isChecked());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Aktualności [Edycja]"));
     dialog.Button2Click();
-    QCOMPARE(dialog.Data(), QStringLiteral("24-12-2015"));
-    QCOMPARE(dialog.Tresc(), tresc);
-    QCOMPARE(dialog.Archiwum(), QStringLiteral("Tak"));
+    QCOMPARE(dialog.Wiersz().at(KolData), QStringLiteral("24-12-2015"));
+    QCOMPARE(dialog.Wiersz().at(KolTresc), tresc);
+    QCOMPARE(dialog.Wiersz().at(KolArchiwum), QStringLiteral("Tak"));
 
-    dialog.UstawDane(QStringLiteral("t"), QString(), QString(), QStringLiteral("tak"));
+    dialog.UstawWiersz({"1", "", "tak", "t", ""});
     QCOMPARE(dialog.AktData->date(), QDate::currentDate());
     QVERIFY(!dialog.CheckBoxArchiwum->isChecked());
     dialog.Button2Click();
-    QCOMPARE(dialog.Data(), TekstDatyAktualnosci(QDate::currentDate()));
-    QCOMPARE(dialog.Archiwum(), QString());
+    QCOMPARE(dialog.Wiersz().at(KolData), TekstDatyAktualnosci(QDate::currentDate()));
+    QCOMPARE(dialog.Wiersz().at(KolArchiwum), QString());
 }
 
 void TestAktualnosci::dataWpisana_data()
@@ -466,13 +467,14 @@ void TestAktualnosci::dataWpisana_data()
 // stored as typed.
 void TestAktualnosci::dataWpisana()
 {
+    using namespace KolumnyAktualnosci;  // rows: LP, Data, Archiwum, Temat, Tresc
     QFETCH(bool, polski);
     QFETCH(int, znak);
     QFETCH(QString, wpis);
     QFETCH(QString, data);
     QLocale::setDefault(polski ? QLocale(QLocale::Polish, QLocale::Poland) : QLocale::c());
     TFormEdycjaAktualnosci dialog;
-    dialog.UstawDane(QStringLiteral("t"), QStringLiteral("14-12-2026"), QString(), QString());
+    dialog.UstawWiersz({"1", "14-12-2026", "", "t", ""});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QCOMPARE(QApplication::focusWidget(), dialog.AktTemat);
@@ -489,7 +491,7 @@ void TestAktualnosci::dataWpisana()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(dialog.Data(), data);
+    QCOMPARE(dialog.Wiersz().at(KolData), data);
 }
 
 void TestAktualnosci::archiwum()

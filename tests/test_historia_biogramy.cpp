@@ -731,7 +731,7 @@ void TestHistoriaBiogramy::nowyBiogram()
             static_cast<QDialog *>(f)->accept();
         });
         Kliknij(d->SpeedButtonWstaw);
-        zdjecie = d->FotoPliku();
+        zdjecie = d->Wiersz().at(KolumnyBiogramow::KolFotoPliku);
         QVERIFY(QFileInfo::exists(FKatalog + "biogramy/" + zdjecie));
         Kliknij(zapisz ? d->Button2 : d->Button1);
     });

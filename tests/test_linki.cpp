@@ -45,6 +45,15 @@
 
 namespace {
 
+// A link's row for its dialog: a name and an address, nothing else.
+QStringList WierszOdsylacza(const QString &nazwa, const QString &url)
+{
+    QStringList wiersz(SekcjaOdsylacze().Kolumny.size());
+    wiersz[KolumnyOdsylaczy::KolNazwa] = nazwa;
+    wiersz[KolumnyOdsylaczy::KolURL] = url;
+    return wiersz;
+}
+
 // One address and what each place makes of it. "@" in an address stands
 // for an existing document of the test. An empty target: no link (the name
 // as plain text), nothing opened (a message instead), the link's text only.
@@ -270,9 +279,8 @@ void TestLinki::rodzajOdsylacza()
     QFETCH(QString, url);
     QFETCH(bool, wSieci);
     // The opposite state first, so that nothing is left from before.
-    FDialog->UstawDane(QStringLiteral("x"), QString(), wSieci ? QStringLiteral("/a") : QStringLiteral("http://a"),
-                       QString(), nullptr, QString());
-    FDialog->UstawDane(nazwa, QString(), url, QString(), nullptr, QString());
+    FDialog->UstawWiersz(WierszOdsylacza(QStringLiteral("x"), wSieci ? QStringLiteral("/a") : QStringLiteral("http://a")));
+    FDialog->UstawWiersz(WierszOdsylacza(nazwa, url));
     const RodzajOdsylacza rodzaj = RodzajAdresu(url);
     QCOMPARE(rodzaj == RodzajOdsylacza::Sieciowy || rodzaj == RodzajOdsylacza::Inny, wSieci && !nazwa.isEmpty());
     QCOMPARE(FDialog->RadioButtonWWW->isChecked(), wSieci);
@@ -362,19 +370,18 @@ void TestLinki::zapisBierzeWybranePole()
 {
     // Switching the options moves nothing between the two edits: the edit
     // of the checked option is taken, the other dropped.
-    FDialog->UstawDane(QStringLiteral("a"), QString(), QStringLiteral("http://kowalscy.pl"), QString(), nullptr,
-                       QString());
+    FDialog->UstawWiersz(WierszOdsylacza(QStringLiteral("a"), QStringLiteral("http://kowalscy.pl")));
     FDialog->RadioButtonLokal->click();
     QVERIFY(FDialog->AdvFileNameEditPlik->text().isEmpty());
     FDialog->AdvFileNameEditPlik->setText(QStringLiteral("/home/jan/a.doc"));
     FDialog->Button2->click();
     QCOMPARE(FDialog->result(), int(QDialog::Accepted));
-    QCOMPARE(FDialog->URL(), QStringLiteral("/home/jan/a.doc"));
+    QCOMPARE(FDialog->Wiersz().at(KolumnyOdsylaczy::KolURL), QStringLiteral("/home/jan/a.doc"));
 
     FDialog->RadioButtonWWW->click();
     QCOMPARE(FDialog->AdvEditURL->text(), QStringLiteral("http://kowalscy.pl"));
     FDialog->Button2->click();
-    QCOMPARE(FDialog->URL(), QStringLiteral("http://kowalscy.pl"));
+    QCOMPARE(FDialog->Wiersz().at(KolumnyOdsylaczy::KolURL), QStringLiteral("http://kowalscy.pl"));
 }
 
 void TestLinki::adresStrony_data()
@@ -448,7 +455,7 @@ void TestLinki::adresStrony()
 void TestLinki::pustaNazwa()
 {
     NagrywaczKomunikatow nagrywacz;
-    FDialog->UstawDane(QString(), QString(), QString(), QString(), nullptr, QString());
+    FDialog->UstawWiersz(WierszOdsylacza(QString(), QString()));
     FDialog->show();
     FDialog->AdvEditURL->setFocus();
     FDialog->Button2->click();
@@ -528,7 +535,7 @@ void TestLinki::wskazaniePliku()
     const QString plik = FSrodowisko.katalog() + QStringLiteral("/plan rodu.pdf");
     QVERIFY(ZapiszPlik(plik, "%PDF-1.4"));
     const QString przed = QStringLiteral("/nie/ma/takiego.doc");
-    FDialog->UstawDane(QStringLiteral("Plan"), QString(), przed, QString(), nullptr, QString());
+    FDialog->UstawWiersz(WierszOdsylacza(QStringLiteral("Plan"), przed));
     QVERIFY(FDialog->RadioButtonLokal->isChecked());
     bool bylo = false;
     NaOknie<QFileDialog>(
@@ -543,7 +550,7 @@ void TestLinki::wskazaniePliku()
     QVERIFY(bylo);
     QCOMPARE(FDialog->AdvFileNameEditPlik->text(), wybrany ? plik : przed);
     FDialog->Button2->click();
-    QCOMPARE(FDialog->URL(), wybrany ? plik : przed);
+    QCOMPARE(FDialog->Wiersz().at(KolumnyOdsylaczy::KolURL), wybrany ? plik : przed);
 }
 
 void TestLinki::jednaRegula_data()
@@ -575,7 +582,7 @@ void TestLinki::jednaRegula()
 
     // The dialog: a file of this computer in the file edit, any other
     // address in the address edit.
-    FDialog->UstawDane(QStringLiteral("Odsyłacz"), QString(), adres, QString(), nullptr, QString());
+    FDialog->UstawWiersz(WierszOdsylacza(QStringLiteral("Odsyłacz"), adres));
     const bool plik = r.Otwarty.startsWith(QLatin1String("plik:"));
     QCOMPARE(FDialog->RadioButtonLokal->isChecked(), plik);
     QCOMPARE(FDialog->AdvEditURL->text(), plik ? QString() : adres);
