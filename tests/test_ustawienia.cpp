@@ -80,6 +80,7 @@ private:
     std::unique_ptr<SrodowiskoTestowe> FSrodowisko;
     std::unique_ptr<NagrywaczKomunikatow> FKomunikaty;
     std::unique_ptr<NagrywaczPowloki> FPowloka;
+    std::unique_ptr<TFormEdytorDanych> FEdytorDanych;
 };
 
 void TestUstawienia::init()
@@ -92,8 +93,9 @@ void TestUstawienia::init()
 
 void TestUstawienia::cleanup()
 {
+    FEdytorDanych.reset();
     for (QDialog **okno : {reinterpret_cast<QDialog **>(&FormUstawieniaprogramu),
-                           reinterpret_cast<QDialog **>(&OProgramie), reinterpret_cast<QDialog **>(&FormEdytorDanych)}) {
+                           reinterpret_cast<QDialog **>(&OProgramie)}) {
         delete *okno;
         *okno = nullptr;
     }
@@ -255,8 +257,8 @@ void TestUstawienia::edytor_wczytajIZapisz()
     if (istnieje)
         QVERIFY(ZapiszPlik(sciezka, plik));
 
-    FormEdytorDanych = new TFormEdytorDanych;
-    FormEdytorDanych->UstawPlik(sciezka);
+    FEdytorDanych = std::make_unique<TFormEdytorDanych>();
+    FEdytorDanych->UstawPlik(sciezka);
     QString pokazany;
     NaOknie<TFormEdytorDanych>([&](TFormEdytorDanych *okno) {
         QVERIFY(QTest::qWaitForWindowActive(okno));
@@ -267,7 +269,7 @@ void TestUstawienia::edytor_wczytajIZapisz()
         Pisz(dopisz);
         QTest::mouseClick(okno->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
     });
-    const int wynik = FormEdytorDanych->exec();
+    const int wynik = FEdytorDanych->exec();
     QCOMPARE(pokazany, memo);
     QCOMPARE(wynik, int(TFormEdytorDanych::WynikZapisano));
     QCOMPARE(CzytajPlik(sciezka), zapisany);
@@ -280,7 +282,7 @@ void TestUstawienia::edytor_wczytajIZapisz()
         Pisz(QStringLiteral("nie zapisze się"));
         QTest::mouseClick(okno->findChild<QPushButton *>(QStringLiteral("Button2")), Qt::LeftButton);
     });
-    QCOMPARE(FormEdytorDanych->exec(), int(TFormEdytorDanych::WynikZamknieto));
+    QCOMPARE(FEdytorDanych->exec(), int(TFormEdytorDanych::WynikZamknieto));
     QCOMPARE(pokazany, memo + dopisz);
     QCOMPARE(CzytajPlik(sciezka), zapisany);
 }
@@ -289,7 +291,7 @@ void TestUstawienia::edytor_wczytajIZapisz()
 // grows to what its layout needs.
 void TestUstawienia::edytor_bezPliku()
 {
-    FormEdytorDanych = new TFormEdytorDanych;
+    FEdytorDanych = std::make_unique<TFormEdytorDanych>();
     QString pokazany, tytul;
     QSize rozmiar, minimum;
     NaOknie<TFormEdytorDanych>([&](TFormEdytorDanych *okno) {
@@ -300,7 +302,7 @@ void TestUstawienia::edytor_bezPliku()
         minimum = okno->minimumSizeHint();
         QTest::keyClick(Fokus(), Qt::Key_Escape);
     });
-    QCOMPARE(FormEdytorDanych->exec(), int(TFormEdytorDanych::WynikZamknieto));
+    QCOMPARE(FEdytorDanych->exec(), int(TFormEdytorDanych::WynikZamknieto));
     QCOMPARE(pokazany, QStringLiteral("MemoTekst"));
     QCOMPARE(tytul, QStringLiteral("Edycja"));
     QCOMPARE(rozmiar, QSize(694, 480).expandedTo(minimum));
@@ -309,15 +311,15 @@ void TestUstawienia::edytor_bezPliku()
 void TestUstawienia::edytor_bledy()
 {
     const QString t = FSrodowisko->katalog();
-    FormEdytorDanych = new TFormEdytorDanych;
-    auto *tekst = FormEdytorDanych->findChild<QPlainTextEdit *>(QStringLiteral("MemoTekst"));
-    auto *zapisz = FormEdytorDanych->findChild<QPushButton *>(QStringLiteral("Button1"));
+    FEdytorDanych = std::make_unique<TFormEdytorDanych>();
+    auto *tekst = FEdytorDanych->findChild<QPlainTextEdit *>(QStringLiteral("MemoTekst"));
+    auto *zapisz = FEdytorDanych->findChild<QPushButton *>(QStringLiteral("Button1"));
 
     // A read-only file: the message, the window stays open, the file as it was.
     const QString tylkoOdczyt = t + QStringLiteral("/tylko.txt");
     QVERIFY(ZapiszPlik(tylkoOdczyt, "stare\r\n"));
     QFile::setPermissions(tylkoOdczyt, QFileDevice::ReadOwner);
-    FormEdytorDanych->UstawPlik(tylkoOdczyt);
+    FEdytorDanych->UstawPlik(tylkoOdczyt);
     bool otwarte = false;
     NaOknie<TFormEdytorDanych>([&](TFormEdytorDanych *okno) {
         QVERIFY(QTest::qWaitForWindowActive(okno));
@@ -325,7 +327,7 @@ void TestUstawienia::edytor_bledy()
         QTest::mouseClick(zapisz, Qt::LeftButton);
         otwarte = okno->isVisible();
     });
-    QCOMPARE(FormEdytorDanych->exec(), int(TFormEdytorDanych::WynikZamknieto));
+    QCOMPARE(FEdytorDanych->exec(), int(TFormEdytorDanych::WynikZamknieto));
     QFile::setPermissions(tylkoOdczyt, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QVERIFY(otwarte);
     QCOMPARE(FKomunikaty->komunikaty,
@@ -336,14 +338,14 @@ void TestUstawienia::edytor_bledy()
     // A folder where none may be written: the message, nothing created.
     FKomunikaty->komunikaty.clear();
     const QString bezFolderu = t + QStringLiteral("/brak/plik.txt");
-    FormEdytorDanych->UstawPlik(bezFolderu);
+    FEdytorDanych->UstawPlik(bezFolderu);
     NaOknie<TFormEdytorDanych>([&](TFormEdytorDanych *okno) {
         QVERIFY(QTest::qWaitForWindowActive(okno));
         Pisz(QStringLiteral("x"));
         QTest::mouseClick(zapisz, Qt::LeftButton);
         otwarte = okno->isVisible();
     });
-    FormEdytorDanych->exec();
+    FEdytorDanych->exec();
     QVERIFY(otwarte);
     QCOMPARE(FKomunikaty->komunikaty.size(), 1);
     QVERIFY(FKomunikaty->komunikaty.first().startsWith(QStringLiteral("Nie można zapisać pliku: ") + bezFolderu
@@ -355,7 +357,7 @@ void TestUstawienia::edytor_bledy()
     FKomunikaty->komunikaty.clear();
     const QString folder = t + QStringLiteral("/folder");
     QDir().mkpath(folder);
-    FormEdytorDanych->UstawPlik(folder);
+    FEdytorDanych->UstawPlik(folder);
     bool zapiszAktywny = true;
     NaOknie<TFormEdytorDanych>([&](TFormEdytorDanych *okno) {
         QVERIFY(QTest::qWaitForWindowActive(okno));
@@ -364,7 +366,7 @@ void TestUstawienia::edytor_bledy()
         QTest::keyClick(Fokus(), Qt::Key_Return);
         otwarte = okno->isVisible();
     });
-    FormEdytorDanych->exec();
+    FEdytorDanych->exec();
     QVERIFY(!zapiszAktywny);
     QCOMPARE(tekst->toPlainText(), QString());
     QCOMPARE(FKomunikaty->komunikaty, QStringList{QStringLiteral("Nie można odczytać pliku: ") + folder});
@@ -373,14 +375,14 @@ void TestUstawienia::edytor_bledy()
     // A good file afterwards can be saved again.
     FKomunikaty->komunikaty.clear();
     const QString dobry = t + QStringLiteral("/dobry.txt");
-    FormEdytorDanych->UstawPlik(dobry);
+    FEdytorDanych->UstawPlik(dobry);
     NaOknie<TFormEdytorDanych>([&](TFormEdytorDanych *okno) {
         QVERIFY(QTest::qWaitForWindowActive(okno));
         Pisz(QStringLiteral("ok"));
         QTest::keyClick(Fokus(), Qt::Key_Tab);  // out of the memo: Enter presses "Zapisz"
         QTest::keyClick(Fokus(), Qt::Key_Return);
     });
-    QCOMPARE(FormEdytorDanych->exec(), int(TFormEdytorDanych::WynikZapisano));
+    QCOMPARE(FEdytorDanych->exec(), int(TFormEdytorDanych::WynikZapisano));
     QCOMPARE(CzytajPlik(dobry), QByteArray("ok\r\n"));
     QCOMPARE(FKomunikaty->komunikaty, QStringList());
 }
