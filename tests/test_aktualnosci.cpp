@@ -51,7 +51,6 @@ class TestAktualnosci : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
     void edycjaZamkniecieIPonowneOtwarcie();
@@ -74,14 +73,10 @@ private:
 
     SrodowiskoTestowe FSrodowisko;
     QString FKatalog;
+    TFormXML FModul;  // handed to the window
     TFormEdycjaAktualnosci *FDialog = nullptr;
     TFormAktualnosci *FOkno = nullptr;
 };
-
-void TestAktualnosci::initTestCase()
-{
-    FormXML = new TFormXML;
-}
 
 void TestAktualnosci::init()
 {
@@ -90,7 +85,7 @@ void TestAktualnosci::init()
     QDir().mkpath(FKatalog);
     FDialog = new TFormEdycjaAktualnosci;
     FOkno = new TFormAktualnosci;
-    FOkno->UstawPartnerow(*FormXML, FDialog);
+    FOkno->UstawPartnerow(FModul, FDialog);
 }
 
 void TestAktualnosci::cleanup()
@@ -376,7 +371,7 @@ void TestAktualnosci::sortowanie()
     }
     FOkno->close();
     ListaSekcji zapisana;
-    QVERIFY(FormXML->WczytajListe(SekcjaAktualnosci(), FKatalog, zapisana));
+    QVERIFY(FModul.WczytajListe(SekcjaAktualnosci(), FKatalog, zapisana));
     QCOMPARE(Kolumna(zapisana, KolumnyAktualnosci::KolTemat), kliki.last().tematy);
 }
 

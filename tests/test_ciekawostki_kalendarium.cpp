@@ -37,20 +37,20 @@ struct Okno
     std::unique_ptr<TFormListy> okno;
 };
 
-Okno Utworz(const QString &sekcja)
+Okno Utworz(const QString &sekcja, TFormXML &modul)
 {
     Okno o;
     if (sekcja == QLatin1String("ciekawostki")) {
         auto *d = new TFormEdycjaCiekawostki;
         o.dialog.reset(d);
         auto okno = std::make_unique<TFormCiekawostki>();
-        okno->UstawPartnerow(*FormXML, d);
+        okno->UstawPartnerow(modul, d);
         o.okno = std::move(okno);
     } else {
         auto *d = new TFormEdycjaKalendarium;
         o.dialog.reset(d);
         auto okno = std::make_unique<TFormKalendarium>();
-        okno->UstawPartnerow(*FormXML, d);
+        okno->UstawPartnerow(modul, d);
         o.okno = std::move(okno);
     }
     return o;
@@ -63,8 +63,6 @@ class TestCiekawostkiKalendarium : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
 
     void nowaPozycja_data();
@@ -86,18 +84,8 @@ private:
 
     SrodowiskoTestowe FSrodowisko;
     QString FKatalog;
+    TFormXML FModul;  // handed to the windows
 };
-
-void TestCiekawostkiKalendarium::initTestCase()
-{
-    FormXML = new TFormXML;
-}
-
-void TestCiekawostkiKalendarium::cleanupTestCase()
-{
-    delete FormXML;
-    FormXML = nullptr;
-}
 
 void TestCiekawostkiKalendarium::init()
 {
@@ -167,7 +155,7 @@ void TestCiekawostkiKalendarium::nowaPozycja()
     QFETCH(QByteArray, plik);
 
     NagrywaczKomunikatow nagrywacz;
-    Okno o = Utworz(sekcja);
+    Okno o = Utworz(sekcja, FModul);
     TFormListy *okno = o.okno.get();
     Otworz(okno, istniejace);
     QCOMPARE(okno->windowTitle(), tytul);
@@ -241,7 +229,7 @@ void TestCiekawostkiKalendarium::pustaNazwa()
     QFETCH(QString, sekcja);
     QFETCH(QString, nazwa);
     NagrywaczKomunikatow nagrywacz;
-    Okno o = Utworz(sekcja);
+    Okno o = Utworz(sekcja, FModul);
     QDialog *d = o.dialog.get();
     auto *temat = d->findChild<QLineEdit *>(QStringLiteral("AktTemat"));
     auto *tresc = d->findChild<QPlainTextEdit *>(QStringLiteral("MemoTresc"));
@@ -300,7 +288,7 @@ void TestCiekawostkiKalendarium::przesuwanie()
     QFETCH(bool, wGore);
     QFETCH(QStringList, po);
     QFETCH(int, zaznaczony);
-    Okno o = Utworz(sekcja);
+    Okno o = Utworz(sekcja, FModul);
     TFormListy *okno = o.okno.get();
     // Stored numbers out of order: a move renumbers.
     Otworz(okno, {"a", "b", "c"}, {"7", "8", "9"});
@@ -338,7 +326,7 @@ void TestCiekawostkiKalendarium::numeracjaPoWczytaniu()
     QFETCH(QStringList, lp);
     QFETCH(bool, wiele);
     NagrywaczKomunikatow nagrywacz;
-    Okno o = Utworz(sekcja);
+    Okno o = Utworz(sekcja, FModul);
     TFormListy *okno = o.okno.get();
     Otworz(okno, {"a", "b", "c"}, {"3", "1", "2"});
     QCOMPARE(Kolumna(okno->Lista(), KolLP), lp);
@@ -374,9 +362,9 @@ void TestCiekawostkiKalendarium::przyciskiOknaGlownego()
     TFormLinki linki;
     TFormCiekawostki ciekawostki;
     TFormKalendarium kalendarium;
-    linki.UstawPartnerow(*FormXML, nullptr);
-    ciekawostki.UstawPartnerow(*FormXML, nullptr);
-    kalendarium.UstawPartnerow(*FormXML, nullptr);
+    linki.UstawPartnerow(FModul, nullptr);
+    ciekawostki.UstawPartnerow(FModul, nullptr);
+    kalendarium.UstawPartnerow(FModul, nullptr);
     glowne.UstawPartnerow({.Odsylacze = &linki, .Ciekawostki = &ciekawostki, .Kalendarium = &kalendarium});
 
     const QString plikListy = KatalogDanych + plik;

@@ -85,7 +85,6 @@ class TestDowiazania : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -105,12 +104,8 @@ private:
 
     SrodowiskoTestowe FSrodowisko;
     std::unique_ptr<QTemporaryDir> FKatalog;
+    TFormXML FModul;  // handed to the windows
 };
-
-void TestDowiazania::initTestCase()
-{
-    FormXML = new TFormXML;
-}
 
 void TestDowiazania::init()
 {
@@ -152,7 +147,7 @@ void TestDowiazania::listaWOknie()
     NagrywaczKomunikatow nagrywacz;
     TFormEdycjaAktualnosci dialog;
     TFormAktualnosci okno;
-    okno.UstawPartnerow(*FormXML, &dialog);
+    okno.UstawPartnerow(FModul, &dialog);
     okno.UstawKatalog(dane);
     okno.show();
     QApplication::setActiveWindow(&okno);

@@ -152,8 +152,6 @@ class TestHistoriaBiogramy : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
 
     void uklad_data();
@@ -181,18 +179,8 @@ private:
 
     SrodowiskoTestowe FSrodowisko;
     QString FKatalog;
+    TFormXML FModul;  // handed to the windows
 };
-
-void TestHistoriaBiogramy::initTestCase()
-{
-    FormXML = new TFormXML;
-}
-
-void TestHistoriaBiogramy::cleanupTestCase()
-{
-    delete FormXML;
-    FormXML = nullptr;
-}
 
 void TestHistoriaBiogramy::init()
 {
@@ -264,11 +252,11 @@ void TestHistoriaBiogramy::uklad()
     std::unique_ptr<TFormListyOpisow> okno;
     if (historia) {
         auto h = std::make_unique<TFormHistoria>();
-        h->UstawPartnerow(*FormXML, &dialogHistorii);
+        h->UstawPartnerow(FModul, &dialogHistorii);
         okno = std::move(h);
     } else {
         auto b = std::make_unique<TFormBigramy>();
-        b->UstawPartnerow(*FormXML, &dialogBiogramu);
+        b->UstawPartnerow(FModul, &dialogBiogramu);
         okno = std::move(b);
     }
     QStringList pusty(okno->Uklad().Sekcja->Kolumny.size() - 1);
@@ -345,7 +333,7 @@ void TestHistoriaBiogramy::rozdzialZPrzejsciem()
         nagrywacz.odpowiedzi = {Odpowiedz::Nie};  // "Czy zapisać zmiany?"
     TFormEdycjaHistoriaRodziny dialog;
     TFormHistoria okno;
-    okno.UstawPartnerow(*FormXML, &dialog);
+    okno.UstawPartnerow(FModul, &dialog);
     Otworz(&okno, {{"Stary rozdział", "", "", ""}});
     KliknijWiersz(&okno, 0);
 
@@ -431,7 +419,7 @@ void TestHistoriaBiogramy::import()
     }
     TFormEdycjaHistoriaRodziny dialog;
     TFormHistoria okno;
-    okno.UstawPartnerow(*FormXML, &dialog);
+    okno.UstawPartnerow(FModul, &dialog);
     Otworz(&okno, {{"Istniejący", "", "", ""}});
     KliknijWiersz(&okno, 0);
     for (int i = 0; i < 2; ++i)
@@ -484,7 +472,7 @@ void TestHistoriaBiogramy::usuwanieRozdzialow()
     QVERIFY(fikstura::ZapiszDokument(FKatalog + "poza.rvf", QStringLiteral("poza")));
     TFormEdycjaHistoriaRodziny dialog;
     TFormHistoria okno;
-    okno.UstawPartnerow(*FormXML, &dialog);
+    okno.UstawPartnerow(FModul, &dialog);
     Otworz(&okno, {{"A", "", "", "a.rvf"},
                    {"B", "", "", "wspolny.rvf"},
                    {"C", "", "", "wspolny.rvf"},
@@ -534,7 +522,7 @@ void TestHistoriaBiogramy::enterNaBiogramie()
     QVERIFY(fikstura::ZapiszDokument(FKatalog + "biogramy/anna.rvf", QStringLiteral("Życiorys Anny")));
     TFormEdycjaBiogramu dialog;
     TFormBigramy okno;
-    okno.UstawPartnerow(*FormXML, &dialog);
+    okno.UstawPartnerow(FModul, &dialog);
     Otworz(&okno, {{"Jan", "", "", "", "", ""}, {"Anna Żółkiewska", "1910-1990", "Tak", "", "anna.rvf", ""}});
     KliknijWiersz(&okno, 1);
 
@@ -612,7 +600,7 @@ void TestHistoriaBiogramy::zdjecieBiogramu()
     QVERIFY(JednolityObraz(120, 160, Qt::darkGreen).save(biogramy + stare, "JPEG"));
     TFormEdycjaBiogramu dialog;
     TFormBigramy okno;
-    okno.UstawPartnerow(*FormXML, &dialog);
+    okno.UstawPartnerow(FModul, &dialog);
     Otworz(&okno, {{"Jan", "1901", "Tak", "Dziadek", "", stare}, {"Ewa", "", "", "", "", stare}});
     KliknijWiersz(&okno, 0);
 
@@ -710,7 +698,7 @@ void TestHistoriaBiogramy::nowyBiogram()
     const QString plik = Obraz(QStringLiteral("portret.jpg"), 300, 400);
     TFormEdycjaBiogramu dialog;
     TFormBigramy okno;
-    okno.UstawPartnerow(*FormXML, &dialog);
+    okno.UstawPartnerow(FModul, &dialog);
     Otworz(&okno, {});
 
     QString zdjecie;
@@ -762,7 +750,7 @@ void TestHistoriaBiogramy::usuwanieBiogramow()
     QVERIFY(ZapiszPlik(FKatalog + "poza.jpg", "poza"));
     TFormEdycjaBiogramu dialog;
     TFormBigramy okno;
-    okno.UstawPartnerow(*FormXML, &dialog);
+    okno.UstawPartnerow(FModul, &dialog);
     Otworz(&okno, {{"Anna", "", "", "", "anna.rvf", "anna.jpg"},
                    {"Jan", "", "", "", "", "wspolne.jpg"},
                    {"Ewa", "", "", "", "", "wspolne.jpg"},
@@ -799,8 +787,8 @@ void TestHistoriaBiogramy::przyciskiOknaGlownego()
     QCOMPARE(PlikDanych, plikDanych);
     TFormHistoria historia;
     TFormBigramy biogramy;
-    historia.UstawPartnerow(*FormXML, nullptr);
-    biogramy.UstawPartnerow(*FormXML, nullptr);
+    historia.UstawPartnerow(FModul, nullptr);
+    biogramy.UstawPartnerow(FModul, nullptr);
     glowne.UstawPartnerow({.HistoriaRodziny = &historia, .Biogramy = &biogramy});
 
     TFormListy *pokazane = nullptr;

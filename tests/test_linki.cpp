@@ -175,13 +175,13 @@ private:
 
     SrodowiskoTestowe FSrodowisko;
     QString FKatalog;
+    TFormXML FModul;  // handed to the window
     TFormEdycjaLinki *FDialog = nullptr;
     TFormLinki *FOkno = nullptr;
 };
 
 void TestLinki::initTestCase()
 {
-    FormXML = new TFormXML;
     // Sorting and the group order follow the user's locale: Polish here on
     // every machine.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
@@ -189,8 +189,6 @@ void TestLinki::initTestCase()
 
 void TestLinki::cleanupTestCase()
 {
-    delete FormXML;
-    FormXML = nullptr;
     QLocale::setDefault(QLocale::c());
 }
 
@@ -201,7 +199,7 @@ void TestLinki::init()
     QDir().mkpath(FKatalog);
     FDialog = new TFormEdycjaLinki;
     FOkno = new TFormLinki;
-    FOkno->UstawPartnerow(*FormXML, FDialog);
+    FOkno->UstawPartnerow(FModul, FDialog);
 }
 
 void TestLinki::cleanup()

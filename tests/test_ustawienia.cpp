@@ -80,6 +80,9 @@ private:
     std::unique_ptr<SrodowiskoTestowe> FSrodowisko;
     std::unique_ptr<NagrywaczKomunikatow> FKomunikaty;
     std::unique_ptr<NagrywaczPowloki> FPowloka;
+    // The windows a test makes for itself and hands to the main window.
+    std::unique_ptr<TFormUstawieniaprogramu> FUstawieniaProgramu;
+    std::unique_ptr<TOProgramie> FOProgramie;
     std::unique_ptr<TFormEdytorDanych> FEdytorDanych;
 };
 
@@ -94,11 +97,8 @@ void TestUstawienia::init()
 void TestUstawienia::cleanup()
 {
     FEdytorDanych.reset();
-    for (QDialog **okno : {reinterpret_cast<QDialog **>(&FormUstawieniaprogramu),
-                           reinterpret_cast<QDialog **>(&OProgramie)}) {
-        delete *okno;
-        *okno = nullptr;
-    }
+    FOProgramie.reset();
+    FUstawieniaProgramu.reset();
     FPowloka.reset();
     FKomunikaty.reset();
     FSrodowisko.reset();
@@ -107,9 +107,8 @@ void TestUstawienia::cleanup()
 std::unique_ptr<TFormMainStart> TestUstawienia::Glowne()
 {
     auto glowne = std::make_unique<TFormMainStart>(QStringList());
-    FormMainStart = glowne.get();
     // The windows a test made for itself.
-    glowne->UstawPartnerow({.UstawieniaProgramu = FormUstawieniaprogramu, .OProgramie = OProgramie});
+    glowne->UstawPartnerow({.UstawieniaProgramu = FUstawieniaProgramu.get(), .OProgramie = FOProgramie.get()});
     glowne->show();
     if (!QTest::qWaitForWindowActive(glowne.get()))
         return nullptr;
@@ -119,7 +118,7 @@ std::unique_ptr<TFormMainStart> TestUstawienia::Glowne()
 
 void TestUstawienia::ustawieniaProgramu_wPlikuUstawien()
 {
-    FormUstawieniaprogramu = new TFormUstawieniaprogramu;
+    FUstawieniaProgramu = std::make_unique<TFormUstawieniaprogramu>();
     bool zaznaczone = false, zamkniete = false;
     QStringList uciete;
     {
@@ -142,7 +141,7 @@ void TestUstawienia::ustawieniaProgramu_wPlikuUstawien()
         QVERIFY(zamkniete);
         QCOMPARE(uciete, QStringList());
         QCOMPARE(Aktualizacja, false);
-        QCOMPARE(FormUstawieniaprogramu->result(), int(QDialog::Accepted));
+        QCOMPARE(FUstawieniaProgramu->result(), int(QDialog::Accepted));
         glowne->close();
     }
     PlikIni ini(PlikUstawien);
@@ -166,7 +165,7 @@ void TestUstawienia::ustawieniaProgramu_wPlikuUstawien()
     }));
     QVERIFY(!zaznaczone);
     QCOMPARE(Aktualizacja, false);
-    QCOMPARE(FormUstawieniaprogramu->result(), int(QDialog::Rejected));
+    QCOMPARE(FUstawieniaProgramu->result(), int(QDialog::Rejected));
     QVERIFY(CtrlU(glowne.get(), [&](TFormUstawieniaprogramu *okno) {
         QVERIFY(QTest::qWaitForWindowActive(okno));
         zaznaczone = okno->findChild<QCheckBox *>(QStringLiteral("CheckBoxAktualizuj"))->isChecked();
@@ -177,12 +176,11 @@ void TestUstawienia::ustawieniaProgramu_wPlikuUstawien()
     QCOMPARE(Aktualizacja, true);
     glowne->close();
     QCOMPARE(CzytajUstawienia(PlikUstawien).Aktualizacja, true);
-    FormMainStart = nullptr;
 }
 
 void TestUstawienia::oProgramie()
 {
-    OProgramie = new TOProgramie;
+    FOProgramie = std::make_unique<TOProgramie>();
     auto glowne = Glowne();
     QVERIFY(glowne);
     QString tytul;
@@ -205,7 +203,7 @@ void TestUstawienia::oProgramie()
     QVERIFY(bezPrzyciskuZamkniecia);
     QVERIFY(logo);
     QVERIFY(zamkniete);
-    QCOMPARE(OProgramie->result(), int(QDialog::Accepted));
+    QCOMPARE(FOProgramie->result(), int(QDialog::Accepted));
     QCOMPARE(FPowloka->otwarte, QList<QUrl>{QUrl(QString::fromLatin1(TOProgramie::AdresProducenta))});
 
     // "Zamknij" with the mouse closes it too.
@@ -218,7 +216,6 @@ void TestUstawienia::oProgramie()
     QVERIFY(WybierzZMenu(glowne.get(), QStringLiteral("Pomoc1"), QStringLiteral("Oprogramie1")));
     QVERIFY(zamkniete);
     glowne.reset();
-    FormMainStart = nullptr;
 }
 
 void TestUstawienia::edytor_wczytajIZapisz_data()

@@ -88,9 +88,9 @@ bool Przygotuj(const QString &baza)
 }
 
 // The report's inputs from the open data file, in a fixed year.
-BX_DaneRaportu Dane()
+BX_DaneRaportu Dane(TFormXML &modul)
 {
-    BX_DaneRaportu dane = DaneRaportuProgramu(FormXML);
+    BX_DaneRaportu dane = DaneRaportuProgramu(&modul);
     dane.Rok = 2024;
     return dane;
 }
@@ -201,7 +201,6 @@ class TestWydruk : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -221,12 +220,8 @@ private Q_SLOTS:
 private:
     SrodowiskoTestowe FSrodowisko;
     std::unique_ptr<QTemporaryDir> FBaza;
+    TFormXML FModul;  // read by the report, handed to its window
 };
-
-void TestWydruk::initTestCase()
-{
-    FormXML = new TFormXML;
-}
 
 void TestWydruk::init()
 {
@@ -243,7 +238,7 @@ void TestWydruk::cleanup()
 void TestWydruk::dokument_dzialyWKolejnosci()
 {
     QVERIFY(Przygotuj(FBaza->path()));
-    TRaport raport(Dane());
+    TRaport raport(Dane(FModul));
     raport.Zbuduj();
     const QStringList e = Elementy(raport.Dokument());
 
@@ -315,7 +310,7 @@ void TestWydruk::dokument_dzialyWKolejnosci()
 void TestWydruk::dokument_kazdyDzialNaNowejStronie()
 {
     QVERIFY(Przygotuj(FBaza->path()));
-    TRaport raport(Dane());
+    TRaport raport(Dane(FModul));
     raport.Zbuduj();
     const QSize a4 = QPageSize(QPageSize::A4).sizePixels(JednostkiNaCal);
     TStronyRaportu strony(raport.Dokument(), a4, BX_Marginesy().WJednostkach());
@@ -343,7 +338,7 @@ void TestWydruk::dokument_pustyKatalog()
     // page and six headings, one to a page.
     KatalogDanych = FBaza->path() + QStringLiteral("/dane/");
     QVERIFY(QDir().mkpath(KatalogDanych));
-    TRaport raport(Dane());
+    TRaport raport(Dane(FModul));
     raport.Zbuduj();
     QStringList oczekiwane{"[ /  ;  / Velmora||Rodzina Żółkiewskich|© 2024 Jan Żółkiewski]"};
     oczekiwane[0].replace(QStringLiteral("Rodzina Żółkiewskich|© 2024 Jan Żółkiewski"), QStringLiteral("|© 2024 "));
@@ -361,7 +356,7 @@ void TestWydruk::dokument_pustyKatalog()
 void TestWydruk::pdf_stronyITekst()
 {
     QVERIFY(Przygotuj(FBaza->path()));
-    TRaport raport(Dane());
+    TRaport raport(Dane(FModul));
     raport.Zbuduj();
     const QString plik = FBaza->path() + QStringLiteral("/raport.pdf");
     BX_UstawieniaPDF u;
@@ -454,7 +449,7 @@ void TestWydruk::wydruk_dekoracjaStron()
     // What the printer gets: pages drawn with the report's decoration (here
     // on a PDF device, read back as text).
     QVERIFY(Przygotuj(FBaza->path()));
-    TRaport raport(Dane());
+    TRaport raport(Dane(FModul));
     raport.Zbuduj();
     const QString plik = FBaza->path() + QStringLiteral("/druk.pdf");
     int n = 0;
@@ -484,7 +479,7 @@ void TestWydruk::wydruk_dekoracjaStron()
 void TestWydruk::rtf_czytanyPrzezUnrtf()
 {
     QVERIFY(Przygotuj(FBaza->path()));
-    TRaport raport(Dane());
+    TRaport raport(Dane(FModul));
     raport.Zbuduj();
     const QString plik = FBaza->path() + QStringLiteral("/raport.rtf");
     QString blad;
@@ -580,7 +575,7 @@ void TestWydruk::nazwyJakTekst()
     QVERIFY(fikstura::ZapiszListe(SekcjaOdsylacze(), KatalogDanych,
                                   {{nazwy.at(4), "<i>grupa</i>", tak, "https://example.com/", "", ""}}));
     QVERIFY(fikstura::ZapiszListe(SekcjaHistoriaRodziny(), KatalogDanych, {{nazwy.at(5), tak, "", ""}}));
-    BX_DaneRaportu dane = Dane();
+    BX_DaneRaportu dane = Dane(FModul);
     dane.NazwaRodziny = nazwy.at(0);
     TRaport raport(dane);
     raport.Zbuduj();
@@ -632,7 +627,7 @@ void TestWydruk::podglad_zPrzyciskuBudowniczego()
     TFormPodgladSerwisu budowniczy;
     TFormCreateWydruk wydruk;
     TfrmPreview podglad;
-    wydruk.UstawPartnerow(*FormXML, &podglad);
+    wydruk.UstawPartnerow(FModul, &podglad);
     // As the program connects them (UtworzOkna).
     connect(&budowniczy, &TFormPodgladSerwisu::WydrukRaportu, &wydruk, &TFormCreateWydruk::Button3Click);
 
