@@ -74,6 +74,7 @@ private:
     std::unique_ptr<NagrywaczKomunikatow> FKomunikaty;
     QString FDane;       // the data folder, ends in "/"
     QString FZewnetrzny; // files the links name, outside the data folder
+    std::unique_ptr<TFormWielkoscKatalogu> FRozmiar;  // the report window a test makes
 };
 
 void TestRozmiar::initTestCase()
@@ -95,8 +96,7 @@ void TestRozmiar::init()
 
 void TestRozmiar::cleanup()
 {
-    delete FormWielkoscKatalogu;
-    FormWielkoscKatalogu = nullptr;
+    FRozmiar.reset();
     FKomunikaty.reset();
     FSrodowisko.reset();
 }
@@ -330,9 +330,8 @@ void TestRozmiar::bezPlikuDanych()
     QDir::setCurrent(pusty);
 
     auto glowne = std::make_unique<TFormMainStart>(QStringList());
-    FormMainStart = glowne.get();
-    FormWielkoscKatalogu = new TFormWielkoscKatalogu;
-    glowne->UstawPartnerow({.RozmiarKatalogu = FormWielkoscKatalogu});
+    FRozmiar = std::make_unique<TFormWielkoscKatalogu>();
+    glowne->UstawPartnerow({.RozmiarKatalogu = FRozmiar.get()});
     glowne->show();
     QVERIFY(QTest::qWaitForWindowActive(glowne.get()));
     QCOMPARE(KatalogDanych, QString());
@@ -358,12 +357,11 @@ void TestRozmiar::bezPlikuDanych()
     QCOMPARE(komorki, QStringList(18, QStringLiteral("0,00 KB")));
     QCOMPARE(wszystko, QStringLiteral("0,00 MB"));
     QCOMPARE(doPublikacji, QStringLiteral("0,00 MB"));
-    QVERIFY(FormWielkoscKatalogu->Wynik.BrakKatalogu);
-    QCOMPARE(FormWielkoscKatalogu->RozmiarWszystkoMB, 0);
+    QVERIFY(FRozmiar->Wynik.BrakKatalogu);
+    QCOMPARE(FRozmiar->RozmiarWszystkoMB, 0);
     QCOMPARE(Zawartosc(pusty), QStringList{QStringLiteral("kontakt.rvf")});
     QCOMPARE(FKomunikaty->komunikaty, QStringList());
     glowne.reset();
-    FormMainStart = nullptr;
 }
 
 // The main menu opens the report with "?" everywhere; "Oblicz" fills it, a
@@ -373,9 +371,8 @@ void TestRozmiar::oknoZMenu()
     const QString dane = FSrodowisko->katalog() + QStringLiteral("/rodzina.velmora");
     QVERIFY(ZapiszPlik(dane, QByteArray()));
     auto glowne = std::make_unique<TFormMainStart>(QStringList{dane});
-    FormMainStart = glowne.get();
-    FormWielkoscKatalogu = new TFormWielkoscKatalogu;
-    glowne->UstawPartnerow({.RozmiarKatalogu = FormWielkoscKatalogu});
+    FRozmiar = std::make_unique<TFormWielkoscKatalogu>();
+    glowne->UstawPartnerow({.RozmiarKatalogu = FRozmiar.get()});
     glowne->show();
     QVERIFY(QTest::qWaitForWindowActive(glowne.get()));
     QTRY_COMPARE(KatalogDanych, FDane);
@@ -438,7 +435,7 @@ void TestRozmiar::oknoZMenu()
     // Galleries with all flags off: 55000 bytes and the list, 33000 and the list.
     QCOMPARE(po.at(5 * 3 + 1), TekstKB((Lista(Gal) + 55000) / 1024.0));
     QCOMPARE(po.at(5 * 3 + 2), TekstKB((Lista(Gal) + 33000) / 1024.0));
-    const BX_RozmiarKatalogu &w = FormWielkoscKatalogu->Wynik;
+    const BX_RozmiarKatalogu &w = FRozmiar->Wynik;
     QCOMPARE(po.mid(8 * 3), (QStringList{"RAZEM", TekstKB(w.WszystkoKB), TekstKB(w.DoPublikacjiKB)}));
     QCOMPARE(etykiety, TekstMB(w.WszystkoKB) + QLatin1Char('|') + TekstMB(w.DoPublikacjiKB));
 
@@ -451,7 +448,6 @@ void TestRozmiar::oknoZMenu()
     QVERIFY(WybierzZMenu(glowne.get(), QStringLiteral("Plik1"), QStringLiteral("Rozmiarkatalogudanych1")));
     QCOMPARE(ponownie, oczekiwanePrzed);
     glowne.reset();
-    FormMainStart = nullptr;
 }
 
 // The publishing run's road: a scope, a computation without showing the
@@ -460,30 +456,30 @@ void TestRozmiar::publikacjaLiczyBezOkna()
 {
     KatalogDanych = FDane;
     // A contact document of 51 MB less the rest makes the folder exactly 51 MB.
-    FormWielkoscKatalogu = new TFormWielkoscKatalogu;
-    FormWielkoscKatalogu->ObliczRozmiar(false);
-    const double reszta = FormWielkoscKatalogu->Wynik.WszystkoKB * 1024 - 700;
+    FRozmiar = std::make_unique<TFormWielkoscKatalogu>();
+    FRozmiar->ObliczRozmiar(false);
+    const double reszta = FRozmiar->Wynik.WszystkoKB * 1024 - 700;
     QFile kontakt(FDane + QStringLiteral("kontakt.rvf"));
     QVERIFY(kontakt.resize(qint64(51 * 1024 * 1024 - reszta)));
 
     BX_ZakresyDanych zakres;
     zakres.Biogramy = ZakresWszystkie;
-    FormWielkoscKatalogu->Zakres = zakres;
-    FormWielkoscKatalogu->ObliczRozmiar(false);
-    QVERIFY(!FormWielkoscKatalogu->isVisible());
-    QCOMPARE(FormWielkoscKatalogu->RozmiarWszystkoMB, 51);
-    QCOMPARE(FormWielkoscKatalogu->RozmiarDoPublikacjiMB, 50);
-    QCOMPARE(FormWielkoscKatalogu->Zakres, zakres);
-    auto *tabela = FormWielkoscKatalogu->findChild<QTableWidget *>(QStringLiteral("ListView1"));
+    FRozmiar->Zakres = zakres;
+    FRozmiar->ObliczRozmiar(false);
+    QVERIFY(!FRozmiar->isVisible());
+    QCOMPARE(FRozmiar->RozmiarWszystkoMB, 51);
+    QCOMPARE(FRozmiar->RozmiarDoPublikacjiMB, 50);
+    QCOMPARE(FRozmiar->Zakres, zakres);
+    auto *tabela = FRozmiar->findChild<QTableWidget *>(QStringLiteral("ListView1"));
     QCOMPARE(tabela->rowCount(), 9);
     QCOMPARE(tabela->item(Bio, 2)->text(), tabela->item(Bio, 1)->text());
-    QCOMPARE(FormWielkoscKatalogu->findChild<QLabel *>(QStringLiteral("LabelAll"))->text(),
+    QCOMPARE(FRozmiar->findChild<QLabel *>(QStringLiteral("LabelAll"))->text(),
              QStringLiteral("51,00 MB"));
 
     // One byte less is 50 MB and passes the publishing run's limit.
     QVERIFY(kontakt.resize(kontakt.size() - 1));
-    FormWielkoscKatalogu->ObliczRozmiar(false);
-    QCOMPARE(FormWielkoscKatalogu->RozmiarWszystkoMB, 50);
+    FRozmiar->ObliczRozmiar(false);
+    QCOMPARE(FRozmiar->RozmiarWszystkoMB, 50);
 }
 
 QTEST_MAIN(TestRozmiar)
