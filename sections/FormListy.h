@@ -111,8 +111,6 @@ public:
 protected:
     TFormListy(const UkladListy &uklad, QWidget *parent);
 
-    // The entry dialog, or null when the window has none of its section.
-    TFormEdycjaWpisu *Dialog() const;
     // The texts a new entry is handed to the dialog with, one per column of
     // ListaKolumn (default: all empty).
     virtual QStringList NowyWiersz() const;
@@ -155,6 +153,8 @@ private:
     bool ObsluzKlawisz(QKeyEvent *event);
     void PopupMenu1Popup(const QPoint &miejsce);
     void PrzesunZaznaczony(int oIle);
+    // The entry dialog, or null when the window has none of its section.
+    TFormEdycjaWpisu *Dialog() const;
     // Shows the entry dialog for row `wiersz` (-1: a new entry) with `teksty`,
     // one text per column; true when `teksty` now holds the row to keep.
     bool EdytujWpis(int wiersz, QStringList &teksty);
