@@ -1,7 +1,6 @@
 #include "app/OknaProgramu.h"
 
 #include "app/StartUnit.h"
-#include "editor/EdytorHTML2.h"
 #include "publish/KontoDane.h"
 #include "publish/PublikacjaDanych.h"
 #include "publish/RejestracjaWSerwisie.h"
@@ -23,7 +22,6 @@
 #include "sections/KalendariumForm.h"
 #include "sections/LinkiEdycja.h"
 #include "sections/LinkiForm.h"
-#include "settings/EdytorDanych.h"
 #include "settings/RozmiarObliczenia.h"
 #include "settings/UOProgramie.h"
 #include "settings/UstawieniaProgramu.h"
@@ -37,7 +35,6 @@ std::unique_ptr<TFormMainStart> UtworzOkna(const QStringList &argumenty)
 {
     auto glowne = std::make_unique<TFormMainStart>(argumenty);
     FormMainStart = glowne.get();
-    FormEdytorDanych = new TFormEdytorDanych(FormMainStart);
     FormEdycjaBiogramu = new TFormEdycjaBiogramu(FormMainStart);
     FormPytanie = new TFormPytanie(FormMainStart);
     FormEdycjaHistoriaRodziny = new TFormEdycjaHistoriaRodziny(FormMainStart);
@@ -52,7 +49,6 @@ std::unique_ptr<TFormMainStart> UtworzOkna(const QStringList &argumenty)
     OProgramie = new TOProgramie(FormMainStart);
     FormAktualnosci = new TFormAktualnosci(FormMainStart);
     FormEdycjaKalendarium = new TFormEdycjaKalendarium(FormMainStart);
-    FormEdytorHTML2 = new TFormEdytorHTML2(FormMainStart);
     FormHistoria = new TFormHistoria(FormMainStart);
     FormBigramy = new TFormBigramy(FormMainStart);
     FormEdycjaAktualnosci = new TFormEdycjaAktualnosci(FormMainStart);

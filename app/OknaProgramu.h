@@ -9,7 +9,10 @@ class TFormMainStart;
 
 // Creates every window of the program into its program-wide instance, in
 // the fixed order, the main window first: it owns every other window, so
-// they all live until it goes. The data module (FormXML) is made among
+// they all live until it goes. Only windows that are opened or handed to
+// another are made: the document editor is made anew for each document by
+// its opener (TFormEdytorHTML2::Edytuj), and the plain-text file editor has
+// no opener yet. The data module (FormXML) is made among
 // them; the caller deletes it after the windows. Then hands each window its
 // partners (the windows it opens and the data module) through its
 // UstawPartnerow, and connects the site builder's hidden button to the

@@ -32,8 +32,6 @@
 
 #include <memory>
 
-TFormEdytorHTML2 *FormEdytorHTML2 = nullptr;
-
 const QList<std::pair<QString, QStringList>> &TFormEdytorHTML2::UkladMenu()
 {
     static const QList<std::pair<QString, QStringList>> menu{
@@ -167,14 +165,9 @@ TFormEdytorHTML2::TFormEdytorHTML2(QWidget *parent, const TParametryEdytora &par
 TWynikEdytora TFormEdytorHTML2::Edytuj(QWidget *wlasciciel, const TParametryEdytora &parametry)
 {
     // A fresh window for every document, destroyed when it closes.
-    TFormEdytorHTML2 *poprzednie = FormEdytorHTML2;
     auto okno = std::make_unique<TFormEdytorHTML2>(wlasciciel, parametry);
-    FormEdytorHTML2 = okno.get();
     okno->exec();
-    TWynikEdytora wynik{okno->NazwaDokumentu};
-    okno.reset();
-    FormEdytorHTML2 = poprzednie;
-    return wynik;
+    return {okno->NazwaDokumentu};
 }
 
 void TFormEdytorHTML2::UtworzMenu()

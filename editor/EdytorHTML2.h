@@ -21,7 +21,7 @@ class TrvActionsResource;
 
 // What the document is; the numbers are those the program has always used.
 enum class TrybEdytora {
-    Brak = 0,               // the window made at start-up: loads nothing
+    Brak = 0,               // no document: loads nothing
     Kontakt = 2,            // the contact page, folder + file
     Biogram = 3,            // a biography's document in "biogramy/"
     RozdzialHistorii = 33,  // a family-history chapter's document in "historia/"
@@ -122,7 +122,3 @@ private:
     QString FWypelnionaNazwa;
     QString FWypelnionyRozmiar;
 };
-
-// The window of the document being edited (the one created at start-up until
-// an opener makes a new one).
-extern TFormEdytorHTML2 *FormEdytorHTML2;

@@ -104,12 +104,13 @@ private:
 }  // namespace
 
 TFormEdycjaAktualnosci::TFormEdycjaAktualnosci(QWidget *parent)
-    : TFormEdycjaWpisu(QStringLiteral("Aktualności"), parent)
+    : TFormEdycjaWpisu(SekcjaAktualnosci(), QStringLiteral("Aktualności"), parent)
 {
     setObjectName(QStringLiteral("FormEdycjaAktualnosci"));
     setFixedSize(435, 286);
 
-    AktTemat = NowePole(QStringLiteral("AktTemat"));
+    using namespace KolumnyAktualnosci;
+    AktTemat = NowePole(QStringLiteral("AktTemat"), KolTemat);
     AktData = new TPoleDaty(this);
     AktData->setObjectName(QStringLiteral("AktData"));
     AktData->setCalendarPopup(true);
@@ -117,8 +118,9 @@ TFormEdycjaAktualnosci::TFormEdycjaAktualnosci(QWidget *parent)
     AktData->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     AktData->setFocusPolicy(Qt::ClickFocus);  // Tab passes it by
     UstawTloPola(AktData);
-    MemoTresc = NowyOpis(QStringLiteral("MemoTresc"));
-    CheckBoxArchiwum = NowyZnak(QStringLiteral("CheckBoxArchiwum"), QStringLiteral("Przenieś do archiwum"));
+    MemoTresc = NowyOpis(QStringLiteral("MemoTresc"), KolTresc);
+    CheckBoxArchiwum =
+        NowyZnak(QStringLiteral("CheckBoxArchiwum"), QStringLiteral("Przenieś do archiwum"), KolArchiwum);
 
     auto *formularz = new QFormLayout;
     formularz->addRow(QStringLiteral("Temat"), AktTemat);
@@ -132,21 +134,13 @@ TFormEdycjaAktualnosci::TFormEdycjaAktualnosci(QWidget *parent)
     setTabOrder(MemoTresc, CheckBoxArchiwum);
 }
 
-void TFormEdycjaAktualnosci::UstawDane(const QString &temat, const QString &tekstDaty, const QString &tresc,
-                                       const QString &archiwum)
+void TFormEdycjaAktualnosci::Wypelnij(const QStringList &wiersz)
 {
-    AktTemat->setText(temat);
-    const QDate zapisana = CzytajDateAktualnosci(tekstDaty);
+    const QDate zapisana = CzytajDateAktualnosci(wiersz.at(KolumnyAktualnosci::KolData));
     AktData->setDate(zapisana.isValid() ? zapisana : QDate::currentDate());
-    MemoTresc->setPlainText(TekstDoPola(tresc));
-    CheckBoxArchiwum->setChecked(archiwum == Tak());
-    UstawTytulDla(temat);
 }
 
-void TFormEdycjaAktualnosci::Zachowaj()
+void TFormEdycjaAktualnosci::Zachowaj(QStringList &wiersz)
 {
-    FTemat = AktTemat->text();
-    FData = TekstDatyAktualnosci(AktData->date());
-    FTresc = TekstZPola(MemoTresc);
-    FArchiwum = Znak(CheckBoxArchiwum);
+    wiersz[KolumnyAktualnosci::KolData] = TekstDatyAktualnosci(AktData->date());
 }

@@ -1,10 +1,7 @@
 #include "sections/AktualnosciForm.h"
 
-#include "sections/AktualnoscEdycja.h"
-
 #include <QAction>
 #include <QToolButton>
-
 
 TFormAktualnosci *FormAktualnosci = nullptr;
 
@@ -29,7 +26,6 @@ UkladListy UkladAktualnosci()
     };
     u.WieleZaznaczen = true;
     u.Sortowanie = true;
-    u.KolumnaNazwy = QStringLiteral("Temat");
     u.PodpisDodaj = QStringLiteral("Dodaj ...");
     u.NazwaPrzelacznika = QStringLiteral("MPrzenies");
     u.PodpisPrzelacznika = QStringLiteral("Przenieś do archiwum");
@@ -46,28 +42,6 @@ TFormAktualnosci::TFormAktualnosci(QWidget *parent)
     // The pop-up item runs the toggle through the base; the button joins it.
     connect(SpeedButtonArch, &QToolButton::clicked, this, &TFormAktualnosci::PrzelaczPublikacje);
     OdswiezMenu();
-}
-
-void TFormAktualnosci::UstawPartnerow(TFormXML &modul, TFormEdycjaAktualnosci *dialog)
-{
-    TFormListy::UstawPartnerow(modul);
-    FDialog = dialog;
-}
-
-bool TFormAktualnosci::EdytujWpis(QStringList &wartosci, bool)
-{
-    TFormEdycjaAktualnosci *d = FDialog;
-    if (!d)
-        return false;
-    d->UstawDane(wartosci.value(KolTemat), wartosci.value(KolData), wartosci.value(KolTresc),
-                 wartosci.value(KolArchiwum));
-    if (d->exec() != QDialog::Accepted)
-        return false;
-    wartosci[KolData] = d->Data();
-    wartosci[KolArchiwum] = d->Archiwum();
-    wartosci[KolTemat] = d->Temat();
-    wartosci[KolTresc] = d->Tresc();
-    return true;
 }
 
 QString TFormAktualnosci::PodpisPrzelacznikaDla(bool zaznaczony) const

@@ -30,15 +30,18 @@ constexpr QSize kRozmiarRamki(160, 200);
 
 }  // namespace
 
-TFormEdycjaBiogramu::TFormEdycjaBiogramu(QWidget *parent) : TFormEdycjaWpisu(QStringLiteral("Biogram"), parent)
+TFormEdycjaBiogramu::TFormEdycjaBiogramu(QWidget *parent)
+    : TFormEdycjaWpisu(SekcjaBiogramy(), QStringLiteral("Biogram"), parent)
 {
     setObjectName(QStringLiteral("FormEdycjaBiogramu"));
     resize(640, 340);
 
-    AdvEditNazwa = NowePole(QStringLiteral("AdvEditNazwa"));
-    AdvEditDataUrZg = NowePole(QStringLiteral("AdvEditDataUrZg"));
-    MemoTresc = NowyOpis(QStringLiteral("MemoTresc"));
-    CheckBoxPublikuj = NowyZnak(QStringLiteral("CheckBoxPublikuj"), QStringLiteral("Biogram ma być publikowany"));
+    using namespace KolumnyBiogramow;
+    AdvEditNazwa = NowePole(QStringLiteral("AdvEditNazwa"), KolNazwa);
+    AdvEditDataUrZg = NowePole(QStringLiteral("AdvEditDataUrZg"), KolUrodzinyZgon);
+    MemoTresc = NowyOpis(QStringLiteral("MemoTresc"), KolTresc);
+    CheckBoxPublikuj =
+        NowyZnak(QStringLiteral("CheckBoxPublikuj"), QStringLiteral("Biogram ma być publikowany"), KolPublikacja);
     // Enter in either edit moves on to the next field.
     AdvEditNazwa->installEventFilter(this);
     AdvEditDataUrZg->installEventFilter(this);
@@ -88,24 +91,30 @@ TFormEdycjaBiogramu::TFormEdycjaBiogramu(QWidget *parent) : TFormEdycjaWpisu(QSt
     PokazZdjecie();
 }
 
-void TFormEdycjaBiogramu::UstawDane(const QString &katalog, const QString &nazwa, const QString &tresc,
-                                    const QString &publikacja, const QString &urodzinyZgon, const QString &fotoPliku,
-                                    const QStringList &zdjeciaInnych)
+void TFormEdycjaBiogramu::UstawKatalog(const QString &katalog, const QStringList &zdjeciaInnych)
 {
     FKatalog = katalog;
-    FFotoPliku = fotoPliku;
     FZdjeciaInnych = zdjeciaInnych;
+}
+
+void TFormEdycjaBiogramu::Wypelnij(const QStringList &)
+{
     FPokazZdjecie = true;
-    AdvEditNazwa->setText(nazwa);
-    AdvEditDataUrZg->setText(urodzinyZgon);
-    MemoTresc->setPlainText(TekstDoPola(tresc));
-    CheckBoxPublikuj->setChecked(publikacja == Tak());
-    UstawTytulDla(nazwa);
 }
 
 QString TFormEdycjaBiogramu::KatalogZdjec() const
 {
     return FKatalog + QStringLiteral("biogramy/");
+}
+
+QString TFormEdycjaBiogramu::FotoPliku() const
+{
+    return Wiersz().value(KolumnyBiogramow::KolFotoPliku);
+}
+
+void TFormEdycjaBiogramu::UstawFotoPliku(const QString &nazwa)
+{
+    UstawKolumne(KolumnyBiogramow::KolFotoPliku, nazwa);
 }
 
 void TFormEdycjaBiogramu::showEvent(QShowEvent *event)
@@ -125,10 +134,11 @@ void TFormEdycjaBiogramu::FormActivate()
 void TFormEdycjaBiogramu::PokazZdjecie()
 {
     // Only a bare name of a file in "biogramy/" is ever opened.
-    const QString sciezka = KatalogZdjec() + FFotoPliku;
+    const QString foto = FotoPliku();
+    const QString sciezka = KatalogZdjec() + foto;
     FZdjecie = QPixmap();
     QByteArray bajty;
-    if (JestNazwaPliku(FFotoPliku) && WczytajCalyPlik(sciezka, &bajty) && !bajty.isEmpty())
+    if (JestNazwaPliku(foto) && WczytajCalyPlik(sciezka, &bajty) && !bajty.isEmpty())
         FZdjecie.loadFromData(bajty);
     if (FZdjecie.isNull()) {
         AdvPicture1->clear();
@@ -171,8 +181,8 @@ void TFormEdycjaBiogramu::SpeedButtonWstawClick()
                        + wynik.Blad);
         return;
     }
-    UsunPlikZdjecia(FFotoPliku);
-    FFotoPliku = nowa;
+    UsunPlikZdjecia(FotoPliku());
+    UstawFotoPliku(nowa);
     PokazZdjecie();
 }
 
@@ -180,17 +190,9 @@ void TFormEdycjaBiogramu::SpeedButtonUsunClick()
 {
     if (!FZdjecie.isNull() && !Pytanie(QStringLiteral("Czy usunąć zdjęcie?"), QString()))
         return;
-    UsunPlikZdjecia(FFotoPliku);
-    FFotoPliku.clear();
+    UsunPlikZdjecia(FotoPliku());
+    UstawFotoPliku(QString());
     PokazZdjecie();
-}
-
-void TFormEdycjaBiogramu::Zachowaj()
-{
-    FNazwa = AdvEditNazwa->text();
-    FTresc = TekstZPola(MemoTresc);
-    FUrodzinyZgon = AdvEditDataUrZg->text();
-    FPublikacja = Znak(CheckBoxPublikuj);
 }
 
 bool TFormEdycjaBiogramu::eventFilter(QObject *obiekt, QEvent *zdarzenie)

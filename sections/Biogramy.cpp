@@ -45,12 +45,6 @@ TFormBigramy::TFormBigramy(QWidget *parent)
     OdswiezMenu();
 }
 
-void TFormBigramy::UstawPartnerow(TFormXML &modul, TFormEdycjaBiogramu *dialog)
-{
-    TFormListy::UstawPartnerow(modul);
-    FDialog = dialog;
-}
-
 void TFormBigramy::KomendaEnter()
 {
     OpisSzczegolowyOsoby();
@@ -61,32 +55,26 @@ void TFormBigramy::KomendaPodwojna()
     OpisSzczegolowyOsoby();
 }
 
-bool TFormBigramy::EdytujWpis(QStringList &wartosci, bool nowy)
+void TFormBigramy::PrzygotujDialog(TFormEdycjaWpisu &dialog, int wiersz)
 {
-    TFormEdycjaBiogramu *d = FDialog;
-    if (!d)
-        return false;
-    const int wiersz = nowy ? -1 : ZaznaczonyWiersz();
-    d->UstawDane(Katalog, wartosci.value(KolNazwa), wartosci.value(KolTresc), wartosci.value(KolPublikacja),
-                 wartosci.value(KolUrodzinyZgon), wartosci.value(KolFotoPliku),
-                 NazwyInnychWierszy(wiersz, KolFotoPliku));
-    if (d->exec() == QDialog::Accepted) {
-        wartosci[KolNazwa] = d->Nazwa();
-        wartosci[KolUrodzinyZgon] = d->UrodzinyZgon();
-        wartosci[KolPublikacja] = d->Publikacja();
-        wartosci[KolTresc] = d->Tresc();
-        wartosci[KolFotoPliku] = d->FotoPliku();
-        return true;
-    }
+    if (auto *d = qobject_cast<TFormEdycjaBiogramu *>(&dialog))
+        d->UstawKatalog(Katalog, NazwyInnychWierszy(wiersz, KolFotoPliku));
+}
+
+bool TFormBigramy::PrzyjmijWpis(const TFormEdycjaWpisu &dialog, QStringList &teksty, bool zapisano, bool nowy)
+{
+    if (zapisano)
+        return TFormListyOpisow::PrzyjmijWpis(dialog, teksty, zapisano, nowy);
+    const QString foto = dialog.Wiersz().value(KolFotoPliku);
     if (nowy) {
         // No row will name a photograph inserted for an entry never added.
-        UsunPlik(d->FotoPliku(), -1, KolFotoPliku);
+        UsunPlik(foto, -1, KolFotoPliku);
         return false;
     }
     // The photo buttons acted on the files at once: the row follows them.
-    if (d->FotoPliku() == wartosci.value(KolFotoPliku))
+    if (foto == teksty.value(KolFotoPliku))
         return false;
-    wartosci[KolFotoPliku] = d->FotoPliku();
+    teksty[KolFotoPliku] = foto;
     return true;
 }
 

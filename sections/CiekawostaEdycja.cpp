@@ -10,14 +10,16 @@
 TFormEdycjaCiekawostki *FormEdycjaCiekawostki = nullptr;
 
 TFormEdycjaCiekawostki::TFormEdycjaCiekawostki(QWidget *parent)
-    : TFormEdycjaWpisu(QStringLiteral("Ciekawostki"), parent)
+    : TFormEdycjaWpisu(SekcjaCiekawostki(), QStringLiteral("Ciekawostki"), parent)
 {
     setObjectName(QStringLiteral("FormEdycjaCiekawostki"));
     setFixedSize(541, 265);
 
-    AktTemat = NowePole(QStringLiteral("AktTemat"));
-    MemoTresc = NowyOpis(QStringLiteral("MemoTresc"));
-    CheckBoxArchiwum = NowyZnak(QStringLiteral("CheckBoxArchiwum"), QStringLiteral("Informacja przeznaczona do publikacji"));
+    using namespace KolumnyCiekawostek;
+    AktTemat = NowePole(QStringLiteral("AktTemat"), KolNazwa);
+    MemoTresc = NowyOpis(QStringLiteral("MemoTresc"), KolTresc);
+    CheckBoxArchiwum = NowyZnak(QStringLiteral("CheckBoxArchiwum"),
+                                QStringLiteral("Informacja przeznaczona do publikacji"), KolPublikuj);
 
     auto *pola = new QFormLayout;
     pola->addRow(QStringLiteral("Nazwa"), AktTemat);
@@ -25,19 +27,4 @@ TFormEdycjaCiekawostki::TFormEdycjaCiekawostki(QWidget *parent)
     pola->addRow(QString(), CheckBoxArchiwum);
     UlozOkno(pola);
     UstawPierwszePole(AktTemat, QStringLiteral("Nazwa"));
-}
-
-void TFormEdycjaCiekawostki::UstawDane(const QString &nazwa, const QString &tresc, const QString &publikuj)
-{
-    AktTemat->setText(nazwa);
-    MemoTresc->setPlainText(TekstDoPola(tresc));
-    CheckBoxArchiwum->setChecked(publikuj == Tak());
-    UstawTytulDla(nazwa);
-}
-
-void TFormEdycjaCiekawostki::Zachowaj()
-{
-    FNazwa = AktTemat->text();
-    FTresc = TekstZPola(MemoTresc);
-    FPublikuj = Znak(CheckBoxArchiwum);
 }

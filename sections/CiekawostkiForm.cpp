@@ -1,7 +1,5 @@
 #include "sections/CiekawostkiForm.h"
 
-#include "sections/CiekawostaEdycja.h"
-
 TFormCiekawostki *FormCiekawostki = nullptr;
 
 namespace {
@@ -32,24 +30,4 @@ TFormCiekawostki::TFormCiekawostki(QWidget *parent)
     : TFormListy(UkladCiekawostek(), parent)
 {
     setObjectName(QStringLiteral("FormCiekawostki"));
-}
-
-void TFormCiekawostki::UstawPartnerow(TFormXML &modul, TFormEdycjaCiekawostki *dialog)
-{
-    TFormListy::UstawPartnerow(modul);
-    FDialog = dialog;
-}
-
-bool TFormCiekawostki::EdytujWpis(QStringList &wartosci, bool)
-{
-    TFormEdycjaCiekawostki *d = FDialog;
-    if (!d)
-        return false;
-    d->UstawDane(wartosci.value(KolNazwa), wartosci.value(KolTresc), wartosci.value(KolPublikuj));
-    if (d->exec() != QDialog::Accepted)
-        return false;
-    wartosci[KolNazwa] = d->Nazwa();
-    wartosci[KolPublikuj] = d->Publikuj();
-    wartosci[KolTresc] = d->Tresc();
-    return true;
 }

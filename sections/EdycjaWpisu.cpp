@@ -13,7 +13,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-TFormEdycjaWpisu::TFormEdycjaWpisu(const QString &tytul, QWidget *parent) : QDialog(parent), FTytul(tytul)
+TFormEdycjaWpisu::TFormEdycjaWpisu(const OpisSekcji &sekcja, const QString &tytul, QWidget *parent)
+    : QDialog(parent), FSekcja(sekcja), FWiersz(sekcja.Kolumny.size()), FTytul(tytul)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tytul);
@@ -45,28 +46,34 @@ void TFormEdycjaWpisu::UstawTloPola(QWidget *pole)
     pole->setPalette(p);
 }
 
-QLineEdit *TFormEdycjaWpisu::NowePole(const QString &nazwa)
+QLineEdit *TFormEdycjaWpisu::NowePole(const QString &nazwa, int kolumna)
 {
     auto *pole = new QLineEdit(this);
     pole->setObjectName(nazwa);
     UstawTloPola(pole);
+    if (kolumna >= 0)
+        FPola.append({pole, kolumna});
     return pole;
 }
 
-QPlainTextEdit *TFormEdycjaWpisu::NowyOpis(const QString &nazwa)
+QPlainTextEdit *TFormEdycjaWpisu::NowyOpis(const QString &nazwa, int kolumna)
 {
     auto *pole = new QPlainTextEdit(this);
     pole->setObjectName(nazwa);
     pole->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pole->setTabChangesFocus(true);
     UstawTloPola(pole);
+    if (kolumna >= 0)
+        FOpisy.append({pole, kolumna});
     return pole;
 }
 
-QCheckBox *TFormEdycjaWpisu::NowyZnak(const QString &nazwa, const QString &podpis)
+QCheckBox *TFormEdycjaWpisu::NowyZnak(const QString &nazwa, const QString &podpis, int kolumna)
 {
     auto *pole = new QCheckBox(podpis, this);
     pole->setObjectName(nazwa);
+    if (kolumna >= 0)
+        FZnaki.append({pole, kolumna});
     return pole;
 }
 
@@ -77,21 +84,40 @@ void TFormEdycjaWpisu::UlozOkno(QFormLayout *pola)
     uklad->addLayout(UtworzPrzyciski());
 }
 
-QString TFormEdycjaWpisu::Znak(const QCheckBox *pole)
-{
-    return pole->isChecked() ? Tak() : QString();
-}
-
 void TFormEdycjaWpisu::UstawPierwszePole(QLineEdit *pole, const QString &etykieta)
 {
     FPierwszePole = pole;
     FEtykieta = etykieta;
 }
 
-void TFormEdycjaWpisu::UstawTytulDla(const QString &pierwszaWartosc)
+void TFormEdycjaWpisu::UstawWiersz(const QStringList &wiersz)
 {
+    FWiersz = wiersz;
+    FWiersz.resize(FSekcja.Kolumny.size());
+    for (const auto &[pole, kolumna] : std::as_const(FPola))
+        pole->setText(FWiersz.value(kolumna));
+    for (const auto &[pole, kolumna] : std::as_const(FOpisy))
+        pole->setPlainText(TekstDoPola(FWiersz.value(kolumna)));
+    for (const auto &[pole, kolumna] : std::as_const(FZnaki))
+        pole->setChecked(FWiersz.value(kolumna) == Tak());
+    Wypelnij(FWiersz);
     setWindowTitle(FTytul
-                   + (pierwszaWartosc.isEmpty() ? QStringLiteral(" [Nowa pozycja]") : QStringLiteral(" [Edycja]")));
+                   + (FWiersz.value(FSekcja.KolumnaNazwy).isEmpty() ? QStringLiteral(" [Nowa pozycja]")
+                                                                    : QStringLiteral(" [Edycja]")));
+}
+
+void TFormEdycjaWpisu::Wypelnij(const QStringList &)
+{
+}
+
+void TFormEdycjaWpisu::Zachowaj(QStringList &)
+{
+}
+
+void TFormEdycjaWpisu::UstawKolumne(int kolumna, const QString &tekst)
+{
+    if (kolumna >= 0 && kolumna < FWiersz.size())
+        FWiersz[kolumna] = tekst;
 }
 
 void TFormEdycjaWpisu::Button2Click()
@@ -101,7 +127,13 @@ void TFormEdycjaWpisu::Button2Click()
         FPierwszePole->setFocus();
         return;
     }
-    Zachowaj();
+    for (const auto &[pole, kolumna] : std::as_const(FPola))
+        UstawKolumne(kolumna, pole->text());
+    for (const auto &[pole, kolumna] : std::as_const(FOpisy))
+        UstawKolumne(kolumna, TekstZPola(pole));
+    for (const auto &[pole, kolumna] : std::as_const(FZnaki))
+        UstawKolumne(kolumna, pole->isChecked() ? Tak() : QString());
+    Zachowaj(FWiersz);
     accept();
 }
 

@@ -1,5 +1,6 @@
 #include "sections/FormListy.h"
 
+#include "sections/EdycjaWpisu.h"
 #include "sections/PasekSekcji.h"
 #include "sections/WidokListy.h"
 #include "store/Funkcjegeo.h"
@@ -127,9 +128,24 @@ TFormListy::TFormListy(const UkladListy &uklad, QWidget *parent)
 
 TFormListy::~TFormListy() = default;
 
-void TFormListy::UstawPartnerow(TFormXML &modul)
+void TFormListy::UstawPartnerow(TFormXML &modul, TFormEdycjaWpisu *dialog)
 {
     FModul = &modul;
+    FDialog = dialog;
+}
+
+TFormEdycjaWpisu *TFormListy::Dialog() const
+{
+    return FDialog && &FDialog->Sekcja() == FUklad.Sekcja ? FDialog : nullptr;
+}
+
+WynikListy TFormListy::BezModulu(StanListy stan) const
+{
+    WynikListy wynik;
+    wynik.Stan = stan;
+    wynik.Plik = PlikListy;
+    wynik.Powod = QStringLiteral("okno listy nie zostało połączone z modułem danych");
+    return wynik;
 }
 
 void TFormListy::DopasujKolumny()
@@ -180,10 +196,15 @@ void TFormListy::FormActivate()
     WynikListy wynik;
     FModel->Zmien([this, &wynik](ListaSekcji &lista) {
         lista.Wyczysc();
-        if (!PlikListy.isEmpty())
-            wynik = Modul().WczytajListe(FUklad.Sekcja->Rodzaj, PlikListy, lista, ListaKolumn);
+        if (FModul && !PlikListy.isEmpty()) {
+            wynik = FModul->WczytajListe(FUklad.Sekcja->Rodzaj, PlikListy, lista, ListaKolumn);
+        } else if (!PlikListy.isEmpty()) {
+            // Nothing read: nothing is written over the file either.
+            wynik = BezModulu(StanListy::Nieczytelny);
+            lista.UstawNieczytelnyPlik(PlikListy);
+        }
         if (FUklad.NumerujPoWczytaniu)
-            Modul().NumerujPozycje(lista, KolLP);
+            TFormXML::NumerujPozycje(lista, KolLP);
     });
     // A missing file that cannot be created is told. So is one that exists
     // but cannot be read: its list shows empty, and what the user adds is
@@ -191,8 +212,11 @@ void TFormListy::FormActivate()
     // A list file that is a link is never written through, nor one that is
     // no regular file (a named pipe, a device) replaced or kept, so nothing
     // added now can be saved until it gives way to a plain file.
+    // A window shown before it got its data module says so.
     const QFileInfo plik(PlikListy);
-    if (wynik.Stan == StanListy::Nieczytelny && !PowodDowiazaniaPliku(PlikListy).isEmpty())
+    if (!wynik && !FModul)
+        PokazKomunikat(wynik.Komunikat());
+    else if (wynik.Stan == StanListy::Nieczytelny && !PowodDowiazaniaPliku(PlikListy).isEmpty())
         PokazKomunikat(wynik.Komunikat()
                        + QStringLiteral("\n\nLista jest pusta. Wpisów dodanych teraz nie można zapisać, dopóki "
                                         "w miejscu pliku listy jest dowiązanie."));
@@ -214,16 +238,18 @@ bool TFormListy::FormClose()
 {
     if (PlikListy.isEmpty())
         return true;
+    // Nothing added to a list that could not be read: its file stays as it
+    // is, for the user to mend or to keep.
+    if (!FLista.NieczytelnyPlik().isEmpty() && FLista.Pusta())
+        return true;
     WynikListy wynik;
-    if (FLista.NieczytelnyPlik().isEmpty()) {
-        wynik = Modul().ZapiszListe(FUklad.Sekcja->Rodzaj, PlikListy, FLista, ListaKolumn);
+    if (!FModul) {
+        wynik = BezModulu(StanListy::NieZapisano);
+    } else if (FLista.NieczytelnyPlik().isEmpty()) {
+        wynik = FModul->ZapiszListe(FUklad.Sekcja->Rodzaj, PlikListy, FLista, ListaKolumn);
     } else {
-        // Nothing added to a list that could not be read: its file stays as
-        // it is, for the user to mend or to keep.
-        if (FLista.Pusta())
-            return true;
         QString zachowany;
-        wynik = Modul().ZapiszZachowujacNieczytelny(FUklad.Sekcja->Rodzaj, PlikListy, FLista, ListaKolumn, &zachowany);
+        wynik = FModul->ZapiszZachowujacNieczytelny(FUklad.Sekcja->Rodzaj, PlikListy, FLista, ListaKolumn, &zachowany);
         if (wynik && !zachowany.isEmpty())
             PokazKomunikat(QStringLiteral("Lista została zapisana od nowa w pliku: ") + PlikListy
                            + QStringLiteral("\nUszkodzony plik zachowano jako: ") + zachowany);
@@ -316,12 +342,40 @@ void TFormListy::DodajWiersz(int pozycja, const WierszListy &wiersz)
     FModel->Numeruj(KolLP);
 }
 
+QStringList TFormListy::NowyWiersz() const
+{
+    return QStringList(ListaKolumn.size());
+}
+
+void TFormListy::PrzygotujDialog(TFormEdycjaWpisu &, int)
+{
+}
+
+bool TFormListy::PrzyjmijWpis(const TFormEdycjaWpisu &dialog, QStringList &teksty, bool zapisano, bool)
+{
+    if (zapisano)
+        teksty = dialog.Wiersz();
+    return zapisano;
+}
+
+bool TFormListy::EdytujWpis(int wiersz, QStringList &teksty)
+{
+    TFormEdycjaWpisu *dialog = Dialog();
+    if (!dialog) {
+        PokazKomunikat(
+            QStringLiteral("Nie można edytować wpisu: okno listy nie zostało połączone z oknem edycji wpisu."));
+        return false;
+    }
+    PrzygotujDialog(*dialog, wiersz);
+    dialog->UstawWiersz(teksty);
+    const bool zapisano = dialog->exec() == QDialog::Accepted;
+    return PrzyjmijWpis(*dialog, teksty, zapisano, wiersz < 0);
+}
+
 void TFormListy::MDodajClick()
 {
-    QStringList wartosci;
-    for (int k = 0; k < ListaKolumn.size(); ++k)
-        wartosci.append(QString());
-    if (!EdytujWpis(wartosci, true))
+    QStringList wartosci = NowyWiersz();
+    if (!EdytujWpis(-1, wartosci))
         return;
     const int zaznaczony = ZaznaczonyWiersz();
     const int pozycja = zaznaczony >= 0 ? zaznaczony : FLista.LiczbaWierszy();
@@ -339,7 +393,7 @@ void TFormListy::MEdytujClick()
     QStringList wartosci;
     for (int k = 0; k < ListaKolumn.size(); ++k)
         wartosci.append(FLista.Tekst(w, k));
-    if (!EdytujWpis(wartosci, false))
+    if (!EdytujWpis(w, wartosci))
         return;
     FModel->UstawTeksty(w, wartosci, KolLP + 1);
 }
@@ -354,12 +408,12 @@ void TFormListy::MUsunClick()
     if (w < 0)
         return;
     if (!Pytanie(QStringLiteral("Czy usunąć?"),
-                 QLatin1Char('[') + FLista.Tekst(w, FUklad.KolumnaNazwy) + QLatin1Char(']')))
+                 QLatin1Char('[') + FLista.Tekst(w, FUklad.Sekcja->KolumnaNazwy) + QLatin1Char(']')))
         return;
     UsunPlikiWpisu(w);
     FModel->UsunWiersz(w);
     FModel->Numeruj(KolLP);
-    ZaznaczWiersz(Modul().ZaznaczPozycje(FLista, w));
+    ZaznaczWiersz(TFormXML::ZaznaczPozycje(FLista, w));
     OdswiezMenu();
 }
 
@@ -371,7 +425,7 @@ QString TFormListy::PodpisPrzelacznikaDla(bool zaznaczony) const
 void TFormListy::PrzelaczPublikacje()
 {
     const int w = ZaznaczonyWiersz();
-    const int k = FLista.IndeksKolumny(FUklad.Sekcja->KolumnaPublikacji);
+    const int k = FUklad.Sekcja->KolumnaPublikacji;
     if (w < 0 || k < 0)
         return;
     FModel->UstawTekst(w, k, FLista.Tekst(w, k) == Tak() ? QString() : Tak());
@@ -457,7 +511,7 @@ void TFormListy::TabelaWpisowColumnClick(int kolumnaWidoku)
         nowaPozycja[kolejnosc.at(i)] = i;
     FModel->Zmien([&](ListaSekcji &lista) {
         lista.UlozWgKolejnosci(kolejnosc);
-        Modul().NumerujPozycje(lista, KolLP);
+        TFormXML::NumerujPozycje(lista, KolLP);
     });
     QItemSelection nowe;
     for (int w : zaznaczone)

@@ -4,11 +4,12 @@
 // window reads its list once per showing, lets the user add, edit, delete,
 // move and mark entries in memory, and writes the list back at every close.
 //
-// A section window fills in an UkladListy, implements EdytujWpis with its
-// entry dialog (a partner handed in, with the data module, by its
-// UstawPartnerow), and adds what is its own (extra buttons with DodajPrzycisk,
-// the pop-up menu with UlozMenu, files of an entry in UsunPlikiWpisu, its own
-// sort values in WartoscSortowania).
+// A section window fills in an UkladListy and adds what is its own (extra
+// buttons with DodajPrzycisk, the pop-up menu with UlozMenu, files of an
+// entry in UsunPlikiWpisu, its own sort values in WartoscSortowania, what its
+// entry dialog needs besides the row in PrzygotujDialog). Its entry dialog
+// and the data module are partners handed in by UstawPartnerow; entries are
+// added and edited through the dialog here, one row in, one row back.
 
 #include "sections/rdzen/ModelListy.h"
 #include "store/ListaSekcji.h"
@@ -21,12 +22,13 @@ class QHBoxLayout;
 class QMenu;
 class QTableView;
 class QToolButton;
+class TFormEdycjaWpisu;
 class TFormXML;
 
 // What a section window is made of.
 struct UkladListy
 {
-    const OpisSekcji *Sekcja = nullptr;  // file, root element, columns, publication column
+    const OpisSekcji *Sekcja = nullptr;  // file, root element, columns, name and publication columns
     QString Tytul;                       // the header text and the bracketed part of the caption
     QSize Rozmiar{758, 480};
     // Visible columns, left to right; the first is the row's icon column
@@ -36,7 +38,6 @@ struct UkladListy
     bool NumerujPoWczytaniu = false;     // "LP" renumbered right after loading
     bool Przesuwanie = false;            // the two move buttons
     bool Sortowanie = false;             // a header click sorts by the column's key
-    QString KolumnaNazwy = QStringLiteral("Nazwa");        // the delete question's detail
     QString PodpisDodaj = QStringLiteral("Nowy ...");      // the pop-up add item
     // Object name of the pop-up toggle item (MPrzelacznik), as each window
     // has always named it: "MPrzenies", in the calendar "Publikuj1".
@@ -50,10 +51,12 @@ class TFormListy : public QDialog
 public:
     ~TFormListy() override;
 
-    // The data module that reads and writes the list (not owned); it must be
-    // handed in before the window is shown. A section window takes it with
-    // its other partners in its own UstawPartnerow.
-    void UstawPartnerow(TFormXML &modul);
+    // Its partners (not owned), handed in by UtworzOkna before the window is
+    // shown: the data module that reads and writes the list, and the
+    // section's entry dialog. A window shown without its data module reads
+    // and writes nothing, and one without an entry dialog of its section
+    // (null, or another section's) adds and edits nothing; each says why.
+    void UstawPartnerow(TFormXML &modul, TFormEdycjaWpisu *dialog);
 
     // Sets the data folder (ends in "/") and the list file; the next showing
     // reads the list.
@@ -108,10 +111,16 @@ public:
 protected:
     TFormListy(const UkladListy &uklad, QWidget *parent);
 
-    // Shows the entry dialog. `wartosci` holds one text per column of
-    // ListaKolumn: all empty for a new entry, the row's texts otherwise; on OK
-    // the dialog's values are written into it and true is returned.
-    virtual bool EdytujWpis(QStringList &wartosci, bool nowy) = 0;
+    // The texts a new entry is handed to the dialog with, one per column of
+    // ListaKolumn (default: all empty).
+    virtual QStringList NowyWiersz() const;
+    // Hands the dialog what it needs besides the row, before it shows row
+    // `wiersz` (-1: a new entry). Default: nothing.
+    virtual void PrzygotujDialog(TFormEdycjaWpisu &dialog, int wiersz);
+    // Takes what the dialog handed back into `teksty` and says whether the
+    // row is to be added or changed. `zapisano`: closed with "Zapisz".
+    // Default: the dialog's row after "Zapisz", nothing otherwise.
+    virtual bool PrzyjmijWpis(const TFormEdycjaWpisu &dialog, QStringList &teksty, bool zapisano, bool nowy);
     // Deletes the entry's own files before its row goes (default: none).
     virtual void UsunPlikiWpisu(int wiersz);
     // The toggle item's caption for a row whose mark is (not) "Tak".
@@ -144,9 +153,17 @@ private:
     bool ObsluzKlawisz(QKeyEvent *event);
     void PopupMenu1Popup(const QPoint &miejsce);
     void PrzesunZaznaczony(int oIle);
-    TFormXML &Modul() const { return *FModul; }
+    // The entry dialog, or null when the window has none of its section.
+    TFormEdycjaWpisu *Dialog() const;
+    // Shows the entry dialog for row `wiersz` (-1: a new entry) with `teksty`,
+    // one text per column; true when `teksty` now holds the row to keep.
+    bool EdytujWpis(int wiersz, QStringList &teksty);
+    // What a list operation gives without a data module: nothing read or
+    // written, and why.
+    WynikListy BezModulu(StanListy stan) const;
 
     TFormXML *FModul = nullptr;
+    TFormEdycjaWpisu *FDialog = nullptr;
     UkladListy FUklad;
     ListaSekcji FLista;
     TModelListy *FModel = nullptr;

@@ -42,9 +42,9 @@ void TFormListyOpisow::OtworzOpis()
     const int w = ZaznaczonyWiersz();
     if (w < 0)
         return;
-    const QString nazwa = TFormEdytorHTML2::Edytuj(this, {FOpisy.Tryb, Katalog, Lista().Tekst(w, Uklad().KolumnaNazwy),
-                                                          Lista().Tekst(w, FKolumnaOpisu)})
-                              .NazwaDokumentu;
+    const QString tytul = Lista().Tekst(w, Uklad().Sekcja->KolumnaNazwy);
+    const QString nazwa =
+        TFormEdytorHTML2::Edytuj(this, {FOpisy.Tryb, Katalog, tytul, Lista().Tekst(w, FKolumnaOpisu)}).NazwaDokumentu;
     // A new document the user never saved has no file: the row stays as it was.
     if (JestNazwaPliku(nazwa) && QFileInfo(KatalogPlikow() + nazwa).isFile()) {
         Model()->UstawTekst(w, FKolumnaOpisu, nazwa);

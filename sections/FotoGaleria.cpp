@@ -57,25 +57,15 @@ TFormFotoGaleria::TFormFotoGaleria(QWidget *parent)
 void TFormFotoGaleria::UstawPartnerow(TFormXML &modul, TFormEdycjaGaleria *dialog,
                                       TFormFotogaleriaEdycjaZdjec *edytor)
 {
-    TFormListy::UstawPartnerow(modul);
-    FDialog = dialog;
+    TFormListy::UstawPartnerow(modul, dialog);
     FEdytor = edytor;
 }
 
-bool TFormFotoGaleria::EdytujWpis(QStringList &wartosci, bool nowy)
+QStringList TFormFotoGaleria::NowyWiersz() const
 {
-    TFormEdycjaGaleria *d = FDialog;
-    if (!d)
-        return false;
-    d->UstawDane(wartosci.value(KolNazwa), wartosci.value(KolTresc), wartosci.value(KolPublikacja));
-    if (d->exec() != QDialog::Accepted)
-        return false;
-    wartosci[KolNazwa] = d->Nazwa();
-    wartosci[KolPublikacja] = d->Publikacja();
-    wartosci[KolTresc] = d->Tresc();
-    if (nowy)
-        wartosci[KolLiczbaZdjec] = QStringLiteral("0");
-    return true;
+    QStringList teksty = TFormListy::NowyWiersz();
+    teksty[KolLiczbaZdjec] = QStringLiteral("0");
+    return teksty;
 }
 
 BX_Galeria &TFormFotoGaleria::GaleriaWiersza(int wiersz)

@@ -15,9 +15,8 @@ class TFormFotoGaleria : public TFormListy
 public:
     explicit TFormFotoGaleria(QWidget *parent = nullptr);
 
-    // Its partners (not owned), handed in by UtworzOkna: the data module, the
-    // gallery dialog (null: no gallery is added or edited) and the photo-list
-    // editor (null: no photo list is opened).
+    // Its partners (not owned), handed in by UtworzOkna: those of every list
+    // window, and the photo-list editor (null: no photo list is opened).
     void UstawPartnerow(TFormXML &modul, TFormEdycjaGaleria *dialog, TFormFotogaleriaEdycjaZdjec *edytor);
 
     void MDodajClick() override;
@@ -36,14 +35,14 @@ public:
     QAction *Podgldfotogalerii1 = nullptr;      // "Podgląd fotogalerii"
 
 protected:
-    bool EdytujWpis(QStringList &wartosci, bool nowy) override;
+    // A new gallery has no photos: "LiczbaZdjec" "0".
+    QStringList NowyWiersz() const override;
     void UsunPlikiWpisu(int wiersz) override;
 
 private:
     // The row's gallery object; a row without one gets one with its name and description.
     BX_Galeria &GaleriaWiersza(int wiersz);
 
-    TFormEdycjaGaleria *FDialog = nullptr;
     TFormFotogaleriaEdycjaZdjec *FEdytor = nullptr;
 };
 

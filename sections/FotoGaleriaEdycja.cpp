@@ -10,14 +10,17 @@
 
 TFormEdycjaGaleria *FormEdycjaGaleria = nullptr;
 
-TFormEdycjaGaleria::TFormEdycjaGaleria(QWidget *parent) : TFormEdycjaWpisu(QStringLiteral("Fotogaleria"), parent)
+TFormEdycjaGaleria::TFormEdycjaGaleria(QWidget *parent)
+    : TFormEdycjaWpisu(SekcjaFotogalerie(), QStringLiteral("Fotogaleria"), parent)
 {
     setObjectName(QStringLiteral("FormEdycjaGaleria"));
     setFixedSize(541, 265);
 
-    AdvEditNazwa = NowePole(QStringLiteral("AdvEditNazwa"));
-    MemoTresc = NowyOpis(QStringLiteral("MemoTresc"));
-    CheckBoxPublikuj = NowyZnak(QStringLiteral("CheckBoxPublikuj"), QStringLiteral("Fotogaleria ma być publikowana"));
+    using namespace KolumnyFotogalerii;
+    AdvEditNazwa = NowePole(QStringLiteral("AdvEditNazwa"), KolNazwa);
+    MemoTresc = NowyOpis(QStringLiteral("MemoTresc"), KolTresc);
+    CheckBoxPublikuj =
+        NowyZnak(QStringLiteral("CheckBoxPublikuj"), QStringLiteral("Fotogaleria ma być publikowana"), KolPublikacja);
 
     auto *pola = new QFormLayout;
     pola->addRow(QStringLiteral("Nazwa"), AdvEditNazwa);
@@ -39,19 +42,4 @@ bool TFormEdycjaGaleria::eventFilter(QObject *obiekt, QEvent *event)
         }
     }
     return TFormEdycjaWpisu::eventFilter(obiekt, event);
-}
-
-void TFormEdycjaGaleria::UstawDane(const QString &nazwa, const QString &tresc, const QString &publikacja)
-{
-    AdvEditNazwa->setText(nazwa);
-    MemoTresc->setPlainText(TekstDoPola(tresc));
-    CheckBoxPublikuj->setChecked(publikacja == Tak());
-    UstawTytulDla(nazwa);
-}
-
-void TFormEdycjaGaleria::Zachowaj()
-{
-    FNazwa = AdvEditNazwa->text();
-    FTresc = TekstZPola(MemoTresc);
-    FPublikacja = Znak(CheckBoxPublikuj);
 }

@@ -13,15 +13,16 @@
 TFormEdycjaHistoriaRodziny *FormEdycjaHistoriaRodziny = nullptr;
 
 TFormEdycjaHistoriaRodziny::TFormEdycjaHistoriaRodziny(QWidget *parent)
-    : TFormEdycjaWpisu(QStringLiteral("Historia rodziny"), parent)
+    : TFormEdycjaWpisu(SekcjaHistoriaRodziny(), QStringLiteral("Historia rodziny"), parent)
 {
     setObjectName(QStringLiteral("FormEdycjaHistoriaRodziny"));
     resize(541, 280);
 
-    AktTemat = NowePole(QStringLiteral("AktTemat"));
-    MemoTresc = NowyOpis(QStringLiteral("MemoTresc"));
-    CheckBoxArchiwum =
-        NowyZnak(QStringLiteral("CheckBoxArchiwum"), QStringLiteral("Pozycja przeznaczona do publikacji"));
+    using namespace KolumnyHistoriiRodziny;
+    AktTemat = NowePole(QStringLiteral("AktTemat"), KolNazwa);
+    MemoTresc = NowyOpis(QStringLiteral("MemoTresc"), KolTresc);
+    CheckBoxArchiwum = NowyZnak(QStringLiteral("CheckBoxArchiwum"), QStringLiteral("Pozycja przeznaczona do publikacji"),
+                                KolPublikuj);
     SpeedButtonPodglad = new QPushButton(QStringLiteral("Przejdź do szczegółowego opisu"), this);
     SpeedButtonPodglad->setObjectName(QStringLiteral("SpeedButtonPodglad"));
     SpeedButtonPodglad->setAutoDefault(false);
@@ -44,13 +45,9 @@ TFormEdycjaHistoriaRodziny::TFormEdycjaHistoriaRodziny(QWidget *parent)
     setTabOrder(Button2, Button1);
 }
 
-void TFormEdycjaHistoriaRodziny::UstawDane(const QString &nazwa, const QString &tresc, const QString &publikuj)
+void TFormEdycjaHistoriaRodziny::Wypelnij(const QStringList &)
 {
-    AktTemat->setText(nazwa);
-    MemoTresc->setPlainText(TekstDoPola(tresc));
-    CheckBoxArchiwum->setChecked(publikuj == Tak());
     FPrzejdzDoOpisu = false;
-    UstawTytulDla(nazwa);
 }
 
 void TFormEdycjaHistoriaRodziny::SpeedButtonPodgladClick()
@@ -63,10 +60,7 @@ void TFormEdycjaHistoriaRodziny::SpeedButtonPodgladClick()
         FPrzejdzDoOpisu = false;
 }
 
-void TFormEdycjaHistoriaRodziny::Zachowaj()
+void TFormEdycjaHistoriaRodziny::Zachowaj(QStringList &)
 {
-    FNazwa = AktTemat->text();
-    FTresc = TekstZPola(MemoTresc);
-    FPublikuj = Znak(CheckBoxArchiwum);
     FZachowano = true;
 }

@@ -59,25 +59,11 @@ TFormHistoria::TFormHistoria(QWidget *parent)
     OdswiezMenu();
 }
 
-void TFormHistoria::UstawPartnerow(TFormXML &modul, TFormEdycjaHistoriaRodziny *dialog)
+bool TFormHistoria::PrzyjmijWpis(const TFormEdycjaWpisu &dialog, QStringList &teksty, bool zapisano, bool nowy)
 {
-    TFormListy::UstawPartnerow(modul);
-    FDialog = dialog;
-}
-
-bool TFormHistoria::EdytujWpis(QStringList &wartosci, bool)
-{
-    TFormEdycjaHistoriaRodziny *d = FDialog;
-    if (!d)
-        return false;
-    d->UstawDane(wartosci.value(KolNazwa), wartosci.value(KolTresc), wartosci.value(KolPublikuj));
-    if (d->exec() != QDialog::Accepted)
-        return false;
-    wartosci[KolNazwa] = d->Nazwa();
-    wartosci[KolPublikuj] = d->Publikuj();
-    wartosci[KolTresc] = d->Tresc();
-    FPrzejdzDoOpisu = d->PrzejdzDoOpisu();
-    return true;
+    const auto *d = qobject_cast<const TFormEdycjaHistoriaRodziny *>(&dialog);
+    FPrzejdzDoOpisu = zapisano && d && d->PrzejdzDoOpisu();
+    return TFormListyOpisow::PrzyjmijWpis(dialog, teksty, zapisano, nowy);
 }
 
 void TFormHistoria::MDodajClick()

@@ -2,8 +2,6 @@
 
 #include "sections/FormListyOpisow.h"
 
-class TFormEdycjaHistoriaRodziny;
-
 // The family-history window: named chapters with a short text, a
 // publication mark and an optional detail document in "historia/", in the
 // order the user sets with the move buttons. It also takes over the single
@@ -13,10 +11,6 @@ class TFormHistoria : public TFormListyOpisow
     Q_OBJECT
 public:
     explicit TFormHistoria(QWidget *parent = nullptr);
-
-    // Its partners (not owned), handed in by UtworzOkna: the data module and
-    // the chapter dialog (null: none, and no entry is added or edited).
-    void UstawPartnerow(TFormXML &modul, TFormEdycjaHistoriaRodziny *dialog);
 
     // New and edited chapters open their document right away when the
     // dialog was left with "Przejdź do szczegółowego opisu".
@@ -32,11 +26,12 @@ public:
     QAction *ImportujpoprzedniedanezHistoriirodziny1 = nullptr;
 
 protected:
-    bool EdytujWpis(QStringList &wartosci, bool nowy) override;
+    // Notes whether the chapter dialog was left with "Przejdź do
+    // szczegółowego opisu".
+    bool PrzyjmijWpis(const TFormEdycjaWpisu &dialog, QStringList &teksty, bool zapisano, bool nowy) override;
     void UsunPlikiWpisu(int wiersz) override;
 
 private:
-    TFormEdycjaHistoriaRodziny *FDialog = nullptr;
     bool FPrzejdzDoOpisu = false;
 };
 

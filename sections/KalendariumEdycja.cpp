@@ -10,15 +10,17 @@
 TFormEdycjaKalendarium *FormEdycjaKalendarium = nullptr;
 
 TFormEdycjaKalendarium::TFormEdycjaKalendarium(QWidget *parent)
-    : TFormEdycjaWpisu(QStringLiteral("Kalendarium"), parent)
+    : TFormEdycjaWpisu(SekcjaKalendarium(), QStringLiteral("Kalendarium"), parent)
 {
     setObjectName(QStringLiteral("FormEdycjaKalendarium"));
     setFixedSize(435, 289);
 
-    AktTemat = NowePole(QStringLiteral("AktTemat"));
-    EditData = NowePole(QStringLiteral("EditData"));
-    MemoTresc = NowyOpis(QStringLiteral("MemoTresc"));
-    CheckBoxArchiwum = NowyZnak(QStringLiteral("CheckBoxArchiwum"), QStringLiteral("Informacja przeznaczona do publikacji"));
+    using namespace KolumnyKalendarium;
+    AktTemat = NowePole(QStringLiteral("AktTemat"), KolNazwa);
+    EditData = NowePole(QStringLiteral("EditData"), KolData);
+    MemoTresc = NowyOpis(QStringLiteral("MemoTresc"), KolTresc);
+    CheckBoxArchiwum = NowyZnak(QStringLiteral("CheckBoxArchiwum"),
+                                QStringLiteral("Informacja przeznaczona do publikacji"), KolPublikacja);
 
     auto *pola = new QFormLayout;
     pola->addRow(QStringLiteral("Nazwa"), AktTemat);
@@ -30,22 +32,4 @@ TFormEdycjaKalendarium::TFormEdycjaKalendarium(QWidget *parent)
     setTabOrder(AktTemat, EditData);
     setTabOrder(EditData, MemoTresc);
     setTabOrder(MemoTresc, CheckBoxArchiwum);
-}
-
-void TFormEdycjaKalendarium::UstawDane(const QString &nazwa, const QString &tekstDaty, const QString &tresc,
-                                       const QString &publikacja)
-{
-    AktTemat->setText(nazwa);
-    MemoTresc->setPlainText(TekstDoPola(tresc));
-    EditData->setText(tekstDaty);
-    CheckBoxArchiwum->setChecked(publikacja == Tak());
-    UstawTytulDla(nazwa);
-}
-
-void TFormEdycjaKalendarium::Zachowaj()
-{
-    FNazwa = AktTemat->text();
-    FData = EditData->text();
-    FTresc = TekstZPola(MemoTresc);
-    FPublikacja = Znak(CheckBoxArchiwum);
 }

@@ -1,7 +1,5 @@
 #include "sections/KalendariumForm.h"
 
-#include "sections/KalendariumEdycja.h"
-
 TFormKalendarium *FormKalendarium = nullptr;
 
 namespace {
@@ -34,26 +32,4 @@ TFormKalendarium::TFormKalendarium(QWidget *parent)
     : TFormListy(UkladKalendarium(), parent)
 {
     setObjectName(QStringLiteral("FormKalendarium"));
-}
-
-void TFormKalendarium::UstawPartnerow(TFormXML &modul, TFormEdycjaKalendarium *dialog)
-{
-    TFormListy::UstawPartnerow(modul);
-    FDialog = dialog;
-}
-
-bool TFormKalendarium::EdytujWpis(QStringList &wartosci, bool)
-{
-    TFormEdycjaKalendarium *d = FDialog;
-    if (!d)
-        return false;
-    d->UstawDane(wartosci.value(KolNazwa), wartosci.value(KolData), wartosci.value(KolTresc),
-                 wartosci.value(KolPublikacja));
-    if (d->exec() != QDialog::Accepted)
-        return false;
-    wartosci[KolNazwa] = d->Nazwa();
-    wartosci[KolData] = d->Data();
-    wartosci[KolPublikacja] = d->Publikacja();
-    wartosci[KolTresc] = d->Tresc();
-    return true;
 }

@@ -36,12 +36,14 @@ QString AdresStrony(const QString &tekst)
 
 }  // namespace
 
-TFormEdycjaLinki::TFormEdycjaLinki(QWidget *parent) : TFormEdycjaWpisu(QStringLiteral("Odsyłacze"), parent)
+TFormEdycjaLinki::TFormEdycjaLinki(QWidget *parent)
+    : TFormEdycjaWpisu(SekcjaOdsylacze(), QStringLiteral("Odsyłacze"), parent)
 {
     setObjectName(QStringLiteral("FormEdycjaLinki"));
     setFixedSize(587, 370);
 
-    AdvEditNazwa = NowePole(QStringLiteral("AdvEditNazwa"));
+    using namespace KolumnyOdsylaczy;
+    AdvEditNazwa = NowePole(QStringLiteral("AdvEditNazwa"), KolNazwa);
     AdvComboBoxGrupa = new QComboBox(this);
     AdvComboBoxGrupa->setObjectName(QStringLiteral("AdvComboBoxGrupa"));
     AdvComboBoxGrupa->setEditable(true);
@@ -57,8 +59,9 @@ TFormEdycjaLinki::TFormEdycjaLinki(QWidget *parent) : TFormEdycjaWpisu(QStringLi
     PrzyciskPliku->setObjectName(QStringLiteral("PrzyciskPliku"));
     PrzyciskPliku->setText(QStringLiteral("..."));
     PrzyciskPliku->setToolTip(QStringLiteral("Wskaż plik"));
-    MemoTresc = NowyOpis(QStringLiteral("MemoTresc"));
-    CheckBoxPublikuj = NowyZnak(QStringLiteral("CheckBoxPublikuj"), QStringLiteral("Informacja przeznaczona do publikacji"));
+    MemoTresc = NowyOpis(QStringLiteral("MemoTresc"), KolTresc);
+    CheckBoxPublikuj = NowyZnak(QStringLiteral("CheckBoxPublikuj"),
+                                QStringLiteral("Informacja przeznaczona do publikacji"), KolPublikacja);
 
     auto *wierszPliku = new QHBoxLayout;
     wierszPliku->setContentsMargins(0, 0, 0, 0);
@@ -84,22 +87,22 @@ TFormEdycjaLinki::TFormEdycjaLinki(QWidget *parent) : TFormEdycjaWpisu(QStringLi
     RadioButtonWWWClick();
 }
 
-void TFormEdycjaLinki::UstawDane(const QString &nazwa, const QString &grupa, const QString &url,
-                                 const QString &tresc, const BX_ListaGrup *grupy, const QString &publikacja)
+void TFormEdycjaLinki::UstawGrupy(const BX_ListaGrup &grupy)
 {
-    AdvEditNazwa->setText(nazwa);
+    AdvComboBoxGrupa->clear();
+    AdvComboBoxGrupa->addItems(grupy.Posortowane());
+}
+
+void TFormEdycjaLinki::Wypelnij(const QStringList &wiersz)
+{
+    using namespace KolumnyOdsylaczy;
+    const QString &nazwa = wiersz.at(KolNazwa);
+    const QString &url = wiersz.at(KolURL);
     // A file of this computer (and no address) goes to the file edit; any
     // address with a scheme, and "www." ones, to the address edit.
     const RodzajOdsylacza rodzaj = RodzajAdresu(url);
     const bool wSieci = nazwa.isEmpty() || rodzaj == RodzajOdsylacza::Sieciowy || rodzaj == RodzajOdsylacza::Inny;
-    UstawTytulDla(nazwa);
-
-    MemoTresc->setPlainText(TekstDoPola(tresc));
-    if (grupy) {
-        AdvComboBoxGrupa->clear();
-        AdvComboBoxGrupa->addItems(grupy->Posortowane());
-    }
-    AdvComboBoxGrupa->setEditText(grupa);
+    AdvComboBoxGrupa->setEditText(wiersz.at(KolGrupa));
 
     AdvEditURL->clear();
     AdvFileNameEditPlik->clear();
@@ -111,7 +114,6 @@ void TFormEdycjaLinki::UstawDane(const QString &nazwa, const QString &grupa, con
         AdvFileNameEditPlik->setText(url);
     }
     RadioButtonWWWClick();
-    CheckBoxPublikuj->setChecked(publikacja == Tak());
 }
 
 void TFormEdycjaLinki::RadioButtonWWWClick()
@@ -130,11 +132,11 @@ void TFormEdycjaLinki::WybierzPlik()
         AdvFileNameEditPlik->setText(plik);
 }
 
-void TFormEdycjaLinki::Zachowaj()
+void TFormEdycjaLinki::Zachowaj(QStringList &wiersz)
 {
-    FNazwa = AdvEditNazwa->text();
-    FTresc = TekstZPola(MemoTresc);
-    FGrupa = AdvComboBoxGrupa->currentText();
-    FURL = RadioButtonWWW->isChecked() ? AdresStrony(AdvEditURL->text()) : AdvFileNameEditPlik->text();
-    FPublikacja = Znak(CheckBoxPublikuj);
+    using namespace KolumnyOdsylaczy;
+    wiersz[KolGrupa] = AdvComboBoxGrupa->currentText();
+    wiersz[KolURL] = RadioButtonWWW->isChecked() ? AdresStrony(AdvEditURL->text()) : AdvFileNameEditPlik->text();
+    // Made anew at every save, also when nothing was changed.
+    wiersz[KolSerwerPlik] = NowaNazwaSerwerowa(wiersz.at(KolURL));
 }

@@ -8,32 +8,29 @@ class QRadioButton;
 class QToolButton;
 
 // The link entry dialog: a name, a group, either a web address or a file on
-// this computer, a description and the publication mark.
+// this computer, a description and the publication mark. It edits "Nazwa",
+// "Grupa", "URL", "Tresc" and "Publikacja" ("Tak" or empty; the box is
+// checked exactly for "Tak"), and "Zapisz" gives the link a new "SerwerPlik"
+// by the link rules (NowaNazwaSerwerowa, store/Odsylacze.h), also when
+// nothing was changed.
+//
+// A link opens as a web address when its "URL" has a scheme or is one in
+// short form ("www.", "ftp.", a mail address: RodzajAdresu,
+// store/Odsylacze.h), and a new link (empty name) always does; otherwise as a
+// local file. "Zapisz" takes "URL" from the edit of the checked option (a
+// web address typed without its scheme, "example.pl", with "http://" in
+// front).
 class TFormEdycjaLinki : public TFormEdycjaWpisu
 {
     Q_OBJECT
 public:
     explicit TFormEdycjaLinki(QWidget *parent = nullptr);
 
-    // Fills the controls. A link opens as a web address when its `url` has a
-    // scheme or is one in short form ("www.", "ftp.", a mail address:
-    // RodzajAdresu, store/Odsylacze.h), and a new link (empty name) always
-    // does; otherwise as a local file. `grupy`, when given, becomes the group
-    // list offered.
-    void UstawDane(const QString &nazwa, const QString &grupa, const QString &url, const QString &tresc,
-                   const BX_ListaGrup *grupy, const QString &publikacja);
+    // The group list offered (before the row is handed in).
+    void UstawGrupy(const BX_ListaGrup &grupy);
 
     // Enables the edit of the checked option only.
     void RadioButtonWWWClick();
-
-    // The values kept by "Zapisz": URL from the edit of the checked option
-    // (a web address typed without its scheme, "example.pl", with "http://"
-    // in front), Publikacja "Tak" or empty.
-    const QString &Nazwa() const { return FNazwa; }
-    const QString &Grupa() const { return FGrupa; }
-    const QString &URL() const { return FURL; }
-    const QString &Tresc() const { return FTresc; }
-    const QString &Publikacja() const { return FPublikacja; }
 
     QLineEdit *AdvEditNazwa = nullptr;
     QComboBox *AdvComboBoxGrupa = nullptr;
@@ -46,16 +43,11 @@ public:
     QCheckBox *CheckBoxPublikuj = nullptr;
 
 protected:
-    void Zachowaj() override;
+    void Wypelnij(const QStringList &wiersz) override;
+    void Zachowaj(QStringList &wiersz) override;
 
 private:
     void WybierzPlik();
-
-    QString FNazwa;
-    QString FGrupa;
-    QString FURL;
-    QString FTresc;
-    QString FPublikacja;
 };
 
 extern TFormEdycjaLinki *FormEdycjaLinki;

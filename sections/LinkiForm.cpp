@@ -46,12 +46,6 @@ TFormLinki::TFormLinki(QWidget *parent)
     OdswiezMenu();
 }
 
-void TFormLinki::UstawPartnerow(TFormXML &modul, TFormEdycjaLinki *dialog)
-{
-    TFormListy::UstawPartnerow(modul);
-    FDialog = dialog;
-}
-
 void TFormLinki::ZbierzGrupy()
 {
     ListaGrup.Wyczysc();
@@ -59,24 +53,11 @@ void TFormLinki::ZbierzGrupy()
         ListaGrup.Dodaj(Lista().Tekst(w, KolGrupa));
 }
 
-bool TFormLinki::EdytujWpis(QStringList &wartosci, bool)
+void TFormLinki::PrzygotujDialog(TFormEdycjaWpisu &dialog, int)
 {
-    TFormEdycjaLinki *d = FDialog;
-    if (!d)
-        return false;
     ZbierzGrupy();
-    d->UstawDane(wartosci.value(KolNazwa), wartosci.value(KolGrupa), wartosci.value(KolURL),
-                 wartosci.value(KolTresc), &ListaGrup, wartosci.value(KolPublikacja));
-    if (d->exec() != QDialog::Accepted)
-        return false;
-    wartosci[KolNazwa] = d->Nazwa();
-    wartosci[KolGrupa] = d->Grupa();
-    wartosci[KolPublikacja] = d->Publikacja();
-    wartosci[KolURL] = d->URL();
-    wartosci[KolTresc] = d->Tresc();
-    // Made anew at every save, also when nothing was changed.
-    wartosci[KolSerwerPlik] = NowaNazwaSerwerowa(d->URL());
-    return true;
+    if (auto *d = qobject_cast<TFormEdycjaLinki *>(&dialog))
+        d->UstawGrupy(ListaGrup);
 }
 
 void TFormLinki::Otwrz1Click()

@@ -3,20 +3,14 @@
 #include "sections/FormListy.h"
 #include "store/GrupyOdsylaczy.h"
 
-class TFormEdycjaLinki;
-
 // The links window: named links in groups, each to a web address or to a
 // file on this computer; every link gets a new server file name whenever
-// its dialog is saved.
+// its dialog is saved. Its dialog is offered the groups of all rows.
 class TFormLinki : public TFormListy
 {
     Q_OBJECT
 public:
     explicit TFormLinki(QWidget *parent = nullptr);
-
-    // Its partners (not owned), handed in by UtworzOkna: the data module and
-    // the link entry dialog (null: none, and no entry is added or edited).
-    void UstawPartnerow(TFormXML &modul, TFormEdycjaLinki *dialog);
 
     // The groups of all rows, top to bottom, each once.
     void ZbierzGrupy();
@@ -28,10 +22,7 @@ public:
     QAction *Otwrz1 = nullptr;
 
 protected:
-    bool EdytujWpis(QStringList &wartosci, bool nowy) override;
-
-private:
-    TFormEdycjaLinki *FDialog = nullptr;
+    void PrzygotujDialog(TFormEdycjaWpisu &dialog, int wiersz) override;
 };
 
 extern TFormLinki *FormLinki;

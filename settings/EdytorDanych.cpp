@@ -13,8 +13,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFormEdytorDanych *FormEdytorDanych = nullptr;
-
 namespace {
 
 // The header band behind the title.

@@ -6,9 +6,10 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-// A simple window for one text file kept in UTF-8: the opener names the file
-// (UstawPlik) and shows the window; "Zapisz" writes the text back and closes
-// with WynikZapisano, "Zamknij" closes with WynikZamknieto.
+// A simple window for one text file kept in UTF-8: the opener makes it, names
+// the file (UstawPlik) and shows the window; "Zapisz" writes the text back and
+// closes with WynikZapisano, "Zamknij" closes with WynikZamknieto. No command
+// of the program opens it yet, so the program makes none.
 class TFormEdytorDanych : public QDialog
 {
     Q_OBJECT
@@ -39,5 +40,3 @@ private:
     bool FWczytaj = false;
     QString FPlik;
 };
-
-extern TFormEdytorDanych *FormEdytorDanych;

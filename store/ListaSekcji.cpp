@@ -12,10 +12,12 @@ namespace {
 
 template <std::size_t N>
 OpisSekcji Opis(KodSekcji kod, const char *rodzaj, const char *plik, const std::array<std::string_view, N> &nazwy,
-                int kolumnaPublikacji)
+                int kolumnaNazwy, int kolumnaPublikacji)
 {
-    const QStringList kolumny = NazwyKolumn(nazwy);
-    return {kod, QString::fromLatin1(rodzaj), QString::fromLatin1(plik), kolumny, kolumny.at(kolumnaPublikacji)};
+    OpisSekcji opis{kod, QString::fromLatin1(rodzaj), QString::fromLatin1(plik), NazwyKolumn(nazwy)};
+    opis.KolumnaNazwy = kolumnaNazwy;
+    opis.KolumnaPublikacji = kolumnaPublikacji;
+    return opis;
 }
 
 // The seven sections, in the order of WszystkieSekcje.
@@ -23,18 +25,18 @@ const QList<OpisSekcji> &Sekcje()
 {
     static const QList<OpisSekcji> sekcje{
         Opis(KodSekcji::Aktualnosci, "Aktualnosci", "aktualnosci.xml", KolumnyAktualnosci::Nazwy,
-             KolumnyAktualnosci::KolArchiwum),
+             KolumnyAktualnosci::KolTemat, KolumnyAktualnosci::KolArchiwum),
         Opis(KodSekcji::HistoriaRodziny, "HistoriaRodziny", "historiarodziny.xml", KolumnyHistoriiRodziny::Nazwy,
-             KolumnyHistoriiRodziny::KolPublikuj),
+             KolumnyHistoriiRodziny::KolNazwa, KolumnyHistoriiRodziny::KolPublikuj),
         Opis(KodSekcji::Kalendarium, "Kalendarium", "kalendarium.xml", KolumnyKalendarium::Nazwy,
-             KolumnyKalendarium::KolPublikacja),
-        Opis(KodSekcji::Biogramy, "Biogramy", "biogramy.xml", KolumnyBiogramow::Nazwy,
+             KolumnyKalendarium::KolNazwa, KolumnyKalendarium::KolPublikacja),
+        Opis(KodSekcji::Biogramy, "Biogramy", "biogramy.xml", KolumnyBiogramow::Nazwy, KolumnyBiogramow::KolNazwa,
              KolumnyBiogramow::KolPublikacja),
         Opis(KodSekcji::Ciekawostki, "Ciekawostki", "ciekawostki.xml", KolumnyCiekawostek::Nazwy,
-             KolumnyCiekawostek::KolPublikuj),
+             KolumnyCiekawostek::KolNazwa, KolumnyCiekawostek::KolPublikuj),
         Opis(KodSekcji::Fotogalerie, "Fotogalerie", "fotogalerie.xml", KolumnyFotogalerii::Nazwy,
-             KolumnyFotogalerii::KolPublikacja),
-        Opis(KodSekcji::Odsylacze, "Odsylacze", "odsylacze.xml", KolumnyOdsylaczy::Nazwy,
+             KolumnyFotogalerii::KolNazwa, KolumnyFotogalerii::KolPublikacja),
+        Opis(KodSekcji::Odsylacze, "Odsylacze", "odsylacze.xml", KolumnyOdsylaczy::Nazwy, KolumnyOdsylaczy::KolNazwa,
              KolumnyOdsylaczy::KolPublikacja),
     };
     return sekcje;
@@ -121,12 +123,6 @@ QString ListaSekcji::Tekst(int wiersz, int kolumna) const
     return FWiersze.at(wiersz).Teksty.value(kolumna);
 }
 
-QString ListaSekcji::Tekst(int wiersz, const QString &kolumna) const
-{
-    const int k = IndeksKolumny(kolumna);
-    return k < 0 ? QString() : Tekst(wiersz, k);
-}
-
 void ListaSekcji::UstawTekst(int wiersz, int kolumna, const QString &tekst)
 {
     if (wiersz < 0 || wiersz >= FWiersze.size() || kolumna < 0)
@@ -135,13 +131,6 @@ void ListaSekcji::UstawTekst(int wiersz, int kolumna, const QString &tekst)
     while (teksty.size() <= kolumna)
         teksty.append(QString());
     teksty[kolumna] = tekst;
-}
-
-void ListaSekcji::UstawTekst(int wiersz, const QString &kolumna, const QString &tekst)
-{
-    const int k = IndeksKolumny(kolumna);
-    if (k >= 0)
-        UstawTekst(wiersz, k, tekst);
 }
 
 BX_Galeria *ListaSekcji::Galeria(int wiersz)

@@ -145,7 +145,8 @@ struct OpisSekcji
     QString Rodzaj;              // section kind = the file's root element, e.g. "Aktualnosci"
     QString NazwaPliku;          // the list file in the data folder, e.g. "aktualnosci.xml"
     QStringList Kolumny;         // the column list (from the section's Kolumny... namespace above)
-    QString KolumnaPublikacji;   // "Publikuj" / "Publikacja"; for news "Archiwum"
+    int KolumnaNazwy = -1;       // the entry's name ("Nazwa"; for news its topic, "Temat")
+    int KolumnaPublikacji = -1;  // the publication mark ("Publikuj" / "Publikacja"; for news "Archiwum")
 };
 
 // The seven list sections (one place for the whole program).
@@ -195,7 +196,6 @@ public:
 
     const QStringList &Kolumny() const { return FKolumny; }
     void UstawKolumny(const QStringList &kolumny) { FKolumny = kolumny; }
-    int IndeksKolumny(const QString &nazwa) const { return int(FKolumny.indexOf(nazwa)); }
 
     int LiczbaWierszy() const { return int(FWiersze.size()); }
     bool Pusta() const { return FWiersze.isEmpty(); }
@@ -205,11 +205,8 @@ public:
 
     // The text of a column (empty when the row holds no text there).
     QString Tekst(int wiersz, int kolumna) const;
-    QString Tekst(int wiersz, const QString &kolumna) const;
-    // Sets a column's text; the row grows to hold it. An unknown column name
-    // changes nothing.
+    // Sets a column's text; the row grows to hold it.
     void UstawTekst(int wiersz, int kolumna, const QString &tekst);
-    void UstawTekst(int wiersz, const QString &kolumna, const QString &tekst);
 
     int Ikona(int wiersz) const { return FWiersze.at(wiersz).Ikona; }
     // The row's object, or null when it carries none.

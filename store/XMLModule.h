@@ -124,10 +124,10 @@ public:
     // The row to select after deleting the row at `pozycja`: the first row
     // for 0, the last one at or past the end, otherwise the row above;
     // -1 when the list is empty.
-    int ZaznaczPozycje(const ListaSekcji &lista, int pozycja) const;
+    static int ZaznaczPozycje(const ListaSekcji &lista, int pozycja);
 
     // Writes the ordinal numbers 1..n into the column `kolumna` of every row.
-    void NumerujPozycje(ListaSekcji &lista, int kolumna) const;
+    static void NumerujPozycje(ListaSekcji &lista, int kolumna);
 
     // --- Page templates, built-in pictures, pictures, document export ---
 

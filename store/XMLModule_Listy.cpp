@@ -193,7 +193,7 @@ WynikListy TFormXML::UtworzPustaListe(const QString &sciezka, const QString &rod
     return Wynik(StanListy::Ok, sciezka);
 }
 
-int TFormXML::ZaznaczPozycje(const ListaSekcji &lista, int pozycja) const
+int TFormXML::ZaznaczPozycje(const ListaSekcji &lista, int pozycja)
 {
     const int n = lista.LiczbaWierszy();
     if (n == 0)
@@ -205,7 +205,7 @@ int TFormXML::ZaznaczPozycje(const ListaSekcji &lista, int pozycja) const
     return pozycja - 1;
 }
 
-void TFormXML::NumerujPozycje(ListaSekcji &lista, int kolumna) const
+void TFormXML::NumerujPozycje(ListaSekcji &lista, int kolumna)
 {
     lista.Numeruj(kolumna);
 }

@@ -59,7 +59,7 @@ bool Opublikowany(KodSekcji kod, const ListaSekcji &lista, int wiersz, const BX_
     const OpisSekcji *sekcja = SekcjaOKodzie(kod);
     if (!sekcja)
         return false;
-    const QString znak = lista.Tekst(wiersz, int(sekcja->Kolumny.indexOf(sekcja->KolumnaPublikacji)));
+    const QString znak = lista.Tekst(wiersz, sekcja->KolumnaPublikacji);
     // News count while they are not archived; every other entry when marked.
     return kod == KodSekcji::Aktualnosci ? znak.isEmpty() : znak == Tak();
 }

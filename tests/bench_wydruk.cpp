@@ -73,7 +73,8 @@ bool Zmierz(int jednostki)
         std::fprintf(stderr, "Nie można przygotować danych.\n");
         return false;
     }
-    const BX_DaneRaportu dane = DaneRaportuProgramu(FormXML);
+    TFormXML modul;
+    const BX_DaneRaportu dane = DaneRaportuProgramu(&modul);
 
     // TRaport::Zbuduj in its two parts: the document, then its layout.
     QElapsedTimer czas;
@@ -120,7 +121,6 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     SrodowiskoTestowe srodowisko;
-    FormXML = new TFormXML;
     bool dobrze = true;
     for (const int jednostki : {4, 36})
         dobrze = Zmierz(jednostki) && dobrze;

@@ -5,6 +5,7 @@
 #include "sections/AktualnosciForm.h"
 #include "shared_ui/Daneogolne.h"
 #include "store/XMLModule.h"
+#include "wspolne/Listy.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Okna.h"
 #include "wspolne/Pliki.h"
@@ -43,14 +44,6 @@ void Wypelnij(const QString &temat, const QString &tresc = QString(), bool archi
     });
 }
 
-QStringList Kolumna(const ListaSekcji &lista, const QString &kolumna)
-{
-    QStringList teksty;
-    for (int w = 0; w < lista.LiczbaWierszy(); ++w)
-        teksty.append(lista.Tekst(w, kolumna));
-    return teksty;
-}
-
 }  // namespace
 
 class TestAktualnosci : public QObject
@@ -58,7 +51,6 @@ class TestAktualnosci : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
     void edycjaZamkniecieIPonowneOtwarcie();
@@ -81,14 +73,10 @@ private:
 
     SrodowiskoTestowe FSrodowisko;
     QString FKatalog;
+    TFormXML FModul;  // handed to the window
     TFormEdycjaAktualnosci *FDialog = nullptr;
     TFormAktualnosci *FOkno = nullptr;
 };
-
-void TestAktualnosci::initTestCase()
-{
-    FormXML = new TFormXML;
-}
 
 void TestAktualnosci::init()
 {
@@ -97,7 +85,7 @@ void TestAktualnosci::init()
     QDir().mkpath(FKatalog);
     FDialog = new TFormEdycjaAktualnosci;
     FOkno = new TFormAktualnosci;
-    FOkno->UstawPartnerow(*FormXML, FDialog);
+    FOkno->UstawPartnerow(FModul, FDialog);
 }
 
 void TestAktualnosci::cleanup()
@@ -132,7 +120,8 @@ void TestAktualnosci::edycjaZamkniecieIPonowneOtwarcie()
     FOkno->ZaznaczWiersz(-1);
     Wypelnij(QStringLiteral("Urodziny"));
     FOkno->MDodajClick();
-    QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), (QStringList{"Zjazd rodzinny", "Ślub", "Urodziny"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolTemat),
+             (QStringList{"Zjazd rodzinny", "Ślub", "Urodziny"}));
 
     FOkno->ZaznaczWiersz(1);
     NaOknie<TFormEdycjaAktualnosci>([](TFormEdycjaAktualnosci *d) {
@@ -149,10 +138,10 @@ void TestAktualnosci::edycjaZamkniecieIPonowneOtwarcie()
     FOkno->MDodajClick();  // stands above the selected row
 
     const QStringList tematy{"Zjazd rodzinny", "Ślub Ani", "Na górze", "Urodziny"};
-    QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), tematy);
-    QCOMPARE(Kolumna(FOkno->Lista(), "LP"), (QStringList{"1", "2", "3", "4"}));
-    QCOMPARE(Kolumna(FOkno->Lista(), "Archiwum"), (QStringList{"Tak", "", "", ""}));
-    QCOMPARE(FOkno->Lista().Tekst(0, "Tresc"), QStringLiteral("Pierwsza linia\r\nDruga"));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolTemat), tematy);
+    QCOMPARE(Kolumna(FOkno->Lista(), KolLP), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolArchiwum), (QStringList{"Tak", "", "", ""}));
+    QCOMPARE(FOkno->Lista().Tekst(0, KolumnyAktualnosci::KolTresc), QStringLiteral("Pierwsza linia\r\nDruga"));
 
     QTest::keyClick(FOkno->TabelaWpisow, Qt::Key_F10);
     QVERIFY(!FOkno->isVisible());
@@ -164,8 +153,8 @@ void TestAktualnosci::edycjaZamkniecieIPonowneOtwarcie()
     QVERIFY(plik.endsWith("</Items></Aktualnosci>"));
 
     Otworz();
-    QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), tematy);
-    QCOMPARE(FOkno->Lista().Tekst(0, "Tresc"), QStringLiteral("Pierwsza linia\r\nDruga"));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolTemat), tematy);
+    QCOMPARE(FOkno->Lista().Tekst(0, KolumnyAktualnosci::KolTresc), QStringLiteral("Pierwsza linia\r\nDruga"));
     FOkno->close();
 }
 
@@ -204,7 +193,7 @@ void TestAktualnosci::zapisNieudany()
     QCOMPARE(nagrywacz.komunikaty, (QStringList{blad, blad}));
     const QString pytanie = QStringLiteral("Dane nie zostały zapisane. Czy zamknąć formularz?");
     QCOMPARE(nagrywacz.pytania, (QStringList{pytanie, pytanie}));
-    QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), (QStringList{"stary", "nowy"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolTemat), (QStringList{"stary", "nowy"}));
 
     nagrywacz.odpowiedzi = {Odpowiedz::Tak};
     FOkno->close();
@@ -215,7 +204,7 @@ void TestAktualnosci::zapisNieudany()
 
     QFile::setPermissions(Plik(), QFile::ReadOwner | QFile::WriteOwner);
     Otworz();
-    QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), QStringList{"stary"});
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolTemat), QStringList{"stary"});
     FOkno->close();
 }
 
@@ -280,7 +269,7 @@ void TestAktualnosci::uszkodzonaLista()
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         QTest::keyClick(FOkno->TabelaWpisow, Qt::Key_Insert);
-        QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), QStringList{"Zjazd w Żninie"});
+        QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolTemat), QStringList{"Zjazd w Żninie"});
     }
     const QStringList przed = pliki();
     nagrywacz.odpowiedzi = {Odpowiedz::Nie};
@@ -301,7 +290,7 @@ void TestAktualnosci::uszkodzonaLista()
         QCOMPARE(nagrywacz.komunikaty.size(), 1);
         QVERIFY2(nagrywacz.komunikaty.first().startsWith(QStringLiteral("Nie można zapisać danych do pliku: ") + Plik()),
                  qPrintable(nagrywacz.komunikaty.first()));
-        QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), QStringList{"Zjazd w Żninie"});
+        QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolTemat), QStringList{"Zjazd w Żninie"});
         nagrywacz.odpowiedzi = {Odpowiedz::Tak};
         FOkno->close();
         QVERIFY(!FOkno->isVisible());
@@ -325,7 +314,7 @@ void TestAktualnosci::uszkodzonaLista()
                                                + kopie.first()});
     nagrywacz.komunikaty.clear();
     Otworz();
-    QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), QStringList{"Zjazd w Żninie"});
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolTemat), QStringList{"Zjazd w Żninie"});
     QCOMPARE(nagrywacz.komunikaty, QStringList());
 
     // Damaged again and saved again within the same minute: a second name.
@@ -374,16 +363,16 @@ void TestAktualnosci::sortowanie()
     };
     for (const Klik &k : kliki) {
         Q_EMIT FOkno->TabelaWpisow->horizontalHeader()->sectionClicked(k.kolumna);
-        QCOMPARE(Kolumna(FOkno->Lista(), "Temat"), k.tematy);
-        QCOMPARE(Kolumna(FOkno->Lista(), "LP"), (QStringList{"1", "2", "3", "4", "5"}));
+        QCOMPARE(Kolumna(FOkno->Lista(), KolumnyAktualnosci::KolTemat), k.tematy);
+        QCOMPARE(Kolumna(FOkno->Lista(), KolLP), (QStringList{"1", "2", "3", "4", "5"}));
         QCOMPARE(FOkno->Model()->KolumnaZnaku(), k.znak);
         QCOMPARE(FOkno->Model()->ObrazekZnaku(), k.obrazek);
-        QCOMPARE(FOkno->Lista().Tekst(FOkno->ZaznaczonyWiersz(), "Temat"), QStringLiteral("beta"));
+        QCOMPARE(FOkno->Lista().Tekst(FOkno->ZaznaczonyWiersz(), KolumnyAktualnosci::KolTemat), QStringLiteral("beta"));
     }
     FOkno->close();
     ListaSekcji zapisana;
-    QVERIFY(FormXML->WczytajListe(SekcjaAktualnosci(), FKatalog, zapisana));
-    QCOMPARE(Kolumna(zapisana, "Temat"), kliki.last().tematy);
+    QVERIFY(FModul.WczytajListe(SekcjaAktualnosci(), FKatalog, zapisana));
+    QCOMPARE(Kolumna(zapisana, KolumnyAktualnosci::KolTemat), kliki.last().tematy);
 }
 
 void TestAktualnosci::dialogNowaPozycja()
@@ -425,25 +414,26 @@ void TestAktualnosci::dialogNowaPozycja()
 
 void TestAktualnosci::dialogDataNiezaleznaOdUstawien()
 {
+    using namespace KolumnyAktualnosci;  // rows: LP, Data, Archiwum, Temat, Tresc
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     TFormEdycjaAktualnosci dialog;
     // A non-breaking space in the text survives the dialog.
     const QString tresc = QStringLiteral("w\u00a0domu\r\nb");
-    dialog.UstawDane(QStringLiteral("t"), QStringLiteral("24-12-2015"), tresc, QStringLiteral("Tak"));
+    dialog.UstawWiersz({"1", "24-12-2015", "Tak", "t", tresc});
     QCOMPARE(dialog.AktData->date(), QDate(2015, 12, 24));
     QVERIFY(dialog.CheckBoxArchiwum->isChecked());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Aktualności [Edycja]"));
     dialog.Button2Click();
-    QCOMPARE(dialog.Data(), QStringLiteral("24-12-2015"));
-    QCOMPARE(dialog.Tresc(), tresc);
-    QCOMPARE(dialog.Archiwum(), QStringLiteral("Tak"));
+    QCOMPARE(dialog.Wiersz().at(KolData), QStringLiteral("24-12-2015"));
+    QCOMPARE(dialog.Wiersz().at(KolTresc), tresc);
+    QCOMPARE(dialog.Wiersz().at(KolArchiwum), QStringLiteral("Tak"));
 
-    dialog.UstawDane(QStringLiteral("t"), QString(), QString(), QStringLiteral("tak"));
+    dialog.UstawWiersz({"1", "", "tak", "t", ""});
     QCOMPARE(dialog.AktData->date(), QDate::currentDate());
     QVERIFY(!dialog.CheckBoxArchiwum->isChecked());
     dialog.Button2Click();
-    QCOMPARE(dialog.Data(), TekstDatyAktualnosci(QDate::currentDate()));
-    QCOMPARE(dialog.Archiwum(), QString());
+    QCOMPARE(dialog.Wiersz().at(KolData), TekstDatyAktualnosci(QDate::currentDate()));
+    QCOMPARE(dialog.Wiersz().at(KolArchiwum), QString());
 }
 
 void TestAktualnosci::dataWpisana_data()
@@ -472,13 +462,14 @@ void TestAktualnosci::dataWpisana_data()
 // stored as typed.
 void TestAktualnosci::dataWpisana()
 {
+    using namespace KolumnyAktualnosci;  // rows: LP, Data, Archiwum, Temat, Tresc
     QFETCH(bool, polski);
     QFETCH(int, znak);
     QFETCH(QString, wpis);
     QFETCH(QString, data);
     QLocale::setDefault(polski ? QLocale(QLocale::Polish, QLocale::Poland) : QLocale::c());
     TFormEdycjaAktualnosci dialog;
-    dialog.UstawDane(QStringLiteral("t"), QStringLiteral("14-12-2026"), QString(), QString());
+    dialog.UstawWiersz({"1", "14-12-2026", "", "t", ""});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QCOMPARE(QApplication::focusWidget(), dialog.AktTemat);
@@ -495,7 +486,7 @@ void TestAktualnosci::dataWpisana()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(dialog.Data(), data);
+    QCOMPARE(dialog.Wiersz().at(KolData), data);
 }
 
 void TestAktualnosci::archiwum()
@@ -507,11 +498,11 @@ void TestAktualnosci::archiwum()
     FOkno->ZaznaczWiersz(0);
     QCOMPARE(FOkno->MPrzelacznik->text(), QStringLiteral("Przenieś do archiwum"));
     FOkno->SpeedButtonArch->click();
-    QCOMPARE(FOkno->Lista().Tekst(0, "Archiwum"), QStringLiteral("Tak"));
+    QCOMPARE(FOkno->Lista().Tekst(0, KolumnyAktualnosci::KolArchiwum), QStringLiteral("Tak"));
     QCOMPARE(FOkno->SpeedButtonArch->text(), QStringLiteral("Usuń z archiwum"));
     QCOMPARE(FOkno->MPrzelacznik->text(), QStringLiteral("Usuń z archiwum"));
     FOkno->MPrzelacznik->trigger();
-    QCOMPARE(FOkno->Lista().Tekst(0, "Archiwum"), QString());
+    QCOMPARE(FOkno->Lista().Tekst(0, KolumnyAktualnosci::KolArchiwum), QString());
     QCOMPARE(FOkno->SpeedButtonArch->text(), QStringLiteral("Przenieś do archiwum"));
     FOkno->ZaznaczWiersz(-1);
     QVERIFY(!FOkno->SpeedButtonArch->isEnabled());

@@ -10,6 +10,7 @@
 #include "sections/LinkiForm.h"
 #include "shared_ui/Daneogolne.h"
 #include "store/XMLModule.h"
+#include "wspolne/Listy.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Obrazki.h"
 #include "wspolne/Okna.h"
@@ -29,14 +30,6 @@
 
 namespace {
 
-QStringList Kolumna(const ListaSekcji &lista, const QString &kolumna)
-{
-    QStringList teksty;
-    for (int w = 0; w < lista.LiczbaWierszy(); ++w)
-        teksty.append(lista.Tekst(w, kolumna));
-    return teksty;
-}
-
 // A section window with its own entry dialog, both owned here.
 struct Okno
 {
@@ -44,20 +37,20 @@ struct Okno
     std::unique_ptr<TFormListy> okno;
 };
 
-Okno Utworz(const QString &sekcja)
+Okno Utworz(const QString &sekcja, TFormXML &modul)
 {
     Okno o;
     if (sekcja == QLatin1String("ciekawostki")) {
         auto *d = new TFormEdycjaCiekawostki;
         o.dialog.reset(d);
         auto okno = std::make_unique<TFormCiekawostki>();
-        okno->UstawPartnerow(*FormXML, d);
+        okno->UstawPartnerow(modul, d);
         o.okno = std::move(okno);
     } else {
         auto *d = new TFormEdycjaKalendarium;
         o.dialog.reset(d);
         auto okno = std::make_unique<TFormKalendarium>();
-        okno->UstawPartnerow(*FormXML, d);
+        okno->UstawPartnerow(modul, d);
         o.okno = std::move(okno);
     }
     return o;
@@ -70,8 +63,6 @@ class TestCiekawostkiKalendarium : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
 
     void nowaPozycja_data();
@@ -93,18 +84,8 @@ private:
 
     SrodowiskoTestowe FSrodowisko;
     QString FKatalog;
+    TFormXML FModul;  // handed to the windows
 };
-
-void TestCiekawostkiKalendarium::initTestCase()
-{
-    FormXML = new TFormXML;
-}
-
-void TestCiekawostkiKalendarium::cleanupTestCase()
-{
-    delete FormXML;
-    FormXML = nullptr;
-}
 
 void TestCiekawostkiKalendarium::init()
 {
@@ -174,7 +155,7 @@ void TestCiekawostkiKalendarium::nowaPozycja()
     QFETCH(QByteArray, plik);
 
     NagrywaczKomunikatow nagrywacz;
-    Okno o = Utworz(sekcja);
+    Okno o = Utworz(sekcja, FModul);
     TFormListy *okno = o.okno.get();
     Otworz(okno, istniejace);
     QCOMPARE(okno->windowTitle(), tytul);
@@ -207,7 +188,7 @@ void TestCiekawostkiKalendarium::nowaPozycja()
     }
     QCOMPARE(okno->Lista().Wiersz(wiersz).Teksty, dodany);
     if (!daty.isEmpty())
-        QCOMPARE(Kolumna(okno->Lista(), "Data"), daty);
+        QCOMPARE(Kolumna(okno->Lista(), KolumnyKalendarium::KolData), daty);
     QCOMPARE(okno->Model()->index(wiersz, kolumnaPublikuj).data().toString(), QStringLiteral("Tak"));
 
     okno->ZaznaczWiersz(wiersz);
@@ -248,7 +229,7 @@ void TestCiekawostkiKalendarium::pustaNazwa()
     QFETCH(QString, sekcja);
     QFETCH(QString, nazwa);
     NagrywaczKomunikatow nagrywacz;
-    Okno o = Utworz(sekcja);
+    Okno o = Utworz(sekcja, FModul);
     QDialog *d = o.dialog.get();
     auto *temat = d->findChild<QLineEdit *>(QStringLiteral("AktTemat"));
     auto *tresc = d->findChild<QPlainTextEdit *>(QStringLiteral("MemoTresc"));
@@ -307,7 +288,7 @@ void TestCiekawostkiKalendarium::przesuwanie()
     QFETCH(bool, wGore);
     QFETCH(QStringList, po);
     QFETCH(int, zaznaczony);
-    Okno o = Utworz(sekcja);
+    Okno o = Utworz(sekcja, FModul);
     TFormListy *okno = o.okno.get();
     // Stored numbers out of order: a move renumbers.
     Otworz(okno, {"a", "b", "c"}, {"7", "8", "9"});
@@ -318,15 +299,15 @@ void TestCiekawostkiKalendarium::przesuwanie()
     QCOMPARE(okno->SpeedButtonGora->isEnabled(), wiersz > 0);
     QCOMPARE(okno->SpeedButtonDol->isEnabled(), wiersz < 2);
     (wGore ? okno->SpeedButtonGora : okno->SpeedButtonDol)->click();
-    QCOMPARE(Kolumna(okno->Lista(), "Nazwa"), po);
+    QCOMPARE(Kolumna(okno->Lista(), okno->Uklad().Sekcja->KolumnaNazwy), po);
     QCOMPARE(okno->ZaznaczonyWiersz(), zaznaczony);
     QCOMPARE(okno->SpeedButtonGora->isEnabled(), zaznaczony > 0);
     QCOMPARE(okno->SpeedButtonDol->isEnabled(), zaznaczony < 2);
     const bool przesunieto = po != QStringList{"a", "b", "c"};
     if (przesunieto || sekcja == QLatin1String("kalendarium"))
-        QCOMPARE(Kolumna(okno->Lista(), "LP"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(Kolumna(okno->Lista(), KolLP), (QStringList{"1", "2", "3"}));
     else
-        QCOMPARE(Kolumna(okno->Lista(), "LP"), (QStringList{"7", "8", "9"}));
+        QCOMPARE(Kolumna(okno->Lista(), KolLP), (QStringList{"7", "8", "9"}));
     okno->close();
 }
 
@@ -345,14 +326,14 @@ void TestCiekawostkiKalendarium::numeracjaPoWczytaniu()
     QFETCH(QStringList, lp);
     QFETCH(bool, wiele);
     NagrywaczKomunikatow nagrywacz;
-    Okno o = Utworz(sekcja);
+    Okno o = Utworz(sekcja, FModul);
     TFormListy *okno = o.okno.get();
     Otworz(okno, {"a", "b", "c"}, {"3", "1", "2"});
-    QCOMPARE(Kolumna(okno->Lista(), "LP"), lp);
+    QCOMPARE(Kolumna(okno->Lista(), KolLP), lp);
     QCOMPARE(okno->TabelaWpisow->selectionMode() == QAbstractItemView::ExtendedSelection, wiele);
     // A header click never sorts.
     okno->TabelaWpisowColumnClick(2);
-    QCOMPARE(Kolumna(okno->Lista(), "Nazwa"), (QStringList{"a", "b", "c"}));
+    QCOMPARE(Kolumna(okno->Lista(), okno->Uklad().Sekcja->KolumnaNazwy), (QStringList{"a", "b", "c"}));
     okno->close();
     QVERIFY(CzytajPlik(FKatalog + okno->Uklad().Sekcja->NazwaPliku).contains("<Item LP=\"" + lp.first().toUtf8()
                                                                               + "\" Nazwa=\"a\""));
@@ -381,9 +362,9 @@ void TestCiekawostkiKalendarium::przyciskiOknaGlownego()
     TFormLinki linki;
     TFormCiekawostki ciekawostki;
     TFormKalendarium kalendarium;
-    linki.UstawPartnerow(*FormXML, nullptr);
-    ciekawostki.UstawPartnerow(*FormXML, nullptr);
-    kalendarium.UstawPartnerow(*FormXML, nullptr);
+    linki.UstawPartnerow(FModul, nullptr);
+    ciekawostki.UstawPartnerow(FModul, nullptr);
+    kalendarium.UstawPartnerow(FModul, nullptr);
     glowne.UstawPartnerow({.Odsylacze = &linki, .Ciekawostki = &ciekawostki, .Kalendarium = &kalendarium});
 
     const QString plikListy = KatalogDanych + plik;

@@ -85,7 +85,6 @@ class TestDowiazania : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -105,12 +104,8 @@ private:
 
     SrodowiskoTestowe FSrodowisko;
     std::unique_ptr<QTemporaryDir> FKatalog;
+    TFormXML FModul;  // handed to the windows
 };
-
-void TestDowiazania::initTestCase()
-{
-    FormXML = new TFormXML;
-}
 
 void TestDowiazania::init()
 {
@@ -152,7 +147,7 @@ void TestDowiazania::listaWOknie()
     NagrywaczKomunikatow nagrywacz;
     TFormEdycjaAktualnosci dialog;
     TFormAktualnosci okno;
-    okno.UstawPartnerow(*FormXML, &dialog);
+    okno.UstawPartnerow(FModul, &dialog);
     okno.UstawKatalog(dane);
     okno.show();
     QApplication::setActiveWindow(&okno);
@@ -173,7 +168,7 @@ void TestDowiazania::listaWOknie()
     });
     QTest::keyClick(okno.TabelaWpisow, Qt::Key_Insert);
     QCOMPARE(okno.Lista().LiczbaWierszy(), 1);
-    QCOMPARE(okno.Lista().Tekst(0, QStringLiteral("Temat")), QStringLiteral("Zjazd w Żninie"));
+    QCOMPARE(okno.Lista().Tekst(0, KolumnyAktualnosci::KolTemat), QStringLiteral("Zjazd w Żninie"));
 
     // F10: not saved, told by name; the window stays with the entry.
     QTest::keyClick(okno.TabelaWpisow, Qt::Key_F10);
@@ -183,7 +178,7 @@ void TestDowiazania::listaWOknie()
                                                      + QStringLiteral(" (")),
              qPrintable(nagrywacz.komunikaty.first()));
     QCOMPARE(okno.Lista().LiczbaWierszy(), 1);
-    QCOMPARE(okno.Lista().Tekst(0, QStringLiteral("Temat")), QStringLiteral("Zjazd w Żninie"));
+    QCOMPARE(okno.Lista().Tekst(0, KolumnyAktualnosci::KolTemat), QStringLiteral("Zjazd w Żninie"));
 
     nagrywacz.odpowiedzi = {Odpowiedz::Tak};
     okno.close();

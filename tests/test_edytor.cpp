@@ -184,7 +184,7 @@ void TestEdytor::tryby()
 void TestEdytor::kontrakt()
 {
     // The opener's whole round: the name handed back after the window closed,
-    // the window gone, the start-up window in its place again.
+    // the window gone, and an editor window the caller holds left alone.
     const auto zamknijPoOtwarciu = [](QString *podpis) {
         QTimer::singleShot(0, [podpis] {
             if (auto *okno = qobject_cast<TFormEdytorHTML2 *>(QApplication::activeModalWidget())) {
@@ -193,8 +193,8 @@ void TestEdytor::kontrakt()
             }
         });
     };
-    TFormEdytorHTML2 startowe;
-    FormEdytorHTML2 = &startowe;
+    TFormEdytorHTML2 innego;
+    const QString podpisInnego = innego.windowTitle();
     QString podpis;
     zamknijPoOtwarciu(&podpis);
     const QString nowa =
@@ -202,7 +202,8 @@ void TestEdytor::kontrakt()
     QCOMPARE(podpis, QStringLiteral("Velmora [Edycja biogramu - Anna] "));
     QVERIFY2(nowa.endsWith(QLatin1String(".rvf")) && JestGuidem(nowa.chopped(4)), qPrintable(nowa));
     QVERIFY(!QFile::exists(FDane + QStringLiteral("biogramy/") + nowa));
-    QCOMPARE(FormEdytorHTML2, &startowe);
+    QCOMPARE(innego.windowTitle(), podpisInnego);
+    QVERIFY(!innego.isVisible());
     const QWidgetList okna = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(okna.cbegin(), okna.cend(),
                            [](QWidget *w) { return qobject_cast<TFormEdytorHTML2 *>(w) != nullptr; }),
@@ -214,8 +215,8 @@ void TestEdytor::kontrakt()
                  .NazwaDokumentu,
              QString());
     QCOMPARE(podpis, QStringLiteral("Velmora [Edycja danych kontaktowych]"));
-    QCOMPARE(FormEdytorHTML2, &startowe);
-    FormEdytorHTML2 = nullptr;
+    QCOMPARE(innego.windowTitle(), podpisInnego);
+    QVERIFY(!innego.isVisible());
 }
 
 void TestEdytor::zapisIZamkniecie()

@@ -1690,7 +1690,6 @@ void TestEdytorEdycja::kontakt_calaStrona()
     obraz.close();
 
     auto glowne = std::make_unique<TFormMainStart>(QStringList());
-    FormMainStart = glowne.get();
     glowne->OtworzPlikDanych(danePlik);
     QVERIFY(!KatalogDanych.isEmpty());
 
@@ -1787,7 +1786,6 @@ void TestEdytorEdycja::kontakt_calaStrona()
     QVERIFY(sprawdzone);
     QCOMPARE(FKomunikaty->pytania, QStringList());
     QCOMPARE(FKomunikaty->komunikaty, QStringList());
-    FormMainStart = nullptr;
 }
 
 // A picture of the window for the record: VELMORA_ZRZUT names the PNG file.

@@ -15,6 +15,7 @@
 #include "store/XMLModule.h"
 #include "test_serwis_fikstura.h"
 #include "wspolne/Galerie.h"
+#include "wspolne/Listy.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Okna.h"
 #include "wspolne/Pliki.h"
@@ -103,14 +104,6 @@ void WybierzPliki(const QString &folder, const QStringList &nazwy, bool *bylo = 
 void CzekajNaDodanie(const TFormFotogaleriaEdycjaZdjec *okno)
 {
     QTRY_VERIFY_WITH_TIMEOUT(!okno->Dodaje(), 60000);
-}
-
-QStringList Kolumna(const ListaSekcji &lista, int kolumna)
-{
-    QStringList teksty;
-    for (int w = 0; w < lista.LiczbaWierszy(); ++w)
-        teksty.append(lista.Tekst(w, kolumna));
-    return teksty;
 }
 
 QStringList Nazwy(const BX_Galeria &galeria)

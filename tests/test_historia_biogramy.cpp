@@ -16,6 +16,7 @@
 #include "store/Guid.h"
 #include "store/XMLModule.h"
 #include "test_serwis_fikstura.h"
+#include "wspolne/Listy.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Obrazki.h"
 #include "wspolne/Okna.h"
@@ -136,14 +137,6 @@ QStringList Pozycje(const QMenu *menu)
     return pozycje;
 }
 
-QStringList Kolumna(const ListaSekcji &lista, const QString &kolumna)
-{
-    QStringList teksty;
-    for (int w = 0; w < lista.LiczbaWierszy(); ++w)
-        teksty.append(lista.Tekst(w, kolumna));
-    return teksty;
-}
-
 QString TekstDokumentu(const QString &sciezka)
 {
     QTextDocument dokument;
@@ -159,8 +152,6 @@ class TestHistoriaBiogramy : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
 
     void uklad_data();
@@ -188,18 +179,8 @@ private:
 
     SrodowiskoTestowe FSrodowisko;
     QString FKatalog;
+    TFormXML FModul;  // handed to the windows
 };
-
-void TestHistoriaBiogramy::initTestCase()
-{
-    FormXML = new TFormXML;
-}
-
-void TestHistoriaBiogramy::cleanupTestCase()
-{
-    delete FormXML;
-    FormXML = nullptr;
-}
 
 void TestHistoriaBiogramy::init()
 {
@@ -271,11 +252,11 @@ void TestHistoriaBiogramy::uklad()
     std::unique_ptr<TFormListyOpisow> okno;
     if (historia) {
         auto h = std::make_unique<TFormHistoria>();
-        h->UstawPartnerow(*FormXML, &dialogHistorii);
+        h->UstawPartnerow(FModul, &dialogHistorii);
         okno = std::move(h);
     } else {
         auto b = std::make_unique<TFormBigramy>();
-        b->UstawPartnerow(*FormXML, &dialogBiogramu);
+        b->UstawPartnerow(FModul, &dialogBiogramu);
         okno = std::move(b);
     }
     QStringList pusty(okno->Uklad().Sekcja->Kolumny.size() - 1);
@@ -322,7 +303,7 @@ void TestHistoriaBiogramy::uklad()
     menu->close();
     // Down moves the row, and the buttons follow it.
     Kliknij(okno->SpeedButtonDol);
-    QCOMPARE(Kolumna(okno->Lista(), QStringLiteral("Nazwa")), (QStringList{"Drugi", "Pierwszy", "Trzeci"}));
+    QCOMPARE(Kolumna(okno->Lista(), okno->Uklad().Sekcja->KolumnaNazwy), (QStringList{"Drugi", "Pierwszy", "Trzeci"}));
     QCOMPARE(okno->ZaznaczonyWiersz(), 1);
     QVERIFY(okno->SpeedButtonGora->isEnabled() && okno->SpeedButtonDol->isEnabled());
 
@@ -352,7 +333,7 @@ void TestHistoriaBiogramy::rozdzialZPrzejsciem()
         nagrywacz.odpowiedzi = {Odpowiedz::Nie};  // "Czy zapisać zmiany?"
     TFormEdycjaHistoriaRodziny dialog;
     TFormHistoria okno;
-    okno.UstawPartnerow(*FormXML, &dialog);
+    okno.UstawPartnerow(FModul, &dialog);
     Otworz(&okno, {{"Stary rozdział", "", "", ""}});
     KliknijWiersz(&okno, 0);
 
@@ -386,11 +367,11 @@ void TestHistoriaBiogramy::rozdzialZPrzejsciem()
     QCOMPARE(podpis, QStringLiteral("Velmora [Historia Rodziny - Ród z Żółkwi] "));
 
     // Inserted above the selected row, selected, numbered.
-    QCOMPARE(Kolumna(okno.Lista(), "Nazwa"), QStringList({"Ród z Żółkwi", "Stary rozdział"}));
-    QCOMPARE(Kolumna(okno.Lista(), "LP"), QStringList({"1", "2"}));
+    QCOMPARE(Kolumna(okno.Lista(), KolumnyHistoriiRodziny::KolNazwa), QStringList({"Ród z Żółkwi", "Stary rozdział"}));
+    QCOMPARE(Kolumna(okno.Lista(), KolLP), QStringList({"1", "2"}));
     QCOMPARE(okno.ZaznaczonyWiersz(), 0);
-    QCOMPARE(okno.Lista().Tekst(0, "Publikuj"), QStringLiteral("Tak"));
-    const QString nazwa = okno.Lista().Tekst(0, "NazwaPliku");
+    QCOMPARE(okno.Lista().Tekst(0, KolumnyHistoriiRodziny::KolPublikuj), QStringLiteral("Tak"));
+    const QString nazwa = okno.Lista().Tekst(0, KolumnyHistoriiRodziny::KolNazwaPliku);
     if (zapisz) {
         QVERIFY2(nazwa.endsWith(QLatin1String(".rvf")) && JestGuidem(nazwa.chopped(4)), qPrintable(nazwa));
         QCOMPARE(TekstDokumentu(FKatalog + "historia/" + nazwa), QStringLiteral("Pierwsze wzmianki"));
@@ -438,7 +419,7 @@ void TestHistoriaBiogramy::import()
     }
     TFormEdycjaHistoriaRodziny dialog;
     TFormHistoria okno;
-    okno.UstawPartnerow(*FormXML, &dialog);
+    okno.UstawPartnerow(FModul, &dialog);
     Otworz(&okno, {{"Istniejący", "", "", ""}});
     KliknijWiersz(&okno, 0);
     for (int i = 0; i < 2; ++i)
@@ -463,11 +444,12 @@ void TestHistoriaBiogramy::import()
         return;
     }
     QCOMPARE(nagrywacz.komunikaty, QStringList());
-    QCOMPARE(Kolumna(okno.Lista(), "Nazwa"), QStringList({"Historia", "Historia", "Istniejący"}));
-    QCOMPARE(Kolumna(okno.Lista(), "Publikuj"), QStringList({"Tak", "Tak", ""}));
-    QCOMPARE(Kolumna(okno.Lista(), "LP"), QStringList({"1", "2", "3"}));
+    QCOMPARE(Kolumna(okno.Lista(), KolumnyHistoriiRodziny::KolNazwa),
+             QStringList({"Historia", "Historia", "Istniejący"}));
+    QCOMPARE(Kolumna(okno.Lista(), KolumnyHistoriiRodziny::KolPublikuj), QStringList({"Tak", "Tak", ""}));
+    QCOMPARE(Kolumna(okno.Lista(), KolLP), QStringList({"1", "2", "3"}));
     QCOMPARE(okno.ZaznaczonyWiersz(), 0);
-    const QStringList nazwy = Kolumna(okno.Lista(), "NazwaPliku").mid(0, 2);
+    const QStringList nazwy = Kolumna(okno.Lista(), KolumnyHistoriiRodziny::KolNazwaPliku).mid(0, 2);
     QVERIFY(nazwy.at(0) != nazwy.at(1));
     for (int w = 0; w < 2; ++w) {
         QVERIFY(JestGuidem(nazwy.at(w).chopped(4)));
@@ -490,7 +472,7 @@ void TestHistoriaBiogramy::usuwanieRozdzialow()
     QVERIFY(fikstura::ZapiszDokument(FKatalog + "poza.rvf", QStringLiteral("poza")));
     TFormEdycjaHistoriaRodziny dialog;
     TFormHistoria okno;
-    okno.UstawPartnerow(*FormXML, &dialog);
+    okno.UstawPartnerow(FModul, &dialog);
     Otworz(&okno, {{"A", "", "", "a.rvf"},
                    {"B", "", "", "wspolny.rvf"},
                    {"C", "", "", "wspolny.rvf"},
@@ -510,7 +492,7 @@ void TestHistoriaBiogramy::usuwanieRozdzialow()
     usun(1);  // D
     QVERIFY(QFileInfo::exists(FKatalog + "poza.rvf"));
     QCOMPARE(PlikiFolderu(historia), QStringList({"inny.rvf", "wspolny.rvf"}));
-    QCOMPARE(Kolumna(okno.Lista(), "Nazwa"), QStringList{"C"});
+    QCOMPARE(Kolumna(okno.Lista(), KolumnyHistoriiRodziny::KolNazwa), QStringList{"C"});
     QCOMPARE(nagrywacz.pytania, QStringList({"Czy usunąć? [A]", "Czy usunąć? [B]", "Czy usunąć? [E]",
                                              "Czy usunąć? [D]"}));
 
@@ -518,7 +500,7 @@ void TestHistoriaBiogramy::usuwanieRozdzialow()
     KliknijWiersz(&okno, 0);
     QVERIFY(WybierzZPopup(&okno, okno.MUsunOpis));
     QCOMPARE(PlikiFolderu(historia), QStringList{"inny.rvf"});
-    QCOMPARE(okno.Lista().Tekst(0, "NazwaPliku"), QString());
+    QCOMPARE(okno.Lista().Tekst(0, KolumnyHistoriiRodziny::KolNazwaPliku), QString());
     QCOMPARE(okno.Lista().Ikona(0), IkonaBrak);
     QVERIFY(!okno.MUsunOpis->isEnabled());
     QCOMPARE(nagrywacz.pytania.size(), 4);
@@ -540,7 +522,7 @@ void TestHistoriaBiogramy::enterNaBiogramie()
     QVERIFY(fikstura::ZapiszDokument(FKatalog + "biogramy/anna.rvf", QStringLiteral("Życiorys Anny")));
     TFormEdycjaBiogramu dialog;
     TFormBigramy okno;
-    okno.UstawPartnerow(*FormXML, &dialog);
+    okno.UstawPartnerow(FModul, &dialog);
     Otworz(&okno, {{"Jan", "", "", "", "", ""}, {"Anna Żółkiewska", "1910-1990", "Tak", "", "anna.rvf", ""}});
     KliknijWiersz(&okno, 1);
 
@@ -569,7 +551,7 @@ void TestHistoriaBiogramy::enterNaBiogramie()
     QCOMPARE(tryb, TrybEdytora::Biogram);
     QCOMPARE(podpis, QStringLiteral("Velmora [Edycja biogramu - Anna Żółkiewska] "));
     QCOMPARE(tekst, QStringLiteral("Życiorys Anny"));
-    QCOMPARE(okno.Lista().Tekst(1, "NazwaPliku"), QStringLiteral("anna.rvf"));
+    QCOMPARE(okno.Lista().Tekst(1, KolumnyBiogramow::KolNazwaPliku), QStringLiteral("anna.rvf"));
     okno.close();
     QCOMPARE(nagrywacz.komunikaty, QStringList());
 }
@@ -618,7 +600,7 @@ void TestHistoriaBiogramy::zdjecieBiogramu()
     QVERIFY(JednolityObraz(120, 160, Qt::darkGreen).save(biogramy + stare, "JPEG"));
     TFormEdycjaBiogramu dialog;
     TFormBigramy okno;
-    okno.UstawPartnerow(*FormXML, &dialog);
+    okno.UstawPartnerow(FModul, &dialog);
     Otworz(&okno, {{"Jan", "1901", "Tak", "Dziadek", "", stare}, {"Ewa", "", "", "", "", stare}});
     KliknijWiersz(&okno, 0);
 
@@ -652,8 +634,8 @@ void TestHistoriaBiogramy::zdjecieBiogramu()
     QVERIFY(wybrano || plik.isEmpty());
 
     // Only the photograph follows a dialog closed with "Zamknij".
-    QCOMPARE(okno.Lista().Tekst(0, "Nazwa"), QStringLiteral("Jan"));
-    const QString foto = okno.Lista().Tekst(0, "FotoPliku");
+    QCOMPARE(okno.Lista().Tekst(0, KolumnyBiogramow::KolNazwa), QStringLiteral("Jan"));
+    const QString foto = okno.Lista().Tekst(0, KolumnyBiogramow::KolFotoPliku);
     if (!udane) {
         QCOMPARE(nagrywacz.komunikaty, QStringList{QStringLiteral("Nie można przygotować zdjęcia z pliku! [") + plik
                                                    + QStringLiteral("]\nPowód: ") + powod});
@@ -693,7 +675,7 @@ void TestHistoriaBiogramy::zdjecieBiogramu()
             Kliknij(d->Button2);  // "Zapisz"
         });
         Kliknij(okno.SpeedButtonEdytuj);
-        const QString nowe = okno.Lista().Tekst(0, "FotoPliku");
+        const QString nowe = okno.Lista().Tekst(0, KolumnyBiogramow::KolFotoPliku);
         QVERIFY(nowe != foto);
         QCOMPARE(PlikiFolderu(biogramy), QStringList{nowe});
     }
@@ -716,7 +698,7 @@ void TestHistoriaBiogramy::nowyBiogram()
     const QString plik = Obraz(QStringLiteral("portret.jpg"), 300, 400);
     TFormEdycjaBiogramu dialog;
     TFormBigramy okno;
-    okno.UstawPartnerow(*FormXML, &dialog);
+    okno.UstawPartnerow(FModul, &dialog);
     Otworz(&okno, {});
 
     QString zdjecie;
@@ -737,7 +719,7 @@ void TestHistoriaBiogramy::nowyBiogram()
             static_cast<QDialog *>(f)->accept();
         });
         Kliknij(d->SpeedButtonWstaw);
-        zdjecie = d->FotoPliku();
+        zdjecie = d->Wiersz().at(KolumnyBiogramow::KolFotoPliku);
         QVERIFY(QFileInfo::exists(FKatalog + "biogramy/" + zdjecie));
         Kliknij(zapisz ? d->Button2 : d->Button1);
     });
@@ -768,7 +750,7 @@ void TestHistoriaBiogramy::usuwanieBiogramow()
     QVERIFY(ZapiszPlik(FKatalog + "poza.jpg", "poza"));
     TFormEdycjaBiogramu dialog;
     TFormBigramy okno;
-    okno.UstawPartnerow(*FormXML, &dialog);
+    okno.UstawPartnerow(FModul, &dialog);
     Otworz(&okno, {{"Anna", "", "", "", "anna.rvf", "anna.jpg"},
                    {"Jan", "", "", "", "", "wspolne.jpg"},
                    {"Ewa", "", "", "", "", "wspolne.jpg"},
@@ -778,7 +760,7 @@ void TestHistoriaBiogramy::usuwanieBiogramow()
         nagrywacz.odpowiedziOkna = {true};
         Klawisz(Qt::Key_Delete);
     }
-    QCOMPARE(Kolumna(okno.Lista(), "Nazwa"), QStringList{"Ewa"});
+    QCOMPARE(Kolumna(okno.Lista(), KolumnyBiogramow::KolNazwa), QStringList{"Ewa"});
     QCOMPARE(PlikiFolderu(biogramy), QStringList({"anna.rvf", "wspolne.jpg"}));
     QVERIFY(QFileInfo::exists(FKatalog + "poza.jpg"));
     okno.close();
@@ -805,8 +787,8 @@ void TestHistoriaBiogramy::przyciskiOknaGlownego()
     QCOMPARE(PlikDanych, plikDanych);
     TFormHistoria historia;
     TFormBigramy biogramy;
-    historia.UstawPartnerow(*FormXML, nullptr);
-    biogramy.UstawPartnerow(*FormXML, nullptr);
+    historia.UstawPartnerow(FModul, nullptr);
+    biogramy.UstawPartnerow(FModul, nullptr);
     glowne.UstawPartnerow({.HistoriaRodziny = &historia, .Biogramy = &biogramy});
 
     TFormListy *pokazane = nullptr;

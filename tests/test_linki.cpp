@@ -18,6 +18,7 @@
 #include "test_publikacja_fikstura.h"
 #include "test_serwis_fikstura.h"
 #include "wspolne/KlientTestowy.h"
+#include "wspolne/Listy.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Obrazki.h"
 #include "wspolne/Okna.h"
@@ -43,6 +44,15 @@
 #include <algorithm>
 
 namespace {
+
+// A link's row for its dialog: a name and an address, nothing else.
+QStringList WierszOdsylacza(const QString &nazwa, const QString &url)
+{
+    QStringList wiersz(SekcjaOdsylacze().Kolumny.size());
+    wiersz[KolumnyOdsylaczy::KolNazwa] = nazwa;
+    wiersz[KolumnyOdsylaczy::KolURL] = url;
+    return wiersz;
+}
 
 // One address and what each place makes of it. "@" in an address stands
 // for an existing document of the test. An empty target: no link (the name
@@ -120,14 +130,6 @@ QByteArray Element(const QStringList &p)
         + p.value(4).toUtf8() + "\"/>";
 }
 
-QStringList Kolumna(const ListaSekcji &lista, const QString &kolumna)
-{
-    QStringList teksty;
-    for (int w = 0; w < lista.LiczbaWierszy(); ++w)
-        teksty.append(lista.Tekst(w, kolumna));
-    return teksty;
-}
-
 QStringList Pozycje(const QComboBox *lista)
 {
     QStringList teksty;
@@ -173,13 +175,13 @@ private:
 
     SrodowiskoTestowe FSrodowisko;
     QString FKatalog;
+    TFormXML FModul;  // handed to the window
     TFormEdycjaLinki *FDialog = nullptr;
     TFormLinki *FOkno = nullptr;
 };
 
 void TestLinki::initTestCase()
 {
-    FormXML = new TFormXML;
     // Sorting and the group order follow the user's locale: Polish here on
     // every machine.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
@@ -187,8 +189,6 @@ void TestLinki::initTestCase()
 
 void TestLinki::cleanupTestCase()
 {
-    delete FormXML;
-    FormXML = nullptr;
     QLocale::setDefault(QLocale::c());
 }
 
@@ -199,7 +199,7 @@ void TestLinki::init()
     QDir().mkpath(FKatalog);
     FDialog = new TFormEdycjaLinki;
     FOkno = new TFormLinki;
-    FOkno->UstawPartnerow(*FormXML, FDialog);
+    FOkno->UstawPartnerow(FModul, FDialog);
 }
 
 void TestLinki::cleanup()
@@ -277,9 +277,8 @@ void TestLinki::rodzajOdsylacza()
     QFETCH(QString, url);
     QFETCH(bool, wSieci);
     // The opposite state first, so that nothing is left from before.
-    FDialog->UstawDane(QStringLiteral("x"), QString(), wSieci ? QStringLiteral("/a") : QStringLiteral("http://a"),
-                       QString(), nullptr, QString());
-    FDialog->UstawDane(nazwa, QString(), url, QString(), nullptr, QString());
+    FDialog->UstawWiersz(WierszOdsylacza(QStringLiteral("x"), wSieci ? QStringLiteral("/a") : QStringLiteral("http://a")));
+    FDialog->UstawWiersz(WierszOdsylacza(nazwa, url));
     const RodzajOdsylacza rodzaj = RodzajAdresu(url);
     QCOMPARE(rodzaj == RodzajOdsylacza::Sieciowy || rodzaj == RodzajOdsylacza::Inny, wSieci && !nazwa.isEmpty());
     QCOMPARE(FDialog->RadioButtonWWW->isChecked(), wSieci);
@@ -327,14 +326,15 @@ void TestLinki::nowyIZapisany()
         d->Button2->click();
     });
     FOkno->MDodajClick();
-    QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), (QStringList{"Kuzyni", "Drzewo", "Sąsiedzi", "Plan rodu"}));
-    QCOMPARE(Kolumna(FOkno->Lista(), "LP"), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyOdsylaczy::KolNazwa),
+             (QStringList{"Kuzyni", "Drzewo", "Sąsiedzi", "Plan rodu"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolLP), (QStringList{"1", "2", "3", "4"}));
     const int w = 3;
-    QCOMPARE(FOkno->Lista().Tekst(w, "Grupa"), QStringLiteral("Dokumenty"));
-    QCOMPARE(FOkno->Lista().Tekst(w, "Publikacja"), QStringLiteral("Tak"));
-    QCOMPARE(FOkno->Lista().Tekst(w, "URL"), pdf);
-    QCOMPARE(FOkno->Lista().Tekst(w, "Tresc"), QStringLiteral("Pierwsza\r\nDruga"));
-    const QString serwer = FOkno->Lista().Tekst(w, "SerwerPlik");
+    QCOMPARE(FOkno->Lista().Tekst(w, KolumnyOdsylaczy::KolGrupa), QStringLiteral("Dokumenty"));
+    QCOMPARE(FOkno->Lista().Tekst(w, KolumnyOdsylaczy::KolPublikacja), QStringLiteral("Tak"));
+    QCOMPARE(FOkno->Lista().Tekst(w, KolumnyOdsylaczy::KolURL), pdf);
+    QCOMPARE(FOkno->Lista().Tekst(w, KolumnyOdsylaczy::KolTresc), QStringLiteral("Pierwsza\r\nDruga"));
+    const QString serwer = FOkno->Lista().Tekst(w, KolumnyOdsylaczy::KolSerwerPlik);
     QVERIFY(JestGuidem(serwer.left(36)));
     QCOMPARE(serwer.mid(36), QStringLiteral(".pdf"));
 
@@ -350,12 +350,12 @@ void TestLinki::nowyIZapisany()
         d->Button2->click();
     });
     FOkno->MEdytujClick();
-    const QString druga = FOkno->Lista().Tekst(w, "SerwerPlik");
+    const QString druga = FOkno->Lista().Tekst(w, KolumnyOdsylaczy::KolSerwerPlik);
     QVERIFY(JestGuidem(druga.left(36)));
     QVERIFY(druga != serwer);
-    QCOMPARE(FOkno->Lista().Tekst(w, "URL"), pdf);
-    QCOMPARE(FOkno->Lista().Tekst(w, "Tresc"), QStringLiteral("Pierwsza\r\nDruga"));
-    QCOMPARE(FOkno->Lista().Tekst(w, "LP"), QStringLiteral("4"));
+    QCOMPARE(FOkno->Lista().Tekst(w, KolumnyOdsylaczy::KolURL), pdf);
+    QCOMPARE(FOkno->Lista().Tekst(w, KolumnyOdsylaczy::KolTresc), QStringLiteral("Pierwsza\r\nDruga"));
+    QCOMPARE(FOkno->Lista().Tekst(w, KolLP), QStringLiteral("4"));
 
     FOkno->close();
     QVERIFY(nagrywacz.komunikaty.isEmpty());
@@ -368,19 +368,18 @@ void TestLinki::zapisBierzeWybranePole()
 {
     // Switching the options moves nothing between the two edits: the edit
     // of the checked option is taken, the other dropped.
-    FDialog->UstawDane(QStringLiteral("a"), QString(), QStringLiteral("http://kowalscy.pl"), QString(), nullptr,
-                       QString());
+    FDialog->UstawWiersz(WierszOdsylacza(QStringLiteral("a"), QStringLiteral("http://kowalscy.pl")));
     FDialog->RadioButtonLokal->click();
     QVERIFY(FDialog->AdvFileNameEditPlik->text().isEmpty());
     FDialog->AdvFileNameEditPlik->setText(QStringLiteral("/home/jan/a.doc"));
     FDialog->Button2->click();
     QCOMPARE(FDialog->result(), int(QDialog::Accepted));
-    QCOMPARE(FDialog->URL(), QStringLiteral("/home/jan/a.doc"));
+    QCOMPARE(FDialog->Wiersz().at(KolumnyOdsylaczy::KolURL), QStringLiteral("/home/jan/a.doc"));
 
     FDialog->RadioButtonWWW->click();
     QCOMPARE(FDialog->AdvEditURL->text(), QStringLiteral("http://kowalscy.pl"));
     FDialog->Button2->click();
-    QCOMPARE(FDialog->URL(), QStringLiteral("http://kowalscy.pl"));
+    QCOMPARE(FDialog->Wiersz().at(KolumnyOdsylaczy::KolURL), QStringLiteral("http://kowalscy.pl"));
 }
 
 void TestLinki::adresStrony_data()
@@ -427,7 +426,7 @@ void TestLinki::adresStrony()
         &bylo);
     FOkno->MDodajClick();
     QVERIFY(bylo);
-    QCOMPARE(Kolumna(FOkno->Lista(), "URL"), QStringList{url});
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyOdsylaczy::KolURL), QStringList{url});
 
     FOkno->ZaznaczWiersz(0);
     NaOknie<TFormEdycjaLinki>([&](TFormEdycjaLinki *d) {
@@ -454,7 +453,7 @@ void TestLinki::adresStrony()
 void TestLinki::pustaNazwa()
 {
     NagrywaczKomunikatow nagrywacz;
-    FDialog->UstawDane(QString(), QString(), QString(), QString(), nullptr, QString());
+    FDialog->UstawWiersz(WierszOdsylacza(QString(), QString()));
     FDialog->show();
     FDialog->AdvEditURL->setFocus();
     FDialog->Button2->click();
@@ -488,13 +487,16 @@ void TestLinki::sortowanieWgNazwy()
 {
     Otworz({{"Łódź"}, {"Mazury"}, {"Lublin"}, {"Ala"}, {"łąka"}});
     FOkno->TabelaWpisowColumnClick(2);  // "Nazwa"
-    QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), (QStringList{"Ala", "Lublin", "łąka", "Łódź", "Mazury"}));
-    QCOMPARE(Kolumna(FOkno->Lista(), "LP"), (QStringList{"1", "2", "3", "4", "5"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyOdsylaczy::KolNazwa),
+             (QStringList{"Ala", "Lublin", "łąka", "Łódź", "Mazury"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolLP), (QStringList{"1", "2", "3", "4", "5"}));
     FOkno->TabelaWpisowColumnClick(2);
-    QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), (QStringList{"Mazury", "Łódź", "łąka", "Lublin", "Ala"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyOdsylaczy::KolNazwa),
+             (QStringList{"Mazury", "Łódź", "łąka", "Lublin", "Ala"}));
     // "Publikacja" does not sort.
     FOkno->TabelaWpisowColumnClick(4);
-    QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), (QStringList{"Mazury", "Łódź", "łąka", "Lublin", "Ala"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyOdsylaczy::KolNazwa),
+             (QStringList{"Mazury", "Łódź", "łąka", "Lublin", "Ala"}));
     FOkno->close();
 }
 
@@ -513,8 +515,8 @@ void TestLinki::sortowanieKolumn()
     Otworz({{"a", "Znajomi", "", "http://c.pl"}, {"b", "Rodzina", "", "/home/jan/plan.pdf"},
             {"c", "Dokumenty", "", "http://b.pl"}});
     FOkno->TabelaWpisowColumnClick(kolumna);
-    QCOMPARE(Kolumna(FOkno->Lista(), "Nazwa"), nazwy);
-    QCOMPARE(Kolumna(FOkno->Lista(), "LP"), (QStringList{"1", "2", "3"}));
+    QCOMPARE(Kolumna(FOkno->Lista(), KolumnyOdsylaczy::KolNazwa), nazwy);
+    QCOMPARE(Kolumna(FOkno->Lista(), KolLP), (QStringList{"1", "2", "3"}));
     FOkno->close();
 }
 
@@ -531,7 +533,7 @@ void TestLinki::wskazaniePliku()
     const QString plik = FSrodowisko.katalog() + QStringLiteral("/plan rodu.pdf");
     QVERIFY(ZapiszPlik(plik, "%PDF-1.4"));
     const QString przed = QStringLiteral("/nie/ma/takiego.doc");
-    FDialog->UstawDane(QStringLiteral("Plan"), QString(), przed, QString(), nullptr, QString());
+    FDialog->UstawWiersz(WierszOdsylacza(QStringLiteral("Plan"), przed));
     QVERIFY(FDialog->RadioButtonLokal->isChecked());
     bool bylo = false;
     NaOknie<QFileDialog>(
@@ -546,7 +548,7 @@ void TestLinki::wskazaniePliku()
     QVERIFY(bylo);
     QCOMPARE(FDialog->AdvFileNameEditPlik->text(), wybrany ? plik : przed);
     FDialog->Button2->click();
-    QCOMPARE(FDialog->URL(), wybrany ? plik : przed);
+    QCOMPARE(FDialog->Wiersz().at(KolumnyOdsylaczy::KolURL), wybrany ? plik : przed);
 }
 
 void TestLinki::jednaRegula_data()
@@ -578,7 +580,7 @@ void TestLinki::jednaRegula()
 
     // The dialog: a file of this computer in the file edit, any other
     // address in the address edit.
-    FDialog->UstawDane(QStringLiteral("Odsyłacz"), QString(), adres, QString(), nullptr, QString());
+    FDialog->UstawWiersz(WierszOdsylacza(QStringLiteral("Odsyłacz"), adres));
     const bool plik = r.Otwarty.startsWith(QLatin1String("plik:"));
     QCOMPARE(FDialog->RadioButtonLokal->isChecked(), plik);
     QCOMPARE(FDialog->AdvEditURL->text(), plik ? QString() : adres);
@@ -596,7 +598,7 @@ void TestLinki::jednaRegula()
     QVERIFY(fikstura::ZapiszListe(SekcjaOdsylacze(), FKatalog, {{"Odsyłacz", "", "Tak", adres, "", serwer}}));
     FOkno->UstawKatalog(FKatalog);
     FOkno->show();
-    QCOMPARE(FOkno->Lista().Tekst(0, "URL"), adres);
+    QCOMPARE(FOkno->Lista().Tekst(0, KolumnyOdsylaczy::KolURL), adres);
     FOkno->ZaznaczWiersz(0);
     FOkno->Otwrz1->trigger();
     const QString otwarty = wstaw(r.Otwarty);

@@ -200,7 +200,7 @@ void TestListy::zdjeciaIKopieWGalerii()
     QCOMPARE(g->Pozycja(0), BX_PozycjaGalerii("a", "a.jpg", "x\ny", "A.JPG"));
     QCOMPARE(g->Pozycja(1), BX_PozycjaGalerii("b", "", "", "B.JPG"));
     QCOMPARE(lista.Galeria(1)->LiczbaPozycji(), 0);
-    QCOMPARE(lista.Tekst(0, "Nazwa"), QStringLiteral("Lato\r\n2015"));
+    QCOMPARE(lista.Tekst(0, KolumnyFotogalerii::KolNazwa), QStringLiteral("Lato\r\n2015"));
     const QList<BX_PozycjaGalerii> zdjecia = g->Pliki;
 
     // Photos come back exactly as they were, bare LF included; a new row
@@ -246,8 +246,8 @@ void TestListy::znakiSpozaXmlNiePsujaPliku()
     QVERIFY(FModul.ZapiszListe(s.Rodzaj, sciezka, lista, s.Kolumny));
     ListaSekcji wczytana;
     QVERIFY(FModul.WczytajListe(s.Rodzaj, sciezka, wczytana, s.Kolumny));
-    QCOMPARE(wczytana.Tekst(0, "Temat"), QStringLiteral("ab\tc"));
-    QCOMPARE(wczytana.Tekst(0, "Tresc"), QString(QChar(QChar::ReplacementCharacter)) + "d");
+    QCOMPARE(wczytana.Tekst(0, KolumnyAktualnosci::KolTemat), QStringLiteral("ab\tc"));
+    QCOMPARE(wczytana.Tekst(0, KolumnyAktualnosci::KolTresc), QString(QChar(QChar::ReplacementCharacter)) + "d");
 }
 
 void TestListy::brakFolderu()

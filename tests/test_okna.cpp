@@ -1,13 +1,15 @@
 // No text of the program is cut: every window the program creates
 // (UtworzOkna, the same function main.cpp calls, so a window added there is
-// checked too) and every dialog behind its "..." commands is opened,
-// headless, with the default font and with one a quarter larger, and each
+// checked too), the windows made only by their openers (the document editor,
+// the plain-text file editor) and every dialog behind their "..." commands
+// are opened, headless, with the default font and with one a quarter larger, and each
 // label, button, check box, combo box and column header must be at least as
 // large as it asks to be; columns of dates and numbers (right-aligned) must
 // hold their contents.
 
 #include "app/OknaProgramu.h"
 #include "app/StartUnit.h"
+#include "editor/EdytorHTML2.h"
 #include "publish/PublikacjaDanych.h"
 #include "publish/RejestracjaWSerwisie.h"
 #include "report/PreviewFrm.h"
@@ -27,6 +29,7 @@
 #include "sections/KalendariumForm.h"
 #include "sections/LinkiEdycja.h"
 #include "sections/LinkiForm.h"
+#include "settings/EdytorDanych.h"
 #include "shared_ui/Daneogolne.h"
 #include "site/SerwisPodglad.h"
 #include "store/ListaSekcji.h"
@@ -288,6 +291,8 @@ void TestOkna::bezPrzycietychTekstow()
 
     const QList<QWidget *> przed = QApplication::topLevelWidgets();
     auto glowne = UtworzOkna({FPlikDanych});
+    new TFormEdytorHTML2(glowne.get());
+    new TFormEdytorDanych(glowne.get());
     QList<QWidget *> okna{glowne.get()};
     for (QWidget *w : QApplication::topLevelWidgets())
         if (!przed.contains(w) && w != glowne.get() && NaszeOkno(w))

@@ -1,12 +1,14 @@
 // The shared list window: adding, deleting and moving rows, the selection
 // they leave, the numbering, the command states and the publication toggle.
 
+#include "sections/EdycjaWpisu.h"
 #include "sections/FormListy.h"
 #include "shared_ui/KomunikatyOkienne.h"
 #include "store/XMLModule.h"
 #include "test_edytor_wspolne.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Okna.h"
+#include "wspolne/Pliki.h"
 #include "wspolne/Srodowisko.h"
 
 #include <QAction>
@@ -33,25 +35,43 @@ UkladListy UkladProby()
     return u;
 }
 
-// A list window whose entry dialog answers with a fixed name (a null name
-// keeps the one it was given) and notes the name it was given, with a data
-// module of its own.
-class OknoProby : public TFormListy
+// An entry dialog that saves at once, never shown: it answers with a fixed
+// name (a null name keeps the one it was given) and notes the name it was
+// given.
+class DialogProby : public TFormEdycjaWpisu
 {
 public:
-    OknoProby() : TFormListy(UkladProby(), nullptr) { UstawPartnerow(modul); }
-    TFormXML modul;
+    DialogProby() : TFormEdycjaWpisu(SekcjaCiekawostki(), QStringLiteral("Próba"), nullptr) {}
+    int exec() override
+    {
+        Button2Click();
+        return result();
+    }
     QString nowaNazwa = QStringLiteral("N");
     QString danaNazwa;
 
 protected:
-    bool EdytujWpis(QStringList &wartosci, bool) override
+    void Wypelnij(const QStringList &wiersz) override { danaNazwa = wiersz.at(1); }
+    void Zachowaj(QStringList &wiersz) override
     {
-        danaNazwa = wartosci.at(1);
         if (!nowaNazwa.isNull())
-            wartosci[1] = nowaNazwa;
-        return true;
+            wiersz[1] = nowaNazwa;
     }
+};
+
+// A list window with a data module and that entry dialog of its own, or
+// (`polaczone` false) one shown before anyone handed it its partners.
+class OknoProby : public TFormListy
+{
+public:
+    explicit OknoProby(bool polaczone = true) : TFormListy(UkladProby(), nullptr)
+    {
+        if (polaczone)
+            UstawPartnerow(modul, &dialog);
+    }
+    using TFormListy::DodajWiersz;  // as the family history's import adds a row
+    TFormXML modul;
+    DialogProby dialog;
 };
 
 }  // namespace
@@ -71,6 +91,7 @@ private Q_SLOTS:
     void pierwszaStrzalkaZaznacza();
     void ogromnaWartosc();
     void zapisNieudany_enterZostawiaOkno();
+    void bezPartnerow();
 
 private:
     void Otworz(const QStringList &nazwy);
@@ -110,7 +131,7 @@ QStringList TestOknoListy::Nazwy() const
 {
     QStringList nazwy;
     for (int w = 0; w < FOkno->Lista().LiczbaWierszy(); ++w)
-        nazwy.append(FOkno->Lista().Tekst(w, "Nazwa"));
+        nazwy.append(FOkno->Lista().Tekst(w, KolumnyCiekawostek::KolNazwa));
     return nazwy;
 }
 
@@ -198,14 +219,14 @@ void TestOknoListy::przelacznikPublikacji()
     FOkno->ZaznaczWiersz(0);
     QCOMPARE(FOkno->MPrzelacznik->text(), QStringLiteral("Dodaj do publikacji"));
     FOkno->MPrzelacznik->trigger();
-    QCOMPARE(FOkno->Lista().Tekst(0, "Publikuj"), QStringLiteral("Tak"));
+    QCOMPARE(FOkno->Lista().Tekst(0, KolumnyCiekawostek::KolPublikuj), QStringLiteral("Tak"));
     QCOMPARE(FOkno->MPrzelacznik->text(), QStringLiteral("Usuń z publikacji"));
     FOkno->MPrzelacznik->trigger();
-    QCOMPARE(FOkno->Lista().Tekst(0, "Publikuj"), QString());
+    QCOMPARE(FOkno->Lista().Tekst(0, KolumnyCiekawostek::KolPublikuj), QString());
     FOkno->ZaznaczWiersz(-1);
     QVERIFY(!FOkno->MPrzelacznik->isEnabled());
     FOkno->PrzelaczPublikacje();
-    QCOMPARE(FOkno->Lista().Tekst(0, "Publikuj"), QString());
+    QCOMPARE(FOkno->Lista().Tekst(0, KolumnyCiekawostek::KolPublikuj), QString());
     FOkno->close();
 }
 
@@ -214,7 +235,7 @@ void TestOknoListy::edycjaZostawiaLpIObiekt()
     Otworz({"a", "b"});
     FOkno->Model()->UstawTekst(1, 0, QStringLiteral("7"));
     FOkno->ZaznaczWiersz(1);
-    FOkno->nowaNazwa = QStringLiteral("B");
+    FOkno->dialog.nowaNazwa = QStringLiteral("B");
     QTest::keyClick(FOkno->TabelaWpisow, Qt::Key_Return);
     QCOMPARE(Nazwy(), (QStringList{"a", "B"}));
     QCOMPARE(FOkno->Lista().Tekst(1, 0), QStringLiteral("7"));
@@ -283,7 +304,7 @@ void TestOknoListy::ogromnaWartosc()
         FOkno->UstawKatalog(FSrodowisko.katalog() + QStringLiteral("/"));
         FOkno->show();
         QVERIFY(QTest::qWaitForWindowExposed(FOkno));
-        QCOMPARE(FOkno->Lista().Tekst(1, "Nazwa"), ogromna);
+        QCOMPARE(FOkno->Lista().Tekst(1, KolumnyCiekawostek::KolNazwa), ogromna);
         FOkno->ZaznaczWiersz(1);
         QVERIFY(!FOkno->grab().isNull());
         const QString widac = FOkno->Model()->index(1, 2).data().toString();
@@ -292,9 +313,9 @@ void TestOknoListy::ogromnaWartosc()
         QVERIFY(ogromna.startsWith(widac.chopped(1)));
         QCOMPARE(FOkno->Model()->index(0, 2).data().toString(), QStringLiteral("krótka"));
 
-        FOkno->nowaNazwa = QString();
+        FOkno->dialog.nowaNazwa = QString();
         FOkno->SpeedButtonEdytuj->click();
-        QCOMPARE(FOkno->danaNazwa, ogromna);
+        QCOMPARE(FOkno->dialog.danaNazwa, ogromna);
         QVERIFY(!FOkno->grab().isNull());
         FOkno->close();
     }
@@ -302,7 +323,7 @@ void TestOknoListy::ogromnaWartosc()
     ListaSekcji zapisana;
     QVERIFY(TFormXML().WczytajListe(SekcjaCiekawostki(), FSrodowisko.katalog() + QStringLiteral("/"), zapisana));
     QCOMPARE(zapisana.LiczbaWierszy(), 2);
-    QVERIFY(zapisana.Tekst(1, "Nazwa") == ogromna);
+    QVERIFY(zapisana.Tekst(1, KolumnyCiekawostek::KolNazwa) == ogromna);
 }
 
 // After a failed save the question whether to close has "Nie" as its
@@ -367,7 +388,66 @@ void TestOknoListy::zapisNieudany_enterZostawiaOkno()
     ListaSekcji zapisana;
     QVERIFY(TFormXML().WczytajListe(SekcjaCiekawostki(), katalog + QStringLiteral("/"), zapisana));
     QCOMPARE(zapisana.LiczbaWierszy(), 3);
-    QCOMPARE(zapisana.Tekst(2, "Nazwa"), QStringLiteral("N"));
+    QCOMPARE(zapisana.Tekst(2, KolumnyCiekawostek::KolNazwa), QStringLiteral("N"));
+}
+
+// A window used before it was handed its partners (the data module, the
+// entry dialog) says why it reads, adds and saves nothing, never crashes,
+// and leaves the list file as it was.
+void TestOknoListy::bezPartnerow()
+{
+    const QString sciezka = FSrodowisko.katalog() + QStringLiteral("/ciekawostki.xml");
+    const QByteArray plik = "<Ciekawostki><Items><Item LP=\"1\" Nazwa=\"a\"/></Items></Ciekawostki>";
+    QVERIFY(ZapiszPlik(sciezka, plik));
+    const QString powod = QStringLiteral(" (okno listy nie zostało połączone z modułem danych)");
+    const QString nieOdczytano = QStringLiteral("Nie można odczytać listy z pliku: ") + sciezka + powod;
+    const QString bezDialogu =
+        QStringLiteral("Nie można edytować wpisu: okno listy nie zostało połączone z oknem edycji wpisu.");
+    const QString pytanie = QStringLiteral("Dane nie zostały zapisane. Czy zamknąć formularz?");
+    NagrywaczKomunikatow nagrywacz;
+    OknoProby okno(false);
+    okno.UstawKatalog(FSrodowisko.katalog() + QStringLiteral("/"));
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QCOMPARE(nagrywacz.komunikaty, QStringList{nieOdczytano});
+    QCOMPARE(okno.Lista().LiczbaWierszy(), 0);
+
+    // "Nowy", Insert: no dialog to add with.
+    okno.SpeedButton1->click();
+    okno.TabelaWpisow->setFocus();
+    QTest::keyClick(okno.TabelaWpisow, Qt::Key_Insert);
+    QCOMPARE(nagrywacz.komunikaty, (QStringList{nieOdczytano, bezDialogu, bezDialogu}));
+    QCOMPARE(okno.Lista().LiczbaWierszy(), 0);
+
+    // Nothing read and nothing added: closing asks nothing.
+    okno.close();
+    QVERIFY(!okno.isVisible());
+    QCOMPARE(nagrywacz.pytania, QStringList());
+    QCOMPARE(CzytajPlik(sciezka), plik);
+
+    // A row added all the same cannot be saved: the window says why and asks.
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    WierszListy wiersz;
+    wiersz.Teksty = QStringList{"1", "b", "", ""};
+    okno.DodajWiersz(0, wiersz);
+    nagrywacz.komunikaty.clear();
+    nagrywacz.odpowiedzi = {Odpowiedz::Nie, Odpowiedz::Tak};
+    okno.close();
+    QVERIFY(okno.isVisible());
+    const QString nieZapisano = QStringLiteral("Nie można zapisać danych do pliku: ") + sciezka + powod;
+    QCOMPARE(nagrywacz.komunikaty, QStringList{nieZapisano});
+    QCOMPARE(nagrywacz.pytania, QStringList{pytanie});
+    // Deleting needs no data module.
+    nagrywacz.odpowiedziOkna = {true};
+    okno.SpeedButtonUsun->click();
+    QCOMPARE(okno.Lista().LiczbaWierszy(), 0);
+    okno.DodajWiersz(0, wiersz);
+    okno.close();
+    QVERIFY(!okno.isVisible());
+    QCOMPARE(nagrywacz.komunikaty, (QStringList{nieZapisano, nieZapisano}));
+    QCOMPARE(nagrywacz.pytania, (QStringList{pytanie, QStringLiteral("Czy usunąć? [b]"), pytanie}));
+    QCOMPARE(CzytajPlik(sciezka), plik);
 }
 
 QTEST_MAIN(TestOknoListy)

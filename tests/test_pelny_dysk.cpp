@@ -153,13 +153,13 @@ private:
     std::unique_ptr<QTemporaryDir> FKatalog;
     std::unique_ptr<NagrywaczKomunikatow> FKomunikaty;
     std::unique_ptr<NagrywaczPowloki> FPowloka;
+    TFormXML FModul;
 };
 
 void TestPelnyDysk::init()
 {
     FKatalog = std::make_unique<QTemporaryDir>();
     QVERIFY(FKatalog->isValid());
-    FormXML = new TFormXML;
     FKomunikaty = std::make_unique<NagrywaczKomunikatow>();
     FPowloka = std::make_unique<NagrywaczPowloki>();
     QVERIFY(fikstura::Przygotuj(Baza()));
@@ -170,8 +170,6 @@ void TestPelnyDysk::cleanup()
 {
     FPowloka.reset();
     FKomunikaty.reset();
-    delete FormXML;
-    FormXML = nullptr;
     FKatalog.reset();
 }
 
@@ -204,8 +202,8 @@ void TestPelnyDysk::pelnyDysk()
     // What stands on the disk before: the files of an earlier save or build.
     QVERIFY(ZapiszOgolne(dane, ogolne));
     QVERIFY(ZapiszUstawienia(ustawienia, opcje));
-    QVERIFY(FormXML->ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Aktualnosci(30, QStringLiteral("stary "))));
-    QVERIFY(FormXML->ZapiszListe(SekcjaKalendarium(), KatalogDanych, ListaSekcji(SekcjaKalendarium().Kolumny)));
+    QVERIFY(FModul.ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Aktualnosci(30, QStringLiteral("stary "))));
+    QVERIFY(FModul.ZapiszListe(SekcjaKalendarium(), KatalogDanych, ListaSekcji(SekcjaKalendarium().Kolumny)));
     BX_OpcjeBudowy budowa = fikstura::Opcje(Baza());
     budowa.Serwis.SerwisKatalog = serwis;
     if (co == QLatin1String("serwis")) {
@@ -213,7 +211,7 @@ void TestPelnyDysk::pelnyDysk()
         QVERIFY2(pierwsza.Buduj(), qPrintable(pierwsza.Bledy().join('\n')));
         FPowloka->otwarte.clear();
         // What the next build will write differs from what stands.
-        QVERIFY(FormXML->ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Aktualnosci(40, QStringLiteral("nowy "))));
+        QVERIFY(FModul.ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Aktualnosci(40, QStringLiteral("nowy "))));
         QVERIFY(fikstura::ZapiszKontakt(KatalogDanych, QStringLiteral("Nowy adres kontaktowy")));
     }
     const QMap<QString, QByteArray> przed = Zawartosc(Baza() + QStringLiteral("/"));
@@ -232,10 +230,10 @@ void TestPelnyDysk::pelnyDysk()
         } else if (co == QLatin1String("ustawienia")) {
             zapisano = ZapiszUstawienia(ustawienia, opcje, &powod);
         } else if (co == QLatin1String("mala lista")) {
-            wynikListy = FormXML->ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Aktualnosci(31, QStringLiteral("n")));
+            wynikListy = FModul.ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Aktualnosci(31, QStringLiteral("n")));
             zapisano = wynikListy.Ok();
         } else if (co == QLatin1String("duza lista")) {
-            wynikListy = FormXML->ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Aktualnosci(2000, QStringLiteral("n")));
+            wynikListy = FModul.ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Aktualnosci(2000, QStringLiteral("n")));
             zapisano = wynikListy.Ok();
         } else if (co == QLatin1String("dokument")) {
             zapisano = DokumentRVF::Zapisz(dokument, KatalogDanych + QStringLiteral("kontakt.rvf"), &powod);

@@ -96,7 +96,6 @@ class TestPlikiNieregularne : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
 
     void budowaIPublikacja_data();
     void budowaIPublikacja();
@@ -105,12 +104,8 @@ private Q_SLOTS:
 
 private:
     SrodowiskoTestowe FSrodowisko;
+    TFormXML FModul;  // handed to the window
 };
-
-void TestPlikiNieregularne::initTestCase()
-{
-    FormXML = new TFormXML;
-}
 
 void TestPlikiNieregularne::budowaIPublikacja_data()
 {
@@ -216,7 +211,7 @@ void TestPlikiNieregularne::oknoListy()
     QCOMPARE(KatalogDanych + QStringLiteral("aktualnosci.xml"), lista);
     TFormEdycjaAktualnosci dialog;
     TFormAktualnosci okno;
-    okno.UstawPartnerow(*FormXML, &dialog);
+    okno.UstawPartnerow(FModul, &dialog);
     glowne.UstawPartnerow({.Aktualnosci = &okno});
     QVERIFY(Aktywuj(&glowne));
 

@@ -162,9 +162,10 @@ inline BX_WynikPublikacji Opublikuj(const QString &baza, TSerwisTestowy &serwis,
     return wynik;
 }
 
-// The rows of a list file sent to the service, by the texts of one column.
-inline QStringList Kolumna(const OpisSekcji &sekcja, const QByteArray &plik, const QString &kolumna,
-                           const QString &katalogRoboczy, ListaSekcji *lista = nullptr)
+// The rows of a list file sent to the service, by the texts of one column
+// (a `Kol...` position of store/ListaSekcji.h).
+inline QStringList Kolumna(const OpisSekcji &sekcja, const QByteArray &plik, int kolumna, const QString &katalogRoboczy,
+                           ListaSekcji *lista = nullptr)
 {
     QDir().mkpath(katalogRoboczy);
     const QString sciezka = katalogRoboczy + QLatin1Char('/') + sekcja.NazwaPliku;

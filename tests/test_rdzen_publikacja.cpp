@@ -210,28 +210,29 @@ void TestRdzenPublikacji::calyPrzebieg()
     // The sent lists: only the entries let through, in the section's order,
     // with their own numbers.
     const QMap<QByteArray, QByteArray> glowny = FSerwis->Pliki("Glowny");
-    QCOMPARE(Kolumna(SekcjaAktualnosci(), glowny.value("aktualnosci.xml"), "Temat", Robocze()),
+    QCOMPARE(Kolumna(SekcjaAktualnosci(), glowny.value("aktualnosci.xml"), KolumnyAktualnosci::KolTemat, Robocze()),
              QStringList({"Urodziny <b>babci</b>", "Nowy rok", "Wpis bez daty", "Zła data"}));
-    QCOMPARE(Kolumna(SekcjaAktualnosci(), glowny.value("aktualnosci.xml"), "LP", Robocze()),
+    QCOMPARE(Kolumna(SekcjaAktualnosci(), glowny.value("aktualnosci.xml"), KolLP, Robocze()),
              QStringList({"3", "1", "2", "5"}));
     const QByteArray rss = glowny.value("nowosci.xml");
     QVERIFY(rss.indexOf("Urodziny") < rss.indexOf("Nowy rok"));
     QVERIFY(!rss.contains("Wigilia"));
     QVERIFY(rss.contains("<title>Wieści &amp; plotki &lt;rodziny&gt;</title>"));
-    QCOMPARE(Kolumna(SekcjaKalendarium(), glowny.value("kalendarium.xml"), "Nazwa", Robocze()),
+    QCOMPARE(Kolumna(SekcjaKalendarium(), glowny.value("kalendarium.xml"), KolumnyKalendarium::KolNazwa, Robocze()),
              QStringList({"Ślub dziadków", "Przeprowadzka"}));
-    QCOMPARE(Kolumna(SekcjaCiekawostki(), glowny.value("ciekawostki.xml"), "Nazwa", Robocze()),
+    QCOMPARE(Kolumna(SekcjaCiekawostki(), glowny.value("ciekawostki.xml"), KolumnyCiekawostek::KolNazwa, Robocze()),
              QStringList({"Herb rodu", "Bez treści"}));
-    QCOMPARE(Kolumna(SekcjaBiogramy(), glowny.value("biogramy.xml"), "LP", Robocze()),
-             QStringList({"1", "3", "4"}));
-    QCOMPARE(Kolumna(SekcjaOdsylacze(), glowny.value("odsylacze.xml"), "Nazwa", Robocze()),
+    QCOMPARE(Kolumna(SekcjaBiogramy(), glowny.value("biogramy.xml"), KolLP, Robocze()), QStringList({"1", "3", "4"}));
+    QCOMPARE(Kolumna(SekcjaOdsylacze(), glowny.value("odsylacze.xml"), KolumnyOdsylaczy::KolNazwa, Robocze()),
              QStringList({"Drzewo genealogiczne", "Plan rodu", "Proces", "Skrót"}));
-    const QStringList adresy = Kolumna(SekcjaOdsylacze(), glowny.value("odsylacze.xml"), "URL", Robocze());
+    const QStringList adresy =
+        Kolumna(SekcjaOdsylacze(), glowny.value("odsylacze.xml"), KolumnyOdsylaczy::KolURL, Robocze());
     QCOMPARE(adresy.at(0), QStringLiteral("https://example.com/drzewo.html"));
     QCOMPARE(adresy.at(1), fikstura::PlikOdsylacza());
     QCOMPARE(adresy.at(2), QStringLiteral("/proc/self/status"));
     ListaSekcji galerie;
-    QCOMPARE(Kolumna(SekcjaFotogalerie(), glowny.value("fotogalerie.xml"), "Nazwa", Robocze(), &galerie),
+    QCOMPARE(Kolumna(SekcjaFotogalerie(), glowny.value("fotogalerie.xml"), KolumnyFotogalerii::KolNazwa, Robocze(),
+                     &galerie),
              QStringList({"Rodzinne"}));
     QVERIFY(galerie.Galeria(0));
     QCOMPARE(galerie.Galeria(0)->LiczbaPozycji(), 3);
@@ -272,12 +273,15 @@ void TestRdzenPublikacji::wszystkieWpisy()
     QCOMPARE(z.wynik.Stan, StanPublikacji::Wyslano);
 
     const QMap<QByteArray, QByteArray> glowny = FSerwis->Pliki("Glowny");
-    QVERIFY(Kolumna(SekcjaAktualnosci(), glowny.value("aktualnosci.xml"), "Temat", Robocze())
+    QVERIFY(Kolumna(SekcjaAktualnosci(), glowny.value("aktualnosci.xml"), KolumnyAktualnosci::KolTemat, Robocze())
                 .contains("Wigilia w archiwum"));
     QVERIFY(glowny.value("nowosci.xml").contains("Wigilia"));
-    QCOMPARE(Kolumna(SekcjaKalendarium(), glowny.value("kalendarium.xml"), "Nazwa", Robocze()).size(), 4);
-    QVERIFY(Kolumna(SekcjaCiekawostki(), glowny.value("ciekawostki.xml"), "Nazwa", Robocze()).isEmpty());
-    QCOMPARE(Kolumna(SekcjaBiogramy(), glowny.value("biogramy.xml"), "Nazwa", Robocze()).size(), 4);
+    QCOMPARE(
+        Kolumna(SekcjaKalendarium(), glowny.value("kalendarium.xml"), KolumnyKalendarium::KolNazwa, Robocze()).size(),
+        4);
+    QVERIFY(Kolumna(SekcjaCiekawostki(), glowny.value("ciekawostki.xml"), KolumnyCiekawostek::KolNazwa, Robocze())
+                .isEmpty());
+    QCOMPARE(Kolumna(SekcjaBiogramy(), glowny.value("biogramy.xml"), KolumnyBiogramow::KolNazwa, Robocze()).size(), 4);
     const QStringList opisy = Opisy();
     QVERIFY(opisy.contains("Odsylacze:ANNA.rvf"));
     QVERIFY(opisy.contains("Odsylacze:ANNA.jpg"));

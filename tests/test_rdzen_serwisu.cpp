@@ -192,7 +192,7 @@ void TestRdzenSerwisu::kolejnoscAktualnosci()
     QVERIFY(budowa.WczytajSekcje(KodSekcji::Aktualnosci));
     QString wynik;
     for (int w = 0; w < budowa.ListaRobocza.LiczbaWierszy(); ++w)
-        wynik += budowa.ListaRobocza.Tekst(w, QStringLiteral("Temat"));
+        wynik += budowa.ListaRobocza.Tekst(w, KolumnyAktualnosci::KolTemat);
     QCOMPARE(wynik, kolejnosc);
 }
 

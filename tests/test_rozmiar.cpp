@@ -89,6 +89,7 @@ private:
     std::unique_ptr<NagrywaczKomunikatow> FKomunikaty;
     QString FDane;       // the data folder, ends in "/"
     QString FZewnetrzny; // files the links name, outside the data folder
+    std::unique_ptr<TFormWielkoscKatalogu> FRozmiar;  // the report window a test makes
 };
 
 void TestRozmiar::initTestCase()
@@ -110,8 +111,7 @@ void TestRozmiar::init()
 
 void TestRozmiar::cleanup()
 {
-    delete FormWielkoscKatalogu;
-    FormWielkoscKatalogu = nullptr;
+    FRozmiar.reset();
     FKomunikaty.reset();
     FSrodowisko.reset();
 }
@@ -386,9 +386,8 @@ void TestRozmiar::bezPlikuDanych()
     QDir::setCurrent(pusty);
 
     auto glowne = std::make_unique<TFormMainStart>(QStringList());
-    FormMainStart = glowne.get();
-    FormWielkoscKatalogu = new TFormWielkoscKatalogu;
-    glowne->UstawPartnerow({.RozmiarKatalogu = FormWielkoscKatalogu});
+    FRozmiar = std::make_unique<TFormWielkoscKatalogu>();
+    glowne->UstawPartnerow({.RozmiarKatalogu = FRozmiar.get()});
     glowne->show();
     QVERIFY(QTest::qWaitForWindowActive(glowne.get()));
     QCOMPARE(KatalogDanych, QString());
@@ -414,12 +413,11 @@ void TestRozmiar::bezPlikuDanych()
     QCOMPARE(komorki, QStringList(18, QStringLiteral("0,00 KB")));
     QCOMPARE(wszystko, QStringLiteral("0,00 MB"));
     QCOMPARE(doPublikacji, QStringLiteral("0,00 MB"));
-    QVERIFY(FormWielkoscKatalogu->Wynik.BrakKatalogu);
-    QCOMPARE(FormWielkoscKatalogu->RozmiarWszystkoMB, 0);
+    QVERIFY(FRozmiar->Wynik.BrakKatalogu);
+    QCOMPARE(FRozmiar->RozmiarWszystkoMB, 0);
     QCOMPARE(Zawartosc(pusty), QStringList{QStringLiteral("kontakt.rvf")});
     QCOMPARE(FKomunikaty->komunikaty, QStringList());
     glowne.reset();
-    FormMainStart = nullptr;
 }
 
 // The main menu opens the report with "?" everywhere; "Oblicz" fills it, a
@@ -429,9 +427,8 @@ void TestRozmiar::oknoZMenu()
     const QString dane = FSrodowisko->katalog() + QStringLiteral("/rodzina.velmora");
     QVERIFY(ZapiszPlik(dane, QByteArray()));
     auto glowne = std::make_unique<TFormMainStart>(QStringList{dane});
-    FormMainStart = glowne.get();
-    FormWielkoscKatalogu = new TFormWielkoscKatalogu;
-    glowne->UstawPartnerow({.RozmiarKatalogu = FormWielkoscKatalogu});
+    FRozmiar = std::make_unique<TFormWielkoscKatalogu>();
+    glowne->UstawPartnerow({.RozmiarKatalogu = FRozmiar.get()});
     glowne->show();
     QVERIFY(QTest::qWaitForWindowActive(glowne.get()));
     QTRY_COMPARE(KatalogDanych, FDane);
@@ -509,7 +506,6 @@ void TestRozmiar::oknoZMenu()
     QVERIFY(WybierzZMenu(glowne.get(), QStringLiteral("Plik1"), QStringLiteral("Rozmiarkatalogudanych1")));
     QCOMPARE(ponownie, oczekiwanePrzed);
     glowne.reset();
-    FormMainStart = nullptr;
 }
 
 // The publishing run's road: a scope, a computation without showing the
@@ -518,7 +514,7 @@ void TestRozmiar::publikacjaLiczyBezOkna()
 {
     KatalogDanych = FDane;
     // A contact document of 51 MB less the rest makes the folder exactly 51 MB.
-    FormWielkoscKatalogu = new TFormWielkoscKatalogu;
+    FRozmiar = std::make_unique<TFormWielkoscKatalogu>();
     qint64 przed = 0;
     ZDysku({}, &przed);
     QFile kontakt(FDane + QStringLiteral("kontakt.rvf"));
@@ -527,15 +523,15 @@ void TestRozmiar::publikacjaLiczyBezOkna()
 
     BX_ZakresyDanych zakres;
     zakres.Biogramy = ZakresWszystkie;
-    FormWielkoscKatalogu->Zakres = zakres;
-    FormWielkoscKatalogu->ObliczRozmiar(false);
-    QVERIFY(!FormWielkoscKatalogu->isVisible());
-    QCOMPARE(FormWielkoscKatalogu->RozmiarWszystkoMB, 51);
-    QCOMPARE(FormWielkoscKatalogu->RozmiarDoPublikacjiMB, 50);
-    auto *tabela = FormWielkoscKatalogu->findChild<QTableWidget *>(QStringLiteral("ListView1"));
+    FRozmiar->Zakres = zakres;
+    FRozmiar->ObliczRozmiar(false);
+    QVERIFY(!FRozmiar->isVisible());
+    QCOMPARE(FRozmiar->RozmiarWszystkoMB, 51);
+    QCOMPARE(FRozmiar->RozmiarDoPublikacjiMB, 50);
+    auto *tabela = FRozmiar->findChild<QTableWidget *>(QStringLiteral("ListView1"));
     QCOMPARE(tabela->rowCount(), 9);
     QCOMPARE(tabela->item(Bio, 2)->text(), tabela->item(Bio, 1)->text());
-    QCOMPARE(FormWielkoscKatalogu->findChild<QLabel *>(QStringLiteral("LabelAll"))->text(),
+    QCOMPARE(FRozmiar->findChild<QLabel *>(QStringLiteral("LabelAll"))->text(),
              QStringLiteral("51,00 MB"));
     // The window counted with the scope it was given: every biography and
     // only the marked entries of the other sections, as the disk adds up.
@@ -546,13 +542,13 @@ void TestRozmiar::publikacjaLiczyBezOkna()
         for (int k = 0; k < 3; ++k)
             pokazane << tabela->item(r, k)->text();
     QCOMPARE(pokazane, oczekiwane);
-    QCOMPARE(FormWielkoscKatalogu->findChild<QLabel *>(QStringLiteral("LabelPub"))->text(),
+    QCOMPARE(FRozmiar->findChild<QLabel *>(QStringLiteral("LabelPub"))->text(),
              TekstMB(doPublikacji / 1024.0, kSpacja));
 
     // One byte less is 50 MB and passes the publishing run's limit.
     QVERIFY(kontakt.resize(kontakt.size() - 1));
-    FormWielkoscKatalogu->ObliczRozmiar(false);
-    QCOMPARE(FormWielkoscKatalogu->RozmiarWszystkoMB, 50);
+    FRozmiar->ObliczRozmiar(false);
+    QCOMPARE(FRozmiar->RozmiarWszystkoMB, 50);
 }
 
 QTEST_MAIN(TestRozmiar)

@@ -417,7 +417,6 @@ void TestSerwis::zOknaGlownego()
     const QString programu = KatalogProgramu;
 
     auto glowne = std::make_unique<TFormMainStart>(QStringList{plikDanych});
-    FormMainStart = glowne.get();
     QVERIFY(ZapiszUstawienia(PlikUstawien, zapisane));
     auto *budowniczy = new TFormPodgladSerwisu(glowne.get());
     glowne->UstawPartnerow({.PodgladSerwisu = budowniczy});
@@ -464,7 +463,6 @@ void TestSerwis::zOknaGlownego()
     oczekiwane.Zakresy.Biogramy = 1;
     QCOMPARE(CzytajUstawienia(PlikUstawien).Serwis, oczekiwane);
     glowne.reset();
-    FormMainStart = nullptr;
 }
 
 QTEST_MAIN(TestSerwis)

@@ -55,6 +55,7 @@ private:
     std::unique_ptr<SrodowiskoTestowe> FSrodowisko;
     std::unique_ptr<NagrywaczKomunikatow> FKomunikaty;
     std::unique_ptr<NagrywaczPowloki> FPowloka;
+    std::unique_ptr<TFormWlasciwosci> FWlasciwosci;
 };
 
 void TestStart::init()
@@ -68,8 +69,7 @@ void TestStart::init()
 
 void TestStart::cleanup()
 {
-    delete FormWlasciwosci;
-    FormWlasciwosci = nullptr;
+    FWlasciwosci.reset();
     FPowloka.reset();
     FKomunikaty.reset();
     FSrodowisko.reset();
@@ -77,9 +77,7 @@ void TestStart::cleanup()
 
 std::unique_ptr<TFormMainStart> TestStart::nowe(const QStringList &argumenty)
 {
-    auto okno = std::make_unique<TFormMainStart>(argumenty);
-    FormMainStart = okno.get();
-    return okno;
+    return std::make_unique<TFormMainStart>(argumenty);
 }
 
 QString TestStart::plik(const QString &nazwa, const QByteArray &tresc)
@@ -250,29 +248,32 @@ void TestStart::pustyPlikDanych_wlasciwosci()
 {
     const QString dane = plik(QStringLiteral("p/rodzina.velmora"));
     auto okno = nowe({dane});
-    FormWlasciwosci = new TFormWlasciwosci;
-    okno->UstawPartnerow({.Wlasciwosci = FormWlasciwosci});
+    FWlasciwosci = std::make_unique<TFormWlasciwosci>();
+    TFormWlasciwosci *wlasciwosci = FWlasciwosci.get();
+    okno->UstawPartnerow({.Wlasciwosci = wlasciwosci});
     okno->FormActivate();
     const BX_Ogolne domyslne;
     QCOMPARE(OgolneZDanych(), domyslne);
 
-    auto pole = [](const char *nazwa) { return FormWlasciwosci->findChild<QLineEdit *>(QLatin1String(nazwa)); };
+    auto pole = [wlasciwosci](const char *nazwa) {
+        return wlasciwosci->findChild<QLineEdit *>(QLatin1String(nazwa));
+    };
     auto *menu = okno->findChild<QAction *>(QStringLiteral("Ustawieniaplikudanych1"));
 
     // "Zamknij" after editing changes nothing.
     QStringList sciesnione;
     QWidget *poEnter = nullptr;
-    QTimer::singleShot(0, FormWlasciwosci, [&] {
+    QTimer::singleShot(0, wlasciwosci, [&] {
         // Enter in a field moves on to the next one and saves nothing.
         pole("NazwaRodu")->setFocus();
         QTest::keyClick(pole("NazwaRodu"), Qt::Key_Return);
-        poEnter = FormWlasciwosci->isVisible() ? FormWlasciwosci->focusWidget() : nullptr;
+        poEnter = wlasciwosci->isVisible() ? wlasciwosci->focusWidget() : nullptr;
         // Every field shows at its full height.
-        for (QLineEdit *e : FormWlasciwosci->findChildren<QLineEdit *>())
+        for (QLineEdit *e : wlasciwosci->findChildren<QLineEdit *>())
             if (e->height() < e->sizeHint().height())
                 sciesnione << e->objectName();
         pole("NazwaRodu")->setText(QStringLiteral("Inna"));
-        FormWlasciwosci->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        wlasciwosci->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
     });
     menu->trigger();
     QCOMPARE(sciesnione, QStringList());
@@ -282,12 +283,12 @@ void TestStart::pustyPlikDanych_wlasciwosci()
     QCOMPARE(okno->findChild<QLabel *>(QStringLiteral("LabelRodzina"))->text(), domyslne.NazwaRodziny);
 
     // "Zapisz" writes all six keys; the label shows the new name.
-    QTimer::singleShot(0, FormWlasciwosci, [&] {
+    QTimer::singleShot(0, wlasciwosci, [&] {
         pole("NazwaRodu")->setText(QStringLiteral("Rodzina Kowalskich"));
         pole("AdvEditWWWAutor")->clear();
-        FormWlasciwosci->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
-        if (FormWlasciwosci->isVisible())
-            FormWlasciwosci->reject();
+        wlasciwosci->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+        if (wlasciwosci->isVisible())
+            wlasciwosci->reject();
     });
     menu->trigger();
     QCOMPARE(NazwaRodziny, QStringLiteral("Rodzina Kowalskich"));
@@ -305,11 +306,11 @@ void TestStart::pustyPlikDanych_wlasciwosci()
     // A data file that cannot be written: the message, the window stays, values unchanged.
     QFile::setPermissions(dane, QFileDevice::ReadOwner);
     bool otwarte = false;
-    QTimer::singleShot(0, FormWlasciwosci, [&] {
+    QTimer::singleShot(0, wlasciwosci, [&] {
         pole("NazwaRodu")->setText(QStringLiteral("Nie zapisze się"));
-        FormWlasciwosci->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
-        otwarte = FormWlasciwosci->isVisible();
-        FormWlasciwosci->reject();
+        wlasciwosci->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+        otwarte = wlasciwosci->isVisible();
+        wlasciwosci->reject();
     });
     menu->trigger();
     QFile::setPermissions(dane, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

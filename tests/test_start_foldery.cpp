@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -54,8 +53,6 @@ void TestStartFoldery::folderyDanych()
     }
 
     auto okno = std::make_unique<TFormMainStart>(QStringList{});
-    FormMainStart = okno.get();
-    const auto zadnego = qScopeGuard([] { FormMainStart = nullptr; });
     okno->OtworzPlikDanych(plikDanych);
 
     QStringList oczekiwane;

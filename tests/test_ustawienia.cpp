@@ -86,6 +86,10 @@ private:
     std::unique_ptr<SrodowiskoTestowe> FSrodowisko;
     std::unique_ptr<NagrywaczKomunikatow> FKomunikaty;
     std::unique_ptr<NagrywaczPowloki> FPowloka;
+    // The windows a test makes for itself and hands to the main window.
+    std::unique_ptr<TFormUstawieniaprogramu> FUstawieniaProgramu;
+    std::unique_ptr<TOProgramie> FOProgramie;
+    std::unique_ptr<TFormEdytorDanych> FEdytorDanych;
 };
 
 void TestUstawienia::init()
@@ -98,11 +102,9 @@ void TestUstawienia::init()
 
 void TestUstawienia::cleanup()
 {
-    for (QDialog **okno : {reinterpret_cast<QDialog **>(&FormUstawieniaprogramu),
-                           reinterpret_cast<QDialog **>(&OProgramie), reinterpret_cast<QDialog **>(&FormEdytorDanych)}) {
-        delete *okno;
-        *okno = nullptr;
-    }
+    FEdytorDanych.reset();
+    FOProgramie.reset();
+    FUstawieniaProgramu.reset();
     FPowloka.reset();
     FKomunikaty.reset();
     FSrodowisko.reset();
@@ -111,9 +113,8 @@ void TestUstawienia::cleanup()
 std::unique_ptr<TFormMainStart> TestUstawienia::Glowne()
 {
     auto glowne = std::make_unique<TFormMainStart>(QStringList());
-    FormMainStart = glowne.get();
     // The windows a test made for itself.
-    glowne->UstawPartnerow({.UstawieniaProgramu = FormUstawieniaprogramu, .OProgramie = OProgramie});
+    glowne->UstawPartnerow({.UstawieniaProgramu = FUstawieniaProgramu.get(), .OProgramie = FOProgramie.get()});
     glowne->show();
     if (!QTest::qWaitForWindowActive(glowne.get()))
         return nullptr;
@@ -123,7 +124,7 @@ std::unique_ptr<TFormMainStart> TestUstawienia::Glowne()
 
 void TestUstawienia::ustawieniaProgramu_wPlikuUstawien()
 {
-    FormUstawieniaprogramu = new TFormUstawieniaprogramu;
+    FUstawieniaProgramu = std::make_unique<TFormUstawieniaprogramu>();
     bool zaznaczone = false, zamkniete = false;
     QStringList uciete;
     {
@@ -146,7 +147,7 @@ void TestUstawienia::ustawieniaProgramu_wPlikuUstawien()
         QVERIFY(zamkniete);
         QCOMPARE(uciete, QStringList());
         QCOMPARE(Aktualizacja, false);
-        QCOMPARE(FormUstawieniaprogramu->result(), int(QDialog::Accepted));
+        QCOMPARE(FUstawieniaProgramu->result(), int(QDialog::Accepted));
         glowne->close();
     }
     PlikIni ini(PlikUstawien);
@@ -170,7 +171,7 @@ void TestUstawienia::ustawieniaProgramu_wPlikuUstawien()
     }));
     QVERIFY(!zaznaczone);
     QCOMPARE(Aktualizacja, false);
-    QCOMPARE(FormUstawieniaprogramu->result(), int(QDialog::Rejected));
+    QCOMPARE(FUstawieniaProgramu->result(), int(QDialog::Rejected));
     QVERIFY(CtrlU(glowne.get(), [&](TFormUstawieniaprogramu *okno) {
         QVERIFY(QTest::qWaitForWindowActive(okno));
         zaznaczone = okno->findChild<QCheckBox *>(QStringLiteral("CheckBoxAktualizuj"))->isChecked();
@@ -181,12 +182,11 @@ void TestUstawienia::ustawieniaProgramu_wPlikuUstawien()
     QCOMPARE(Aktualizacja, true);
     glowne->close();
     QCOMPARE(CzytajUstawienia(PlikUstawien).Aktualizacja, true);
-    FormMainStart = nullptr;
 }
 
 void TestUstawienia::oProgramie()
 {
-    OProgramie = new TOProgramie;
+    FOProgramie = std::make_unique<TOProgramie>();
     auto glowne = Glowne();
     QVERIFY(glowne);
     QString tytul;
@@ -217,7 +217,7 @@ void TestUstawienia::oProgramie()
     QCOMPARE(flagi & (Qt::CustomizeWindowHint | Qt::WindowTitleHint), Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QVERIFY(logo);
     QVERIFY(zamkniete);
-    QCOMPARE(OProgramie->result(), int(QDialog::Accepted));
+    QCOMPARE(FOProgramie->result(), int(QDialog::Accepted));
     QCOMPARE(FPowloka->otwarte, QList<QUrl>{QUrl(QString::fromLatin1(TOProgramie::AdresProducenta))});
 
     // "Zamknij" with the mouse closes it too.
@@ -230,7 +230,6 @@ void TestUstawienia::oProgramie()
     QVERIFY(WybierzZMenu(glowne.get(), QStringLiteral("Pomoc1"), QStringLiteral("Oprogramie1")));
     QVERIFY(zamkniete);
     glowne.reset();
-    FormMainStart = nullptr;
 }
 
 void TestUstawienia::edytor_wczytajIZapisz_data()
@@ -269,8 +268,8 @@ void TestUstawienia::edytor_wczytajIZapisz()
     if (istnieje)
         QVERIFY(ZapiszPlik(sciezka, plik));
 
-    FormEdytorDanych = new TFormEdytorDanych;
-    FormEdytorDanych->UstawPlik(sciezka);
+    FEdytorDanych = std::make_unique<TFormEdytorDanych>();
+    FEdytorDanych->UstawPlik(sciezka);
     QString pokazany;
     NaOknie<TFormEdytorDanych>([&](TFormEdytorDanych *okno) {
         QVERIFY(QTest::qWaitForWindowActive(okno));
@@ -281,7 +280,7 @@ void TestUstawienia::edytor_wczytajIZapisz()
         Pisz(dopisz);
         QTest::mouseClick(okno->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
     });
-    const int wynik = FormEdytorDanych->exec();
+    const int wynik = FEdytorDanych->exec();
     QCOMPARE(pokazany, memo);
     QCOMPARE(wynik, int(TFormEdytorDanych::WynikZapisano));
     QCOMPARE(CzytajPlik(sciezka), zapisany);
@@ -294,7 +293,7 @@ void TestUstawienia::edytor_wczytajIZapisz()
         Pisz(QStringLiteral("nie zapisze się"));
         QTest::mouseClick(okno->findChild<QPushButton *>(QStringLiteral("Button2")), Qt::LeftButton);
     });
-    QCOMPARE(FormEdytorDanych->exec(), int(TFormEdytorDanych::WynikZamknieto));
+    QCOMPARE(FEdytorDanych->exec(), int(TFormEdytorDanych::WynikZamknieto));
     QCOMPARE(pokazany, memo + dopisz);
     QCOMPARE(CzytajPlik(sciezka), zapisany);
 }
@@ -303,7 +302,7 @@ void TestUstawienia::edytor_wczytajIZapisz()
 // grows to what its layout needs.
 void TestUstawienia::edytor_bezPliku()
 {
-    FormEdytorDanych = new TFormEdytorDanych;
+    FEdytorDanych = std::make_unique<TFormEdytorDanych>();
     QString pokazany, tytul;
     QSize rozmiar, minimum;
     NaOknie<TFormEdytorDanych>([&](TFormEdytorDanych *okno) {
@@ -314,7 +313,7 @@ void TestUstawienia::edytor_bezPliku()
         minimum = okno->minimumSizeHint();
         QTest::keyClick(Fokus(), Qt::Key_Escape);
     });
-    QCOMPARE(FormEdytorDanych->exec(), int(TFormEdytorDanych::WynikZamknieto));
+    QCOMPARE(FEdytorDanych->exec(), int(TFormEdytorDanych::WynikZamknieto));
     QCOMPARE(pokazany, QStringLiteral("MemoTekst"));
     QCOMPARE(tytul, QStringLiteral("Edycja"));
     QCOMPARE(rozmiar, QSize(694, 480).expandedTo(minimum));
@@ -323,15 +322,15 @@ void TestUstawienia::edytor_bezPliku()
 void TestUstawienia::edytor_bledy()
 {
     const QString t = FSrodowisko->katalog();
-    FormEdytorDanych = new TFormEdytorDanych;
-    auto *tekst = FormEdytorDanych->findChild<QPlainTextEdit *>(QStringLiteral("MemoTekst"));
-    auto *zapisz = FormEdytorDanych->findChild<QPushButton *>(QStringLiteral("Button1"));
+    FEdytorDanych = std::make_unique<TFormEdytorDanych>();
+    auto *tekst = FEdytorDanych->findChild<QPlainTextEdit *>(QStringLiteral("MemoTekst"));
+    auto *zapisz = FEdytorDanych->findChild<QPushButton *>(QStringLiteral("Button1"));
 
     // A read-only file: the message, the window stays open, the file as it was.
     const QString tylkoOdczyt = t + QStringLiteral("/tylko.txt");
     QVERIFY(ZapiszPlik(tylkoOdczyt, "stare\r\n"));
     QFile::setPermissions(tylkoOdczyt, QFileDevice::ReadOwner);
-    FormEdytorDanych->UstawPlik(tylkoOdczyt);
+    FEdytorDanych->UstawPlik(tylkoOdczyt);
     bool otwarte = false;
     NaOknie<TFormEdytorDanych>([&](TFormEdytorDanych *okno) {
         QVERIFY(QTest::qWaitForWindowActive(okno));
@@ -339,7 +338,7 @@ void TestUstawienia::edytor_bledy()
         QTest::mouseClick(zapisz, Qt::LeftButton);
         otwarte = okno->isVisible();
     });
-    QCOMPARE(FormEdytorDanych->exec(), int(TFormEdytorDanych::WynikZamknieto));
+    QCOMPARE(FEdytorDanych->exec(), int(TFormEdytorDanych::WynikZamknieto));
     QFile::setPermissions(tylkoOdczyt, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QVERIFY(otwarte);
     QCOMPARE(FKomunikaty->komunikaty,
@@ -350,14 +349,14 @@ void TestUstawienia::edytor_bledy()
     // A folder where none may be written: the message, nothing created.
     FKomunikaty->komunikaty.clear();
     const QString bezFolderu = t + QStringLiteral("/brak/plik.txt");
-    FormEdytorDanych->UstawPlik(bezFolderu);
+    FEdytorDanych->UstawPlik(bezFolderu);
     NaOknie<TFormEdytorDanych>([&](TFormEdytorDanych *okno) {
         QVERIFY(QTest::qWaitForWindowActive(okno));
         Pisz(QStringLiteral("x"));
         QTest::mouseClick(zapisz, Qt::LeftButton);
         otwarte = okno->isVisible();
     });
-    FormEdytorDanych->exec();
+    FEdytorDanych->exec();
     QVERIFY(otwarte);
     QCOMPARE(FKomunikaty->komunikaty.size(), 1);
     QVERIFY(FKomunikaty->komunikaty.first().startsWith(QStringLiteral("Nie można zapisać pliku: ") + bezFolderu
@@ -369,7 +368,7 @@ void TestUstawienia::edytor_bledy()
     FKomunikaty->komunikaty.clear();
     const QString folder = t + QStringLiteral("/folder");
     QDir().mkpath(folder);
-    FormEdytorDanych->UstawPlik(folder);
+    FEdytorDanych->UstawPlik(folder);
     bool zapiszAktywny = true;
     NaOknie<TFormEdytorDanych>([&](TFormEdytorDanych *okno) {
         QVERIFY(QTest::qWaitForWindowActive(okno));
@@ -378,7 +377,7 @@ void TestUstawienia::edytor_bledy()
         QTest::keyClick(Fokus(), Qt::Key_Return);
         otwarte = okno->isVisible();
     });
-    FormEdytorDanych->exec();
+    FEdytorDanych->exec();
     QVERIFY(!zapiszAktywny);
     QCOMPARE(tekst->toPlainText(), QString());
     QCOMPARE(FKomunikaty->komunikaty, QStringList{QStringLiteral("Nie można odczytać pliku: ") + folder});
@@ -387,14 +386,14 @@ void TestUstawienia::edytor_bledy()
     // A good file afterwards can be saved again.
     FKomunikaty->komunikaty.clear();
     const QString dobry = t + QStringLiteral("/dobry.txt");
-    FormEdytorDanych->UstawPlik(dobry);
+    FEdytorDanych->UstawPlik(dobry);
     NaOknie<TFormEdytorDanych>([&](TFormEdytorDanych *okno) {
         QVERIFY(QTest::qWaitForWindowActive(okno));
         Pisz(QStringLiteral("ok"));
         QTest::keyClick(Fokus(), Qt::Key_Tab);  // out of the memo: Enter presses "Zapisz"
         QTest::keyClick(Fokus(), Qt::Key_Return);
     });
-    QCOMPARE(FormEdytorDanych->exec(), int(TFormEdytorDanych::WynikZapisano));
+    QCOMPARE(FEdytorDanych->exec(), int(TFormEdytorDanych::WynikZapisano));
     QCOMPARE(CzytajPlik(dobry), QByteArray("ok\r\n"));
     QCOMPARE(FKomunikaty->komunikaty, QStringList());
 }

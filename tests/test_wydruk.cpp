@@ -91,9 +91,9 @@ bool Przygotuj(const QString &baza)
 }
 
 // The report's inputs from the open data file, in a fixed year.
-BX_DaneRaportu Dane()
+BX_DaneRaportu Dane(TFormXML &modul)
 {
-    BX_DaneRaportu dane = DaneRaportuProgramu(FormXML);
+    BX_DaneRaportu dane = DaneRaportuProgramu(&modul);
     dane.Rok = 2024;
     return dane;
 }
@@ -218,7 +218,6 @@ class TestWydruk : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -242,12 +241,8 @@ private Q_SLOTS:
 private:
     SrodowiskoTestowe FSrodowisko;
     std::unique_ptr<QTemporaryDir> FBaza;
+    TFormXML FModul;  // read by the report, handed to its window
 };
-
-void TestWydruk::initTestCase()
-{
-    FormXML = new TFormXML;
-}
 
 void TestWydruk::init()
 {
@@ -264,7 +259,7 @@ void TestWydruk::cleanup()
 void TestWydruk::dokument_dzialyWKolejnosci()
 {
     QVERIFY(Przygotuj(FBaza->path()));
-    TRaport raport(Dane());
+    TRaport raport(Dane(FModul));
     raport.Zbuduj();
     const QStringList e = Elementy(raport.Dokument());
 
@@ -336,7 +331,7 @@ void TestWydruk::dokument_dzialyWKolejnosci()
 void TestWydruk::dokument_kazdyDzialNaNowejStronie()
 {
     QVERIFY(Przygotuj(FBaza->path()));
-    TRaport raport(Dane());
+    TRaport raport(Dane(FModul));
     raport.Zbuduj();
     const QSize a4 = QPageSize(QPageSize::A4).sizePixels(JednostkiNaCal);
     TStronyRaportu strony(raport.Dokument(), a4, BX_Marginesy().WJednostkach());
@@ -364,7 +359,7 @@ void TestWydruk::dokument_pustyKatalog()
     // page and six headings, one to a page.
     KatalogDanych = FBaza->path() + QStringLiteral("/dane/");
     QVERIFY(QDir().mkpath(KatalogDanych));
-    TRaport raport(Dane());
+    TRaport raport(Dane(FModul));
     raport.Zbuduj();
     QStringList oczekiwane{"[ /  ;  / Velmora||Rodzina Żółkiewskich|© 2024 Jan Żółkiewski]"};
     oczekiwane[0].replace(QStringLiteral("Rodzina Żółkiewskich|© 2024 Jan Żółkiewski"), QStringLiteral("|© 2024 "));
@@ -382,7 +377,7 @@ void TestWydruk::dokument_pustyKatalog()
 void TestWydruk::pdf_stronyITekst()
 {
     QVERIFY(Przygotuj(FBaza->path()));
-    TRaport raport(Dane());
+    TRaport raport(Dane(FModul));
     raport.Zbuduj();
     const QString plik = FBaza->path() + QStringLiteral("/raport.pdf");
     BX_UstawieniaPDF u;
@@ -482,7 +477,7 @@ void TestWydruk::pdf_tekstJakWpisany()
     QTextDocument d;
     d.setHtml(QStringLiteral("<p><span style=\"font-family:'DejaVu Serif'; font-size:14pt\">"
                              "Zofia w rozdziale: office, fluff</span></p>"));
-    TRaport raport(Dane());
+    TRaport raport(Dane(FModul));
     const QString plik = FBaza->path() + QStringLiteral("/tekst.pdf");
     QVERIFY(PdfZRozdzialem(raport, d, QStringLiteral("Kronika Zofii"), plik));
     const QString tekst = StronyPDF(plik).join(QLatin1Char('\n')).simplified();
@@ -526,7 +521,7 @@ void TestWydruk::pdf_wysokieZdjecie()
     format.setName(
         DokumentRVF::DodajObraz(&d, KodujObraz(JednolityObraz(obraz.width(), obraz.height(), Qt::darkGreen), "jpg")));
     kursor.insertImage(format);
-    TRaport raport(Dane());
+    TRaport raport(Dane(FModul));
     const QString plik = FBaza->path() + QStringLiteral("/zdjecie.pdf");
     const QString naglowek = QStringLiteral("Velmora");
     QVERIFY(PdfZRozdzialem(raport, d, naglowek, plik));
@@ -590,7 +585,7 @@ void TestWydruk::wydruk_dekoracjaStron()
     // What the printer gets: pages drawn with the report's decoration (here
     // on a PDF device, read back as text).
     QVERIFY(Przygotuj(FBaza->path()));
-    TRaport raport(Dane());
+    TRaport raport(Dane(FModul));
     raport.Zbuduj();
     const QString plik = FBaza->path() + QStringLiteral("/druk.pdf");
     int n = 0;
@@ -620,7 +615,7 @@ void TestWydruk::wydruk_dekoracjaStron()
 void TestWydruk::rtf_czytanyPrzezUnrtf()
 {
     QVERIFY(Przygotuj(FBaza->path()));
-    TRaport raport(Dane());
+    TRaport raport(Dane(FModul));
     raport.Zbuduj();
     const QString plik = FBaza->path() + QStringLiteral("/raport.rtf");
     QString blad;
@@ -720,7 +715,7 @@ void TestWydruk::nazwyJakTekst()
     QVERIFY(fikstura::ZapiszListe(SekcjaOdsylacze(), KatalogDanych,
                                   {{nazwy.at(4), "<i>grupa</i>", tak, "https://example.com/", "", ""}}));
     QVERIFY(fikstura::ZapiszListe(SekcjaHistoriaRodziny(), KatalogDanych, {{nazwy.at(5), tak, "", ""}}));
-    BX_DaneRaportu dane = Dane();
+    BX_DaneRaportu dane = Dane(FModul);
     dane.NazwaRodziny = nazwy.at(0);
     TRaport raport(dane);
     raport.Zbuduj();
@@ -772,7 +767,7 @@ void TestWydruk::podglad_zPrzyciskuBudowniczego()
     TFormPodgladSerwisu budowniczy;
     TFormCreateWydruk wydruk;
     TfrmPreview podglad;
-    wydruk.UstawPartnerow(*FormXML, &podglad);
+    wydruk.UstawPartnerow(FModul, &podglad);
     // As the program connects them (UtworzOkna).
     connect(&budowniczy, &TFormPodgladSerwisu::WydrukRaportu, &wydruk, &TFormCreateWydruk::Button3Click);
 
