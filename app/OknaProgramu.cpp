@@ -1,6 +1,7 @@
 #include "app/OknaProgramu.h"
 
 #include "app/StartUnit.h"
+#include "editor/EdytorHTML2.h"
 #include "publish/KontoDane.h"
 #include "publish/PublikacjaDanych.h"
 #include "publish/RejestracjaWSerwisie.h"
@@ -67,6 +68,9 @@ std::unique_ptr<TFormMainStart> UtworzOkna(const QStringList &argumenty)
     // Now that they all exist, each window is handed the windows it works
     // with (and the data module); no window looks another one up.
     TFormXML &modul = *FormXML;
+    // The windows of other folders open their documents through it; it
+    // holds nothing, so one serves every call for the program's life.
+    static TOtwieraczEdytora edytor;
     FormMainStart->UstawPartnerow({
         .Aktualnosci = FormAktualnosci,
         .Odsylacze = FormLinki,
@@ -85,8 +89,8 @@ std::unique_ptr<TFormMainStart> UtworzOkna(const QStringList &argumenty)
     FormLinki->UstawPartnerow(modul, FormEdycjaLinki);
     FormCiekawostki->UstawPartnerow(modul, FormEdycjaCiekawostki);
     FormKalendarium->UstawPartnerow(modul, FormEdycjaKalendarium);
-    FormHistoria->UstawPartnerow(modul, FormEdycjaHistoriaRodziny);
-    FormBigramy->UstawPartnerow(modul, FormEdycjaBiogramu);
+    FormHistoria->UstawPartnerow(modul, FormEdycjaHistoriaRodziny, &edytor);
+    FormBigramy->UstawPartnerow(modul, FormEdycjaBiogramu, &edytor);
     FormFotoGaleria->UstawPartnerow(modul, FormEdycjaGaleria, FormFotogaleriaEdycjaZdjec);
     FormFotogaleriaEdycjaZdjec->UstawPartnerow(modul);
     FormWielkoscKatalogu->UstawPartnerow(modul);

@@ -11,13 +11,14 @@ class TFormMainStart;
 // the fixed order, the main window first: it owns every other window, so
 // they all live until it goes. Only windows that are opened or handed to
 // another are made: the document editor is made anew for each document by
-// its opener (TFormEdytorHTML2::Edytuj), and the plain-text file editor has
+// its opener (TFormEdytorHTML2::Edytuj; the section windows get it as an
+// OtwieraczDokumentu, TOtwieraczEdytora), and the plain-text file editor has
 // no opener yet. The data module (FormXML) is made among
 // them; the caller deletes it after the windows. Then hands each window its
-// partners (the windows it opens and the data module) through its
-// UstawPartnerow, and connects the site builder's hidden button to the
-// printed report: windows never look each other up in the program-wide
-// instances.
+// partners (the windows it opens, the data module, the document opener)
+// through its UstawPartnerow, and connects the site builder's hidden button
+// to the printed report: windows never look each other up in the
+// program-wide instances.
 // `argumenty`: the command line without the program's name.
 //
 // The one place that knows the program's windows: main.cpp calls it at

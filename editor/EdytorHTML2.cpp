@@ -170,6 +170,11 @@ TWynikEdytora TFormEdytorHTML2::Edytuj(QWidget *wlasciciel, const TParametryEdyt
     return {okno->NazwaDokumentu};
 }
 
+TWynikEdytora TOtwieraczEdytora::Edytuj(QWidget *wlasciciel, const TParametryEdytora &parametry)
+{
+    return TFormEdytorHTML2::Edytuj(wlasciciel, parametry);
+}
+
 void TFormEdytorHTML2::UtworzMenu()
 {
     for (const auto &[podpis, pozycje] : UkladMenu()) {

@@ -1,9 +1,12 @@
 #pragma once
 // The word-processor-like window in which the user edits one rich-text
 // document of the data folder: the contact page, a biography's document or a
-// family-history chapter. Its openers call Edytuj with the launch parameters;
-// it shows a new window modally, destroys it and hands back the document's
-// file name. The window saves the document itself.
+// family-history chapter. Its openers call Edytuj with the launch parameters
+// (shared_ui/OtwieraczDokumentu), directly or, from another folder's window,
+// through TOtwieraczEdytora; it shows a new window modally, destroys it and
+// hands back the document's file name. The window saves the document itself.
+
+#include "shared_ui/OtwieraczDokumentu.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -18,31 +21,6 @@ class QToolBar;
 class TRVRuler;
 class TRichViewEdit;
 class TrvActionsResource;
-
-// What the document is; the numbers are those the program has always used.
-enum class TrybEdytora {
-    Brak = 0,               // no document: loads nothing
-    Kontakt = 2,            // the contact page, folder + file
-    Biogram = 3,            // a biography's document in "biogramy/"
-    RozdzialHistorii = 33,  // a family-history chapter's document in "historia/"
-};
-
-// The launch parameters of one document window.
-struct TParametryEdytora
-{
-    TrybEdytora Tryb = TrybEdytora::Brak;
-    QString Katalog;  // the data folder, ending in "/"
-    QString Tytul;    // shown in the caption (the entry's name)
-    QString Plik;     // the document's file name without folder; may be empty
-};
-
-// What the window hands back after it closed.
-struct TWynikEdytora
-{
-    // The document's file name (a new one when the document had no file);
-    // empty for the contact page. The file exists only if the user saved.
-    QString NazwaDokumentu;
-};
 
 class TFormEdytorHTML2 : public QDialog
 {
@@ -121,4 +99,12 @@ private:
     bool FNieczytelny = false;   // the file exists but could not be read: never overwrite it unasked
     QString FWypelnionaNazwa;
     QString FWypelnionyRozmiar;
+};
+
+// The document window as the windows of other folders open it (handed in
+// by UtworzOkna): each document in a new window, through Edytuj.
+class TOtwieraczEdytora final : public OtwieraczDokumentu
+{
+public:
+    TWynikEdytora Edytuj(QWidget *wlasciciel, const TParametryEdytora &parametry) override;
 };

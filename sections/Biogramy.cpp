@@ -1,6 +1,5 @@
 #include "sections/Biogramy.h"
 
-#include "editor/EdytorHTML2.h"
 #include "sections/BiogramEdycja.h"
 
 TFormBigramy *FormBigramy = nullptr;

@@ -1,7 +1,7 @@
 #include "sections/FormListyOpisow.h"
 
-#include "editor/EdytorHTML2.h"
 #include "store/Funkcjegeo.h"
+#include "store/Komunikaty.h"
 
 #include <QAction>
 #include <QFile>
@@ -19,6 +19,12 @@ TFormListyOpisow::TFormListyOpisow(const UkladListy &uklad, const UkladOpisow &o
     MUsunOpis = new QAction(QStringLiteral("Usuń szczegółowy opis"), this);
     MUsunOpis->setObjectName(opisy.NazwaUsunieciaOpisu);
     connect(MUsunOpis, &QAction::triggered, this, &TFormListyOpisow::UsunOpis);
+}
+
+void TFormListyOpisow::UstawPartnerow(TFormXML &modul, TFormEdycjaWpisu *dialog, OtwieraczDokumentu *otwieracz)
+{
+    TFormListy::UstawPartnerow(modul, dialog);
+    FOtwieracz = otwieracz;
 }
 
 QString TFormListyOpisow::KatalogPlikow() const
@@ -42,9 +48,14 @@ void TFormListyOpisow::OtworzOpis()
     const int w = ZaznaczonyWiersz();
     if (w < 0)
         return;
+    if (!FOtwieracz) {
+        PokazKomunikat(QStringLiteral(
+            "Nie można otworzyć szczegółowego opisu: okno listy nie zostało połączone z edytorem dokumentów."));
+        return;
+    }
     const QString tytul = Lista().Tekst(w, Uklad().Sekcja->KolumnaNazwy);
     const QString nazwa =
-        TFormEdytorHTML2::Edytuj(this, {FOpisy.Tryb, Katalog, tytul, Lista().Tekst(w, FKolumnaOpisu)}).NazwaDokumentu;
+        FOtwieracz->Edytuj(this, {FOpisy.Tryb, Katalog, tytul, Lista().Tekst(w, FKolumnaOpisu)}).NazwaDokumentu;
     // A new document the user never saved has no file: the row stays as it was.
     if (JestNazwaPliku(nazwa) && QFileInfo(KatalogPlikow() + nazwa).isFile()) {
         Model()->UstawTekst(w, FKolumnaOpisu, nazwa);

@@ -2,14 +2,14 @@
 // What the two section windows whose entries may have a detail document of
 // their own share (the family history and the biographies): the document is
 // a rich-text file in a subfolder of the data folder, written in the
-// document window; the row keeps its bare file name in "NazwaPliku" and
+// document window, which the window opens through the opener handed in with
+// its partners; the row keeps its bare file name in "NazwaPliku" and
 // shows the detail-document mark while it has one. Files named by a row are
 // only ever touched in that subfolder and only under a bare name, and a file
 // that another row also names is never deleted.
 
 #include "sections/FormListy.h"
-
-enum class TrybEdytora;
+#include "shared_ui/OtwieraczDokumentu.h"
 
 // The detail-document side of such a window.
 struct UkladOpisow
@@ -25,6 +25,12 @@ class TFormListyOpisow : public TFormListy
 {
     Q_OBJECT
 public:
+    // Its partners (not owned), handed in by UtworzOkna before the window is
+    // shown: the data module and the entry dialog, as TFormListy takes them,
+    // and the opener of the document window. A window without an opener
+    // opens no document and says why.
+    void UstawPartnerow(TFormXML &modul, TFormEdycjaWpisu *dialog, OtwieraczDokumentu *otwieracz);
+
     // Opens the selected entry's document in the document window; the name
     // it hands back becomes the row's once that file exists (a document
     // never saved leaves the row as it was).
@@ -58,4 +64,5 @@ protected:
 private:
     UkladOpisow FOpisy;
     int FKolumnaOpisu;
+    OtwieraczDokumentu *FOtwieracz = nullptr;
 };

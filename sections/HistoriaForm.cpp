@@ -1,6 +1,5 @@
 #include "sections/HistoriaForm.h"
 
-#include "editor/EdytorHTML2.h"
 #include "sections/HistoriaEdycja.h"
 #include "store/Funkcjegeo.h"
 #include "store/Guid.h"

@@ -1,8 +1,9 @@
 // The family-history and biographies windows with their dialogs, driven as a
 // person does: keys to the focused control, clicks on the visible ones. The
-// chapters' and biographies' detail documents in the document window, the
-// import of the earlier version's history document, the biography photograph,
-// and which files each delete touches.
+// chapters' and biographies' detail documents in the document window (and a
+// window handed no opener of it), the import of the earlier version's
+// history document, the biography photograph, and which files each delete
+// touches.
 
 #include "app/StartUnit.h"
 #include "editor/EdytorHTML2.h"
@@ -170,6 +171,8 @@ private Q_SLOTS:
     void usuwanieBiogramow();
     void przyciskiOknaGlownego_data();
     void przyciskiOknaGlownego();
+    void bezEdytora_data();
+    void bezEdytora();
 
 private:
     // Writes the section's list (texts after "LP") and shows the window on it.
@@ -180,6 +183,7 @@ private:
     SrodowiskoTestowe FSrodowisko;
     QString FKatalog;
     TFormXML FModul;  // handed to the windows
+    TOtwieraczEdytora FEdytor;  // the document window, as the program hands it in
 };
 
 void TestHistoriaBiogramy::init()
@@ -252,11 +256,11 @@ void TestHistoriaBiogramy::uklad()
     std::unique_ptr<TFormListyOpisow> okno;
     if (historia) {
         auto h = std::make_unique<TFormHistoria>();
-        h->UstawPartnerow(FModul, &dialogHistorii);
+        h->UstawPartnerow(FModul, &dialogHistorii, &FEdytor);
         okno = std::move(h);
     } else {
         auto b = std::make_unique<TFormBigramy>();
-        b->UstawPartnerow(FModul, &dialogBiogramu);
+        b->UstawPartnerow(FModul, &dialogBiogramu, &FEdytor);
         okno = std::move(b);
     }
     QStringList pusty(okno->Uklad().Sekcja->Kolumny.size() - 1);
@@ -333,7 +337,7 @@ void TestHistoriaBiogramy::rozdzialZPrzejsciem()
         nagrywacz.odpowiedzi = {Odpowiedz::Nie};  // "Czy zapisać zmiany?"
     TFormEdycjaHistoriaRodziny dialog;
     TFormHistoria okno;
-    okno.UstawPartnerow(FModul, &dialog);
+    okno.UstawPartnerow(FModul, &dialog, &FEdytor);
     Otworz(&okno, {{"Stary rozdział", "", "", ""}});
     KliknijWiersz(&okno, 0);
 
@@ -419,7 +423,7 @@ void TestHistoriaBiogramy::import()
     }
     TFormEdycjaHistoriaRodziny dialog;
     TFormHistoria okno;
-    okno.UstawPartnerow(FModul, &dialog);
+    okno.UstawPartnerow(FModul, &dialog, &FEdytor);
     Otworz(&okno, {{"Istniejący", "", "", ""}});
     KliknijWiersz(&okno, 0);
     for (int i = 0; i < 2; ++i)
@@ -472,7 +476,7 @@ void TestHistoriaBiogramy::usuwanieRozdzialow()
     QVERIFY(fikstura::ZapiszDokument(FKatalog + "poza.rvf", QStringLiteral("poza")));
     TFormEdycjaHistoriaRodziny dialog;
     TFormHistoria okno;
-    okno.UstawPartnerow(FModul, &dialog);
+    okno.UstawPartnerow(FModul, &dialog, &FEdytor);
     Otworz(&okno, {{"A", "", "", "a.rvf"},
                    {"B", "", "", "wspolny.rvf"},
                    {"C", "", "", "wspolny.rvf"},
@@ -522,7 +526,7 @@ void TestHistoriaBiogramy::enterNaBiogramie()
     QVERIFY(fikstura::ZapiszDokument(FKatalog + "biogramy/anna.rvf", QStringLiteral("Życiorys Anny")));
     TFormEdycjaBiogramu dialog;
     TFormBigramy okno;
-    okno.UstawPartnerow(FModul, &dialog);
+    okno.UstawPartnerow(FModul, &dialog, &FEdytor);
     Otworz(&okno, {{"Jan", "", "", "", "", ""}, {"Anna Żółkiewska", "1910-1990", "Tak", "", "anna.rvf", ""}});
     KliknijWiersz(&okno, 1);
 
@@ -600,7 +604,7 @@ void TestHistoriaBiogramy::zdjecieBiogramu()
     QVERIFY(JednolityObraz(120, 160, Qt::darkGreen).save(biogramy + stare, "JPEG"));
     TFormEdycjaBiogramu dialog;
     TFormBigramy okno;
-    okno.UstawPartnerow(FModul, &dialog);
+    okno.UstawPartnerow(FModul, &dialog, &FEdytor);
     Otworz(&okno, {{"Jan", "1901", "Tak", "Dziadek", "", stare}, {"Ewa", "", "", "", "", stare}});
     KliknijWiersz(&okno, 0);
 
@@ -698,7 +702,7 @@ void TestHistoriaBiogramy::nowyBiogram()
     const QString plik = Obraz(QStringLiteral("portret.jpg"), 300, 400);
     TFormEdycjaBiogramu dialog;
     TFormBigramy okno;
-    okno.UstawPartnerow(FModul, &dialog);
+    okno.UstawPartnerow(FModul, &dialog, &FEdytor);
     Otworz(&okno, {});
 
     QString zdjecie;
@@ -750,7 +754,7 @@ void TestHistoriaBiogramy::usuwanieBiogramow()
     QVERIFY(ZapiszPlik(FKatalog + "poza.jpg", "poza"));
     TFormEdycjaBiogramu dialog;
     TFormBigramy okno;
-    okno.UstawPartnerow(FModul, &dialog);
+    okno.UstawPartnerow(FModul, &dialog, &FEdytor);
     Otworz(&okno, {{"Anna", "", "", "", "anna.rvf", "anna.jpg"},
                    {"Jan", "", "", "", "", "wspolne.jpg"},
                    {"Ewa", "", "", "", "", "wspolne.jpg"},
@@ -787,8 +791,8 @@ void TestHistoriaBiogramy::przyciskiOknaGlownego()
     QCOMPARE(PlikDanych, plikDanych);
     TFormHistoria historia;
     TFormBigramy biogramy;
-    historia.UstawPartnerow(FModul, nullptr);
-    biogramy.UstawPartnerow(FModul, nullptr);
+    historia.UstawPartnerow(FModul, nullptr, &FEdytor);
+    biogramy.UstawPartnerow(FModul, nullptr, &FEdytor);
     glowne.UstawPartnerow({.HistoriaRodziny = &historia, .Biogramy = &biogramy});
 
     TFormListy *pokazane = nullptr;
@@ -804,6 +808,82 @@ void TestHistoriaBiogramy::przyciskiOknaGlownego()
     QCOMPARE(pokazane->Katalog, KatalogDanych);
     QVERIFY(QFileInfo::exists(KatalogDanych + plik));
     QCOMPARE(nagrywacz.komunikaty, QStringList());
+}
+
+void TestHistoriaBiogramy::bezEdytora_data()
+{
+    QTest::addColumn<bool>("historia");
+    QTest::addColumn<QString>("droga");  // how the person asks for the document
+    QTest::newRow("rozdział, przycisk") << true << "przycisk";
+    QTest::newRow("rozdział, menu") << true << "menu";
+    QTest::newRow("nowy rozdział z przejściem") << true << "przejscie";
+    QTest::newRow("biogram, przycisk") << false << "przycisk";
+    QTest::newRow("biogram, Enter") << false << "Enter";
+}
+
+void TestHistoriaBiogramy::bezEdytora()
+{
+    // A window used before it was handed the document window's opener says
+    // why it opens no document, never crashes, and leaves the entries and
+    // their documents as they were.
+    QFETCH(bool, historia);
+    QFETCH(QString, droga);
+    NagrywaczKomunikatow nagrywacz;
+    const QString podfolder = FKatalog + (historia ? QStringLiteral("historia/") : QStringLiteral("biogramy/"));
+    QVERIFY(fikstura::ZapiszDokument(podfolder + "opis.rvf", QStringLiteral("Opis")));
+    TFormEdycjaHistoriaRodziny dialogHistorii;
+    TFormEdycjaBiogramu dialogBiogramu;
+    std::unique_ptr<TFormListyOpisow> okno;
+    if (historia) {
+        auto h = std::make_unique<TFormHistoria>();
+        h->UstawPartnerow(FModul, &dialogHistorii, nullptr);
+        okno = std::move(h);
+        Otworz(okno.get(), {{"Rozdział", "Tak", "", "opis.rvf"}});
+    } else {
+        auto b = std::make_unique<TFormBigramy>();
+        b->UstawPartnerow(FModul, &dialogBiogramu, nullptr);
+        okno = std::move(b);
+        Otworz(okno.get(), {{"Anna", "1910-1990", "Tak", "", "opis.rvf", ""}});
+    }
+    KliknijWiersz(okno.get(), 0);
+    const WierszListy przed = okno->Lista().Wiersz(0);
+    QCOMPARE(przed.Ikona, IkonaSzczegoly);
+
+    bool edytorBylo = false;
+    NaOknieGdyPokaze<TFormEdytorHTML2>([](TFormEdytorHTML2 *) {}, &edytorBylo, 300);
+    if (droga == QLatin1String("przycisk")) {
+        Kliknij(okno->SpeedButtonPodglad);
+    } else if (droga == QLatin1String("menu")) {
+        QVERIFY(WybierzZPopup(okno.get(), okno->MOpis));
+    } else if (droga == QLatin1String("Enter")) {
+        Klawisz(Qt::Key_Return);
+    } else {
+        NaOknie<TFormEdycjaHistoriaRodziny>([](TFormEdycjaHistoriaRodziny *d) {
+            Aktywne(d);
+            PiszZnaki(QApplication::focusWidget(), QStringLiteral("Nowy"));
+            Kliknij(d->SpeedButtonPodglad);  // "Przejdź do szczegółowego opisu"
+        });
+        Klawisz(Qt::Key_Insert);
+    }
+    QTest::qWait(400);
+    QVERIFY(!edytorBylo);
+    QCOMPARE(nagrywacz.komunikaty, QStringList{QStringLiteral("Nie można otworzyć szczegółowego opisu: okno listy "
+                                                              "nie zostało połączone z edytorem dokumentów.")});
+
+    // The chapter added on the way keeps its row, without a document.
+    const int stary = droga == QLatin1String("przejscie") ? 1 : 0;
+    QCOMPARE(okno->Lista().LiczbaWierszy(), stary + 1);
+    if (stary) {
+        QCOMPARE(okno->Lista().Tekst(0, KolumnyHistoriiRodziny::KolNazwa), QStringLiteral("Nowy"));
+        QCOMPARE(okno->Lista().Tekst(0, KolumnyHistoriiRodziny::KolNazwaPliku), QString());
+        QCOMPARE(okno->Lista().Ikona(0), IkonaBrak);
+    }
+    QCOMPARE(okno->Lista().Wiersz(stary).Teksty.mid(1), przed.Teksty.mid(1));  // after "LP"
+    QCOMPARE(okno->Lista().Ikona(stary), IkonaSzczegoly);
+    QCOMPARE(PlikiFolderu(podfolder), QStringList{"opis.rvf"});
+    QCOMPARE(TekstDokumentu(podfolder + "opis.rvf"), QStringLiteral("Opis"));
+    okno->close();
+    QCOMPARE(nagrywacz.komunikaty.size(), 1);
 }
 
 QTEST_MAIN(TestHistoriaBiogramy)

@@ -19,7 +19,9 @@
 #include "sections/Biogramy.h"
 #include "sections/CiekawostaEdycja.h"
 #include "sections/CiekawostkiForm.h"
+#include "sections/EdycjaWpisu.h"
 #include "sections/FormListy.h"
+#include "sections/FormListyOpisow.h"
 #include "sections/FotoGaleria.h"
 #include "sections/FotoGaleriaEdycja.h"
 #include "sections/FotoGaleriaListaZdjec.h"
@@ -332,8 +334,9 @@ void TestOkna::partnerzyOdUtworzOkna()
 {
     // The windows the program made are the ones its windows open: each
     // section button its list window, whose "Nowy" opens the entry dialog
-    // made for it; the site builder's hidden button the report preview; the
-    // publishing window's "Utwórz nowe ..." the account window.
+    // made for it, and the family history's and the biographies' "Szczegółowy
+    // opis" the document window; the site builder's hidden button the report
+    // preview; the publishing window's "Utwórz nowe ..." the account window.
     NagrywaczKomunikatow komunikaty;
     NagrywaczPowloki powloka;
     WyczyscDaneOgolne();
@@ -360,6 +363,23 @@ void TestOkna::partnerzyOdUtworzOkna()
         glowne->AdvToolButtonClick(kod);
         QCOMPARE(pokazanaLista, lista);
         QCOMPARE(pokazanyDialog, dialog);
+    }
+    for (const KodSekcji kod : {KodSekcji::HistoriaRodziny, KodSekcji::Biogramy}) {
+        bool edytor = false;
+        NaOknie<TFormListyOpisow>([&](TFormListyOpisow *okno) {
+            NaOknie<TFormEdycjaWpisu>([](TFormEdycjaWpisu *d) {
+                // Active as the window manager makes it, the windows before it closed.
+                QApplication::setActiveWindow(d);
+                QVERIFY(QTest::qWaitForWindowActive(d));
+                PiszWFokusie(QStringLiteral("Próba"));
+                KliknijKontrolke(d->Button2);  // "Zapisz"
+            });
+            KliknijKontrolke(okno->SpeedButton1);
+            NaOknie<TFormEdytorHTML2>([](TFormEdytorHTML2 *) {}, &edytor);
+            KliknijKontrolke(okno->SpeedButtonPodglad);
+        });
+        glowne->AdvToolButtonClick(kod);
+        QVERIFY(edytor);
     }
 
     QWidget *podglad = nullptr;
