@@ -1,5 +1,6 @@
 #include "settings/EdytorDanych.h"
 
+#include "settings/PrzyciskiZapisu.h"
 #include "settings/rdzen/PlikTekstowy.h"
 #include "shared_ui/RozmiarOkna.h"
 #include "store/Komunikaty.h"
@@ -59,22 +60,16 @@ TFormEdytorDanych::TFormEdytorDanych(QWidget *parent) : QDialog(parent)
     MemoTekst->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #FFFFE1; }"));
     MemoTekst->setTabChangesFocus(true);  // Tab reaches the buttons
 
-    // "Zapisz" (the default button) before "Zamknij", which rejects as Esc
-    // does: the action role keeps that order under every desktop's layout.
-    auto *przyciski = new QDialogButtonBox(this);
-    Button1 = przyciski->addButton(QStringLiteral("Zapisz"), QDialogButtonBox::ActionRole);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setDefault(true);
-    Button2 = przyciski->addButton(QStringLiteral("Zamknij"), QDialogButtonBox::RejectRole);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    przyciski->setContentsMargins(8, 0, 8, 8);
+    const PrzyciskiZapisu przyciski = UtworzPrzyciskiZapisu(this, "Button1", "Button2");
+    Button1 = przyciski.Zapisz;
+    Button2 = przyciski.Zamknij;
+    przyciski.Pasek->setContentsMargins(8, 0, 8, 8);
 
     auto *uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(pasek);
     uklad->addWidget(MemoTekst, 1);
-    uklad->addWidget(przyciski);
+    uklad->addWidget(przyciski.Pasek);
 
     connect(Button1, &QPushButton::clicked, this, &TFormEdytorDanych::Button1Click);
 

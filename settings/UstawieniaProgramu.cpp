@@ -1,5 +1,6 @@
 #include "settings/UstawieniaProgramu.h"
 
+#include "settings/PrzyciskiZapisu.h"
 #include "shared_ui/Daneogolne.h"
 #include "shared_ui/RozmiarOkna.h"
 
@@ -24,20 +25,14 @@ TFormUstawieniaprogramu::TFormUstawieniaprogramu(QWidget *parent) : QDialog(pare
     auto *ukladGrupy = new QVBoxLayout(grupa);
     ukladGrupy->addWidget(CheckBoxAktualizuj);
 
-    // "Zapisz" (the default button) before "Zamknij", which rejects as Esc
-    // does: the action role keeps that order under every desktop's layout.
-    auto *przyciski = new QDialogButtonBox(this);
-    Button2 = przyciski->addButton(QStringLiteral("Zapisz"), QDialogButtonBox::ActionRole);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setDefault(true);
-    Button1 = przyciski->addButton(QStringLiteral("Zamknij"), QDialogButtonBox::RejectRole);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const PrzyciskiZapisu przyciski = UtworzPrzyciskiZapisu(this, "Button2", "Button1");
+    Button2 = przyciski.Zapisz;
+    Button1 = przyciski.Zamknij;
 
     auto *uklad = new QVBoxLayout(this);
     uklad->addWidget(grupa);
     uklad->addStretch();
-    uklad->addWidget(przyciski);
+    uklad->addWidget(przyciski.Pasek);
 
     connect(Button2, &QPushButton::clicked, this, &TFormUstawieniaprogramu::Button2Click);
 

@@ -1,5 +1,6 @@
 #include "settings/Wlasciwosci.h"
 
+#include "settings/PrzyciskiZapisu.h"
 #include "shared_ui/Daneogolne.h"
 #include "store/Komunikaty.h"
 #include "store/Ustawienia.h"
@@ -53,15 +54,9 @@ TFormWlasciwosci::TFormWlasciwosci(QWidget *parent) : QDialog(parent)
                             {QStringLiteral("Opis"), AdvEditWWWOpis},
                             {QStringLiteral("Autor"), AdvEditWWWAutor}}));
 
-    // "Zapisz" (the default button) before "Zamknij", which rejects as Esc
-    // does: the action role keeps that order under every desktop's layout.
-    auto *przyciski = new QDialogButtonBox(this);
-    QPushButton *zapisz = przyciski->addButton(QStringLiteral("Zapisz"), QDialogButtonBox::ActionRole);
-    zapisz->setObjectName(QStringLiteral("Button2"));
-    zapisz->setDefault(true);
-    przyciski->addButton(QStringLiteral("Zamknij"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Button1"));
-    connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    uklad->addWidget(przyciski);
+    const PrzyciskiZapisu przyciski = UtworzPrzyciskiZapisu(this, "Button2", "Button1");
+    QPushButton *zapisz = przyciski.Zapisz;
+    uklad->addWidget(przyciski.Pasek);
 
     // The fixed size holds every field at its full height, whatever the font.
     uklad->setSpacing(4);

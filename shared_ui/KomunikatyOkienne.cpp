@@ -2,11 +2,11 @@
 
 #include "shared_ui/Daneogolne.h"
 #include "shared_ui/UPytanie.h"
+#include "store/Funkcjegeo.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextDocument>
 
 namespace {
 
@@ -35,8 +35,11 @@ void KomunikatyOkienne::Komunikat(const QString &tekst, const QString &szczegoly
 {
     QMessageBox box(QMessageBox::NoIcon, TytulAplikacji, tekst, QMessageBox::Ok, RodzicKomunikatu());
     box.setTextFormat(Qt::PlainText);
-    if (!szczegoly.isEmpty())  // plain text too: the box's format does not reach this label
-        box.setInformativeText(Qt::convertFromPlainText(szczegoly));
+    // The box's format does not reach the detail's label, which would take
+    // a name with "<b>" for formatting: the detail goes in as a paragraph of
+    // escaped text, shown exactly as given.
+    if (!szczegoly.isEmpty())
+        box.setInformativeText(QStringLiteral("<p>") + KodujTekst(szczegoly) + QStringLiteral("</p>"));
     box.exec();
 }
 
@@ -82,8 +85,19 @@ Odpowiedz KomunikatyOkienne::Pytanie(const QString &tytul, const QString &tekst,
 
 bool KomunikatyOkienne::PytanieOkno(const QString &pytanie, const QString &szczegoly)
 {
-    if (FormPytanie)
-        return FormPytanie->Pytanie(pytanie, szczegoly);
-    TFormPytanie okno(RodzicKomunikatu());
-    return okno.Pytanie(pytanie, szczegoly);
+    QWidget *rodzic = RodzicKomunikatu();
+    if (!FormPytanie) {
+        TFormPytanie okno(rodzic);
+        return okno.Pytanie(pytanie, szczegoly);
+    }
+    // The program's question window opens over the window that asked too,
+    // and goes back to its owner afterwards: the window that asked may be
+    // one that is destroyed when it closes (a document window), and would
+    // take its child with it.
+    QWidget *wlasciciel = FormPytanie->parentWidget();
+    if (rodzic && rodzic != FormPytanie)
+        FormPytanie->setParent(rodzic, FormPytanie->windowFlags());
+    const bool tak = FormPytanie->Pytanie(pytanie, szczegoly);
+    FormPytanie->setParent(wlasciciel, FormPytanie->windowFlags());
+    return tak;
 }

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStringDecoder>
@@ -55,7 +56,9 @@ private Q_SLOTS:
     void kursorOczekiwania();
     void galeria();
     void komunikat_tytul();
+    void komunikat_szczegoly_data();
     void komunikat_szczegoly();
+    void pytanieOkno_nadOknemPytajacym();
     void zapiszTekst_tylkoDoOdczytu();
     void zapisAtomowy_plikTymczasowy();
     void sciezkaZdjecia();
@@ -484,24 +487,63 @@ void TestPomocnicze::komunikat_tytul()
     QCOMPARE(tekst, QStringLiteral("Nie można otworzyć pliku z danymi! [x]"));
 }
 
+void TestPomocnicze::komunikat_szczegoly_data()
+{
+    QTest::addColumn<QString>("szczegoly");
+    QTest::newRow("znaczniki i wiersze")
+        << QStringLiteral("Plik: <b>zdjęcie</b> & \"kopia\".jpg\nPowód: Serwer zerwał połączenie.");
+    // Without a tag the label would take the text as plain: "&amp;" must not show.
+    QTest::newRow("sam ampersand") << QStringLiteral("Plik: Tom & Jerry.jpg");
+    QTest::newRow("encja") << QStringLiteral("Plik: a&lt;b.jpg");
+}
+
 void TestPomocnicze::komunikat_szczegoly()
 {
-    // The details stand under the message as they are, tags and line break
-    // included.
+    // The details stand under the message as they are, tags, entities and
+    // line breaks included.
+    QFETCH(QString, szczegoly);
     KomunikatyOkienne okienne;
-    const QString szczegoly = QStringLiteral("Plik: <b>zdjęcie</b> & \"kopia\".jpg\nPowód: Serwer zerwał połączenie.");
     QString tekst;
     QString pokazane;
     QTimer::singleShot(0, [&] {
         if (auto *okno = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             tekst = okno->text();
-            pokazane = QTextDocumentFragment::fromHtml(okno->informativeText()).toPlainText();
+            const QString html = okno->informativeText();
+            pokazane = Qt::mightBeRichText(html) ? QTextDocumentFragment::fromHtml(html).toPlainText() : html;
             okno->accept();
         }
     });
     okienne.Komunikat(QStringLiteral("Wystąpił błąd z przesyłaniem danych na serwer!"), szczegoly);
     QCOMPARE(tekst, QStringLiteral("Wystąpił błąd z przesyłaniem danych na serwer!"));
     QCOMPARE(pokazane, szczegoly);
+}
+
+void TestPomocnicze::pytanieOkno_nadOknemPytajacym()
+{
+    // The program's question window opens over the window that asked (a
+    // document window, destroyed when it closes), then goes back to its
+    // owner, so it outlives the window that asked.
+    QWidget glowne;
+    FormPytanie = new TFormPytanie(&glowne);
+    auto *pytajace = new QDialog;
+    pytajace->setWindowModality(Qt::ApplicationModal);
+    pytajace->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pytajace));
+    KomunikatyOkienne okienne;
+    QWidget *rodzic = nullptr;
+    QTimer::singleShot(0, [&] {
+        if (auto *okno = qobject_cast<TFormPytanie *>(QApplication::activeModalWidget())) {
+            rodzic = okno->parentWidget();
+            QTest::mouseClick(okno->findChild<QPushButton *>(QStringLiteral("ButtonTak")), Qt::LeftButton);
+        }
+    });
+    QVERIFY(okienne.PytanieOkno(QStringLiteral("Czy usunąć?"), QStringLiteral("[x]")));
+    QCOMPARE(rodzic, pytajace);
+    QCOMPARE(FormPytanie->parentWidget(), &glowne);
+    QPointer<TFormPytanie> pytanie(FormPytanie);
+    delete pytajace;
+    QVERIFY(pytanie);
+    FormPytanie = nullptr;
 }
 
 void TestPomocnicze::zapiszTekst_tylkoDoOdczytu()
