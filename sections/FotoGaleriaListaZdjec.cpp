@@ -207,11 +207,6 @@ TFormFotogaleriaEdycjaZdjec::~TFormFotogaleriaEdycjaZdjec()
     delete FDodawanie;
 }
 
-void TFormFotogaleriaEdycjaZdjec::UstawPartnerow(TFormXML &modul)
-{
-    FModul = &modul;
-}
-
 void TFormFotogaleriaEdycjaZdjec::UstawGalerie(const QString &tytul, BX_Galeria *galeria, const QString &katalogDanych)
 {
     FDoWypelnienia = true;
@@ -468,7 +463,7 @@ void TFormFotogaleriaEdycjaZdjec::SpeedButtonUsunClick()
     FModel->UsunWiersz(w);
     KopiujDoGalerii();
     FModel->Numeruj(KolLP);
-    ZaznaczWiersz(FModul->ZaznaczPozycje(FLista, w));
+    ZaznaczWiersz(TFormXML::ZaznaczPozycje(FLista, w));
     OdswiezMenu();
 }
 
