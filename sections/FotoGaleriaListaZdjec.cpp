@@ -346,7 +346,7 @@ void TFormFotogaleriaEdycjaZdjec::ListViewAktualnosciSelectItem()
         MemoOpis->setPlainText(TFormEdycjaWpisu::TekstDoPola(FLista.Tekst(w, KolOpis)));
         const QString serwer = FLista.Tekst(w, KolSerwer);
         if (JestNazwaPliku(serwer)) {
-            QImage miniatura(KatalogGalerii(FKatalog) + NazwaMiniatury(serwer));
+            QImage miniatura = ObrazZKatalogu(KatalogGalerii(FKatalog) + NazwaMiniatury(serwer), FKatalog);
             if (!miniatura.isNull()) {
                 if (miniatura.width() > kPoleMiniatury || miniatura.height() > kPoleMiniatury)
                     miniatura = miniatura.scaled(kPoleMiniatury, kPoleMiniatury, Qt::KeepAspectRatio,
