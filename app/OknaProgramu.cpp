@@ -92,7 +92,6 @@ std::unique_ptr<TFormMainStart> UtworzOkna(const QStringList &argumenty)
     FormHistoria->UstawPartnerow(modul, FormEdycjaHistoriaRodziny, &edytor);
     FormBigramy->UstawPartnerow(modul, FormEdycjaBiogramu, &edytor);
     FormFotoGaleria->UstawPartnerow(modul, FormEdycjaGaleria, FormFotogaleriaEdycjaZdjec);
-    FormFotogaleriaEdycjaZdjec->UstawPartnerow(modul);
     FormWielkoscKatalogu->UstawPartnerow(modul);
     FormPublikujDaneNaSerwerzeWWW->UstawPartnerow(FormRejestracjaKonta, FormWielkoscKatalogu);
     FormRejestracjaKonta->UstawPartnerow(FormInformacjaKonto);

@@ -434,7 +434,8 @@ bool TRichViewEdit::WstawPliki(const QList<QUrl> &adresy)
             continue;
         }
         const QByteArray bajty = zrodlo.readAll();
-        if (!QImageReader::imageFormat(plik).isEmpty()) {
+        // Told from the file opened, never by opening the name again.
+        if (zrodlo.seek(0) && !QImageReader::imageFormat(&zrodlo).isEmpty()) {
             QString powod;
             if (WstawObraz(bajty, &powod))
                 cos = true;

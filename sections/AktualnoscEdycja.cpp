@@ -2,6 +2,7 @@
 
 #include "store/ListaSekcji.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -33,13 +34,24 @@ QString FormatDaty()
 // there: "14" with a "2" put in is no day.) A part typed full moves the
 // picker on to the next one by itself; a separator typed just then ("05"
 // then ".") is passed over rather than moving on once more. And a day typed
-// stays what it was typed: Qt's edit cuts 29 down to 28 when February comes
-// while the old year is still shown; the day typed comes back as soon as
-// the month and year typed hold it.
+// stays what it was typed while the rest of the date is typed: Qt's edit
+// cuts 29 down to 28 when February comes while the old year is still shown;
+// the day typed comes back as soon as the month and year typed hold it. It
+// is kept against that alone: a step (arrow keys, Page Up/Down, the wheel),
+// a day picked in the calendar, an edit of the day other than its digits
+// and the day part left other than by typing end it, and a day typed anew
+// takes its place.
 class TPoleDaty final : public QDateEdit
 {
 public:
-    explicit TPoleDaty(QWidget *parent) : QDateEdit(parent) { lineEdit()->installEventFilter(this); }
+    explicit TPoleDaty(QWidget *parent) : QDateEdit(parent)
+    {
+        setCalendarPopup(true);
+        lineEdit()->installEventFilter(this);
+        const auto wybrany = [this] { FDzien = 0; };
+        connect(calendarWidget(), &QCalendarWidget::clicked, this, wybrany);
+        connect(calendarWidget(), &QCalendarWidget::activated, this, wybrany);
+    }
 
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
@@ -48,8 +60,11 @@ protected:
             && (zdarzenie->type() == QEvent::MouseButtonPress || zdarzenie->type() == QEvent::MouseButtonDblClick)) {
             const auto *mysz = static_cast<QMouseEvent *>(zdarzenie);
             if (mysz->button() == Qt::LeftButton && mysz->modifiers() == Qt::NoModifier) {
+                const Section przed = currentSection();
                 lineEdit()->setCursorPosition(lineEdit()->cursorPositionAt(mysz->position().toPoint()));
                 setSelectedSection(currentSection());
+                if (przed == DaySection && currentSection() != DaySection)
+                    FDzien = 0;
                 FPrzeszla = false;
                 return true;
             }
@@ -74,17 +89,29 @@ protected:
     {
         const QString tekst = zdarzenie->text();
         const QChar znak = tekst.size() == 1 ? tekst.at(0) : QChar();
-        if (FPrzeszla && znak.isPrint() && !znak.isLetterOrNumber()) {
+        const bool separator = znak.isPrint() && !znak.isLetterOrNumber();
+        if (FPrzeszla && separator) {
             FPrzeszla = false;
             zdarzenie->accept();
             return;
         }
         const Section przed = currentSection();
+        // In the day a key that is neither a digit nor a separator
+        // (Backspace, Delete, an arrow, Enter) edits the day or leaves it.
+        if (przed == DaySection && !znak.isDigit() && !separator)
+            FDzien = 0;
         QDateEdit::keyPressEvent(zdarzenie);
         if (przed == DaySection && znak.isDigit())
             FDzien = sectionText(DaySection).toInt();
         FPrzeszla = znak.isDigit() && currentSection() != przed;
         PrzywrocDzien();
+    }
+
+    // Every step: the arrow keys, Page Up/Down, the wheel.
+    void stepBy(int kroki) override
+    {
+        FDzien = 0;
+        QDateEdit::stepBy(kroki);
     }
 
 private:
@@ -97,7 +124,7 @@ private:
             setDate(QDate(teraz.year(), teraz.month(), FDzien));
     }
 
-    int FDzien = 0;          // the day typed since the picker got the focus
+    int FDzien = 0;          // the day typed since the picker got the focus, while it stands (else 0)
     bool FPrzeszla = false;  // the last digit typed completed a part and moved on
 };
 
@@ -113,7 +140,6 @@ TFormEdycjaAktualnosci::TFormEdycjaAktualnosci(QWidget *parent)
     AktTemat = NowePole(QStringLiteral("AktTemat"), KolTemat);
     AktData = new TPoleDaty(this);
     AktData->setObjectName(QStringLiteral("AktData"));
-    AktData->setCalendarPopup(true);
     AktData->setDisplayFormat(FormatDaty());
     AktData->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     AktData->setFocusPolicy(Qt::ClickFocus);  // Tab passes it by

@@ -5,6 +5,7 @@
 #include "store/Komunikaty.h"
 #include "store/ListaSekcji.h"
 #include "store/XMLModule.h"
+#include "store/XMLModule_Zdjecia.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -135,11 +136,7 @@ void TFormEdycjaBiogramu::PokazZdjecie()
 {
     // Only a bare name of a file in "biogramy/" is ever opened.
     const QString foto = FotoPliku();
-    const QString sciezka = KatalogZdjec() + foto;
-    FZdjecie = QPixmap();
-    QByteArray bajty;
-    if (JestNazwaPliku(foto) && WczytajCalyPlik(sciezka, &bajty) && !bajty.isEmpty())
-        FZdjecie.loadFromData(bajty);
+    FZdjecie = JestNazwaPliku(foto) ? QPixmap::fromImage(ObrazZKatalogu(KatalogZdjec() + foto, FKatalog)) : QPixmap();
     if (FZdjecie.isNull()) {
         AdvPicture1->clear();
     } else {

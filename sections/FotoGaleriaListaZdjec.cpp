@@ -207,11 +207,6 @@ TFormFotogaleriaEdycjaZdjec::~TFormFotogaleriaEdycjaZdjec()
     delete FDodawanie;
 }
 
-void TFormFotogaleriaEdycjaZdjec::UstawPartnerow(TFormXML &modul)
-{
-    FModul = &modul;
-}
-
 void TFormFotogaleriaEdycjaZdjec::UstawGalerie(const QString &tytul, BX_Galeria *galeria, const QString &katalogDanych)
 {
     FDoWypelnienia = true;
@@ -351,7 +346,7 @@ void TFormFotogaleriaEdycjaZdjec::ListViewAktualnosciSelectItem()
         MemoOpis->setPlainText(TFormEdycjaWpisu::TekstDoPola(FLista.Tekst(w, KolOpis)));
         const QString serwer = FLista.Tekst(w, KolSerwer);
         if (JestNazwaPliku(serwer)) {
-            QImage miniatura(KatalogGalerii(FKatalog) + NazwaMiniatury(serwer));
+            QImage miniatura = ObrazZKatalogu(KatalogGalerii(FKatalog) + NazwaMiniatury(serwer), FKatalog);
             if (!miniatura.isNull()) {
                 if (miniatura.width() > kPoleMiniatury || miniatura.height() > kPoleMiniatury)
                     miniatura = miniatura.scaled(kPoleMiniatury, kPoleMiniatury, Qt::KeepAspectRatio,
@@ -468,7 +463,7 @@ void TFormFotogaleriaEdycjaZdjec::SpeedButtonUsunClick()
     FModel->UsunWiersz(w);
     KopiujDoGalerii();
     FModel->Numeruj(KolLP);
-    ZaznaczWiersz(FModul->ZaznaczPozycje(FLista, w));
+    ZaznaczWiersz(TFormXML::ZaznaczPozycje(FLista, w));
     OdswiezMenu();
 }
 

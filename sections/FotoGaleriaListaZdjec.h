@@ -28,7 +28,6 @@ class QTableView;
 class QToolButton;
 class TDodawanieZdjec;
 class TPasekSekcji;
-class TFormXML;
 class TWaitCursorKX;
 
 // Shows the gallery as the stand-alone page "Galeria.html" of the temporary
@@ -42,10 +41,6 @@ class TFormFotogaleriaEdycjaZdjec : public QDialog
 public:
     explicit TFormFotogaleriaEdycjaZdjec(QWidget *parent = nullptr);
     ~TFormFotogaleriaEdycjaZdjec() override;
-
-    // Its partner (not owned), handed in by UtworzOkna before the first
-    // showing: the data module.
-    void UstawPartnerow(TFormXML &modul);
 
     // Prepares the next showing: the title in the header, the gallery object
     // (the caller's; kept until the editor closes) and the data folder
@@ -110,7 +105,6 @@ private:
     TModelListy *FModel = nullptr;
     BX_Galeria *FGaleria = nullptr;
     QString FKatalog;
-    TFormXML *FModul = nullptr;
     bool FDoWypelnienia = false;
     QPersistentModelIndex FWierszSzczegolow;  // the row whose details the edits show
     // The batch under way (null when none), its hourglass, where its next

@@ -131,11 +131,11 @@ constexpr qint64 kNajwiekszyPlikDanych = qint64(1) << 30;
 
 // Opens the file at `sciezka` for reading into `plik`: the one way the
 // program opens a file of the user's (a list, a document, the contact page,
-// a settings or data file, a fragment, a file it copies or sends). What
-// stands at the path is opened without waiting (a named pipe or a device
-// would hold a plain open() for ever) and kept only when it is a regular
-// file; one larger than `najwiecej` bytes (when not negative) is refused
-// before it is read. Links are followed: the rules on links are the
+// a settings or data file, a fragment, a picture, a file it copies or
+// sends). What stands at the path is opened without waiting (a named pipe
+// or a device would hold a plain open() for ever) and kept only when it is
+// a regular file; one larger than `najwiecej` bytes (when not negative) is
+// refused before it is read. Links are followed: the rules on links are the
 // caller's (PowodDowiazaniaPliku, PowodOdmowyPliku). Empty when `plik` is
 // open for reading at the file's start; otherwise the reason, and `brak`,
 // when given, tells that there is no file to read at the path (nothing

@@ -8,7 +8,6 @@
 #include "store/XMLModule.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -191,6 +190,22 @@ QImage Obroc(QImage obraz, QImageIOHandler::Transformations obrot)
     return obraz;
 }
 
+// The whole of the opened file from its start, its position put back where
+// the reader left it; false with the reason when it cannot be read.
+bool CzytajCalosc(QIODevice &plik, QByteArray *bajty, QString *blad)
+{
+    const qint64 pozycja = plik.pos();
+    if (plik.seek(0)) {
+        *bajty = plik.readAll();
+        const auto *zPliku = qobject_cast<const QFileDevice *>(&plik);
+        if ((!zPliku || zPliku->error() == QFileDevice::NoError) && plik.seek(pozycja))
+            return true;
+    }
+    bajty->clear();
+    *blad = plik.errorString();
+    return false;
+}
+
 // Reads the picture; a null picture with the reason in `blad` when it
 // cannot be read whole. A JPEG is decoded here with libjpeg, so that a
 // picture cut short or damaged is refused rather than stored half grey, and
@@ -200,7 +215,7 @@ QImage Obroc(QImage obraz, QImageIOHandler::Transformations obrot)
 // follows then loses nothing measurable (under 0.1 dB against a reduction of
 // the whole picture) and has far less to read. `rozmiar` is the picture's
 // own size in the file's orientation.
-QImage CzytajObraz(QImageReader &czytnik, const QString &plik, QSize rozmiar, QSize potrzebny, QString *blad)
+QImage CzytajObraz(QImageReader &czytnik, QSize rozmiar, QSize potrzebny, QString *blad)
 {
     if (czytnik.format() != "jpeg") {
         const QImage obraz = czytnik.read();
@@ -216,8 +231,12 @@ QImage CzytajObraz(QImageReader &czytnik, const QString &plik, QSize rozmiar, QS
                    || 2 * PoRedukcji(rozmiar.height(), m) < 3 * potrzebny.height()))
             ++m;
     }
+    // The orientation first: the reader takes it from the file where it
+    // left off, and the bytes are read from the same opened file.
+    const QImageIOHandler::Transformations obrot =
+        czytnik.autoTransform() ? czytnik.transformation() : QImageIOHandler::TransformationNone;
     QByteArray bajty;
-    if (!WczytajCalyPlik(plik, &bajty, blad))
+    if (!CzytajCalosc(*czytnik.device(), &bajty, blad))
         return QImage();
     QImage obraz;
     const UsterkaJPEG usterka =
@@ -226,7 +245,7 @@ QImage CzytajObraz(QImageReader &czytnik, const QString &plik, QSize rozmiar, QS
         *blad = OpisUsterki(usterka);
         return QImage();
     }
-    return czytnik.autoTransform() ? Obroc(std::move(obraz), czytnik.transformation()) : obraz;
+    return Obroc(std::move(obraz), obrot);
 }
 
 // The taps of a Lanczos-3 reduction of `wejscie` samples to `wyjscie`: for
@@ -453,16 +472,22 @@ QByteArray KodujJPEG(const QImage &obraz, QSize rozmiar)
 
 namespace {
 
-// Opens the picture for reading, its orientation applied; false with the
-// reason when the file is no picture this program can read.
-bool OtworzObraz(QImageReader &czytnik, const QString &zrodlo, QString *blad)
+// Opens the picture for reading, its orientation applied: the file is
+// opened into `plik` as every file is (OtworzDoOdczytu: without waiting, a
+// regular file only) and the reader reads it there, so what was judged is
+// what is read. `plik` must outlive the reader's use. False with the reason
+// when the file cannot be opened or is no picture this program can read.
+bool OtworzObraz(QImageReader &czytnik, QFile &plik, const QString &zrodlo, QString *blad)
 {
-    czytnik.setFileName(zrodlo);
-    czytnik.setAutoTransform(true);
-    if (!QFileInfo(zrodlo).isFile()) {
-        *blad = QStringLiteral("nie ma takiego pliku");
+    bool brak = false;
+    const QString powod = OtworzDoOdczytu(plik, zrodlo, kNajwiekszyPlikDanych, &brak);
+    if (!powod.isEmpty()) {
+        *blad = brak ? QStringLiteral("nie ma takiego pliku") : powod;
         return false;
     }
+    // The file's name stays the reader's hint of the format.
+    czytnik.setDevice(&plik);
+    czytnik.setAutoTransform(true);
     if (!czytnik.canRead()) {
         *blad = QStringLiteral("to nie jest obraz w formacie, który program czyta");
         return false;
@@ -474,11 +499,22 @@ bool OtworzObraz(QImageReader &czytnik, const QString &zrodlo, QString *blad)
 
 QString BladObrazu(const QString &zrodlo)
 {
+    QFile plik;
     QImageReader czytnik;
     QString blad;
-    if (OtworzObraz(czytnik, zrodlo, &blad))
-        CzytajObraz(czytnik, zrodlo, QSize(), QSize(), &blad);
+    if (OtworzObraz(czytnik, plik, zrodlo, &blad))
+        CzytajObraz(czytnik, QSize(), QSize(), &blad);
     return blad;
+}
+
+QImage ObrazZKatalogu(const QString &sciezka, const QString &katalog)
+{
+    if (!PowodDowiazaniaWKatalogu(sciezka, katalog).isEmpty())
+        return QImage();
+    QFile plik;
+    if (!OtworzDoOdczytu(plik, sciezka, kNajwiekszyPlikDanych).isEmpty())
+        return QImage();
+    return QImageReader(&plik).read();
 }
 
 QString BladDanychJPEG(const QByteArray &bajty)
@@ -493,8 +529,9 @@ WynikZdjecia TFormXML::PrzygotujZdjecie(const QString &zrodlo, const QString &ce
                                         int szerokosc, int szerokoscMiniatury)
 {
     WynikZdjecia wynik;
+    QFile plik;
     QImageReader czytnik;
-    if (!OtworzObraz(czytnik, zrodlo, &wynik.Blad))
+    if (!OtworzObraz(czytnik, plik, zrodlo, &wynik.Blad))
         return wynik;
 
     // Sizes follow the picture as it is shown, i.e. after its orientation.
@@ -511,7 +548,7 @@ WynikZdjecia TFormXML::PrzygotujZdjecie(const QString &zrodlo, const QString &ce
         policzRozmiary(wlasny);
     const QSize potrzebny = glowny.isValid() ? glowny.expandedTo(maly) : QSize();
     const QImage obraz =
-        CzytajObraz(czytnik, zrodlo, wPliku, obrocony ? potrzebny.transposed() : potrzebny, &wynik.Blad);
+        CzytajObraz(czytnik, wPliku, obrocony ? potrzebny.transposed() : potrzebny, &wynik.Blad);
     if (obraz.isNull())
         return wynik;
     // A reader that could not tell the size beforehand: take the picture's own.

@@ -26,6 +26,12 @@ QByteArray KodujJPEG(const QImage &obraz);
 // conversion only that it failed: empty then means a file of the photo
 // could not be written.
 QString BladObrazu(const QString &zrodlo);
+// A picture of the folder `katalog`'s own (the data folder: a thumbnail, a
+// biography photograph), read as every file of it is: never through a
+// symbolic link (PowodDowiazaniaWKatalogu), opened by OtworzDoOdczytu
+// (without waiting, a regular file only) and decoded from what was opened.
+// Null when there is no such picture or it may not or cannot be read.
+QImage ObrazZKatalogu(const QString &sciezka, const QString &katalog);
 // Why the bytes of a JPEG picture cannot be read whole (cut short, damaged
 // data), as BladObrazu says it; empty for a whole JPEG and for bytes that
 // are no JPEG. A picture put into a document is checked so.

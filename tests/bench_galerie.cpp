@@ -82,7 +82,6 @@ int Otworz(const QString &dane, int liczba)
 
     TFormXML modul;
     TFormFotogaleriaEdycjaZdjec edytor;
-    edytor.UstawPartnerow(modul);
     TFormFotoGaleria okno;
     okno.UstawPartnerow(modul, nullptr, &edytor);
     QElapsedTimer zegar;

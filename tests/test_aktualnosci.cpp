@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <cerrno>
 #include <cstring>
@@ -44,7 +45,25 @@ void Wypelnij(const QString &temat, const QString &tresc = QString(), bool archi
     });
 }
 
+// What a person does in the date picker after typing into it.
+enum class KrokDaty {
+    Dzien,        // clicks into the day again
+    Cyfry17,      // types "17"
+    Gora,         // the arrow keys
+    Dol,
+    KolkoWGore,   // a notch of the mouse wheel
+    KolkoWDol,
+    Kalendarz20,  // opens the calendar by its arrow and clicks the 20th
+};
+
+// How the news dialog is then closed: Enter in the picker, a click on
+// "Zapisz", or a click into the topic first and Enter there.
+enum class KoniecDaty { Enter, Zapisz, Odejscie };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(KrokDaty)
+Q_DECLARE_METATYPE(KoniecDaty)
 
 class TestAktualnosci : public QObject
 {
@@ -441,31 +460,62 @@ void TestAktualnosci::dataWpisana_data()
     QTest::addColumn<bool>("polski");  // the Polish locale the program sets at start; else C
     QTest::addColumn<int>("znak");     // the click lands before this character of the date shown
     QTest::addColumn<QString>("wpis");
+    QTest::addColumn<QList<KrokDaty>>("potem");  // done after typing, in this order
+    QTest::addColumn<KoniecDaty>("koniec");
     QTest::addColumn<QString>("data");  // as stored
 
     // 14-12-2026 is shown "14.12.2026" in Polish, "14 Dec 2026" in C.
-    QTest::newRow("dzień") << true << 1 << "25" << "25-12-2026";
-    QTest::newRow("cała data") << true << 1 << "05.03.2025" << "05-03-2025";
-    QTest::newRow("cała data bez zer") << true << 1 << "5.3.2025" << "05-03-2025";
-    QTest::newRow("cała data bez kropek") << true << 0 << "05032025" << "05-03-2025";
-    QTest::newRow("jedna cyfra") << true << 2 << "1" << "01-12-2026";
-    QTest::newRow("dzień i miesiąc") << true << 1 << "31.1" << "31-01-2026";
-    QTest::newRow("29 lutego") << true << 1 << "29.02.2024" << "29-02-2024";
-    QTest::newRow("miesiąc") << true << 4 << "3" << "14-03-2026";
-    QTest::newRow("rok") << true << 8 << "2025" << "14-12-2025";
-    QTest::newRow("C: dzień") << false << 1 << "25" << "25-12-2026";
-    QTest::newRow("C: cała data") << false << 1 << "5 mar 2025" << "05-03-2025";
-    QTest::newRow("C: 29 lutego") << false << 1 << "29 feb 2024" << "29-02-2024";
+    const QList<KrokDaty> nic;
+    const KoniecDaty enter = KoniecDaty::Enter;
+    QTest::newRow("dzień") << true << 1 << "25" << nic << enter << "25-12-2026";
+    QTest::newRow("cała data") << true << 1 << "05.03.2025" << nic << enter << "05-03-2025";
+    QTest::newRow("cała data bez zer") << true << 1 << "5.3.2025" << nic << enter << "05-03-2025";
+    QTest::newRow("cała data bez kropek") << true << 0 << "05032025" << nic << enter << "05-03-2025";
+    QTest::newRow("jedna cyfra") << true << 2 << "1" << nic << enter << "01-12-2026";
+    QTest::newRow("dzień i miesiąc") << true << 1 << "31.1" << nic << enter << "31-01-2026";
+    QTest::newRow("29 lutego") << true << 1 << "29.02.2024" << nic << enter << "29-02-2024";
+    QTest::newRow("miesiąc") << true << 4 << "3" << nic << enter << "14-03-2026";
+    QTest::newRow("rok") << true << 8 << "2025" << nic << enter << "14-12-2025";
+    QTest::newRow("C: dzień") << false << 1 << "25" << nic << enter << "25-12-2026";
+    QTest::newRow("C: cała data") << false << 1 << "5 mar 2025" << nic << enter << "05-03-2025";
+    QTest::newRow("C: 29 lutego") << false << 1 << "29 feb 2024" << nic << enter << "29-02-2024";
+
+    // A day typed and then changed on purpose keeps the change, whether the
+    // dialog is closed by Enter, by a click on "Zapisz" or after the focus
+    // has left the picker. ("3" waits in the day for a second digit; "25"
+    // moves on to the month.)
+    using K = KrokDaty;
+    QTest::newRow("dzień, w górę") << true << 1 << "3" << QList{K::Gora} << enter << "04-12-2026";
+    QTest::newRow("dzień, w dół, Zapisz") << true << 1 << "3" << QList{K::Dol} << KoniecDaty::Zapisz
+                                          << "02-12-2026";
+    QTest::newRow("dzień, znów dzień, w górę, Zapisz")
+        << true << 1 << "25" << QList{K::Dzien, K::Gora} << KoniecDaty::Zapisz << "26-12-2026";
+    QTest::newRow("dzień, znów dzień, w dół, odejście")
+        << true << 1 << "25" << QList{K::Dzien, K::Dol} << KoniecDaty::Odejscie << "24-12-2026";
+    QTest::newRow("dzień, kółko dwa razy, Zapisz")
+        << true << 1 << "25" << QList{K::Dzien, K::KolkoWGore, K::KolkoWGore} << KoniecDaty::Zapisz
+        << "27-12-2026";
+    QTest::newRow("dzień, kółko w dół, odejście")
+        << true << 1 << "3" << QList{K::KolkoWDol} << KoniecDaty::Odejscie << "02-12-2026";
+    QTest::newRow("dzień, kalendarz, Zapisz")
+        << true << 1 << "25" << QList{K::Kalendarz20} << KoniecDaty::Zapisz << "20-12-2026";
+    QTest::newRow("dzień, znów dzień wpisany, Zapisz")
+        << true << 1 << "25" << QList{K::Dzien, K::Cyfry17} << KoniecDaty::Zapisz << "17-12-2026";
+    QTest::newRow("C: dzień, w górę, odejście") << false << 1 << "3" << QList{K::Gora} << KoniecDaty::Odejscie
+                                               << "04-12-2026";
 }
 
 // A date typed after a click into the picker, as a person types it, is
-// stored as typed.
+// stored as typed; a change made after it by the arrows, the wheel, the
+// calendar or a day typed anew is stored as made.
 void TestAktualnosci::dataWpisana()
 {
     using namespace KolumnyAktualnosci;  // rows: LP, Data, Archiwum, Temat, Tresc
     QFETCH(bool, polski);
     QFETCH(int, znak);
     QFETCH(QString, wpis);
+    QFETCH(QList<KrokDaty>, potem);
+    QFETCH(KoniecDaty, koniec);
     QFETCH(QString, data);
     QLocale::setDefault(polski ? QLocale(QLocale::Polish, QLocale::Poland) : QLocale::c());
     TFormEdycjaAktualnosci dialog;
@@ -476,14 +526,64 @@ void TestAktualnosci::dataWpisana()
 
     auto *tekst = dialog.AktData->findChild<QLineEdit *>();
     QVERIFY(tekst && tekst->isVisible());
-    const int y = tekst->height() / 2;
-    int x = 0;
-    while (x < tekst->width() && tekst->cursorPositionAt(QPoint(x, y)) < znak)
-        ++x;
-    QTest::mouseClick(tekst, Qt::LeftButton, {}, QPoint(x + 1, y));
+    const auto kliknij = [tekst](int przed) {
+        const int y = tekst->height() / 2;
+        int x = 0;
+        while (x < tekst->width() && tekst->cursorPositionAt(QPoint(x, y)) < przed)
+            ++x;
+        QTest::mouseClick(tekst, Qt::LeftButton, {}, QPoint(x + 1, y));
+    };
+    kliknij(znak);
     QCOMPARE(QApplication::focusWidget(), dialog.AktData);
     QTest::keyClicks(QApplication::focusWidget(), wpis);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    for (const KrokDaty krok : potem) {
+        QWidget *pole = QApplication::focusWidget();
+        QCOMPARE(pole, dialog.AktData);
+        switch (krok) {
+        case KrokDaty::Dzien: kliknij(1); break;
+        case KrokDaty::Cyfry17: QTest::keyClicks(pole, QStringLiteral("17")); break;
+        case KrokDaty::Gora: QTest::keyClick(pole, Qt::Key_Up); break;
+        case KrokDaty::Dol: QTest::keyClick(pole, Qt::Key_Down); break;
+        case KrokDaty::KolkoWGore:
+        case KrokDaty::KolkoWDol: {
+            const QPointF srodek = QRectF(pole->rect()).center();
+            QWheelEvent kolko(srodek, pole->mapToGlobal(srodek), QPoint(),
+                              QPoint(0, krok == KrokDaty::KolkoWGore ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(pole, &kolko);
+            break;
+        }
+        case KrokDaty::Kalendarz20: {
+            // The arrow at the picker's right end opens the calendar; the
+            // 20th of the month shown is clicked.
+            QTest::mouseClick(pole, Qt::LeftButton, {}, QPoint(pole->width() - 4, pole->height() / 2));
+            QWidget *kalendarz = QApplication::activePopupWidget();
+            QVERIFY(kalendarz);
+            auto *dni = kalendarz->findChild<QTableView *>();
+            QVERIFY(dni);
+            QModelIndex dwudziesty;
+            for (int w = 0; w < dni->model()->rowCount() && !dwudziesty.isValid(); ++w)
+                for (int k = 0; k < dni->model()->columnCount(); ++k)
+                    if (dni->model()->index(w, k).data().toString() == QLatin1String("20"))
+                        dwudziesty = dni->model()->index(w, k);
+            QVERIFY(dwudziesty.isValid());
+            QTest::mouseClick(dni->viewport(), Qt::LeftButton, {}, dni->visualRect(dwudziesty).center());
+            QVERIFY(!QApplication::activePopupWidget());
+            break;
+        }
+        }
+    }
+
+    switch (koniec) {
+    case KoniecDaty::Enter: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
+    case KoniecDaty::Zapisz: QTest::mouseClick(dialog.Button2, Qt::LeftButton); break;
+    case KoniecDaty::Odejscie:
+        QTest::mouseClick(dialog.AktTemat, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), dialog.AktTemat);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        break;
+    }
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.Wiersz().at(KolData), data);

@@ -7,6 +7,8 @@
 #include "editor/EdytorHTML2.h"
 #include "sections/AktualnoscEdycja.h"
 #include "sections/AktualnosciForm.h"
+#include "sections/BiogramEdycja.h"
+#include "sections/FotoGaleriaListaZdjec.h"
 #include "settings/rdzen/RozmiarKatalogu.h"
 #include "shared_ui/Daneogolne.h"
 #include "store/Funkcjegeo.h"
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -94,6 +97,8 @@ private Q_SLOTS:
     void plikiDanych();
     void zapisPrzezDowiazanie_data();
     void zapisPrzezDowiazanie();
+    void obrazWOknie_data();
+    void obrazWOknie();
     void plikDanychJestDowiazaniem();
     void stareTymczasowe();
     void folderDokumentowWEdytorze();
@@ -354,6 +359,76 @@ void TestDowiazania::zapisPrzezDowiazanie()
         QCOMPARE(QDir(dokad).entryList(QDir::Files), QStringList());
     else
         QCOMPARE(CzytajPlik(dokad), QByteArray("TAJNE"));
+}
+
+void TestDowiazania::obrazWOknie_data()
+{
+    QTest::addColumn<QString>("plik");  // in the data folder: what stands there is a link
+    QTest::addColumn<Cel>("cel");
+    using namespace fikstura_publikacji;
+    const QList<QPair<const char *, QString>> pliki = {
+        {"miniatura", QStringLiteral("galerie/min_") + Zdjecie(3)},
+        {"folder galerii", QStringLiteral("galerie")},
+        {"zdjecie biogramu", QStringLiteral("biogramy/") + FotoBiogramu()},
+    };
+    for (const auto &[nazwa, sciezka] : pliki)
+        for (const auto &[rodzaj, c] : {QPair<const char *, Cel>{"poza", Cel::Poza}, {"wewnatrz", Cel::Wewnatrz}})
+            QTest::addRow("%s, %s", nazwa, rodzaj) << sciezka << c;
+}
+
+void TestDowiazania::obrazWOknie()
+{
+    // A photo's thumbnail, the gallery folder or a biography photograph is a
+    // link to a picture: the photo-list editor and the biography dialog show
+    // no picture through it, and the target stays as it was.
+    using namespace fikstura_publikacji;
+    QFETCH(QString, plik);
+    QFETCH(Cel, cel);
+    QVERIFY(Przygotuj(Baza()));
+    const QString sciezka = Dane() + plik;
+    const QString poza = Baza() + QStringLiteral("/poza/") + QFileInfo(plik).fileName();
+    const QString wewnatrz = Dane() + QStringLiteral("inne/") + QFileInfo(plik).fileName();
+    const QByteArray obraz = KodujObraz(JednolityObraz(40, 30, Qt::red), "jpeg");
+    const bool folder = plik == QLatin1String("galerie");
+    if (folder) {
+        const QString dokad = cel == Cel::Poza ? poza : wewnatrz;
+        QVERIFY(QDir().mkpath(QFileInfo(dokad).path()) && QDir().rename(sciezka, dokad));
+        QVERIFY(QFile::link(dokad, sciezka));
+    } else {
+        QVERIFY(!Dowiaz(sciezka, cel, poza, wewnatrz, obraz).isEmpty());
+    }
+
+    if (plik.startsWith(QLatin1String("biogramy/"))) {
+        TFormEdycjaBiogramu dialog;
+        dialog.UstawKatalog(Dane());
+        QStringList wiersz(int(KolumnyBiogramow::Nazwy.size()));
+        wiersz[KolumnyBiogramow::KolNazwa] = QStringLiteral("Jan");
+        wiersz[KolumnyBiogramow::KolFotoPliku] = FotoBiogramu();
+        dialog.UstawWiersz(wiersz);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(dialog.AdvPicture1->pixmap().isNull());
+        QCOMPARE(dialog.SpeedButtonWstaw->text(), QStringLiteral("Wstaw"));
+        QVERIFY(!dialog.SpeedButtonUsun->isEnabled());
+        KlawiszWFokusie(Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+    } else {
+        BX_Galeria galeria;
+        galeria.Dodaj(QStringLiteral("Sad"), QString(), QString(), Zdjecie(3));
+        TFormFotogaleriaEdycjaZdjec okno;
+        okno.UstawGalerie(QStringLiteral("Rodzinne"), &galeria, Dane());
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        KlawiszWFokusie(Qt::Key_Down);
+        QCOMPARE(okno.ZaznaczonyWiersz(), 0);
+        QCOMPARE(okno.AdvEditNazwa->text(), QStringLiteral("Sad"));
+        QVERIFY(okno.AdvPictureZdjecie->isVisible());
+        QVERIFY(okno.AdvPictureZdjecie->pixmap().isNull());
+        KlawiszWFokusie(Qt::Key_F10);
+        QVERIFY(!okno.isVisible());
+    }
+    if (!folder)
+        QCOMPARE(CzytajPlik(cel == Cel::Poza ? poza : wewnatrz), obraz);
 }
 
 void TestDowiazania::plikDanychJestDowiazaniem()

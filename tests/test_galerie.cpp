@@ -189,7 +189,6 @@ void TestGalerie::dodawanieZUszkodzonym()
     QVERIFY(ZapiszPlik(Zrodla() + "d.jpg", caly.left(caly.size() / 2)));
 
     TFormFotogaleriaEdycjaZdjec okno;
-    okno.UstawPartnerow(FModul);
     okno.UstawGalerie(QStringLiteral("Wakacje"), &galeria, FKatalog);
     Aktywuj(&okno);
     QCOMPARE(okno.windowTitle(), QStringLiteral("Fotogaleria [Edycja listy zdjęć]"));
@@ -269,7 +268,6 @@ void TestGalerie::usuwanieZdjecia()
     QVERIFY(ZapiszPlik(Galerie() + "inny.jpg", "nie ruszać"));
     const QStringList przed = PlikiFolderu(Galerie());
     TFormFotogaleriaEdycjaZdjec okno;
-    okno.UstawPartnerow(FModul);
     okno.UstawGalerie(QStringLiteral("G"), &galeria, FKatalog);
     Aktywuj(&okno);
     KliknijWiersz(okno.TabelaWpisow, 1);
@@ -300,7 +298,6 @@ void TestGalerie::klawiszUsunWNazwie()
     NagrywaczKomunikatow komunikaty;
     BX_Galeria galeria = Galeria({"abc"});
     TFormFotogaleriaEdycjaZdjec okno;
-    okno.UstawPartnerow(FModul);
     okno.UstawGalerie(QStringLiteral("G"), &galeria, FKatalog);
     Aktywuj(&okno);
     KliknijWiersz(okno.TabelaWpisow, 0);
@@ -320,7 +317,6 @@ void TestGalerie::przesuwanieZdjec()
 {
     BX_Galeria galeria = Galeria({"a", "b", "c"});
     TFormFotogaleriaEdycjaZdjec okno;
-    okno.UstawPartnerow(FModul);
     okno.UstawGalerie(QStringLiteral("G"), &galeria, FKatalog);
     Aktywuj(&okno);
     QVERIFY(!okno.SpeedButtonGora->isEnabled() && !okno.SpeedButtonDol->isEnabled());
@@ -356,7 +352,6 @@ void TestGalerie::zamkniecieWTrakciePisania()
     QFETCH(bool, klawiszF10);
     BX_Galeria galeria = Galeria({"a", "b"});
     TFormFotogaleriaEdycjaZdjec okno;
-    okno.UstawPartnerow(FModul);
     okno.UstawGalerie(QStringLiteral("G"), &galeria, FKatalog);
     Aktywuj(&okno);
     KliknijWiersz(okno.TabelaWpisow, 1);
@@ -377,7 +372,6 @@ void TestGalerie::nowaGaleria()
     NagrywaczKomunikatow komunikaty;
     TFormEdycjaGaleria dialog;
     TFormFotogaleriaEdycjaZdjec edytor;
-    edytor.UstawPartnerow(FModul);
     TFormFotoGaleria okno;
     okno.UstawPartnerow(FModul, &dialog, &edytor);
     for (const char *n : {"a", "b", "c"})
@@ -487,7 +481,6 @@ void TestGalerie::podglad()
     QVERIFY(ZapiszGalerie(FKatalog, {{"Wakacje", "2", "", "", galeria}, {"Pusta", "0", "", "", BX_Galeria()}}));
     TFormEdycjaGaleria dialog;
     TFormFotogaleriaEdycjaZdjec edytor;
-    edytor.UstawPartnerow(FModul);
     TFormFotoGaleria okno;
     okno.UstawPartnerow(FModul, &dialog, &edytor);
     okno.UstawKatalog(FKatalog);
@@ -563,7 +556,6 @@ void TestGalerie::zdjecieZTelefonu()
     QVERIFY(QImageReader(Zrodla() + "IMG_0001.jpg").size() == QSize(1600, 1200));
     TFormEdycjaGaleria dialog;
     TFormFotogaleriaEdycjaZdjec edytor;
-    edytor.UstawPartnerow(FModul);
     TFormFotoGaleria okno;
     okno.UstawPartnerow(FModul, &dialog, &edytor);
     QVERIFY(ZapiszGalerie(FKatalog, {{"Telefon", "0", "Tak", "", BX_Galeria()}}));

@@ -3,13 +3,16 @@
 // one waits for a writer for ever) or a huge damaged file. Each is refused
 // with a reason before anything of it is read, quickly and in little
 // memory, by the site build, the publishing run and the list window, and
-// the program stays usable. Each case runs under a watchdog: a reader that
+// the program stays usable. A named pipe in place of a gallery photo or its
+// thumbnail leaves the photo-list editor usable, showing no picture for it. Each case runs under a watchdog: a reader that
 // blocks ends the test with a failure instead of holding it.
 
 #include "app/StartUnit.h"
 #include "sections/AktualnoscEdycja.h"
 #include "sections/AktualnosciForm.h"
+#include "sections/FotoGaleriaListaZdjec.h"
 #include "shared_ui/Daneogolne.h"
+#include "store/GaleriaZdjec.h"
 #include "test_edytor_wspolne.h"
 #include "test_publikacja_fikstura.h"
 #include "wspolne/Nagrywacze.h"
@@ -20,6 +23,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -101,6 +107,8 @@ private Q_SLOTS:
     void budowaIPublikacja();
     void oknoListy_data();
     void oknoListy();
+    void edytorZdjec_data();
+    void edytorZdjec();
 
 private:
     SrodowiskoTestowe FSrodowisko;
@@ -271,6 +279,70 @@ void TestPlikiNieregularne::oknoListy()
     QTRY_VERIFY_WITH_TIMEOUT(bylo, 10000);
     QCOMPARE(nagrywacz.komunikaty, QStringList());
     QVERIFY(QFileInfo(lista).isFile());
+}
+
+void TestPlikiNieregularne::edytorZdjec_data()
+{
+    QTest::addColumn<QString>("plik");  // of the second photo, in "galerie/"
+    QTest::addColumn<bool>("miniatura");  // shown when its row is selected
+    const QString sad = fikstura_publikacji::Zdjecie(3);
+    QTest::newRow("miniatura") << NazwaMiniatury(sad) << false;
+    QTest::newRow("zdjecie") << sad << true;
+}
+
+void TestPlikiNieregularne::edytorZdjec()
+{
+    // A named pipe stands in the gallery folder in place of the second
+    // photo's thumbnail or picture. Its row is selected by keys and by a
+    // click as a person selects it: the editor shows no thumbnail for a pipe
+    // and goes on; the name typed and the order reach the gallery; the pipe
+    // stays as it is.
+    QFETCH(QString, plik);
+    QFETCH(bool, miniatura);
+    using namespace fikstura_publikacji;
+    QTemporaryDir katalog;
+    const QString baza = katalog.path();
+    QVERIFY(Przygotuj(baza));
+    const QString sciezka = KatalogGalerii(Dane(baza)) + plik;
+    QVERIFY(Zrob(sciezka, Rodzaj::Potok));
+    BX_Galeria galeria;
+    galeria.Dodaj(QStringLiteral("Dom"), QString(), QString(), Zdjecie(1));
+    galeria.Dodaj(QStringLiteral("Sad"), QString(), QString(), Zdjecie(3));
+    galeria.Dodaj(QStringLiteral("Strych"), QString(), QString(), Zdjecie(4));
+
+    Straznik straznik("edytor zdjęć", 60);
+    TFormFotogaleriaEdycjaZdjec okno;
+    okno.UstawGalerie(QStringLiteral("Rodzinne"), &galeria, Dane(baza));
+    okno.show();
+    QVERIFY(Aktywuj(&okno));
+    QCOMPARE(QApplication::focusWidget(), okno.TabelaWpisow);
+    const auto pokazuje = [&okno] { return okno.AdvPictureZdjecie->isVisible() && !okno.AdvPictureZdjecie->pixmap().isNull(); };
+
+    KlawiszWFokusie(Qt::Key_Down);
+    KlawiszWFokusie(Qt::Key_Down);
+    QCOMPARE(okno.ZaznaczonyWiersz(), 1);
+    QCOMPARE(okno.AdvEditNazwa->text(), QStringLiteral("Sad"));
+    QCOMPARE(pokazuje(), miniatura);
+    KlawiszWFokusie(Qt::Key_Down);
+    QCOMPARE(okno.ZaznaczonyWiersz(), 2);
+    QVERIFY(pokazuje());
+
+    QTableView *tabela = okno.TabelaWpisow;
+    QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, tabela->visualRect(tabela->model()->index(1, 2)).center());
+    QCOMPARE(okno.ZaznaczonyWiersz(), 1);
+    QCOMPARE(pokazuje(), miniatura);
+    QTest::mouseClick(okno.AdvEditNazwa, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), okno.AdvEditNazwa);
+    KlawiszWFokusie(Qt::Key_End);
+    PiszWFokusie(QStringLiteral(" z jabłoniami"));
+    KliknijKontrolke(okno.SpeedButtonGora);
+    QCOMPARE(okno.ZaznaczonyWiersz(), 0);
+    KlawiszWFokusie(Qt::Key_F10);
+    QVERIFY(!okno.isVisible());
+    QCOMPARE(galeria.LiczbaPozycji(), 3);
+    QCOMPARE(galeria.Pozycja(0).Nazwa, QStringLiteral("Sad z jabłoniami"));
+    QCOMPARE(galeria.Pozycja(1).Nazwa, QStringLiteral("Dom"));
+    QVERIFY(NaMiejscu(sciezka, Rodzaj::Potok));
 }
 
 QTEST_MAIN(TestPlikiNieregularne)
