@@ -376,6 +376,12 @@ void TestSerwisOdsylacze::nazwaWSerwisie_data()
     QTest::newRow("krzyzyk") << "A.pdf#strona=2" << niedozwolona + "A.pdf#strona=2";
     QTest::newRow("procent") << "%2e%2e%2fA.pdf" << niedozwolona + "%2e%2e%2fA.pdf";
     QTest::newRow("pusta") << "" << "brak nazwy pliku w serwisie, zapisz odsyłacz ponownie";
+    // A web server reads these as its configuration.
+    QTest::newRow("htaccess") << ".htaccess" << niedozwolona + ".htaccess";
+    QTest::newRow("user.ini") << ".user.ini" << niedozwolona + ".user.ini";
+    QTest::newRow("kropka na koncu") << "A.pdf." << niedozwolona + "A.pdf.";
+    QTest::newRow("odstep na koncu") << "A.pdf  " << niedozwolona + "A.pdf<U+0020><U+0020>";
+    QTest::newRow("kropka w srodku") << "A..pdf" << "";
 }
 
 void TestSerwisOdsylacze::nazwaWSerwisie()
