@@ -95,17 +95,25 @@ QString PowodOdmowyNazwySerwerowej(const QString &nazwa)
 {
     if (nazwa.isEmpty())
         return QStringLiteral("brak nazwy pliku w serwisie, zapisz odsyłacz ponownie");
-    bool bezpieczna = JestNazwaPliku(nazwa);
+    // A name beginning with "." is one a web server reads as its own
+    // configuration (".htaccess", ".user.ini"); one ending in "." or a blank
+    // other systems store without them, under another name.
+    bool bezpieczna = JestNazwaPliku(nazwa) && !nazwa.startsWith(QLatin1Char('.'))
+        && !nazwa.endsWith(QLatin1Char('.')) && !nazwa.endsWith(QLatin1Char(' '));
+    // Blanks at the end are written out as well: the reason shows them.
+    qsizetype koniec = nazwa.size();
+    while (koniec > 0 && nazwa.at(koniec - 1) == QLatin1Char(' '))
+        --koniec;
     QString widoczna;
-    for (const QChar z : nazwa) {
-        if (ZnakNiewidoczny(z)) {
+    for (qsizetype i = 0; i < nazwa.size(); ++i) {
+        const QChar z = nazwa.at(i);
+        const bool niewidoczny = ZnakNiewidoczny(z);
+        if (niewidoczny || QStringView(u"\"*:<>?|#%").contains(z))
             bezpieczna = false;
+        if (niewidoczny || i >= koniec)
             widoczna += QStringLiteral("<U+%1>").arg(z.unicode(), 4, 16, QLatin1Char('0')).toUpper();
-        } else {
-            if (QStringView(u"\"*:<>?|#%").contains(z))
-                bezpieczna = false;
+        else
             widoczna += z;
-        }
     }
     return bezpieczna ? QString() : QStringLiteral("niedozwolona nazwa pliku w serwisie: ") + widoczna;
 }

@@ -74,8 +74,10 @@ PlikOdsylacza RozpoznajPlikOdsylacza(const QString &adres);
 // (JestNazwaPliku) that a page's address takes as it stands: no control
 // character or line separator, none of " * : < > ? | (which other systems'
 // file names refuse), nor "#" or "%" (which an address reads as a fragment
-// or an escape). The reason shows the name with its invisible characters
-// written as <U+000D>.
+// or an escape); not beginning with "." (a web server takes such a file,
+// ".htaccess", for its configuration), nor ending in "." or a blank (which
+// other systems drop). The reason shows the name with its invisible
+// characters and its blanks at the end written as <U+000D>.
 QString PowodOdmowyNazwySerwerowej(const QString &nazwa);
 
 // The extension of an address: from its last dot to the end, the dot

@@ -41,7 +41,8 @@ const QString kNiePublikowana = QStringLiteral("Strona nie jest aktualnie publik
 const QString kPublikowana = QStringLiteral("Strona jest aktualnie publikowana w sieci Internet");
 const QString kRozmiar = QStringLiteral("Rozmiar katalogu do publikacji jest większy niż 50 MB");
 // The fixture's gallery photo that has only its source picture: every run
-// that sends the galleries names it at its end.
+// that sends the galleries names it at its end, after the links whose files
+// never go (fikstura_publikacji::OdsylaczeBezPliku).
 const QString kZdjecieBezKopii = fikstura_publikacji::Zdjecie(2)
     + QStringLiteral(" (fotogaleria „Rodzinne”, zdjęcie „Ogród”: brak kopii zdjęcia w folderze danych)");
 
@@ -351,6 +352,7 @@ void TestPublikacja::publikacjaJakUzytkownik()
     QVERIFY2(FKomunikaty->komunikaty.isEmpty(), qPrintable(FKomunikaty->komunikaty.join('\n')));
     QCOMPARE(FKomunikaty->pytania,
              QStringList{QStringLiteral("Nie wszystkie dane zostały przesłane na serwer. Nie udało się przesłać:\n")
+                         + fikstura_publikacji::OdsylaczeBezPliku(Baza()).join(QLatin1Char('\n')) + QLatin1Char('\n')
                          + kZdjecieBezKopii
                          + QStringLiteral("\n\nCzy chcesz przejść na stronę:\nhttp://kowalscy.rodzina.test")});
     QCOMPARE(FPowloka->otwarte, QList<QUrl>{QUrl(QStringLiteral("http://kowalscy.rodzina.test"))});
@@ -489,6 +491,7 @@ void TestPublikacja::nieprzeslanePliki()
     QCOMPARE(FKomunikaty->pytania,
              QStringList{QStringLiteral("Nie wszystkie dane zostały przesłane na serwer. Nie udało się przesłać:\n"
                                         "historia.html (Serwer odpowiedział kodem 500.)\n")
+                         + fikstura_publikacji::OdsylaczeBezPliku(Baza()).join(QLatin1Char('\n')) + QLatin1Char('\n')
                          + kZdjecieBezKopii
                          + QStringLiteral("\n\nCzy chcesz przejść na stronę:\nhttp://kowalscy.rodzina.test")});
     QVERIFY(FPowloka->otwarte.isEmpty());

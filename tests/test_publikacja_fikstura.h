@@ -62,7 +62,7 @@ inline QString Temp(const QString &baza) { return Dane(baza) + QStringLiteral("t
 // - "historia.rvf" with one picture; the site tests' contact page;
 // - links by name: a web address; "Plan rodu", a document of this computer;
 //   "Proces" to a system pseudo-file and "Skrót" to a link to one, both
-//   published and never sent; "Ukryty" not published;
+//   published, never sent and named at the end; "Ukryty" not published;
 // - galleries: "Rodzinne" published, whose photo 1 has its stored copies but
 //   no longer its source picture, photo 2 only its source picture, photo 3
 //   its stored copies; "Ukryta" not published, photo 4 with its copies.
@@ -135,6 +135,16 @@ inline bool Przygotuj(const QString &baza)
     galeria.Dodaj(ukryta);
     TFormXML modul;
     return modul.ZapiszListe(SekcjaFotogalerie(), dane, galeria).Ok();
+}
+
+// The published links whose files never leave this computer ("Proces" and
+// "Skrót"), as the end of every run that sends the links names them, in
+// the order of the links page.
+inline QStringList OdsylaczeBezPliku(const QString &baza)
+{
+    const QString systemowy = QStringLiteral(" (plik systemowy, nie do publikacji)");
+    return {QStringLiteral("/proc/self/status") + systemowy,
+            fikstura::Dokumenty(baza) + QStringLiteral("/skrot.txt") + systemowy};
 }
 
 // The run's inputs for the family in `baza`: every range at its first item.

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void dodawanieWieluNaRaz();
     void galerieSerwisu();
     void odrzuconeZdjecia();
+    void zdjecieBezPliku_data();
+    void zdjecieBezPliku();
     void podpisy_data();
     void podpisy();
 
@@ -220,8 +222,11 @@ void TestRdzenGalerii::galerieSerwisu()
             postep.append(temat + QLatin1Char('|') + element);
     });
     QVERIFY(!budowa.Buduj());
-    // Only the name that is no bare file name is told; the missing photo is not.
-    QCOMPARE(budowa.Bledy(), QStringList{QStringLiteral("Pominięto plik o niedozwolonej nazwie: [../biogramy/x.jpg]")});
+    // The missing photo, which no copy of an earlier build stands for, and
+    // the name that is no bare file name are told.
+    QCOMPARE(budowa.Bledy(), (QStringList{"Nie można skopiować pliku: " + KatalogGalerii(Dane()) + "BRAK-PLIKU.jpg do "
+                                              + Baza() + "/serwis/odsylacze/BRAK-PLIKU.jpg (brak pliku)",
+                                          "Pominięto plik o niedozwolonej nazwie: [../biogramy/x.jpg]"}));
     QVERIFY(!QFileInfo::exists(Baza() + QStringLiteral("/serwis/biogramy/x.jpg")));
     QCOMPARE(postep, (QStringList{"Fotogaleria 1 z 4|", "|Zdjęcie 1 z 3", "|Zdjęcie 2 z 3", "|Zdjęcie 3 z 3",
                                   "Fotogaleria 2 z 4|", "Fotogaleria 3 z 4|", "Fotogaleria 4 z 4|", "|Zdjęcie 1 z 1"}));
@@ -252,12 +257,16 @@ void TestRdzenGalerii::galerieSerwisu()
         "<tr height=\"10\"><td>&nbsp;</td></tr><tr  class=\"WierszTytul\">"
         "<td valign=\"top\" align=\"center\" class=\"TytulStrony\">Wakacje</td></tr>")));
     QVERIFY(strona.contains(QStringLiteral("<li class=\"selected\" ><a href=\"galerie.html\">")));
+    // The viewer lists the two photos in the site; the missing one is left
+    // out, as nothing in the site stands for it.
     QVERIFY(strona.contains(QStringLiteral("\r\nphotos[0]=\"odsylacze/") + wakacje.Pozycja(0).Serwer
                             + QStringLiteral("\"\r\nphotos[1]=\"odsylacze/") + wakacje.Pozycja(1).Serwer
-                            + QStringLiteral("\"\r\nphotos[2]=\"odsylacze/BRAK-PLIKU.jpg\"\r\n")));
+                            + QStringLiteral("\"\r\n")));
     QVERIFY(strona.contains(QStringLiteral(
         "\r\nopisy[0]=\"Plaża<BR><HR size=1><p align=left>Dzień 1<BR>\\\"upał\\\"<\\/p>\"\r\n"
-        "opisy[1]=\"Ala &quot;As&quot;\"\r\nopisy[2]=\"Zgubione\"\r\n")));
+        "opisy[1]=\"Ala &quot;As&quot;\"\r\n")));
+    for (const char *brak : {"photos[2]", "opisy[2]", "BRAK-PLIKU", "Zgubione"})
+        QVERIFY2(!strona.contains(QLatin1String(brak)), brak);
     QVERIFY(!strona.contains(QLatin1String("<#")));
 }
 
@@ -325,6 +334,74 @@ void TestRdzenGalerii::odrzuconeZdjecia()
     for (const QString &nazwa : {galerie + QStringLiteral("SYM.jpg"), QStringLiteral("[") + ucieczka + "]",
                                  galerie + QStringLiteral("album")})
         QVERIFY2(zakonczenie.contains(nazwa), qPrintable(zakonczenie));
+}
+
+void TestRdzenGalerii::zdjecieBezPliku_data()
+{
+    // What stands in the site for a photo missing from the data folder.
+    QTest::addColumn<QString>("kopia");
+    QTest::addColumn<bool>("zostaje");  // in the viewer
+    QTest::newRow("nic") << "" << false;
+    QTest::newRow("kopia wczesniejszej budowy") << "plik" << true;
+    QTest::newRow("dowiazanie") << "dowiazanie" << false;
+    QTest::newRow("folder") << "folder" << false;
+}
+
+void TestRdzenGalerii::zdjecieBezPliku()
+{
+    QFETCH(QString, kopia);
+    QFETCH(bool, zostaje);
+    const QString zrodla = Baza() + QStringLiteral("/zrodla/");
+    QVERIFY(QDir().mkpath(zrodla));
+    QVERIFY(ZapiszZrodlo(zrodla + "plaza.jpg", 800, 600));
+    BX_Galeria galeria;
+    QVERIFY(DodajZdjecie(galeria, Dane(), zrodla + "plaza.jpg", QStringLiteral("Plaża")));
+    galeria.Dodaj(QStringLiteral("Zgubione"), QString(), QString(), QStringLiteral("BRAK.jpg"));
+    QVERIFY(ZapiszGalerie(Dane(), {{QStringLiteral("Wakacje"), QStringLiteral("2"), QStringLiteral("Tak"), QString(), galeria}}));
+
+    const QString serwis = Baza() + QStringLiteral("/serwis/");
+    const QString wSerwisie = serwis + QStringLiteral("odsylacze/BRAK.jpg");
+    const QString poza = Baza() + QStringLiteral("/poza.jpg");
+    QVERIFY(QDir().mkpath(serwis + QStringLiteral("odsylacze")));
+    QVERIFY(ZapiszPlik(poza, "poza"));
+    if (kopia == QLatin1String("plik"))
+        QVERIFY(ZapiszPlik(wSerwisie, "kopia"));
+    else if (kopia == QLatin1String("dowiazanie"))
+        QVERIFY(QFile::link(poza, wSerwisie));
+    else if (kopia == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(wSerwisie));
+
+    BX_OpcjeBudowy opcje = FStan->Opcje();
+    opcje.Serwis.SerwisKatalog = Baza() + QStringLiteral("/serwis");
+    opcje.Serwis.CheckBoxPokazNazwyZdjec = true;
+    TBudowaSerwisu budowa(opcje);
+    QCOMPARE(budowa.Buduj(), zostaje);
+
+    // The viewer names the missing photo only where the earlier copy stands.
+    const QString strona = QString::fromUtf8(CzytajPlik(serwis + "galeria_1.html"));
+    QStringList tablice;
+    static const QRegularExpression linia(QStringLiteral("^(?:photos|opisy)\\[\\d+\\]=[^\r\n]*"),
+                                          QRegularExpression::MultilineOption);
+    for (auto it = linia.globalMatch(strona); it.hasNext();)
+        tablice.append(it.next().captured());
+    QStringList oczekiwane{"photos[0]=\"odsylacze/" + galeria.Pozycja(0).Serwer + "\""};
+    if (zostaje)
+        oczekiwane.append(QStringLiteral("photos[1]=\"odsylacze/BRAK.jpg\""));
+    oczekiwane.append(QStringLiteral("opisy[0]=\"Plaża\""));
+    if (zostaje)
+        oczekiwane.append(QStringLiteral("opisy[1]=\"Zgubione\""));
+    QCOMPARE(tablice, oczekiwane);
+    // Otherwise the closing message names it.
+    QCOMPARE(budowa.Bledy(), zostaje ? QStringList()
+                                     : QStringList{"Nie można skopiować pliku: " + KatalogGalerii(Dane())
+                                                   + "BRAK.jpg do " + wSerwisie + " (brak pliku)"});
+
+    // What stood in the site stands as it was.
+    QCOMPARE(QFileInfo(wSerwisie).isSymLink(), kopia == QLatin1String("dowiazanie"));
+    QCOMPARE(QFileInfo(wSerwisie).isDir(), kopia == QLatin1String("folder"));
+    if (kopia == QLatin1String("plik"))
+        QCOMPARE(CzytajPlik(wSerwisie), QByteArray("kopia"));
+    QCOMPARE(CzytajPlik(poza), QByteArray("poza"));
 }
 
 void TestRdzenGalerii::podpisy_data()

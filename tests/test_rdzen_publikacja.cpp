@@ -162,8 +162,9 @@ void TestRdzenPublikacji::calyPrzebieg()
     Przebiegnij(p, z);
     QCOMPARE(z.wynik.Stan, StanPublikacji::Wyslano);
     QVERIFY(!z.wynik.Zatrzymano);
-    // The photo whose copies the data folder lacks is named, not sent.
-    QCOMPARE(z.wynik.Nieprzeslane, QStringList{ZdjecieBezKopii()});
+    // The links to system files and the photo whose copies the data folder
+    // lacks are named, not sent.
+    QCOMPARE(z.wynik.Nieprzeslane, OdsylaczeBezPliku(Baza()) + QStringList{ZdjecieBezKopii()});
     QVERIFY2(z.komunikaty.isEmpty(), qPrintable(z.komunikaty.join('\n')));
 
     // Every request, in order: nothing of an unpublished entry, of a missing
@@ -227,9 +228,10 @@ void TestRdzenPublikacji::calyPrzebieg()
              QStringList({"Drzewo genealogiczne", "Plan rodu", "Proces", "Skrót"}));
     const QStringList adresy =
         Kolumna(SekcjaOdsylacze(), glowny.value("odsylacze.xml"), KolumnyOdsylaczy::KolURL, Robocze());
-    QCOMPARE(adresy.at(0), QStringLiteral("https://example.com/drzewo.html"));
-    QCOMPARE(adresy.at(1), fikstura::PlikOdsylacza());
-    QCOMPARE(adresy.at(2), QStringLiteral("/proc/self/status"));
+    // A link whose file was not sent keeps its name without an address: no
+    // path of this computer goes to the service.
+    QCOMPARE(adresy, QStringList({QStringLiteral("https://example.com/drzewo.html"), fikstura::PlikOdsylacza(),
+                                  QString(), QString()}));
     ListaSekcji galerie;
     QCOMPARE(Kolumna(SekcjaFotogalerie(), glowny.value("fotogalerie.xml"), KolumnyFotogalerii::KolNazwa, Robocze(),
                      &galerie),
@@ -367,7 +369,9 @@ void TestRdzenPublikacji::nieudanaStronaNieprzerywa()
                                        QStringLiteral("Plik: ustawienia.php\nPowód: Serwis nie przyjął nazwy konta "
                                                       "lub hasła.")}));
     QCOMPARE(z.wynik.Nieprzeslane, QStringList({QStringLiteral("historia.html (Serwer odpowiedział kodem 500.)"),
-                                                QStringLiteral("ustawienia.php (Błąd logowania)"), ZdjecieBezKopii()}));
+                                                QStringLiteral("ustawienia.php (Błąd logowania)")})
+                                       + fikstura_publikacji::OdsylaczeBezPliku(Baza())
+                                       + QStringList{ZdjecieBezKopii()});
     QVERIFY(FSerwis->Pliki("Usun").contains("plikiok.txt"));
     QCOMPARE(Opisy().count("Glowny:historia.html"), 2);
     QCOMPARE(Opisy().count("Glowny:ustawienia.php"), 1);
@@ -544,7 +548,7 @@ void TestRdzenPublikacji::zdjeciaBezKopii()
     Przebiegnij(p, z);
     QCOMPARE(z.wynik.Stan, StanPublikacji::Wyslano);
     QCOMPARE(z.wynik.Nieprzeslane,
-             QStringList({ZdjecieBezKopii(),
+             OdsylaczeBezPliku(Baza()) + QStringList({ZdjecieBezKopii(),
                           Zdjecie(3) + " (fotogaleria „Rodzinne”, zdjęcie „Sad”: brak kopii zdjęcia w folderze danych)",
                           "../obcy.jpg (fotogaleria „Rodzinne”: brak kopii zdjęcia w folderze danych)"}));
     const QStringList opisy = Opisy();

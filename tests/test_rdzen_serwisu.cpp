@@ -717,8 +717,10 @@ void TestRdzenSerwisu::nazwyJakoTekst()
                                   {{"Anna", "", "", "", "", ""},
                                    {nazwa, nazwa, tak, "", fikstura::DokumentBiogramu(2), ""}}));
     QVERIFY(fikstura::ZapiszListe(SekcjaHistoriaRodziny(), Dane(), {{nazwa, tak, "", fikstura::DokumentRozdzialu(1)}}));
+    // A photo the site holds, so that the viewer names it.
     BX_Galeria galeria;
-    galeria.Dodaj(nazwa, QStringLiteral("/nie/ma/zdjecie.jpg"), QString(), QStringLiteral("ZDJECIE.jpg"));
+    QVERIFY(ZapiszZrodlo(Baza() + QStringLiteral("/zdjecie.jpg"), 40, 30));
+    QVERIFY(DodajZdjecie(galeria, Dane(), Baza() + QStringLiteral("/zdjecie.jpg"), nazwa));
     QVERIFY(ZapiszGalerie(Dane(), {{nazwa, nazwa, tak, QString(), galeria}}));
 
     TBudowaSerwisu budowa(opcje);

@@ -7,7 +7,6 @@
 #include "store/Kodowanie.h"
 #include "store/Odsylacze.h"
 #include "test_publikacja_fikstura.h"
-#include "wspolne/KlientTestowy.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Obrazki.h"
 #include "wspolne/Srodowisko.h"
@@ -19,7 +18,8 @@
 #include <QTest>
 
 #include <memory>
-#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -74,6 +74,8 @@ private Q_SLOTS:
     void nicOpublikowanego();
     void nazwaWSerwisie_data();
     void nazwaWSerwisie();
+    void publikacja_data();
+    void publikacja();
 
 private:
     // Writes the links (Nazwa, Grupa, Publikacja, URL, Tresc, SerwerPlik).
@@ -81,6 +83,8 @@ private:
     // The links page body; `postep` collects the progress elements.
     QString Tresc(int zakres, bool grupuj = true, QStringList *postep = nullptr, QStringList *bledy = nullptr);
     QString Serwis() const { return FBaza->path() + QStringLiteral("/serwis/"); }
+    // The URL texts of the links list the publishing run sent to `serwis`.
+    QStringList WyslaneAdresy(const TSerwisTestowy &serwis) const;
 
     SrodowiskoTestowe FSrodowisko;
     std::unique_ptr<QTemporaryDir> FBaza;
@@ -118,6 +122,12 @@ void TestSerwisOdsylacze::cleanup()
 bool TestSerwisOdsylacze::Linki(const QList<QStringList> &wiersze)
 {
     return fikstura::ZapiszListe(SekcjaOdsylacze(), fikstura::Opcje(FBaza->path()).KatalogDanych, wiersze);
+}
+
+QStringList TestSerwisOdsylacze::WyslaneAdresy(const TSerwisTestowy &serwis) const
+{
+    return fikstura_publikacji::Kolumna(SekcjaOdsylacze(), serwis.Pliki("Glowny").value("odsylacze.xml"),
+                                        KolumnyOdsylaczy::KolURL, FBaza->path() + QStringLiteral("/robocze"));
 }
 
 QString TestSerwisOdsylacze::Tresc(int zakres, bool grupuj, QStringList *postep, QStringList *bledy)
@@ -376,6 +386,12 @@ void TestSerwisOdsylacze::nazwaWSerwisie_data()
     QTest::newRow("krzyzyk") << "A.pdf#strona=2" << niedozwolona + "A.pdf#strona=2";
     QTest::newRow("procent") << "%2e%2e%2fA.pdf" << niedozwolona + "%2e%2e%2fA.pdf";
     QTest::newRow("pusta") << "" << "brak nazwy pliku w serwisie, zapisz odsyłacz ponownie";
+    // A web server reads these as its configuration.
+    QTest::newRow("htaccess") << ".htaccess" << niedozwolona + ".htaccess";
+    QTest::newRow("user.ini") << ".user.ini" << niedozwolona + ".user.ini";
+    QTest::newRow("kropka na koncu") << "A.pdf." << niedozwolona + "A.pdf.";
+    QTest::newRow("odstep na koncu") << "A.pdf  " << niedozwolona + "A.pdf<U+0020><U+0020>";
+    QTest::newRow("kropka w srodku") << "A..pdf" << "";
 }
 
 void TestSerwisOdsylacze::nazwaWSerwisie()
@@ -402,27 +418,85 @@ void TestSerwisOdsylacze::nazwaWSerwisie()
     QCOMPARE(wSerwisie, przyjeta ? QStringList{"odsylacze/" + serwer} : QStringList());
 
     // The publishing run: sent under that name, or not sent and named with
-    // the same reason.
+    // the same reason; the sent list names the file on the service, or
+    // nothing.
     TSerwisTestowy serwis;
     QVERIFY(serwis.Dziala());
-    const std::unique_ptr<TKlientSerwisu> klient = KlientSerwisuTestowego(serwis, 2000);
-    TPublikacja publikacja(fikstura_publikacji::Opcje(FBaza->path(), klient.get()));
-    std::optional<BX_WynikPublikacji> wynik;
-    connect(&publikacja, &TPublikacja::Zakonczono, this, [&wynik](const BX_WynikPublikacji &w) { wynik = w; });
-    publikacja.Start();
-    QVERIFY(QTest::qWaitFor([&wynik] { return wynik.has_value(); }, 20000));
-    QCOMPARE(wynik->Stan, StanPublikacji::Wyslano);
+    const BX_WynikPublikacji wynik = fikstura_publikacji::Opublikuj(FBaza->path(), serwis);
+    QCOMPARE(wynik.Stan, StanPublikacji::Wyslano);
     QStringList naSerwisie;  // the service gets file names in code page 1250
     for (const QByteArray &nazwa : serwis.Pliki("Odsylacze").keys())
         naSerwisie.append(Kodowanie::ZCp1250(nazwa));
     QCOMPARE(naSerwisie.contains(serwer), przyjeta);
-    QCOMPARE(wynik->WyslanePliki.contains(serwer), przyjeta);
-    QCOMPARE(wynik->Nieprzeslane.filter(FPdf),
+    QCOMPARE(wynik.WyslanePliki.contains(serwer), przyjeta);
+    QCOMPARE(wynik.Nieprzeslane.filter(FPdf),
              przyjeta ? QStringList() : QStringList{FPdf + QStringLiteral(" (") + powod + QLatin1Char(')')});
+    QCOMPARE(WyslaneAdresy(serwis), QStringList{przyjeta ? serwer : QString()});
 
     // Nor does the link window make such a name, whatever the file's extension.
     const QString zRozszerzeniem = NowaNazwaSerwerowa(QStringLiteral("/home/jan/plan.") + QString(serwer).remove('.'));
     QVERIFY2(PowodOdmowyNazwySerwerowej(zRozszerzeniem).isEmpty(), qPrintable(zRozszerzeniem));
+}
+
+void TestSerwisOdsylacze::publikacja_data()
+{
+    // A published link as the publishing run meets it; "@" stands for the
+    // test's base folder.
+    QTest::addColumn<QString>("adres");
+    QTest::addColumn<QString>("wyslany");  // its URL in the links list sent to the service
+    QTest::addColumn<QString>("powod");    // why its file is not sent; empty: nothing is told
+    QTest::newRow("dokument") << "@/kopie.2019/plan rodu.pdf" << "A.pdf" << "";
+    QTest::newRow("adres strony") << "https://example.com/drzewo.html" << "https://example.com/drzewo.html" << "";
+    QTest::newRow("brak pliku") << "@/kopie.2019/zaginiony.pdf" << "" << "brak pliku";
+    QTest::newRow("potok") << "@/kopie.2019/potok" << "" << "to nie jest zwykły plik";
+    QTest::newRow("sciezka wzgledna") << "kopie.2019/plan rodu.pdf" << "" << "to nie jest pełna ścieżka pliku";
+    QTest::newRow("plik systemowy") << "/proc/self/status" << "" << "plik systemowy, nie do publikacji";
+}
+
+void TestSerwisOdsylacze::publikacja()
+{
+    QFETCH(QString, adres);
+    QFETCH(QString, wyslany);
+    QFETCH(QString, powod);
+    adres.replace(QLatin1Char('@'), FBaza->path());
+    QVERIFY(fikstura_publikacji::Przygotuj(FBaza->path()));
+    QCOMPARE(::mkfifo(QFile::encodeName(FBaza->path() + QStringLiteral("/kopie.2019/potok")).constData(), 0644), 0);
+    QVERIFY(Linki({{"Plan", "", "Tak", adres, "", "A.pdf"}}));
+
+    // The site build shows the link's name alone and tells why.
+    QStringList bledy;
+    Tresc(0, false, nullptr, &bledy);
+    QCOMPARE(bledy, powod.isEmpty() ? QStringList()
+                                    : QStringList{"Odsyłacz bez odnośnika, jego plik nie trafił do serwisu: [Plan] "
+                                                  + adres + " (" + powod + ")"});
+
+    // The publishing run, from the folder in which the relative path would
+    // name the document.
+    TSerwisTestowy serwis;
+    QVERIFY(serwis.Dziala());
+    const QString przed = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(FBaza->path()));
+    const BX_WynikPublikacji wynik = fikstura_publikacji::Opublikuj(FBaza->path(), serwis);
+    QDir::setCurrent(przed);
+    QCOMPARE(wynik.Stan, StanPublikacji::Wyslano);
+
+    // The sent list names the file on the service, the web address, or
+    // nothing: never a path of this computer.
+    QCOMPARE(WyslaneAdresy(serwis), QStringList{wyslany});
+    const QByteArray lista = serwis.Pliki("Glowny").value("odsylacze.xml");
+    QVERIFY(lista.contains(QByteArrayLiteral("Plan")));
+    for (const QByteArray &lokalny : {QFile::encodeName(FBaza->path()), QByteArray("kopie.2019"), QByteArray("/proc")})
+        QVERIFY2(!lista.contains(lokalny), lista.constData());
+
+    // The end names the file not sent with the reason the site build gives.
+    QStringList nazwane;
+    for (const QString &nieprzeslany : wynik.Nieprzeslane)
+        if (nieprzeslany.startsWith(adres + QStringLiteral(" (")))
+            nazwane.append(nieprzeslany);
+    QCOMPARE(nazwane, powod.isEmpty() ? QStringList() : QStringList{adres + " (" + powod + ")"});
+    const bool dokument = wyslany == QLatin1String("A.pdf");
+    QCOMPARE(serwis.Pliki("Odsylacze").value("A.pdf"), dokument ? QByteArray("%PDF-1.4 plan") : QByteArray());
+    QCOMPARE(wynik.WyslanePliki.contains(QStringLiteral("A.pdf")), dokument);
 }
 
 QTEST_MAIN(TestSerwisOdsylacze)

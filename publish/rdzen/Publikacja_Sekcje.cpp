@@ -144,26 +144,31 @@ TKrok TPublikacja::PublikujOdsylacze()
     const int n = FLista.LiczbaWierszy();
     for (int w = 0; w < n; ++w) {
         Q_EMIT Element(ZNumerem(w, n));
-        // Only a file the link may take out of this computer goes.
-        const QString plik = wysylane.at(w) ? RozpoznajPlikOdsylacza(FLista.Tekst(w, KolURL)).Sciezka : QString();
-        if (!plik.isEmpty()) {
-            // The service keeps the file under the link's own name, sent once.
+        // Only a file the link may take out of this computer goes, under the
+        // link's own name on the service, sent once; the sent list names it
+        // there. A link to a file that does not go keeps its name without
+        // an address (as on the site's links page) and is told with why: the
+        // list never carries a path of this computer to the service.
+        const QString adres = FLista.Tekst(w, KolURL);
+        if (wysylane.at(w) && RodzajAdresu(adres) == RodzajOdsylacza::PlikLokalny) {
+            const PlikOdsylacza plik = RozpoznajPlikOdsylacza(adres);
             const QString nazwa = FLista.Tekst(w, KolSerwerPlik);
-            const QString odmowaNazwy = PowodOdmowyNazwySerwerowej(nazwa);
-            if (!odmowaNazwy.isEmpty()) {
-                Nieprzeslany(FLista.Tekst(w, KolURL), odmowaNazwy);
-            } else {
+            const QString odmowa = plik.Powod.isEmpty() ? PowodOdmowyNazwySerwerowej(nazwa) : plik.Powod;
+            if (odmowa.isEmpty()) {
                 bool jest = false;
                 dalej = co_await Sprawdz(nazwa, &jest);
                 if (!dalej)
                     co_return false;
                 if (!jest) {
-                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeJako(nazwa), plik);
+                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeJako(nazwa), plik.Sciezka);
                     if (!dalej)
                         co_return false;
                 }
                 FWynik.WyslanePliki.append(nazwa);
                 FLista.UstawTekst(w, KolURL, nazwa);
+            } else {
+                Nieprzeslany(adres, odmowa);
+                FLista.UstawTekst(w, KolURL, QString());
             }
         }
         if (Zatrzymany())

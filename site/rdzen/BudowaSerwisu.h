@@ -99,8 +99,10 @@ public:
     // Copies the photos of BiezacaGaleria into the site's "odsylacze" folder
     // and keeps in it only those its page may name: a photo whose name is no
     // bare file name, or whose file the build refused or could not copy,
-    // goes (the refusal is noted); one missing from the data folder stays,
-    // as the copy of an earlier build may stand for it. Progress per photo.
+    // goes (the refusal is noted); one missing from the data folder stays
+    // only where the copy of an earlier build, a regular file of the site's
+    // "odsylacze" folder, stands for it, and goes (noted as "brak pliku")
+    // where none does. Progress per photo.
     void ZdjeciaDoSerwisu();
 
     // The tags every page of the site shares (colours, styles, menu, meta

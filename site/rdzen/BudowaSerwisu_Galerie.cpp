@@ -65,14 +65,17 @@ void TBudowaSerwisu::ZdjeciaDoSerwisu()
     for (int i = 0; i < n; ++i) {
         const BX_PozycjaGalerii &zdjecie = BiezacaGaleria.Pozycja(i);
         // Only names that are bare file names touch the disk. A photo missing
-        // from the data folder keeps its place in the viewer (the copy of an
-        // earlier build may stand for it); one whose file was refused or not
-        // copied is left out of the page, and the closing message names it.
-        if (NazwaPlikuDozwolona(zdjecie.Serwer)
-            && (!CosJest(galerie + zdjecie.Serwer)
-                || KopiujPlik(galerie + zdjecie.Serwer, KatalogSerwisu + QStringLiteral("odsylacze/") + zdjecie.Serwer,
-                              Opcje.KatalogDanych)))
-            wSerwisie.append(zdjecie);
+        // from the data folder keeps its place in the viewer only where the
+        // copy of an earlier build stands in the site for it; one without
+        // such a copy, or whose file was refused or not copied, is left out
+        // of the page, and the closing message names it (KopiujPlik).
+        if (NazwaPlikuDozwolona(zdjecie.Serwer)) {
+            const QString zrodlo = galerie + zdjecie.Serwer;
+            const QString kopia = KatalogSerwisu + QStringLiteral("odsylacze/") + zdjecie.Serwer;
+            if ((!CosJest(zrodlo) && PowodOdmowyPliku(kopia, KatalogSerwisu).isEmpty())
+                || KopiujPlik(zrodlo, kopia, Opcje.KatalogDanych))
+                wSerwisie.append(zdjecie);
+        }
         UstawPostep(QString(), QStringLiteral("Zdjęcie %1 z %2").arg(i + 1).arg(n));
     }
     BiezacaGaleria.Pliki = wSerwisie;
