@@ -466,8 +466,10 @@ void TFormMainStart::SpeedButton1Click()
         if (utworz != Odpowiedz::Tak)
             return;
         MemoPom->clear();
+        // Only a new file: one that appeared meanwhile (or a link to
+        // nothing, which would create its target) is never emptied.
         QFile plik(sciezka);
-        if (!plik.open(QIODevice::WriteOnly)) {
+        if (!plik.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             PokazKomunikat(QStringLiteral("Nie można zapisać do pliku [") + sciezka + QStringLiteral("] (")
                            + plik.errorString() + QStringLiteral(")"));
             return;

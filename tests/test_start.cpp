@@ -43,6 +43,7 @@ private Q_SLOTS:
     void nowyPlik_zeroBajtow();
     void nowyPlik_przypadki_data();
     void nowyPlik_przypadki();
+    void nowyPlik_dowiazanieDonikad();
     void f10_zamykaIZapisuje();
     void aktualizacja_adres();
     void pomoc_brakPliku();
@@ -388,6 +389,32 @@ void TestStart::nowyPlik_przypadki()
     QCOMPARE(WybierzPlikDanych({otwarty}, QString()).Plik, otwarty);
     const QString wzorzec = okno->OpenDialog1->nameFilters().value(0).section(u'(', 1).section(u')', 0, 0);
     QVERIFY(QRegularExpression::fromWildcard(wzorzec).match(QFileInfo(otwarty).fileName()).hasMatch());
+}
+
+void TestStart::nowyPlik_dowiazanieDonikad()
+{
+    // A name chosen for a new data file that is a symbolic link to nothing:
+    // the file the link names is never made, and the open one stays.
+    const QString t = FSrodowisko->katalog();
+    const QString stary = plik(QStringLiteral("stary.velmora"), "[Ogolne]\r\nNazwaRodziny=Stara\r\n");
+    const QString cel = t + QStringLiteral("/gdzie-indziej.velmora");
+    const QString dowiazanie = t + QStringLiteral("/dom.velmora");
+    QVERIFY(QFile::link(cel, dowiazanie));
+    auto okno = nowe({stary});
+    okno->FormActivate();
+    FKomunikaty->odpowiedzi = {Odpowiedz::Tak};
+    QTimer::singleShot(0, okno->OpenDialog1, [&] {
+        okno->OpenDialog1->selectFile(dowiazanie);
+        QMetaObject::invokeMethod(okno->OpenDialog1, "accept");
+        if (okno->OpenDialog1->isVisible())
+            okno->OpenDialog1->reject();
+    });
+    okno->SpeedButton1Click();
+    QCOMPARE(PlikDanych, stary);
+    QVERIFY(!QFileInfo::exists(cel));
+    QCOMPARE(FKomunikaty->komunikaty.size(), 1);
+    QVERIFY2(FKomunikaty->komunikaty.first().startsWith(QStringLiteral("Nie można zapisać do pliku [") + dowiazanie),
+             qPrintable(FKomunikaty->komunikaty.first()));
 }
 
 void TestStart::f10_zamykaIZapisuje()
