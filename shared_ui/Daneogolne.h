@@ -1,9 +1,11 @@
 #pragma once
 // Program-wide values. Folder values end in "/"; every path built from them
 // appends the next name. Only windows (and app/) read them: they are defined
-// in velmora_shared_ui, which no widget-free library links, so a core that
-// uses one does not link, whatever its include says (nor does it compile
-// through this header's name). Cores take what they need in their options.
+// in velmora_shared_ui, which no widget-free library links, and every
+// widget-free library is linked whole on its own with the build, so a core
+// that uses one stops the build, whatever its include says (nor does it
+// compile through this header's name). Cores take what they need in their
+// options.
 
 #include "store/Ustawienia.h"
 
