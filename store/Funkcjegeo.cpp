@@ -302,11 +302,11 @@ QStringList UsunStarePlikiDanych(const QString &katalogDanych, const QDateTime &
 struct ZapisAtomowy::Stan
 {
     enum class Etap { Plik, NaMiejscu, Nieudany, Gotowy };
-    QString Sciezka;
     // QSaveFile writes the temporary file `Nowy` (its own temporary file
     // beside it carries the same mark), which is renamed onto `Cel`, the
-    // file itself (where a link at `Sciezka` leads), only once all is
-    // written: QSaveFile's own temporary name is no name of the program's.
+    // file itself (where a link at the path written leads), only once all
+    // is written: QSaveFile's own temporary name is no name of the
+    // program's. A file rewritten in place is `Cel` as well.
     QString Cel;
     QString Nowy;
     QSaveFile Plik;
@@ -328,7 +328,6 @@ struct ZapisAtomowy::Stan
 
 ZapisAtomowy::ZapisAtomowy(const QString &sciezka) : F(std::make_unique<Stan>())
 {
-    F->Sciezka = sciezka;
     // Through a link to nothing QSaveFile would create the file wherever
     // the link points.
     const QString dowiazanie = PowodDowiazania(sciezka);
@@ -353,7 +352,8 @@ ZapisAtomowy::ZapisAtomowy(const QString &sciezka) : F(std::make_unique<Stan>())
     F->Plik.setFileName(F->Nowy);
     if (!F->Plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QString powod = Powod(&F->Plik, errno);
-        if (ZapisNaMiejscuMozliwy(sciezka))
+        // The folder that takes no new file is the one of the file itself.
+        if (ZapisNaMiejscuMozliwy(F->Cel))
             F->Tryb = Stan::Etap::NaMiejscu;
         else
             F->Nieudany(powod);
@@ -408,7 +408,7 @@ bool ZapisAtomowy::Zatwierdz(QString *blad)
         UstawPowod(blad, QStringLiteral("plik już zapisany"));
         return false;
     case Stan::Etap::NaMiejscu: {
-        const int numer = ZapiszNaMiejscu(F->Sciezka, F->Nowe);
+        const int numer = ZapiszNaMiejscu(F->Cel, F->Nowe);
         F->Nowe = QByteArray();
         if (numer != 0) {
             F->Nieudany(Powod(nullptr, numer));
