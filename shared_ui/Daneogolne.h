@@ -19,13 +19,14 @@ extern QString PlikUstawien;      // per-user settings file
 extern QString PlikDanych;        // the open data file, as it was handed over
 extern QString KatalogDanych;     // data folder beside the data file, ends in "/"
 
-// The six site texts of the data file.
-extern QString NazwaRodziny;
-extern QString RSSNazwa;
-extern QString RSSOpis;
-extern QString WWWOpis;
-extern QString WWWSlowaKluczow;
-extern QString WWWAutor;
+// The six site texts of the data file: one value (OgolneZDanych), empty
+// until a data file is read, and a name for each of its texts.
+extern QString &NazwaRodziny;
+extern QString &RSSNazwa;
+extern QString &RSSOpis;
+extern QString &WWWOpis;
+extern QString &WWWSlowaKluczow;
+extern QString &WWWAutor;
 
 extern QString WersjaProgramu;
 extern QString TytulAplikacji;    // the application's title: message boxes carry it
