@@ -362,6 +362,8 @@ void TFormMainStart::FormActivate()
     if (!FPierwszaAktywacja)
         return;
     FPierwszaAktywacja = false;
+    // What a killed save of the settings file in an earlier run left beside it.
+    UsunStarePlikiTymczasowePliku(PlikUstawien, CzasStartuProgramu());
     const BX_Ustawienia ustawienia = CzytajUstawienia(PlikUstawien);
     FAdresAktualizacji = ustawienia.AdresAktualizacji;
 
@@ -422,8 +424,10 @@ void TFormMainStart::OtworzPlikDanych(const QString &sciezka)
             nieutworzone.append(QDir::toNativeSeparators(folder));
     if (!nieutworzone.isEmpty())
         PokazKomunikat(QStringLiteral("Nie można utworzyć folderów danych:\n") + nieutworzone.join(QLatin1Char('\n')));
-    // What a killed save of an earlier run left behind (never this run's).
+    // What a killed save of an earlier run left behind (never this run's),
+    // in the data folder and, of the data file itself, beside it.
     UsunStarePlikiDanych(KatalogDanych, CzasStartuProgramu());
+    UsunStarePlikiTymczasowePliku(sciezka, CzasStartuProgramu());
     WczytajOgolne(sciezka);
     UstawDostepnosc(true);
 }

@@ -11,7 +11,9 @@
 # Widget-free libraries: store and every .../rdzen. They may depend on neither
 # Qt Widgets nor PrintSupport (which pulls Widgets in), nor on a library that
 # links them; naming one stops the configuration. Nor may they include a
-# header of those (velmora_bez_okien): that stops the build.
+# header of those (velmora_bez_okien), nor use anything only window code
+# defines, a program-wide value above all (velmora_sam_rdzen): either stops
+# the build.
 function(velmora_library folder)
   set(dir ${CMAKE_SOURCE_DIR}/${folder})
   string(REPLACE "/" "_" nazwa ${folder})
@@ -49,6 +51,7 @@ function(velmora_library folder)
   target_link_libraries(${target} PUBLIC ${deps})
   if(bez_okien)
     velmora_rdzen(${target})
+    velmora_sam_rdzen(${target})
   endif()
 endfunction()
 
@@ -117,6 +120,27 @@ file(CONFIGURE OUTPUT ${VELMORA_ZASLONY}/wartosci/shared_ui/Daneogolne.h CONTENT
 function(velmora_rdzen target)
   velmora_bez_okien(${target})
   target_include_directories(${target} BEFORE PRIVATE ${VELMORA_ZASLONY}/wartosci)
+endfunction()
+
+# velmora_sam_rdzen(<target> [EXCLUDE_FROM_ALL])
+# A widget-free library links without any window code: a program of its
+# whole archive (every object, whether anything calls it or not), its own
+# dependencies and a bare main, <target>_bez_kodu_okien, is built with the
+# rest. A reference to anything that only window code defines, above all
+# the program-wide values of shared_ui/Daneogolne (whatever include reached
+# them), stops the build there; the program and the window tests, which
+# link velmora_shared_ui too, would hide it. cmake/link-rdzenia names the
+# rule and what was used.
+set(VELMORA_PUSTY_MAIN ${CMAKE_BINARY_DIR}/rdzenie/pusty_main.cpp)
+file(CONFIGURE OUTPUT ${VELMORA_PUSTY_MAIN} CONTENT "int main() { return 0; }\n" @ONLY)
+function(velmora_sam_rdzen target)
+  set(program ${target}_bez_kodu_okien)
+  add_executable(${program} ${ARGN} ${VELMORA_PUSTY_MAIN})
+  target_link_libraries(${program} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
+  set_target_properties(${program} PROPERTIES
+    AUTOMOC OFF
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/rdzenie
+    RULE_LAUNCH_LINK "${CMAKE_SOURCE_DIR}/cmake/link-rdzenia ${target}")
 endfunction()
 
 # velmora_zaleznosci(<out> <who> <dependencies...>)

@@ -1,6 +1,19 @@
 #include "shared_ui/Daneogolne.h"
 
-#include <utility>
+namespace {
+
+// The six site texts with nothing in them (no data file read).
+BX_Ogolne PusteOgolne()
+{
+    BX_Ogolne o;
+    for (const TekstOgolny &t : kTekstyOgolne)
+        (o.*t.Pole).clear();
+    return o;
+}
+
+BX_Ogolne TekstyOgolne = PusteOgolne();
+
+}  // namespace
 
 QString KatalogProgramu;
 QString KatalogTemp;
@@ -10,12 +23,12 @@ QString PlikUstawien;
 QString PlikDanych;
 QString KatalogDanych;
 
-QString NazwaRodziny;
-QString RSSNazwa;
-QString RSSOpis;
-QString WWWOpis;
-QString WWWSlowaKluczow;
-QString WWWAutor;
+QString &NazwaRodziny = TekstyOgolne.NazwaRodziny;
+QString &RSSNazwa = TekstyOgolne.RSSNazwa;
+QString &RSSOpis = TekstyOgolne.RSSOpis;
+QString &WWWOpis = TekstyOgolne.WWWOpis;
+QString &WWWSlowaKluczow = TekstyOgolne.WWWSlowaKluczow;
+QString &WWWAutor = TekstyOgolne.WWWAutor;
 
 QString WersjaProgramu;
 QString TytulAplikacji;
@@ -27,41 +40,23 @@ QString IdentyfikatorInstalacji;
 
 BX_OpcjeSerwisu OpcjeSerwisu;
 
-namespace {
-
-// Each site text of the data file and the value that holds it.
-const std::pair<QString BX_Ogolne::*, QString *> kTekstyOgolne[] = {
-    {&BX_Ogolne::NazwaRodziny, &NazwaRodziny},
-    {&BX_Ogolne::RSSNazwa, &RSSNazwa},
-    {&BX_Ogolne::RSSOpis, &RSSOpis},
-    {&BX_Ogolne::WWWOpis, &WWWOpis},
-    {&BX_Ogolne::WWWSlowaKluczow, &WWWSlowaKluczow},
-    {&BX_Ogolne::WWWAutor, &WWWAutor},
-};
-
-}  // namespace
-
 void WyczyscDaneOgolne()
 {
     for (QString *s : {&KatalogProgramu, &KatalogTemp, &KatalogAppData, &KatalogDokumenty, &PlikUstawien,
-                       &PlikDanych, &KatalogDanych, &NazwaRodziny, &RSSNazwa, &RSSOpis, &WWWOpis,
-                       &WWWSlowaKluczow, &WWWAutor, &WersjaProgramu, &TytulAplikacji, &SeparatorTysiecy,
+                       &PlikDanych, &KatalogDanych, &WersjaProgramu, &TytulAplikacji, &SeparatorTysiecy,
                        &IdentyfikatorInstalacji})
         s->clear();
+    TekstyOgolne = PusteOgolne();
     Aktualizacja = true;
     OstatnieSpr = 0;
 }
 
 BX_Ogolne OgolneZDanych()
 {
-    BX_Ogolne o;
-    for (const auto &[pole, wartosc] : kTekstyOgolne)
-        o.*pole = *wartosc;
-    return o;
+    return TekstyOgolne;
 }
 
 void UstawDaneOgolne(const BX_Ogolne &o)
 {
-    for (const auto &[pole, wartosc] : kTekstyOgolne)
-        *wartosc = o.*pole;
+    TekstyOgolne = o;
 }

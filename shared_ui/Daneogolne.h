@@ -1,9 +1,11 @@
 #pragma once
 // Program-wide values. Folder values end in "/"; every path built from them
 // appends the next name. Only windows (and app/) read them: they are defined
-// in velmora_shared_ui, which no widget-free library links, so a core that
-// uses one does not link, whatever its include says (nor does it compile
-// through this header's name). Cores take what they need in their options.
+// in velmora_shared_ui, which no widget-free library links, and every
+// widget-free library is linked whole on its own with the build, so a core
+// that uses one stops the build, whatever its include says (nor does it
+// compile through this header's name). Cores take what they need in their
+// options.
 
 #include "store/Ustawienia.h"
 
@@ -17,13 +19,14 @@ extern QString PlikUstawien;      // per-user settings file
 extern QString PlikDanych;        // the open data file, as it was handed over
 extern QString KatalogDanych;     // data folder beside the data file, ends in "/"
 
-// The six site texts of the data file.
-extern QString NazwaRodziny;
-extern QString RSSNazwa;
-extern QString RSSOpis;
-extern QString WWWOpis;
-extern QString WWWSlowaKluczow;
-extern QString WWWAutor;
+// The six site texts of the data file: one value (OgolneZDanych), empty
+// until a data file is read, and a name for each of its texts.
+extern QString &NazwaRodziny;
+extern QString &RSSNazwa;
+extern QString &RSSOpis;
+extern QString &WWWOpis;
+extern QString &WWWSlowaKluczow;
+extern QString &WWWAutor;
 
 extern QString WersjaProgramu;
 extern QString TytulAplikacji;    // the application's title: message boxes carry it

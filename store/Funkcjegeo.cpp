@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -247,29 +248,33 @@ QString NazwaTymczasowa(const QString &nazwa)
     return wynik;
 }
 
-bool JestNazwaTymczasowa(const QString &nazwa)
+namespace {
+
+// True when every character of `znaki` is a small ASCII letter or a digit,
+// or, with `wielkie`, any ASCII letter or a digit.
+bool LiteryLubCyfry(QStringView znaki, bool wielkie)
 {
-    const qsizetype znaki = kZnacznikTymczasowego.size();
-    const qsizetype koniec = znaki + kZnakiTymczasowego;
-    if (!nazwa.startsWith(kZnacznikTymczasowego) || nazwa.size() < koniec)
-        return false;
-    for (qsizetype i = znaki; i < koniec; ++i) {
-        const char16_t z = nazwa.at(i).unicode();
-        if (!((z >= u'a' && z <= u'z') || (z >= u'0' && z <= u'9')))
+    for (const QChar znak : znaki) {
+        const char16_t z = znak.unicode();
+        if (!((z >= u'a' && z <= u'z') || (z >= u'0' && z <= u'9') || (wielkie && z >= u'A' && z <= u'Z')))
             return false;
     }
-    return nazwa.size() == koniec || (nazwa.at(koniec) == QLatin1Char('.') && nazwa.size() > koniec + 1);
+    return true;
 }
 
-QStringList UsunStarePlikiTymczasowe(const QString &katalog, const QDateTime &przed)
+// Removes from `katalog` (not from its subfolders) the entries older than
+// `przed` whose names `nasza` takes for the program's temporary files; a
+// link is removed itself, never followed; folders stay.
+QStringList UsunStare(const QString &katalog, const QDateTime &przed, const std::function<bool(const QString &)> &nasza)
 {
     QStringList usuniete;
     if (katalog.isEmpty())
         return usuniete;
     const QDir folder(katalog);
-    const QStringList nazwy = folder.entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList nazwy = folder.entryList({QString(kZnacznikTymczasowego) + QLatin1Char('*')},
+                                               QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString &nazwa : nazwy) {
-        if (!JestNazwaTymczasowa(nazwa))
+        if (!nasza(nazwa))
             continue;
         const QString sciezka = folder.filePath(nazwa);
         struct stat opis;
@@ -284,6 +289,52 @@ QStringList UsunStarePlikiTymczasowe(const QString &katalog, const QDateTime &pr
             usuniete.append(sciezka);
     }
     return usuniete;
+}
+
+// The file a write of `sciezka` replaces: where a link at it leads (empty
+// for a link to nothing), otherwise the path itself.
+QString MiejscePliku(const QString &sciezka)
+{
+    return JestDowiazaniem(sciezka) ? QFileInfo(sciezka).canonicalFilePath() : sciezka;
+}
+
+}  // namespace
+
+bool JestNazwaTymczasowa(const QString &nazwa)
+{
+    const qsizetype znaki = kZnacznikTymczasowego.size();
+    const qsizetype koniec = znaki + kZnakiTymczasowego;
+    if (!nazwa.startsWith(kZnacznikTymczasowego) || nazwa.size() < koniec
+        || !LiteryLubCyfry(QStringView(nazwa).mid(znaki, kZnakiTymczasowego), false))
+        return false;
+    return nazwa.size() == koniec || (nazwa.at(koniec) == QLatin1Char('.') && nazwa.size() > koniec + 1);
+}
+
+bool JestNazwaTymczasowaPliku(const QString &kandydat, const QString &nazwa)
+{
+    // The mark, the six characters and the ".", then the file's own name.
+    const qsizetype poczatek = kZnacznikTymczasowego.size() + kZnakiTymczasowego + 1;
+    if (nazwa.isEmpty() || !JestNazwaTymczasowa(kandydat) || QStringView(kandydat).mid(poczatek, nazwa.size()) != nazwa)
+        return false;
+    const QStringView reszta = QStringView(kandydat).mid(poczatek + nazwa.size());
+    return reszta.isEmpty()
+        || (reszta.size() == 1 + kZnakiTymczasowego && reszta.front() == QLatin1Char('.')
+            && LiteryLubCyfry(reszta.mid(1), true));
+}
+
+QStringList UsunStarePlikiTymczasowe(const QString &katalog, const QDateTime &przed)
+{
+    return UsunStare(katalog, przed, JestNazwaTymczasowa);
+}
+
+QStringList UsunStarePlikiTymczasowePliku(const QString &plik, const QDateTime &przed)
+{
+    const QFileInfo info(MiejscePliku(plik));
+    const QString nazwa = info.fileName();
+    if (plik.isEmpty() || nazwa.isEmpty())
+        return {};
+    return UsunStare(info.path(), przed,
+                     [&nazwa](const QString &kandydat) { return JestNazwaTymczasowaPliku(kandydat, nazwa); });
 }
 
 QStringList UsunStarePlikiDanych(const QString &katalogDanych, const QDateTime &przed)
@@ -302,11 +353,11 @@ QStringList UsunStarePlikiDanych(const QString &katalogDanych, const QDateTime &
 struct ZapisAtomowy::Stan
 {
     enum class Etap { Plik, NaMiejscu, Nieudany, Gotowy };
-    QString Sciezka;
     // QSaveFile writes the temporary file `Nowy` (its own temporary file
     // beside it carries the same mark), which is renamed onto `Cel`, the
-    // file itself (where a link at `Sciezka` leads), only once all is
-    // written: QSaveFile's own temporary name is no name of the program's.
+    // file itself (where a link at the path written leads), only once all
+    // is written: QSaveFile's own temporary name is no name of the
+    // program's. A file rewritten in place is `Cel` as well.
     QString Cel;
     QString Nowy;
     QSaveFile Plik;
@@ -328,7 +379,6 @@ struct ZapisAtomowy::Stan
 
 ZapisAtomowy::ZapisAtomowy(const QString &sciezka) : F(std::make_unique<Stan>())
 {
-    F->Sciezka = sciezka;
     // Through a link to nothing QSaveFile would create the file wherever
     // the link points.
     const QString dowiazanie = PowodDowiazania(sciezka);
@@ -345,7 +395,7 @@ ZapisAtomowy::ZapisAtomowy(const QString &sciezka) : F(std::make_unique<Stan>())
         return;
     }
     // A link to a file is written where it leads and stays a link.
-    F->Cel = JestDowiazaniem(sciezka) ? QFileInfo(sciezka).canonicalFilePath() : sciezka;
+    F->Cel = MiejscePliku(sciezka);
     const QFileInfo cel(F->Cel);
     F->Nowy = cel.path() + QLatin1Char('/') + NazwaTymczasowa(cel.fileName());
     // Unbuffered, so every write reports its own failure (a buffered one
@@ -353,7 +403,8 @@ ZapisAtomowy::ZapisAtomowy(const QString &sciezka) : F(std::make_unique<Stan>())
     F->Plik.setFileName(F->Nowy);
     if (!F->Plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QString powod = Powod(&F->Plik, errno);
-        if (ZapisNaMiejscuMozliwy(sciezka))
+        // The folder that takes no new file is the one of the file itself.
+        if (ZapisNaMiejscuMozliwy(F->Cel))
             F->Tryb = Stan::Etap::NaMiejscu;
         else
             F->Nieudany(powod);
@@ -408,7 +459,7 @@ bool ZapisAtomowy::Zatwierdz(QString *blad)
         UstawPowod(blad, QStringLiteral("plik już zapisany"));
         return false;
     case Stan::Etap::NaMiejscu: {
-        const int numer = ZapiszNaMiejscu(F->Sciezka, F->Nowe);
+        const int numer = ZapiszNaMiejscu(F->Cel, F->Nowe);
         F->Nowe = QByteArray();
         if (numer != 0) {
             F->Nieudany(Powod(nullptr, numer));

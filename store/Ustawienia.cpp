@@ -9,23 +9,6 @@ const QString kOgolne = QStringLiteral("Ogolne");
 const QString kDane = QStringLiteral("Dane");
 const QString kUstawienia = QStringLiteral("Ustawienia");
 
-// The data file's six site texts, all in section "Ogolne", in the program's
-// order.
-struct TekstOgolny
-{
-    const char *Klucz;
-    QString BX_Ogolne::*Pole;
-};
-
-const TekstOgolny kTekstyOgolne[] = {
-    {"NazwaRodziny", &BX_Ogolne::NazwaRodziny},
-    {"RSSNazwa", &BX_Ogolne::RSSNazwa},
-    {"RSSOpis", &BX_Ogolne::RSSOpis},
-    {"WWWOpis", &BX_Ogolne::WWWOpis},
-    {"WWWSlowaKluczow", &BX_Ogolne::WWWSlowaKluczow},
-    {"WWWAutor", &BX_Ogolne::WWWAutor},
-};
-
 // The fourteen keys of the settings file, in the order the program writes
 // them: section, key and the value they keep. A missing key, or a text where
 // a number belongs, reads as the value of a new BX_Ustawienia.

@@ -18,6 +18,24 @@ struct BX_Ogolne
     bool operator==(const BX_Ogolne &) const = default;
 };
 
+// Each of the six texts: its key in the data file's section "Ogolne" and its
+// field, in the program's order. The one list of them: whatever goes over
+// all six (the data file's reader and writer, the windows' values) goes
+// through it, so a seventh text is added here and in BX_Ogolne alone.
+struct TekstOgolny
+{
+    const char *Klucz;
+    QString BX_Ogolne::*Pole;
+};
+inline constexpr TekstOgolny kTekstyOgolne[] = {
+    {"NazwaRodziny", &BX_Ogolne::NazwaRodziny},
+    {"RSSNazwa", &BX_Ogolne::RSSNazwa},
+    {"RSSOpis", &BX_Ogolne::RSSOpis},
+    {"WWWOpis", &BX_Ogolne::WWWOpis},
+    {"WWWSlowaKluczow", &BX_Ogolne::WWWSlowaKluczow},
+    {"WWWAutor", &BX_Ogolne::WWWAutor},
+};
+
 // Reads the six texts (absent keys give the defaults above). False when the
 // file cannot be read; `wynik` is then left as it was and `blad`, when
 // given, gets the reason. The data file itself may be a symbolic link (the

@@ -101,6 +101,8 @@ private Q_SLOTS:
     void obrazWOknie();
     void plikDanychJestDowiazaniem();
     void stareTymczasowe();
+    void stareTymczasowePlikow_data();
+    void stareTymczasowePlikow();
     void folderDokumentowWEdytorze();
 
 private:
@@ -551,6 +553,79 @@ void TestDowiazania::stareTymczasowe()
     const QStringList tymczasowe =
         QDir(serwis).entryList({QStringLiteral(".velmora-tmp-*")}, QDir::Files | QDir::Hidden | QDir::System);
     QCOMPARE(tymczasowe, QStringList{QFileInfo(swieze.last()).fileName()});
+}
+
+void TestDowiazania::stareTymczasowePlikow_data()
+{
+    QTest::addColumn<bool>("dowiazania");  // the data file and the settings file are links to files elsewhere
+    QTest::newRow("pliki") << false;
+    QTest::newRow("dowiazania") << true;
+}
+
+void TestDowiazania::stareTymczasowePlikow()
+{
+    // What killed saves of the data file and the settings file left beside
+    // them (where a link leads) goes at start-up, when the data file is
+    // opened: exactly that file's own temporary files from before this
+    // program started. Nothing else in those folders of the user's is
+    // touched: copies, notes, other programs' files, another file's
+    // leftovers, this run's own.
+    QFETCH(bool, dowiazania);
+    const QString dom = Baza() + QStringLiteral("/dom/");
+    const QString gdzie = Baza() + QStringLiteral("/gdzie/");
+    const QString konfiguracja = FSrodowisko.konfiguracja() + QStringLiteral("/brovex/velmora/");
+    QVERIFY(QDir(konfiguracja).removeRecursively());
+    QVERIFY(QDir().mkpath(dom) && QDir().mkpath(gdzie) && QDir().mkpath(konfiguracja));
+    // The paths the program is given, and the files they are.
+    const QString plikDanych = dom + QStringLiteral("rodzina.velmora");
+    const QString plikUstawien = konfiguracja + QStringLiteral("velmora.ini");
+    const QString dane = dowiazania ? gdzie + QStringLiteral("dane.velmora") : plikDanych;
+    const QString ustawienia = dowiazania ? gdzie + QStringLiteral("ustawienia.ini") : plikUstawien;
+    QVERIFY(ZapiszPlik(dane, "[Ogolne]\r\nNazwaRodziny=Nowakowie\r\n") && ZapiszPlik(ustawienia, "[Dane]\r\n"));
+    if (dowiazania)
+        QVERIFY(QFile::link(dane, plikDanych) && QFile::link(ustawienia, plikUstawien));
+
+    QStringList odchodza;
+    QStringList zostaja;
+    QStringList swieze;
+    for (const QString &plik : {dane, ustawienia}) {
+        const QString folder = QFileInfo(plik).path() + QLatin1Char('/');
+        const QString nazwa = QFileInfo(plik).fileName();
+        const auto w = [&](QString wzor) { return folder + wzor.replace(QLatin1String("%1"), nazwa); };
+        for (const char *tymczasowy :
+             {".velmora-tmp-ab12cd.%1", ".velmora-tmp-x1y2z3.%1.AbCdEf", ".velmora-tmp-0a1b2c.%1.Qw3rT9"})
+            odchodza.append(w(QLatin1String(tymczasowy)));
+        for (const char *obcy :
+             {"%1.backup", "%1.AbCdEf", "%1~", ".%1.swp", ".~lock.%1#", "notatki.txt", ".velmora-tmp-ab12cd",
+              ".velmora-tmp-ab12cd.inny.velmora", ".velmora-tmp-ab12cd.inny.velmora.AbCdEf", ".velmora-tmp-ab12cd.%1x",
+              ".velmora-tmp-ab12cd.x%1", ".velmora-tmp-ab12cd.%1.bak", ".velmora-tmp-ab12cd.%1.kopia-1",
+              ".velmora-tmp-ab12cd.%1.AbCdEf.AbCdEf", ".velmora-tmp-ABCDEF.%1", ".velmora-tmp-ab12c.%1",
+              "velmora-tmp-ab12cd.%1"})
+            zostaja.append(w(QLatin1String(obcy)));
+        swieze.append(w(QStringLiteral(".velmora-tmp-fresh1.%1")));
+    }
+    for (const QString &plik : odchodza + zostaja)
+        QVERIFY(ZapiszPlik(plik, "x") && Postarz(plik, 3600));
+    for (const QString &plik : swieze)
+        QVERIFY(ZapiszPlik(plik, "x"));
+
+    NagrywaczKomunikatow nagrywacz;
+    {
+        TFormMainStart glowne(QStringList{plikDanych});
+        QCOMPARE(PlikUstawien, plikUstawien);
+        glowne.FormActivate();
+        QCOMPARE(PlikDanych, plikDanych);
+        QCOMPARE(NazwaRodziny, QStringLiteral("Nowakowie"));
+    }
+    QCOMPARE(nagrywacz.komunikaty, QStringList());
+    for (const QString &plik : odchodza)
+        QVERIFY2(!QFileInfo(plik).exists(), qPrintable(plik));
+    for (const QString &plik : zostaja + swieze)
+        QVERIFY2(CzytajPlik(plik) == "x", qPrintable(plik));
+    QCOMPARE(CzytajPlik(dane), QByteArray("[Ogolne]\r\nNazwaRodziny=Nowakowie\r\n"));
+    QVERIFY(QFileInfo::exists(ustawienia));
+    if (dowiazania)
+        QVERIFY(QFileInfo(plikDanych).isSymLink() && QFileInfo(plikUstawien).isSymLink());
 }
 
 void TestDowiazania::folderDokumentowWEdytorze()

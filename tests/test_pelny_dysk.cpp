@@ -272,10 +272,18 @@ void TestPelnyDysk::folderBezZapisu_data()
     QTest::addColumn<QByteArray>("nowy");
     QTest::addColumn<int>("limit");  // file size limit in bytes, 0 for none
     QTest::addColumn<bool>("ok");
-    QTest::newRow("dluzszy") << QByteArray("stara treść") << QByteArray("nowa, dłuższa treść pliku\r\n") << 0 << true;
-    QTest::newRow("krotszy") << QByteArray(5000, 'x') << QByteArray("krótki") << 0 << true;
-    QTest::newRow("pusty") << QByteArray("stara treść") << QByteArray() << 0 << true;
-    QTest::newRow("pelny dysk") << QByteArray("stara treść") << QByteArray(4096, 'n') << 64 << false;
+    // Written through a symbolic link from a folder that takes new files:
+    // what counts is the folder of the file the link leads to.
+    QTest::addColumn<bool>("dowiazanie");
+    QTest::newRow("dluzszy") << QByteArray("stara treść") << QByteArray("nowa, dłuższa treść pliku\r\n") << 0 << true
+                             << false;
+    QTest::newRow("krotszy") << QByteArray(5000, 'x') << QByteArray("krótki") << 0 << true << false;
+    QTest::newRow("pusty") << QByteArray("stara treść") << QByteArray() << 0 << true << false;
+    QTest::newRow("pelny dysk") << QByteArray("stara treść") << QByteArray(4096, 'n') << 64 << false << false;
+    QTest::newRow("przez dowiazanie") << QByteArray("stara treść") << QByteArray("nowa, dłuższa treść pliku\r\n")
+                                      << 0 << true << true;
+    QTest::newRow("przez dowiazanie, pelny dysk") << QByteArray("stara treść") << QByteArray(4096, 'n') << 64
+                                                  << false << true;
 }
 
 void TestPelnyDysk::folderBezZapisu()
@@ -286,20 +294,28 @@ void TestPelnyDysk::folderBezZapisu()
     QFETCH(QByteArray, nowy);
     QFETCH(int, limit);
     QFETCH(bool, ok);
+    QFETCH(bool, dowiazanie);
     const QString katalog = Baza() + QStringLiteral("/tylko_odczyt/");
     const QString plik = katalog + QStringLiteral("rodzina.velmora");
     QVERIFY(QDir().mkpath(katalog));
     QVERIFY(ZapiszPlik(plik, stary));
     DajZwyklemu(plik);
+    const QString linki = Baza() + QStringLiteral("/linki/");
+    const QString zapisywany = dowiazanie ? linki + QStringLiteral("rodzina.velmora") : plik;
+    if (dowiazanie) {
+        QVERIFY(QDir().mkpath(linki));
+        DajZwyklemu(linki);
+        QVERIFY(QFile::link(plik, zapisywany));
+    }
     QVERIFY(QFile::setPermissions(Baza(), QFile::permissions(Baza()) | QFileDevice::ExeOther | QFileDevice::ReadOther));
     QVERIFY(QFile::setPermissions(katalog, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                                | QFileDevice::ExeOther));
 
     const Wynik wynik = JakoZwyklyUzytkownik([&](QString *powod) {
         if (limit == 0)
-            return ZapiszPlikAtomowo(plik, nowy, powod);
+            return ZapiszPlikAtomowo(zapisywany, nowy, powod);
         LimitRozmiaru ograniczenie{rlim_t(limit)};
-        return ZapiszPlikAtomowo(plik, nowy, powod);
+        return ZapiszPlikAtomowo(zapisywany, nowy, powod);
     });
     QVERIFY(QFile::setPermissions(katalog, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QCOMPARE(wynik.Ok, ok);
@@ -308,6 +324,12 @@ void TestPelnyDysk::folderBezZapisu()
         QVERIFY2(wynik.Powod.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(wynik.Powod));
     QCOMPARE(QDir(katalog).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("rodzina.velmora")});
+    if (dowiazanie) {
+        // The link stays a link, and nothing is left beside it.
+        QCOMPARE(QFileInfo(zapisywany).symLinkTarget(), plik);
+        QCOMPARE(QDir(linki).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("rodzina.velmora")});
+    }
 
     // A new file cannot be made there: the reason says why.
     const Wynik nowyPlik = JakoZwyklyUzytkownik(
