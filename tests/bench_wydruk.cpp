@@ -1,7 +1,8 @@
 // The printed report of two large families, one of about 600 A4 pages and
 // one ten times as large (for each 10 units: 2,000 news and 500 calendar
 // entries, curiosities and links with 1 KB texts, 100 chapters each with a
-// stored document); prints how long building the report document, laying
+// stored document, every fourth ending with a caption and a tall picture
+// after it on its paragraph); prints how long building the report document, laying
 // it out on A4 pages, the PDF and the RTF take, the document, the layout and
 // the PDF also per page: a report twice as long should take twice as long.
 
@@ -12,12 +13,14 @@
 #include "store/DokumentRVF.h"
 #include "store/XMLModule.h"
 #include "test_serwis_fikstura.h"
+#include "wspolne/Obrazki.h"
 #include "wspolne/Srodowisko.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -55,10 +58,21 @@ bool Przygotuj(const QString &baza, int jednostki)
                                   QStringLiteral("R%1.rvf").arg(i)};
            }))
         && fikstura::ZapiszKontakt(KatalogDanych, TekstWpisu(0));
+    const QByteArray zdjecie = KodujObraz(JednolityObraz(600, 800, Qt::darkGreen), "jpg");
     for (int i = 0; gotowe && i < 10 * jednostki; ++i) {
         QTextDocument d;
         d.setHtml(QStringLiteral("<h2>Rozdział %1</h2><p>").arg(i) + TekstWpisu(i).toHtmlEscaped().repeated(5)
                   + QStringLiteral("</p><table border=1><tr><td>a</td><td>b</td></tr></table>"));
+        if (i % 4 == 0) {
+            // As the editor inserts a picture after the caption's text.
+            QTextCursor kursor(&d);
+            kursor.movePosition(QTextCursor::End);
+            kursor.insertBlock();
+            kursor.insertText(QStringLiteral("Zdjęcie rodzinne: "));
+            QTextImageFormat obraz;
+            obraz.setName(DokumentRVF::DodajObraz(&d, zdjecie));
+            kursor.insertImage(obraz);
+        }
         gotowe = DokumentRVF::Zapisz(d, KatalogDanych + QStringLiteral("historia/R%1.rvf").arg(i));
     }
     return gotowe;

@@ -1,7 +1,9 @@
 // The printed report's core without any widget library (as the fuzz
 // harness runs it): the report of any lists and documents is laid out in
-// moments, the fuzz harness's seed corpus and findings included, and every
-// picture of an inserted document stands at a size of its own.
+// moments, the fuzz harness's seed corpus and findings included, every
+// picture of an inserted document stands at a size of its own, and the
+// breaks before pictures are those the whole document's layout asks for,
+// without laying it out twice.
 
 #include "fuzz/RamkaRaportu.h"
 #include "report/rdzen/Raport.h"
@@ -12,12 +14,15 @@
 #include "wspolne/Obrazki.h"
 #include "wspolne/Pliki.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -25,6 +30,61 @@ namespace {
 QSize A4()
 {
     return QPageSize(QPageSize::A4).sizePixels(JednostkiNaCal);
+}
+
+// The document of `html` in which "%1" names a picture of `obraz` (its own
+// size) that the document holds, as an inserted document's pictures are held.
+void DokumentZObrazem(QTextDocument &dokument, const QString &html, const QSize &obraz)
+{
+    const QByteArray bajty = KodujObraz(JednolityObraz(obraz.width(), obraz.height(), Qt::blue), "png");
+    QTextDocument nazwy;
+    dokument.setHtml(html.arg(DokumentRVF::DodajObraz(&nazwy, bajty)));
+    DokumentRVF::DodajObraz(&dokument, bajty);
+}
+
+// Which pictures (their numbers in document order) follow text on their
+// paragraph but go to a line of their own when the whole document, set up
+// for A4 pages with the report's margins, is laid out; every picture is
+// within the print area.
+QList<int> ObrazyOdNowejLinii(QTextDocument &dokument)
+{
+    const QMargins marginesy = BX_Marginesy().WJednostkach();
+    dokument.setPageSize(QSizeF(0, 0));
+    dokument.documentLayout()->setPaintDevice(UrzadzenieRaportu());
+    QFont czcionka = dokument.defaultFont();
+    czcionka.setStyleStrategy(BezLigatur(czcionka.styleStrategy()));
+    dokument.setDefaultFont(czcionka);
+    dokument.setDocumentMargin(0);
+    dokument.setPageSize(QSizeF(A4().shrunkBy(marginesy)));
+    dokument.pageCount();
+    QList<int> numery;
+    const QList<DokumentRVF::MiejsceObrazu> obrazy = DokumentRVF::Obrazy(dokument);
+    for (int i = 0; i < obrazy.size(); ++i) {
+        const int pozycja = obrazy.at(i).Pozycja;
+        const QTextBlock blok = dokument.findBlock(pozycja);
+        const QTextLine linia = blok.layout()->lineForTextPosition(pozycja - blok.position());
+        if (pozycja > blok.position() && dokument.characterAt(pozycja - 1) != QChar::LineSeparator
+            && linia.isValid() && linia.lineNumber() > 0 && linia.textStart() == pozycja - blok.position())
+            numery.append(i);
+    }
+    return numery;
+}
+
+// The pictures (their numbers) before which `po` holds a line break that
+// `przed` does not.
+QList<int> ZLamaniem(const QTextDocument &przed, const QTextDocument &po)
+{
+    const QList<DokumentRVF::MiejsceObrazu> a = DokumentRVF::Obrazy(przed);
+    const QList<DokumentRVF::MiejsceObrazu> b = DokumentRVF::Obrazy(po);
+    QList<int> numery;
+    for (int i = 0; i < qMin(a.size(), b.size()); ++i) {
+        const auto lamanie = [](const QTextDocument &d, int pozycja) {
+            return pozycja > 0 && d.characterAt(pozycja - 1) == QChar::LineSeparator;
+        };
+        if (lamanie(po, b.at(i).Pozycja) && !lamanie(przed, a.at(i).Pozycja))
+            numery.append(i);
+    }
+    return numery;
 }
 
 }  // namespace
@@ -39,6 +99,9 @@ private Q_SLOTS:
     void ukladSkonczony();
     void wymiaryObrazow_data();
     void wymiaryObrazow();
+    void lamaniaPrzedObrazami_data();
+    void lamaniaPrzedObrazami();
+    void lamaniaBezUkladuCalosci();
 
 private:
     std::unique_ptr<QTemporaryDir> FBaza;
@@ -139,6 +202,99 @@ void TestRdzenRaportu::wymiaryObrazow()
     // Title page and six sections, the contact page on one page.
     TStronyRaportu strony(raport.Dokument(), A4(), BX_Marginesy().WJednostkach());
     QCOMPARE(strony.LiczbaStron(), 7);
+}
+
+void TestRdzenRaportu::lamaniaPrzedObrazami_data()
+{
+    // A document (%1: its picture), the picture's own size, and how many of
+    // its pictures go to a line of their own after text: what depends on the
+    // paragraph's format, its list, its table or what floats beside it.
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QSize>("obraz");
+    QTest::addColumn<int>("lamania");
+    const QString tekst = QStringLiteral("Wspomnienia z dawnych lat rodziny. ").repeated(6);
+    QTest::newRow("podpis i wysokie zdjęcie")
+        << QStringLiteral("<p>Zdjecie rodzinne: <img src=\"%1\" width=\"600\" height=\"800\"></p>") << QSize(60, 80) << 1;
+    QTest::newRow("wąskie obok podpisu")
+        << QStringLiteral("<p>Podpis <img src=\"%1\" width=\"50\" height=\"50\"></p>") << QSize(5, 5) << 0;
+    QTest::newRow("własny rozmiar po długim akapicie")
+        << QStringLiteral("<p>") + tekst + QStringLiteral("<img src=\"%1\"></p>") << QSize(500, 300) << 1;
+    QTest::newRow("kilka w akapicie")
+        << QStringLiteral("<p>Trzy zdjęcia: <img src=\"%1\" width=\"250\" height=\"40\"><img src=\"%1\" width=\"250\" "
+                          "height=\"40\"><img src=\"%1\" width=\"250\" height=\"40\"> koniec</p>")
+        << QSize(25, 4) << 1;
+    QTest::newRow("lewy margines akapitu")
+        << QStringLiteral("<p style=\"margin-left:150px\">Podpis <img src=\"%1\" width=\"560\" height=\"100\"></p>")
+        << QSize(56, 10) << 1;
+    QTest::newRow("wcięcie pierwszej linii")
+        << QStringLiteral("<p style=\"text-indent:150px\">Podpis <img src=\"%1\" width=\"560\" height=\"100\"></p>")
+        << QSize(56, 10) << 1;
+    QTest::newRow("bez wcięcia mieści się")
+        << QStringLiteral("<p>Podpis <img src=\"%1\" width=\"560\" height=\"100\"></p>") << QSize(56, 10) << 0;
+    QTest::newRow("lista")
+        << QStringLiteral("<ul><li>Pierwszy</li><li>Podpis <img src=\"%1\" width=\"600\" height=\"100\"></li></ul>")
+        << QSize(60, 10) << 1;
+    QTest::newRow("duże litery podpisu")
+        << QStringLiteral("<p><span style=\"font-size:40pt\">Wielki podpis</span><img src=\"%1\" width=\"400\" "
+                          "height=\"100\"></p>")
+        << QSize(40, 10) << 1;
+    QTest::newRow("komórka tabeli")
+        << QStringLiteral("<p>Przed</p><table border=\"1\" width=\"100%\"><tr><td width=\"40%\">Podpis <img src=\"%1\" width=\"300\" "
+                          "height=\"100\"></td><td>") + tekst + QStringLiteral("</td></tr></table><p>Po</p>")
+        << QSize(30, 10) << 1;
+    QTest::newRow("tabela w tabeli")
+        << QStringLiteral("<table border=\"1\"><tr><td>") + tekst
+            + QStringLiteral("</td><td><table border=\"1\" width=\"100%\"><tr><td width=\"40%\">Podpis <img src=\"%1\" width=\"250\" height=\"50\">"
+                             "</td><td>") + tekst + QStringLiteral("</td></tr></table></td></tr></table>")
+        << QSize(25, 5) << 1;
+    QTest::newRow("po złamaniu linii")
+        << QStringLiteral("<p>Podpis<br><img src=\"%1\" width=\"600\" height=\"100\"></p>") << QSize(60, 10) << 0;
+    QTest::newRow("obok pływającego z akapitu przed")
+        << QStringLiteral("<p><img src=\"%1\" width=\"200\" height=\"300\" align=\"left\">Krótki</p><p>Podpis "
+                          "<img src=\"%1\" width=\"560\" height=\"50\"></p>")
+        << QSize(20, 30) << 1;
+}
+
+void TestRdzenRaportu::lamaniaPrzedObrazami()
+{
+    // Set up for the pages, the document gets a line break before each
+    // picture that goes to a line of its own after text when the whole
+    // document is laid out, and before no other.
+    QFETCH(QString, html);
+    QFETCH(QSize, obraz);
+    QFETCH(int, lamania);
+    Straznik straznik(QTest::currentDataTag(), 60);
+    QTextDocument dokument;
+    DokumentZObrazem(dokument, html, obraz);
+    QTextDocument calosc;
+    DokumentZObrazem(calosc, html, obraz);
+    const std::unique_ptr<QTextDocument> przed(dokument.clone());
+    const QList<int> oczekiwane = ObrazyOdNowejLinii(calosc);
+    QCOMPARE(oczekiwane.size(), lamania);
+    UlozNaStronach(dokument, A4(), BX_Marginesy().WJednostkach());
+    QCOMPARE(ZLamaniem(*przed, dokument), oczekiwane);
+    // With the breaks, no picture after text begins a line any more.
+    QCOMPARE(ObrazyOdNowejLinii(dokument), QList<int>());
+}
+
+void TestRdzenRaportu::lamaniaBezUkladuCalosci()
+{
+    // A long document with a captioned picture near its start: setting it
+    // up for the pages places the break without laying the document out
+    // (its last paragraph has no lines yet); that follows, once, when the
+    // pages are counted.
+    QTextDocument dokument;
+    DokumentZObrazem(dokument,
+                     QStringLiteral("<p>Zdjecie rodzinne: <img src=\"%1\" width=\"600\" height=\"800\"></p>")
+                         + QStringLiteral("<p>Dalsze dzieje rodziny, pokolenie po pokoleniu.</p>").repeated(2000),
+                     QSize(60, 80));
+    UlozNaStronach(dokument, A4(), BX_Marginesy().WJednostkach());
+    const QList<DokumentRVF::MiejsceObrazu> obrazy = DokumentRVF::Obrazy(dokument);
+    QCOMPARE(obrazy.size(), 1);
+    QCOMPARE(dokument.characterAt(obrazy.constFirst().Pozycja - 1), QChar(QChar::LineSeparator));
+    QCOMPARE(dokument.lastBlock().layout()->lineCount(), 0);
+    QVERIFY(TStronyRaportu(dokument, A4(), BX_Marginesy().WJednostkach()).LiczbaStron() > 40);
+    QCOMPARE(dokument.lastBlock().layout()->lineCount(), 1);
 }
 
 QTEST_MAIN(TestRdzenRaportu)

@@ -15,10 +15,14 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 QPaintDevice *UrzadzenieRaportu()
 {
@@ -147,31 +151,167 @@ void UstalWymiaryObrazow(QTextDocument &dokument, const QSizeF &pole)
         DokumentRVF::UstawObraz(&dokument, zmiana.Pozycja, zmiana.Format);
 }
 
+// Whether the picture at `pozycja` of the laid out document begins a line
+// of its paragraph other than the first.
+bool ZaczynaLinie(const QTextDocument &uklad, int pozycja)
+{
+    const QTextBlock blok = uklad.findBlock(pozycja);
+    const int wBloku = pozycja - blok.position();
+    const QTextLine linia = blok.layout() ? blok.layout()->lineForTextPosition(wBloku) : QTextLine();
+    return linia.isValid() && linia.lineNumber() > 0 && linia.textStart() == wBloku;
+}
+
+// Whether a frame of the document (a picture or a table) floats: the lines
+// beside it then depend on where it falls on its page.
+bool ZPlywajacymi(const QTextDocument &dokument)
+{
+    QList<const QTextFrame *> ramki{dokument.rootFrame()};
+    for (qsizetype i = 0; i < ramki.size(); ++i)
+        for (const QTextFrame *dziecko : ramki.at(i)->childFrames()) {
+            if (dziecko->frameFormat().position() != QTextFrameFormat::InFlow)
+                return true;
+            ramki.append(dziecko);
+        }
+    return false;
+}
+
+// A part of the document laid out alone: the paragraph of the document's
+// own flow that holds `pozycja`, or the whole table of that flow that holds
+// it (its columns take their widths from all its cells), copied into a
+// document of the same print area, fonts and pictures (the copy shares the
+// pictures' data: the layout reads every picture, one with both sides given
+// too). With nothing floating, its lines break as in the whole document.
+class TCzescDokumentu
+{
+public:
+    TCzescDokumentu(QTextDocument &dokument, int pozycja, const QSizeF &pole, QHash<QString, QVariant> &zasoby)
+    {
+        FKopia.setPageSize(QSizeF(0, 0));
+        FKopia.documentLayout()->setPaintDevice(dokument.documentLayout()->paintDevice());
+        FKopia.setDefaultFont(dokument.defaultFont());
+        FKopia.setDefaultTextOption(dokument.defaultTextOption());
+        FKopia.setIndentWidth(dokument.indentWidth());
+        FKopia.setUseDesignMetrics(dokument.useDesignMetrics());
+        FKopia.setBaseUrl(dokument.baseUrl());
+        FKopia.rootFrame()->setFrameFormat(dokument.rootFrame()->frameFormat());
+
+        const QTextFrame *korzen = dokument.rootFrame();
+        const QTextFrame *ramka = dokument.frameAt(pozycja);
+        while (ramka && ramka != korzen && ramka->parentFrame() != korzen)
+            ramka = ramka->parentFrame();
+        if (!ramka)
+            return;
+        const QTextBlock blok = dokument.findBlock(pozycja);
+        FOd = ramka == korzen ? blok.position() : ramka->firstPosition() - 1;
+        FDo = ramka == korzen ? blok.position() + blok.length() - 1 : ramka->lastPosition() + 1;
+        QTextCursor wybor(&dokument);
+        wybor.setPosition(FOd);
+        wybor.setPosition(FDo, QTextCursor::KeepAnchor);
+        // A paragraph comes with its format and list as the last paragraph
+        // of the copy; a table as its first frame.
+        QTextCursor(&FKopia).insertFragment(QTextDocumentFragment(wybor));
+        if (ramka == korzen) {
+            FPrzesuniecie = FKopia.lastBlock().position() - FOd;
+        } else {
+            const QList<QTextFrame *> tabele = FKopia.rootFrame()->childFrames();
+            if (tabele.isEmpty())
+                return;
+            FPrzesuniecie = tabele.constFirst()->firstPosition() - 1 - FOd;
+        }
+        // A picture held as bytes is decoded once, here: the layout would
+        // decode it again each time it measures it.
+        for (const DokumentRVF::MiejsceObrazu &obraz : DokumentRVF::Obrazy(FKopia)) {
+            const QUrl nazwa(obraz.Format.name());
+            auto it = zasoby.constFind(obraz.Format.name());
+            if (it == zasoby.cend())
+                it = zasoby.insert(obraz.Format.name(), dokument.resource(QTextDocument::ImageResource, nazwa));
+            if (it->userType() == QMetaType::QByteArray)
+                FKopia.addResource(QTextDocument::ImageResource, nazwa, QImage::fromData(it->toByteArray()));
+            else if (it->isValid())
+                FKopia.addResource(QTextDocument::ImageResource, nazwa, *it);
+        }
+        FKopia.setPageSize(pole);
+        FKopia.pageCount();  // lays it out
+        FGotowa = true;
+    }
+
+    // Up to where (the position after) the part reaches in the document.
+    int Do() const { return FDo; }
+
+    // Whether the picture `obraz` of the part begins a line of its paragraph
+    // other than the first; nothing when the copy does not hold it as the
+    // document does.
+    std::optional<bool> OdNowejLinii(const DokumentRVF::MiejsceObrazu &obraz)
+    {
+        const int wKopii = obraz.Pozycja + FPrzesuniecie;
+        if (!FGotowa || obraz.Pozycja < FOd || obraz.Pozycja >= FDo
+            || FKopia.characterAt(wKopii) != QChar::ObjectReplacementCharacter)
+            return std::nullopt;
+        QTextCursor kursor(&FKopia);
+        kursor.setPosition(wKopii + 1);
+        // Less the object of a picture's frame, which the copy leaves out (it
+        // matters only to a floating picture).
+        QTextCharFormat wKopiiFormat = kursor.charFormat();
+        QTextImageFormat format = obraz.Format;
+        wKopiiFormat.clearProperty(QTextFormat::ObjectIndex);
+        format.clearProperty(QTextFormat::ObjectIndex);
+        if (wKopiiFormat != format)
+            return std::nullopt;
+        return ZaczynaLinie(FKopia, wKopii);
+    }
+
+private:
+    QTextDocument FKopia;
+    int FOd = 0;
+    int FDo = 0;
+    int FPrzesuniecie = 0;
+    bool FGotowa = false;
+};
+
 // The layout gives the line before a picture that does not fit after the
 // text before it the height of that picture, with its text in the middle
 // of an empty band, and that band alone on a page when the picture goes on
 // to the next. Such a picture gets a line break before it, as a word
 // processor breaks there, so that the line before keeps the height of its
-// text. Which pictures is known from the layout: it is made here when any
-// picture follows something on its paragraph, and laid out again where the
-// breaks went in (one edit block).
-void LamaniaPrzedObrazami(QTextDocument &dokument)
+// text. Which pictures is known from each paragraph that has a picture
+// after something, laid out on its own (in a table, with its whole table),
+// so the document itself, whose page size is still null, is not laid out
+// here. Where a frame floats, the lines beside it depend on the page: then
+// the document is laid out on pages of `pole` to know them, and again from
+// the first break on.
+void LamaniaPrzedObrazami(QTextDocument &dokument, const QSizeF &pole)
 {
-    QList<int> poTekscie;
+    QList<DokumentRVF::MiejsceObrazu> poTekscie;
     for (const DokumentRVF::MiejsceObrazu &miejsce : DokumentRVF::Obrazy(dokument))
         if (miejsce.Pozycja > dokument.findBlock(miejsce.Pozycja).position()
             && dokument.characterAt(miejsce.Pozycja - 1) != QChar::LineSeparator)
-            poTekscie.append(miejsce.Pozycja);
+            poTekscie.append(miejsce);
     if (poTekscie.isEmpty())
         return;
-    dokument.pageCount();  // finishes the layout
     QList<int> lamania;
-    for (const int pozycja : std::as_const(poTekscie)) {
-        const QTextBlock blok = dokument.findBlock(pozycja);
-        const int wBloku = pozycja - blok.position();
-        const QTextLine linia = blok.layout() ? blok.layout()->lineForTextPosition(wBloku) : QTextLine();
-        if (linia.isValid() && linia.lineNumber() > 0 && linia.textStart() == wBloku)
-            lamania.append(pozycja);
+    bool znane = !ZPlywajacymi(dokument);
+    if (znane) {
+        QHash<QString, QVariant> zasoby;  // each picture's data looked up once
+        std::unique_ptr<TCzescDokumentu> czesc;
+        for (const DokumentRVF::MiejsceObrazu &obraz : std::as_const(poTekscie)) {
+            if (!czesc || obraz.Pozycja >= czesc->Do())
+                czesc = std::make_unique<TCzescDokumentu>(dokument, obraz.Pozycja, pole, zasoby);
+            const std::optional<bool> zaczyna = czesc->OdNowejLinii(obraz);
+            if (!zaczyna) {
+                znane = false;
+                break;
+            }
+            if (*zaczyna)
+                lamania.append(obraz.Pozycja);
+        }
+    }
+    if (!znane) {
+        lamania.clear();
+        dokument.setPageSize(pole);
+        dokument.pageCount();  // finishes the layout
+        for (const DokumentRVF::MiejsceObrazu &obraz : std::as_const(poTekscie))
+            if (ZaczynaLinie(dokument, obraz.Pozycja))
+                lamania.append(obraz.Pozycja);
     }
     if (lamania.isEmpty())
         return;
@@ -196,8 +336,8 @@ void UlozNaStronach(QTextDocument &dokument, const QSize &strona, const QMargins
         return;
     // A layout does nothing while the page size is null; with any other it
     // lays the whole document out again at every change. So the device, the
-    // pictures and the margin are set with none, and the document is laid
-    // out once, on the pages, when first asked for.
+    // pictures, the margin and the breaks before pictures are set with none,
+    // and the document is laid out once, on the pages, when first asked for.
     dokument.setPageSize(QSizeF(0, 0));
     dokument.documentLayout()->setPaintDevice(UrzadzenieRaportu());
     // Text that sets no strategy of its own takes the document's.
@@ -206,8 +346,9 @@ void UlozNaStronach(QTextDocument &dokument, const QSize &strona, const QMargins
     dokument.setDefaultFont(domyslna);
     UstalWymiaryObrazow(dokument, pole);
     dokument.setDocumentMargin(0);
-    dokument.setPageSize(pole);
-    LamaniaPrzedObrazami(dokument);
+    LamaniaPrzedObrazami(dokument, pole);
+    if (dokument.pageSize() != pole)
+        dokument.setPageSize(pole);
 }
 
 TStronyRaportu::TStronyRaportu(const QTextDocument &dokument, const QSize &strona, const QMargins &marginesy)

@@ -78,8 +78,11 @@ private:
 // display sides, at most the print area's width and height (in proportion),
 // its text takes no ligatures (BezLigatur, through its default font),
 // a picture that goes to a line of its own after text gets a line break
-// before it, and the layout itself follows, once, when first asked for (a
-// document already set up so is left as it is).
+// before it (which does is known from its paragraph, or its table, laid
+// out on its own), and the layout itself follows, once, when first asked
+// for (a document already set up so is left as it is). Only a document in
+// which a picture or table floats is laid out here to place the breaks,
+// and again from the first of them.
 void UlozNaStronach(QTextDocument &dokument, const QSize &strona, const QMargins &marginesy);
 
 // The decoration of one page, drawn after its text: the painter in report
