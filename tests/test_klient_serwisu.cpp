@@ -80,6 +80,7 @@ private Q_SLOTS:
     void przekierowanieNaInnySerwer();
     void powodPrzekierowania_data();
     void powodPrzekierowania();
+    void zerwaniePoPrzekierowaniu();
     void przerwanieWysylki();
     void zniszczenieWTrakcie();
     void odpowiedziBezKonca_data();
@@ -612,6 +613,19 @@ void TestKlientSerwisu::powodPrzekierowania()
         QCOMPARE(w.Komunikaty, QStringList({kBlad, kBlad}));
         QCOMPARE(FSerwis->Zadania().size(), 2);
     }
+    QCOMPARE(FKlient->Trwajace(), 0);
+}
+
+void TestKlientSerwisu::zerwaniePoPrzekierowaniu()
+{
+    // The question is redirected on the service's own server, where the
+    // connection then closes without an answer: that is what the user is
+    // told, not a circle of redirects nor the redirect's status.
+    FSerwis->Przekieruj("katalog=Sprawdz", "/pliki.php?katalog=dalej", 301, -1);
+    FSerwis->Zerwij("katalog=dalej", -1);
+    const BX_WynikZadania w = Czekaj(FKlient->SprawdzPlik(QStringLiteral("min_A.jpg")));
+    QVERIFY(!w.Wynik);
+    QCOMPARE(w.Blad, QStringLiteral("Serwer zerwał połączenie."));
     QCOMPARE(FKlient->Trwajace(), 0);
 }
 

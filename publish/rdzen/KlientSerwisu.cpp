@@ -458,10 +458,13 @@ void TKlientSerwisu::Proba(TZadanieSerwisu *zadanie)
         const QNetworkReply::NetworkError bladSieci = odpowiedz->error();
         const bool bezOdpowiedzi = kod < 200 || (kod >= 300 && kod < 400);
         // Followed redirects that led to no answer: the network layer ends
-        // such a loop with no error at all, or with the redirect's status.
+        // such a loop with no error at all, or with the redirect's status;
+        // where the request then failed (the connection refused or closed),
+        // that failure is the reason.
         if (blad.isEmpty()
             && (bladSieci == QNetworkReply::TooManyRedirectsError || (*przekierowania > 0 && bezOdpowiedzi)))
-            blad = PrzekierowanieBezKonca();
+            blad = bladSieci == QNetworkReply::NoError ? PrzekierowanieBezKonca()
+                                                       : OpisBledu(bladSieci, odpowiedz->errorString());
         // A redirected upload: an answer with a redirect status, or the
         // network layer's refusal to send the body a second time.
         if (blad.isEmpty() && wysylka
