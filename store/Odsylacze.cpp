@@ -64,7 +64,7 @@ QString CelOdsylacza(const QString &url)
 
 // --- A link's file of this computer and its name in the site ---
 
-PlikOdsylacza RozpoznajPlikOdsylacza(const QString &adres)
+PlikOdsylacza RozpoznajPlikOdsylacza(const QString &adres, const QString &serwer)
 {
     PlikOdsylacza wynik;
     if (RozpoznajOdsylacz(adres).Rodzaj != RodzajOdsylacza::PlikLokalny)
@@ -78,6 +78,10 @@ PlikOdsylacza RozpoznajPlikOdsylacza(const QString &adres)
         if (wynik.Sciezka.isEmpty())  // gone in the meantime
             wynik.Powod = QStringLiteral("brak pliku");
     }
+    if (wynik.Powod.isEmpty())
+        wynik.Powod = PowodOdmowyNazwySerwerowej(serwer);
+    if (!wynik.Powod.isEmpty())
+        wynik.Sciezka.clear();
     return wynik;
 }
 

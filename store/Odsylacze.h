@@ -49,25 +49,26 @@ QString CelOdsylacza(const QString &url);
 
 // --- A link's file of this computer and its name in the site ---
 
-// Which file of this computer a link's address takes out of it: the one
-// rule by which the site build copies a link's file into the site, the
-// publishing run sends it to the hosting service and the size report counts
-// it as published.
+// Which file of this computer a link takes out of it, under its name in the
+// site: the one rule by which the site build copies a link's file into the
+// site, the publishing run sends it to the hosting service and the size
+// report counts it as published.
 struct PlikOdsylacza
 {
     // The file that goes, its symbolic links resolved; empty when none does.
     QString Sciezka;
-    // Why the address's file does not go; empty when it goes, and when the
-    // address names no file of this computer (no address, a web address,
-    // any other scheme).
+    // Why the address's file does not go (the file's reason first, then the
+    // name's); empty when it goes, and when the address names no file of
+    // this computer (no address, a web address, any other scheme).
     QString Powod;
 };
 // Only a full path names a file of this computer (a relative one would
 // depend on the folder the program happens to run in; a drive "C:\..." is
 // no path here). The file must exist and be a regular file, also when
 // reached through symbolic links, outside the system's own trees /proc,
-// /sys and /dev (PowodOdmowyPliku, store/Funkcjegeo.h).
-PlikOdsylacza RozpoznajPlikOdsylacza(const QString &adres);
+// /sys and /dev (PowodOdmowyPliku, store/Funkcjegeo.h); `serwer`, the
+// link's SerwerPlik, must name it as PowodOdmowyNazwySerwerowej allows.
+PlikOdsylacza RozpoznajPlikOdsylacza(const QString &adres, const QString &serwer);
 
 // Why `nazwa`, a link's SerwerPlik, may not name its file in the site and on
 // the hosting service, or empty when it may. It must be a bare file name

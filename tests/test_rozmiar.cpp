@@ -184,6 +184,9 @@ void TestRozmiar::Fikstura()
 
     QVERIFY(ZapiszPlik(FZewnetrzny + "plik.pdf", Bajty(50000)));
     QVERIFY(ZapiszPlik(FZewnetrzny + "drugi.bin", Bajty(6000)));
+    // A published link whose name in the site is refused: its file goes
+    // nowhere, so it is counted nowhere.
+    QVERIFY(ZapiszPlik(FZewnetrzny + "trzeci.txt", Bajty(7000)));
     const QByteArray zewn = FZewnetrzny.toUtf8();
     QVERIFY(ZapiszPlik(FDane + "odsylacze.xml",
                        "<Odsylacze><Items>"
@@ -197,6 +200,8 @@ void TestRozmiar::Fikstura()
                            + "\" Tresc=\"\" SerwerPlik=\"\"/>"
                        "<Item LP=\"5\" Nazwa=\"Wzgledny\" Grupa=\"\" Publikacja=\"Tak\" URL=\"plik.pdf\" "
                        "Tresc=\"\" SerwerPlik=\"\"/>"
+                       "<Item LP=\"6\" Nazwa=\"Zla nazwa\" Grupa=\"\" Publikacja=\"Tak\" URL=\"" + zewn
+                           + "trzeci.txt\" Tresc=\"\" SerwerPlik=\"a:b.txt\"/>"
                        "</Items></Odsylacze>"));
     plik("kontakt.rvf", 700);
 }

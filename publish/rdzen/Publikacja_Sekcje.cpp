@@ -150,26 +150,23 @@ TKrok TPublikacja::PublikujOdsylacze()
         // an address (as on the site's links page) and is told with why: the
         // list never carries a path of this computer to the service.
         const QString adres = FLista.Tekst(w, KolURL);
-        if (wysylane.at(w) && RodzajAdresu(adres) == RodzajOdsylacza::PlikLokalny) {
-            const PlikOdsylacza plik = RozpoznajPlikOdsylacza(adres);
-            const QString nazwa = FLista.Tekst(w, KolSerwerPlik);
-            const QString odmowa = plik.Powod.isEmpty() ? PowodOdmowyNazwySerwerowej(nazwa) : plik.Powod;
-            if (odmowa.isEmpty()) {
-                bool jest = false;
-                dalej = co_await Sprawdz(nazwa, &jest);
+        const QString nazwa = FLista.Tekst(w, KolSerwerPlik);
+        const PlikOdsylacza plik = wysylane.at(w) ? RozpoznajPlikOdsylacza(adres, nazwa) : PlikOdsylacza();
+        if (!plik.Sciezka.isEmpty()) {
+            bool jest = false;
+            dalej = co_await Sprawdz(nazwa, &jest);
+            if (!dalej)
+                co_return false;
+            if (!jest) {
+                dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeJako(nazwa), plik.Sciezka);
                 if (!dalej)
                     co_return false;
-                if (!jest) {
-                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeJako(nazwa), plik.Sciezka);
-                    if (!dalej)
-                        co_return false;
-                }
-                FWynik.WyslanePliki.append(nazwa);
-                FLista.UstawTekst(w, KolURL, nazwa);
-            } else {
-                Nieprzeslany(adres, odmowa);
-                FLista.UstawTekst(w, KolURL, QString());
             }
+            FWynik.WyslanePliki.append(nazwa);
+            FLista.UstawTekst(w, KolURL, nazwa);
+        } else if (!plik.Powod.isEmpty()) {
+            Nieprzeslany(adres, plik.Powod);
+            FLista.UstawTekst(w, KolURL, QString());
         }
         if (Zatrzymany())
             co_return false;

@@ -148,7 +148,8 @@ BX_RozmiarKatalogu ObliczRozmiarKatalogu(const BX_PomiarKatalogu &pomiar)
     });
     zWpisami(wynik.Dzialy[6], SekcjaOdsylacze(), [&](int w) {
         // The file the site build would copy and the publishing run send.
-        const PlikOdsylacza plik = RozpoznajPlikOdsylacza(lista.Tekst(w, KolumnyOdsylaczy::KolURL));
+        const PlikOdsylacza plik = RozpoznajPlikOdsylacza(lista.Tekst(w, KolumnyOdsylaczy::KolURL),
+                                                          lista.Tekst(w, KolumnyOdsylaczy::KolSerwerPlik));
         return plik.Sciezka.isEmpty() ? 0.0 : RozmiarPlikuKB(plik.Sciezka);
     });
     tylkoLista(wynik.Dzialy[7], QStringLiteral("kontakt.rvf"));

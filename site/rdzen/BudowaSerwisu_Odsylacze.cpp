@@ -54,13 +54,10 @@ QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz)
     case RodzajOdsylacza::PlikLokalny:
         break;
     }
-    const PlikOdsylacza plik = RozpoznajPlikOdsylacza(adres);
+    const QString serwer = lista.Tekst(wiersz, KolSerwerPlik);
+    const PlikOdsylacza plik = RozpoznajPlikOdsylacza(adres, serwer);
     if (!plik.Powod.isEmpty())
         return bezOdnosnika(plik.Powod);
-    const QString serwer = lista.Tekst(wiersz, KolSerwerPlik);
-    const QString odmowaNazwy = PowodOdmowyNazwySerwerowej(serwer);
-    if (!odmowaNazwy.isEmpty())
-        return bezOdnosnika(odmowaNazwy);
     // The copy replaces an earlier one only when whole; a failure is noted
     // with its reason and the build goes on.
     const QString cel = budowa.KatalogSerwisu + QStringLiteral("odsylacze/") + serwer;
