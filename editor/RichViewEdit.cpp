@@ -394,13 +394,15 @@ bool TRichViewEdit::WstawHTML(const QString &html, bool *tabeleSplaszczone)
         for (auto it = blok.begin(); !it.atEnd(); ++it) {
             const QTextFragment kawalek = it.fragment();
             const QTextCharFormat format = kawalek.charFormat();
-            if (!format.isAnchor() || format.anchorHref().isEmpty()
-                || CelOdsylacza(format.anchorHref()) == format.anchorHref())
+            if (!format.isAnchor() || format.anchorHref().isEmpty())
+                continue;
+            const QString cel = CelOdsylacza(format.anchorHref());
+            if (cel == format.anchorHref())
                 continue;
             QTextCursor zakres(&wstawka);
             zakres.setPosition(kawalek.position());
             zakres.setPosition(kawalek.position() + kawalek.length(), QTextCursor::KeepAnchor);
-            cele.append({zakres, CelOdsylacza(format.anchorHref())});
+            cele.append({zakres, cel});
         }
     }
     for (auto &[zakres, cel] : cele) {

@@ -131,12 +131,8 @@ TFormListy::~TFormListy() = default;
 void TFormListy::UstawPartnerow(TFormXML &modul, TFormEdycjaWpisu *dialog)
 {
     FModul = &modul;
-    FDialog = dialog;
-}
-
-TFormEdycjaWpisu *TFormListy::Dialog() const
-{
-    return FDialog && &FDialog->Sekcja() == FUklad.Sekcja ? FDialog : nullptr;
+    // Only a dialog of this window's section edits its entries.
+    FDialog = dialog && &dialog->Sekcja() == FUklad.Sekcja ? dialog : nullptr;
 }
 
 WynikListy TFormListy::BezModulu(StanListy stan) const
@@ -213,23 +209,24 @@ void TFormListy::FormActivate()
     // no regular file (a named pipe, a device) replaced or kept, so nothing
     // added now can be saved until it gives way to a plain file.
     // A window shown before it got its data module says so.
-    const QFileInfo plik(PlikListy);
-    if (!wynik && !FModul)
+    if (!wynik && !FModul) {
         PokazKomunikat(wynik.Komunikat());
-    else if (wynik.Stan == StanListy::Nieczytelny && !PowodDowiazaniaPliku(PlikListy).isEmpty())
-        PokazKomunikat(wynik.Komunikat()
-                       + QStringLiteral("\n\nLista jest pusta. Wpisów dodanych teraz nie można zapisać, dopóki "
-                                        "w miejscu pliku listy jest dowiązanie."));
-    else if (wynik.Stan == StanListy::Nieczytelny && plik.exists() && !plik.isFile())
-        PokazKomunikat(wynik.Komunikat()
-                       + QStringLiteral("\n\nLista jest pusta. Wpisów dodanych teraz nie można zapisać, dopóki "
-                                        "w miejscu pliku listy nie ma zwykłego pliku."));
-    else if (wynik.Stan == StanListy::Nieczytelny)
-        PokazKomunikat(wynik.Komunikat()
-                       + QStringLiteral("\n\nLista jest pusta. Wpisy dodane teraz zostaną zapisane przy zamknięciu "
-                                        "okna, a uszkodzony plik zostanie zachowany obok pod nową nazwą."));
-    else if (!wynik.Komunikat().isEmpty())
+    } else if (wynik.Stan == StanListy::Nieczytelny) {
+        const QString poczatek = QStringLiteral("\n\nLista jest pusta. ");
+        QString dalej;
+        if (!PowodDowiazaniaPliku(PlikListy).isEmpty())
+            dalej = QStringLiteral("Wpisów dodanych teraz nie można zapisać, dopóki w miejscu pliku listy jest "
+                                   "dowiązanie.");
+        else if (const QFileInfo plik(PlikListy); plik.exists() && !plik.isFile())
+            dalej = QStringLiteral("Wpisów dodanych teraz nie można zapisać, dopóki w miejscu pliku listy nie ma "
+                                   "zwykłego pliku.");
+        else
+            dalej = QStringLiteral("Wpisy dodane teraz zostaną zapisane przy zamknięciu okna, a uszkodzony plik "
+                                   "zostanie zachowany obok pod nową nazwą.");
+        PokazKomunikat(wynik.Komunikat() + poczatek + dalej);
+    } else if (!wynik.Komunikat().isEmpty()) {
         PokazKomunikat(wynik.Komunikat());
+    }
     TabelaWpisow->setFocus();
     OdswiezMenu();
 }
@@ -360,7 +357,7 @@ bool TFormListy::PrzyjmijWpis(const TFormEdycjaWpisu &dialog, QStringList &tekst
 
 bool TFormListy::EdytujWpis(int wiersz, QStringList &teksty)
 {
-    TFormEdycjaWpisu *dialog = Dialog();
+    TFormEdycjaWpisu *dialog = FDialog;
     if (!dialog) {
         PokazKomunikat(
             QStringLiteral("Nie można edytować wpisu: okno listy nie zostało połączone z oknem edycji wpisu."));

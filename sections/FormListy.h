@@ -153,8 +153,6 @@ private:
     bool ObsluzKlawisz(QKeyEvent *event);
     void PopupMenu1Popup(const QPoint &miejsce);
     void PrzesunZaznaczony(int oIle);
-    // The entry dialog, or null when the window has none of its section.
-    TFormEdycjaWpisu *Dialog() const;
     // Shows the entry dialog for row `wiersz` (-1: a new entry) with `teksty`,
     // one text per column; true when `teksty` now holds the row to keep.
     bool EdytujWpis(int wiersz, QStringList &teksty);

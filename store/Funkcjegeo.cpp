@@ -310,6 +310,10 @@ bool JestNazwaTymczasowa(const QString &nazwa)
     return nazwa.size() == koniec || (nazwa.at(koniec) == QLatin1Char('.') && nazwa.size() > koniec + 1);
 }
 
+namespace {
+
+// Whether `kandydat` names a temporary file the program makes for a file
+// named `nazwa` (UsunStarePlikiTymczasowePliku).
 bool JestNazwaTymczasowaPliku(const QString &kandydat, const QString &nazwa)
 {
     // The mark, the six characters and the ".", then the file's own name.
@@ -321,6 +325,8 @@ bool JestNazwaTymczasowaPliku(const QString &kandydat, const QString &nazwa)
         || (reszta.size() == 1 + kZnakiTymczasowego && reszta.front() == QLatin1Char('.')
             && LiteryLubCyfry(reszta.mid(1), true));
 }
+
+}  // namespace
 
 QStringList UsunStarePlikiTymczasowe(const QString &katalog, const QDateTime &przed)
 {

@@ -119,17 +119,15 @@ QStringList UsunStarePlikiTymczasowe(const QString &katalog, const QDateTime &pr
 // only when it is a folder and no link). Returns the paths removed.
 QStringList UsunStarePlikiDanych(const QString &katalogDanych, const QDateTime &przed);
 
-// True exactly for the names of the temporary files the program makes for
-// a file named `nazwa`: the mark, six small letters or digits, "." and
-// `nazwa` (NazwaTymczasowa's full form), and QSaveFile's own temporary
-// file of that name ("." and six letters or digits more).
-bool JestNazwaTymczasowaPliku(const QString &kandydat, const QString &nazwa);
 // Removes what killed saves of the one file `plik` left beside it (for a
 // file that lies among the user's own, such as the data file or the
 // settings file), last changed before `przed`: only the entries of its
-// folder, where a link at `plik` leads, that JestNazwaTymczasowaPliku
-// takes for its own. Every other file there stays, the temporary files of
-// other files among them. Returns the paths removed.
+// folder, where a link at `plik` leads, named as the temporary files the
+// program makes for that file: the mark, six small letters or digits, "."
+// and its name (NazwaTymczasowa's full form), and QSaveFile's own
+// temporary file of that name ("." and six letters or digits more). Every
+// other file there stays, the temporary files of other files among them.
+// Returns the paths removed.
 QStringList UsunStarePlikiTymczasowePliku(const QString &plik, const QDateTime &przed);
 
 // True when the path names something that may not be replaced by a write:

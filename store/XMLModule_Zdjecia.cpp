@@ -190,15 +190,14 @@ QImage Obroc(QImage obraz, QImageIOHandler::Transformations obrot)
     return obraz;
 }
 
-// The whole of the opened file from its start, its position put back where
-// the reader left it; false with the reason when it cannot be read.
+// The whole of the opened file from its start; false with the reason when
+// it cannot be read.
 bool CzytajCalosc(QIODevice &plik, QByteArray *bajty, QString *blad)
 {
-    const qint64 pozycja = plik.pos();
     if (plik.seek(0)) {
         *bajty = plik.readAll();
         const auto *zPliku = qobject_cast<const QFileDevice *>(&plik);
-        if ((!zPliku || zPliku->error() == QFileDevice::NoError) && plik.seek(pozycja))
+        if (!zPliku || zPliku->error() == QFileDevice::NoError)
             return true;
     }
     bajty->clear();

@@ -318,7 +318,7 @@ QNetworkReply *TKlientSerwisu::Wyslij(TZadanieSerwisu *zadanie, QString *blad)
     case Rodzaj::Wysylka: {
         const QFileInfo info(zadanie->FSciezka);
         auto plik = std::make_unique<QFile>();
-        if (!OtworzDoOdczytu(*plik, zadanie->FSciezka).isEmpty() || plik->isSequential()) {
+        if (!OtworzDoOdczytu(*plik, zadanie->FSciezka).isEmpty()) {
             *blad = QStringLiteral("Nie można odczytać pliku ") + zadanie->FSciezka + QLatin1Char('.');
             return nullptr;
         }
