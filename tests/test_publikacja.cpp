@@ -3,12 +3,14 @@
 // its switches, a whole run with its progress and its end, "Stop", a failed
 // section and the size limit.
 
+#include "app/StartUnit.h"
 #include "publish/KontoDane.h"
 #include "publish/PublikacjaDanych.h"
 #include "publish/RejestracjaWSerwisie.h"
 #include "settings/RozmiarObliczenia.h"
 #include "shared_ui/Daneogolne.h"
 #include "test_publikacja_fikstura.h"
+#include "wspolne/Menu.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Okna.h"
 #include "wspolne/Pliki.h"
@@ -23,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +78,7 @@ private Q_SLOTS:
     void nieprzeslanePliki();
     void bladPrzebiegu();
     void rozmiarPonad50MB();
+    void zakresRaportuRozmiaru();
     void adresBezSzyfrowania();
     void odpowiedzBezKonca();
     void utworzNowe();
@@ -549,6 +553,65 @@ void TestPublikacja::rozmiarPonad50MB()
     QVERIFY(FSerwis->Zadania().isEmpty());
     QVERIFY(!FOkno->PublikacjaTrwa());
     QCOMPARE(FKonce, 0);
+}
+
+void TestPublikacja::zakresRaportuRozmiaru()
+{
+    // Every run, however it ends, leaves its ranges to the size report, and
+    // the main menu's report counts under them: after a run that sent every
+    // biography, every biography is to be published there.
+    auto glowne = std::make_unique<TFormMainStart>(QStringList());
+    glowne->UstawPartnerow({.RozmiarKatalogu = FRozmiar.get()});
+    glowne->show();
+    QVERIFY(QTest::qWaitForWindowActive(glowne.get()));
+    KatalogDanych = fikstura_publikacji::Dane(Baza());
+    // The biographies' cells of the report the menu opens, after "Oblicz".
+    auto biogramyZMenu = [&] {
+        QStringList komorki;
+        NaOknie<TFormWielkoscKatalogu>([&](TFormWielkoscKatalogu *okno) {
+            QVERIFY(QTest::qWaitForWindowActive(okno));
+            KliknijKontrolke(okno->findChild<QPushButton *>(QStringLiteral("Button2")));
+            auto *tabela = okno->findChild<QTableWidget *>(QStringLiteral("ListView1"));
+            const int wiersz = int(NazwyDzialow().indexOf(QStringLiteral("Biogramy")));
+            komorki << tabela->item(wiersz, 1)->text() << tabela->item(wiersz, 2)->text();
+        });
+        if (!WybierzZMenu(glowne.get(), QStringLiteral("Plik1"), QStringLiteral("Rozmiarkatalogudanych1")))
+            qWarning("the menu entry is not there");
+        return komorki;
+    };
+    // "Anna" is not marked: under the marked entries alone the biographies
+    // to be published are fewer than all.
+    const BX_RozmiarKatalogu oznaczone = ObliczRozmiarKatalogu({KatalogDanych, BX_ZakresyDanych(), nullptr});
+    const BX_RozmiarDzialu &bio = oznaczone.Dzialy.at(NazwyDzialow().indexOf(QStringLiteral("Biogramy")));
+    QVERIFY(bio.DoPublikacjiKB < bio.WszystkoKB);
+    const QString wszystkie = TekstKB(bio.WszystkoKB, SeparatorTysiecy);
+    const QString tylkoOznaczone = TekstKB(bio.DoPublikacjiKB, SeparatorTysiecy);
+    QCOMPARE(biogramyZMenu(), QStringList({wszystkie, tylkoOznaczone}));
+
+    // A run that sends every biography.
+    Pokaz();
+    KlawiszWFokusie(Qt::Key_B, Qt::AltModifier);
+    KlawiszWFokusie(Qt::Key_Down);
+    QCOMPARE(FOkno->AdvComboBoxBiogramy->currentIndex(), 1);
+    WpiszKonto(QStringLiteral("kowalscy"), QStringLiteral("tajne1"));
+    Publikuj();
+    QCOMPARE(FWynik.Stan, StanPublikacji::Wyslano);
+    KliknijKontrolke(FOkno->Button1);
+    QCOMPARE(biogramyZMenu(), QStringList({wszystkie, wszystkie}));
+
+    // The next run, with the marked ones only, is refused for a wrong
+    // password; the report follows its ranges all the same.
+    Pokaz();
+    KlawiszWFokusie(Qt::Key_B, Qt::AltModifier);
+    KlawiszWFokusie(Qt::Key_Up);
+    QCOMPARE(FOkno->AdvComboBoxBiogramy->currentIndex(), 0);
+    WpiszKonto(QStringLiteral("kowalscy"), QStringLiteral("tajne"));
+    KliknijKontrolke(FOkno->ButtonPublikuj);
+    QCOMPARE(FKomunikaty->komunikaty.last(), QStringLiteral("Hasło powinno mieć więcej niż 6 znaków"));
+    QVERIFY(!FOkno->PublikacjaTrwa());
+    KliknijKontrolke(FOkno->Button1);
+    QCOMPARE(biogramyZMenu(), QStringList({wszystkie, tylkoOznaczone}));
+    glowne.reset();
 }
 
 void TestPublikacja::adresBezSzyfrowania()
