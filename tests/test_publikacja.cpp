@@ -429,21 +429,39 @@ void TestPublikacja::przerwanaPublikacja_data()
     QTest::addColumn<QString>("ostatnie");
     QTest::addColumn<QStringList>("komunikaty");
     QTest::addColumn<QStringList>("szczegoly");
+    QTest::addColumn<bool>("tls");  // the service over https
 
     // Each fault takes both attempts of one run only.
     QTest::newRow("lista aktualności: kod 500")
         << Przygotowanie([](TSerwisTestowy &s) { s.Odpowiedz("Glowny:aktualnosci.xml", 500, "", 2); }) << false
         << "Glowny:aktualnosci.xml" << QStringList({kBlad, kPrzerwana})
         << QStringList({"Plik: aktualnosci.xml\nPowód: Serwer odpowiedział kodem 500.",
-                        "Przed przerwaniem nie przesłano na serwer żadnego pliku."});
+                        "Przed przerwaniem nie przesłano na serwer żadnego pliku."})
+        << false;
     QTest::newRow("kanał RSS: zerwane połączenie")
         << Przygotowanie([](TSerwisTestowy &s) { s.Zerwij("Glowny:nowosci.xml", 2); }) << false
         << "Glowny:nowosci.xml" << QStringList({kBlad, kPrzerwana})
         << QStringList({"Plik: nowosci.xml\nPowód: Serwer zerwał połączenie.",
-                        "Przed przerwaniem przesłano na serwer 1 plik."});
+                        "Przed przerwaniem przesłano na serwer 1 plik."})
+        << false;
     QTest::newRow("Stop") << Przygotowanie([](TSerwisTestowy &s) { s.Wstrzymaj("Glowny:kalendarium.xml"); }) << true
                           << "Glowny:kalendarium.xml" << QStringList{kPrzerwana}
-                          << QStringList{"Przed przerwaniem przesłano na serwer 2 pliki."};
+                          << QStringList{"Przed przerwaniem przesłano na serwer 2 pliki."} << false;
+    // Over https the same faults are told the same way.
+    QTest::newRow("https, kanał RSS: zerwane połączenie")
+        << Przygotowanie([](TSerwisTestowy &s) { s.Zerwij("Glowny:nowosci.xml", 2); }) << false
+        << "Glowny:nowosci.xml" << QStringList({kBlad, kPrzerwana})
+        << QStringList({"Plik: nowosci.xml\nPowód: Serwer zerwał połączenie.",
+                        "Przed przerwaniem przesłano na serwer 1 plik."})
+        << true;
+    QTest::newRow("https, lista kalendarium: odpowiedź spoza HTTP")
+        << Przygotowanie([](TSerwisTestowy &s) {
+               s.OdpowiedzBezHttp("Glowny:kalendarium.xml", "220 FTP gotowy\r\n", 2);
+           })
+        << false << "Glowny:kalendarium.xml" << QStringList({kBlad, kPrzerwana})
+        << QStringList({"Plik: kalendarium.xml\nPowód: Serwer zerwał połączenie.",
+                        "Przed przerwaniem przesłano na serwer 2 pliki."})
+        << true;
 }
 
 void TestPublikacja::przerwanaPublikacja()
@@ -453,6 +471,16 @@ void TestPublikacja::przerwanaPublikacja()
     QFETCH(QString, ostatnie);
     QFETCH(QStringList, komunikaty);
     QFETCH(QStringList, szczegoly);
+    QFETCH(bool, tls);
+    const TZaufanieTestowe zaufanie;
+    if (tls) {
+        FOkno.reset();
+        FSerwis = std::make_unique<TSerwisTestowy>(TSerwisTestowy::Szyfrowanie::Tls);
+        QVERIFY(FSerwis->Dziala());
+        FSerwis->UstawKonto("kowalscy", "tajne1");
+        FUstawienia.AdresSerwisu = FSerwis->Adres();
+        NoweOkno(FUstawienia, FRozmiar.get());
+    }
     usterka(*FSerwis);
     Pokaz();
     WpiszKonto(QStringLiteral("kowalscy"), QStringLiteral("tajne1"));
