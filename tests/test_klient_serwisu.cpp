@@ -104,6 +104,8 @@ private Q_SLOTS:
 
 private:
     QString Plik(const QString &nazwa, const QByteArray &tresc);
+    // The stand-in and its client anew, over TLS.
+    void NaTls();
 
     SrodowiskoTestowe FSrodowisko;
     std::unique_ptr<TSerwisTestowy> FSerwis;
@@ -121,6 +123,15 @@ void TestKlientSerwisu::cleanup()
 {
     FKlient.reset();
     FSerwis.reset();
+}
+
+void TestKlientSerwisu::NaTls()
+{
+    FKlient.reset();
+    FSerwis = std::make_unique<TSerwisTestowy>(TSerwisTestowy::Szyfrowanie::Tls);
+    if (!FSerwis->Dziala())
+        qFatal("the TLS stand-in does not listen");
+    FKlient = KlientSerwisuTestowego(*FSerwis, 1000);
 }
 
 QString TestKlientSerwisu::Plik(const QString &nazwa, const QByteArray &tresc)
@@ -661,12 +672,8 @@ void TestKlientSerwisu::zerwanePolaczenie()
     QFETCH(bool, wTrakcie);
     QFETCH(QString, powod);
     const TZaufanieTestowe zaufanie;
-    if (tls) {
-        FKlient.reset();
-        FSerwis = std::make_unique<TSerwisTestowy>(TSerwisTestowy::Szyfrowanie::Tls);
-        QVERIFY(FSerwis->Dziala());
-        FKlient = KlientSerwisuTestowego(*FSerwis, 1000);
-    }
+    if (tls)
+        NaTls();
     usterka(*FSerwis);
     const QByteArray tresc(wTrakcie ? 4 * 1024 * 1024 : 100, 'x');
     const BX_WynikZadania w =
@@ -687,10 +694,7 @@ void TestKlientSerwisu::certyfikatSerwisu()
 {
     // The client verifies the service's certificate: one that no authority
     // it knows has signed ends the request before anything is sent.
-    FKlient.reset();
-    FSerwis = std::make_unique<TSerwisTestowy>(TSerwisTestowy::Szyfrowanie::Tls);
-    QVERIFY(FSerwis->Dziala());
-    FKlient = KlientSerwisuTestowego(*FSerwis, 1000);
+    NaTls();
     const QString sciezka = Plik(QStringLiteral("kalendarium.xml"), "<Kalendarium/>");
     const BX_WynikZadania obcy = Czekaj(FKlient->WyslijPlik(FKlient->Adresy().Glowny(), sciezka));
     QVERIFY(!obcy.Wynik);

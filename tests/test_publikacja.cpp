@@ -616,12 +616,18 @@ void TestPublikacja::zakresRaportuRozmiaru()
     const QString tylkoOznaczone = TekstKB(bio.DoPublikacjiKB, SeparatorTysiecy);
     QCOMPARE(biogramyZMenu(), QStringList({wszystkie, tylkoOznaczone}));
 
+    // The publishing window shown, the biographies' range chosen by keyboard
+    // (the label's key, then the item above or below) and the account typed.
+    auto przygotujPublikacje = [&](Qt::Key klawisz, const QString &haslo) {
+        Pokaz();
+        KlawiszWFokusie(Qt::Key_B, Qt::AltModifier);
+        KlawiszWFokusie(klawisz);
+        WpiszKonto(QStringLiteral("kowalscy"), haslo);
+    };
+
     // A run that sends every biography.
-    Pokaz();
-    KlawiszWFokusie(Qt::Key_B, Qt::AltModifier);
-    KlawiszWFokusie(Qt::Key_Down);
-    QCOMPARE(FOkno->AdvComboBoxBiogramy->currentIndex(), 1);
-    WpiszKonto(QStringLiteral("kowalscy"), QStringLiteral("tajne1"));
+    przygotujPublikacje(Qt::Key_Down, QStringLiteral("tajne1"));
+    QCOMPARE(FOkno->AdvComboBoxBiogramy->currentIndex(), ZakresWszystkie);
     Publikuj();
     QCOMPARE(FWynik.Stan, StanPublikacji::Wyslano);
     KliknijKontrolke(FOkno->Button1);
@@ -629,11 +635,8 @@ void TestPublikacja::zakresRaportuRozmiaru()
 
     // The next run, with the marked ones only, is refused for a wrong
     // password; the report follows its ranges all the same.
-    Pokaz();
-    KlawiszWFokusie(Qt::Key_B, Qt::AltModifier);
-    KlawiszWFokusie(Qt::Key_Up);
-    QCOMPARE(FOkno->AdvComboBoxBiogramy->currentIndex(), 0);
-    WpiszKonto(QStringLiteral("kowalscy"), QStringLiteral("tajne"));
+    przygotujPublikacje(Qt::Key_Up, QStringLiteral("tajne"));
+    QCOMPARE(FOkno->AdvComboBoxBiogramy->currentIndex(), ZakresTylkoOznaczone);
     KliknijKontrolke(FOkno->ButtonPublikuj);
     QCOMPARE(FKomunikaty->komunikaty.last(), QStringLiteral("Hasło powinno mieć więcej niż 6 znaków"));
     QVERIFY(!FOkno->PublikacjaTrwa());
