@@ -301,6 +301,10 @@ void TFormPublikujDaneNaSerwerzeWWW::ButtonPublikujClick()
         return;
     }
 
+    // The size report counts under this run's ranges from now on, also when
+    // the main menu opens it.
+    if (FRozmiar)
+        FRozmiar->UstawZakres(ZakresPublikacji());
     // The whole data folder may not be larger than the service takes; the
     // size window, when there is one, shows the figures.
     const QString zaDuzy = TPublikacja::SprawdzRozmiar(OpcjePublikacji());

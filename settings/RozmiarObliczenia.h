@@ -11,8 +11,9 @@ class QTableWidget;
 class TFormXML;
 
 // The data-folder size report: kilobytes per section, all of them and those a
-// publishing run would send. The publishing window shows it under its ranges
-// (PokazRozmiar).
+// publishing run would send. Each publishing run hands it its ranges
+// (UstawZakres), under which it counts until the next run; the publishing
+// window shows it under them when the data are too large (PokazRozmiar).
 class TFormWielkoscKatalogu : public QDialog, public OknoRozmiaruKatalogu
 {
     Q_OBJECT
@@ -29,9 +30,10 @@ public:
     // false first puts the rows in place.
     void ObliczRozmiar(bool WierszeGotowe);
     void Button2Click();  // "Oblicz"
+    void UstawZakres(const BX_ZakresyDanych &zakres) override { Zakres = zakres; }
     void PokazRozmiar(const BX_ZakresyDanych &zakres) override;
 
-    BX_ZakresyDanych Zakres;          // scope of the next computation
+    BX_ZakresyDanych Zakres;          // scope of the next computation: the last run's ranges
     int RozmiarWszystkoMB = 0;        // whole megabytes of the "Wszystko" total
     int RozmiarDoPublikacjiMB = 0;    // the same for "Do publikacji"
     BX_RozmiarKatalogu Wynik;         // everything the last computation found

@@ -11,6 +11,10 @@ class OknoRozmiaruKatalogu
 public:
     virtual ~OknoRozmiaruKatalogu() = default;
 
+    // The ranges of the publishing run now starting: the report keeps them
+    // and counts under them until the next run, from the main menu too.
+    virtual void UstawZakres(const BX_ZakresyDanych &zakres) = 0;
+
     // Measures the data folder under `zakres` and shows the report until the
     // user closes it.
     virtual void PokazRozmiar(const BX_ZakresyDanych &zakres) = 0;

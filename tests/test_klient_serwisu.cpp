@@ -81,6 +81,9 @@ private Q_SLOTS:
     void powodPrzekierowania_data();
     void powodPrzekierowania();
     void zerwaniePoPrzekierowaniu();
+    void zerwanePolaczenie_data();
+    void zerwanePolaczenie();
+    void certyfikatSerwisu();
     void przerwanieWysylki();
     void zniszczenieWTrakcie();
     void odpowiedziBezKonca_data();
@@ -101,6 +104,8 @@ private Q_SLOTS:
 
 private:
     QString Plik(const QString &nazwa, const QByteArray &tresc);
+    // The stand-in and its client anew, over TLS.
+    void NaTls();
 
     SrodowiskoTestowe FSrodowisko;
     std::unique_ptr<TSerwisTestowy> FSerwis;
@@ -118,6 +123,15 @@ void TestKlientSerwisu::cleanup()
 {
     FKlient.reset();
     FSerwis.reset();
+}
+
+void TestKlientSerwisu::NaTls()
+{
+    FKlient.reset();
+    FSerwis = std::make_unique<TSerwisTestowy>(TSerwisTestowy::Szyfrowanie::Tls);
+    if (!FSerwis->Dziala())
+        qFatal("the TLS stand-in does not listen");
+    FKlient = KlientSerwisuTestowego(*FSerwis, 1000);
 }
 
 QString TestKlientSerwisu::Plik(const QString &nazwa, const QByteArray &tresc)
@@ -627,6 +641,75 @@ void TestKlientSerwisu::zerwaniePoPrzekierowaniu()
     QVERIFY(!w.Wynik);
     QCOMPARE(w.Blad, QStringLiteral("Serwer zerwał połączenie."));
     QCOMPARE(FKlient->Trwajace(), 0);
+}
+
+void TestKlientSerwisu::zerwanePolaczenie_data()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::addColumn<Przygotowanie>("usterka");
+    QTest::addColumn<bool>("wTrakcie");  // closed while the body is still coming
+    QTest::addColumn<QString>("powod");
+
+    const QString zerwane = QStringLiteral("Serwer zerwał połączenie.");
+    for (const bool tls : {false, true}) {
+        const char *jak = tls ? "https" : "http";
+        QTest::addRow("%s: zamknięte w trakcie wysyłania", jak)
+            << tls << Przygotowanie([](TSerwisTestowy &s) { s.ZerwijWTrakcie("", -1); }) << true << zerwane;
+        QTest::addRow("%s: zamknięte po treści bez odpowiedzi", jak)
+            << tls << Przygotowanie([](TSerwisTestowy &s) { s.Zerwij("", -1); }) << false << zerwane;
+        QTest::addRow("%s: odpowiedź spoza HTTP", jak)
+            << tls << Przygotowanie([](TSerwisTestowy &s) { s.OdpowiedzBezHttp("", "SSH-2.0-OpenSSH_9.2\r\n", -1); })
+            << false << zerwane;
+    }
+}
+
+void TestKlientSerwisu::zerwanePolaczenie()
+{
+    // However the connection ends without an answer, and over http or https
+    // alike, the reason is the dropped connection: no redirect came.
+    QFETCH(bool, tls);
+    QFETCH(Przygotowanie, usterka);
+    QFETCH(bool, wTrakcie);
+    QFETCH(QString, powod);
+    const TZaufanieTestowe zaufanie;
+    if (tls)
+        NaTls();
+    usterka(*FSerwis);
+    const QByteArray tresc(wTrakcie ? 4 * 1024 * 1024 : 100, 'x');
+    const BX_WynikZadania w =
+        Czekaj(FKlient->WyslijPlik(FKlient->Adresy().Glowny(), Plik(QStringLiteral("biogramy.xml"), tresc)));
+    QVERIFY(!w.Wynik);
+    QCOMPARE(w.Blad, powod);
+    QCOMPARE(w.KodHttp, 0);
+    QCOMPARE(w.Komunikaty, QStringList({kBlad, kBlad}));
+    QCOMPARE(w.Proby, 2);
+    QCOMPARE(FSerwis->Zadania().size(), 2);
+    // The body was cut short where it was meant to be.
+    QCOMPARE(FSerwis->Zadania().first().Cialo.size() < tresc.size(), wTrakcie);
+    QVERIFY(FSerwis->Pliki("Glowny").isEmpty());
+    QCOMPARE(FKlient->Trwajace(), 0);
+}
+
+void TestKlientSerwisu::certyfikatSerwisu()
+{
+    // The client verifies the service's certificate: one that no authority
+    // it knows has signed ends the request before anything is sent.
+    NaTls();
+    const QString sciezka = Plik(QStringLiteral("kalendarium.xml"), "<Kalendarium/>");
+    const BX_WynikZadania obcy = Czekaj(FKlient->WyslijPlik(FKlient->Adresy().Glowny(), sciezka));
+    QVERIFY(!obcy.Wynik);
+    QCOMPARE(obcy.Blad, QStringLiteral("Nie udało się nawiązać bezpiecznego połączenia z serwerem."));
+    QVERIFY(FSerwis->Zadania().isEmpty());
+
+    // Once its authority is known, the same service takes the file (from a
+    // client made anew: the network layer keeps a server's connection
+    // settings for a while).
+    const TZaufanieTestowe zaufanie;
+    FKlient = KlientSerwisuTestowego(*FSerwis, 1000);
+    const BX_WynikZadania znany = Czekaj(FKlient->WyslijPlik(FKlient->Adresy().Glowny(), sciezka));
+    QVERIFY2(znany.Wynik, qPrintable(znany.Blad));
+    QCOMPARE(FSerwis->Pliki("Glowny").value("kalendarium.xml"), QByteArray("<Kalendarium/>"));
+    QCOMPARE(FSerwis->Zadania().size(), 1);
 }
 
 void TestKlientSerwisu::przerwanieWysylki()

@@ -3,12 +3,14 @@
 // its switches, a whole run with its progress and its end, "Stop", a failed
 // section and the size limit.
 
+#include "app/StartUnit.h"
 #include "publish/KontoDane.h"
 #include "publish/PublikacjaDanych.h"
 #include "publish/RejestracjaWSerwisie.h"
 #include "settings/RozmiarObliczenia.h"
 #include "shared_ui/Daneogolne.h"
 #include "test_publikacja_fikstura.h"
+#include "wspolne/Menu.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Okna.h"
 #include "wspolne/Pliki.h"
@@ -23,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +78,7 @@ private Q_SLOTS:
     void nieprzeslanePliki();
     void bladPrzebiegu();
     void rozmiarPonad50MB();
+    void zakresRaportuRozmiaru();
     void adresBezSzyfrowania();
     void odpowiedzBezKonca();
     void utworzNowe();
@@ -425,21 +429,39 @@ void TestPublikacja::przerwanaPublikacja_data()
     QTest::addColumn<QString>("ostatnie");
     QTest::addColumn<QStringList>("komunikaty");
     QTest::addColumn<QStringList>("szczegoly");
+    QTest::addColumn<bool>("tls");  // the service over https
 
     // Each fault takes both attempts of one run only.
     QTest::newRow("lista aktualności: kod 500")
         << Przygotowanie([](TSerwisTestowy &s) { s.Odpowiedz("Glowny:aktualnosci.xml", 500, "", 2); }) << false
         << "Glowny:aktualnosci.xml" << QStringList({kBlad, kPrzerwana})
         << QStringList({"Plik: aktualnosci.xml\nPowód: Serwer odpowiedział kodem 500.",
-                        "Przed przerwaniem nie przesłano na serwer żadnego pliku."});
+                        "Przed przerwaniem nie przesłano na serwer żadnego pliku."})
+        << false;
     QTest::newRow("kanał RSS: zerwane połączenie")
         << Przygotowanie([](TSerwisTestowy &s) { s.Zerwij("Glowny:nowosci.xml", 2); }) << false
         << "Glowny:nowosci.xml" << QStringList({kBlad, kPrzerwana})
         << QStringList({"Plik: nowosci.xml\nPowód: Serwer zerwał połączenie.",
-                        "Przed przerwaniem przesłano na serwer 1 plik."});
+                        "Przed przerwaniem przesłano na serwer 1 plik."})
+        << false;
     QTest::newRow("Stop") << Przygotowanie([](TSerwisTestowy &s) { s.Wstrzymaj("Glowny:kalendarium.xml"); }) << true
                           << "Glowny:kalendarium.xml" << QStringList{kPrzerwana}
-                          << QStringList{"Przed przerwaniem przesłano na serwer 2 pliki."};
+                          << QStringList{"Przed przerwaniem przesłano na serwer 2 pliki."} << false;
+    // Over https the same faults are told the same way.
+    QTest::newRow("https, kanał RSS: zerwane połączenie")
+        << Przygotowanie([](TSerwisTestowy &s) { s.Zerwij("Glowny:nowosci.xml", 2); }) << false
+        << "Glowny:nowosci.xml" << QStringList({kBlad, kPrzerwana})
+        << QStringList({"Plik: nowosci.xml\nPowód: Serwer zerwał połączenie.",
+                        "Przed przerwaniem przesłano na serwer 1 plik."})
+        << true;
+    QTest::newRow("https, lista kalendarium: odpowiedź spoza HTTP")
+        << Przygotowanie([](TSerwisTestowy &s) {
+               s.OdpowiedzBezHttp("Glowny:kalendarium.xml", "220 FTP gotowy\r\n", 2);
+           })
+        << false << "Glowny:kalendarium.xml" << QStringList({kBlad, kPrzerwana})
+        << QStringList({"Plik: kalendarium.xml\nPowód: Serwer zerwał połączenie.",
+                        "Przed przerwaniem przesłano na serwer 2 pliki."})
+        << true;
 }
 
 void TestPublikacja::przerwanaPublikacja()
@@ -449,6 +471,16 @@ void TestPublikacja::przerwanaPublikacja()
     QFETCH(QString, ostatnie);
     QFETCH(QStringList, komunikaty);
     QFETCH(QStringList, szczegoly);
+    QFETCH(bool, tls);
+    const TZaufanieTestowe zaufanie;
+    if (tls) {
+        FOkno.reset();
+        FSerwis = std::make_unique<TSerwisTestowy>(TSerwisTestowy::Szyfrowanie::Tls);
+        QVERIFY(FSerwis->Dziala());
+        FSerwis->UstawKonto("kowalscy", "tajne1");
+        FUstawienia.AdresSerwisu = FSerwis->Adres();
+        NoweOkno(FUstawienia, FRozmiar.get());
+    }
     usterka(*FSerwis);
     Pokaz();
     WpiszKonto(QStringLiteral("kowalscy"), QStringLiteral("tajne1"));
@@ -549,6 +581,68 @@ void TestPublikacja::rozmiarPonad50MB()
     QVERIFY(FSerwis->Zadania().isEmpty());
     QVERIFY(!FOkno->PublikacjaTrwa());
     QCOMPARE(FKonce, 0);
+}
+
+void TestPublikacja::zakresRaportuRozmiaru()
+{
+    // Every run, however it ends, leaves its ranges to the size report, and
+    // the main menu's report counts under them: after a run that sent every
+    // biography, every biography is to be published there.
+    auto glowne = std::make_unique<TFormMainStart>(QStringList());
+    glowne->UstawPartnerow({.RozmiarKatalogu = FRozmiar.get()});
+    glowne->show();
+    QVERIFY(QTest::qWaitForWindowActive(glowne.get()));
+    KatalogDanych = fikstura_publikacji::Dane(Baza());
+    // The biographies' cells of the report the menu opens, after "Oblicz".
+    auto biogramyZMenu = [&] {
+        QStringList komorki;
+        NaOknie<TFormWielkoscKatalogu>([&](TFormWielkoscKatalogu *okno) {
+            QVERIFY(QTest::qWaitForWindowActive(okno));
+            KliknijKontrolke(okno->findChild<QPushButton *>(QStringLiteral("Button2")));
+            auto *tabela = okno->findChild<QTableWidget *>(QStringLiteral("ListView1"));
+            const int wiersz = int(NazwyDzialow().indexOf(QStringLiteral("Biogramy")));
+            komorki << tabela->item(wiersz, 1)->text() << tabela->item(wiersz, 2)->text();
+        });
+        if (!WybierzZMenu(glowne.get(), QStringLiteral("Plik1"), QStringLiteral("Rozmiarkatalogudanych1")))
+            qWarning("the menu entry is not there");
+        return komorki;
+    };
+    // "Anna" is not marked: under the marked entries alone the biographies
+    // to be published are fewer than all.
+    const BX_RozmiarKatalogu oznaczone = ObliczRozmiarKatalogu({KatalogDanych, BX_ZakresyDanych(), nullptr});
+    const BX_RozmiarDzialu &bio = oznaczone.Dzialy.at(NazwyDzialow().indexOf(QStringLiteral("Biogramy")));
+    QVERIFY(bio.DoPublikacjiKB < bio.WszystkoKB);
+    const QString wszystkie = TekstKB(bio.WszystkoKB, SeparatorTysiecy);
+    const QString tylkoOznaczone = TekstKB(bio.DoPublikacjiKB, SeparatorTysiecy);
+    QCOMPARE(biogramyZMenu(), QStringList({wszystkie, tylkoOznaczone}));
+
+    // The publishing window shown, the biographies' range chosen by keyboard
+    // (the label's key, then the item above or below) and the account typed.
+    auto przygotujPublikacje = [&](Qt::Key klawisz, const QString &haslo) {
+        Pokaz();
+        KlawiszWFokusie(Qt::Key_B, Qt::AltModifier);
+        KlawiszWFokusie(klawisz);
+        WpiszKonto(QStringLiteral("kowalscy"), haslo);
+    };
+
+    // A run that sends every biography.
+    przygotujPublikacje(Qt::Key_Down, QStringLiteral("tajne1"));
+    QCOMPARE(FOkno->AdvComboBoxBiogramy->currentIndex(), ZakresWszystkie);
+    Publikuj();
+    QCOMPARE(FWynik.Stan, StanPublikacji::Wyslano);
+    KliknijKontrolke(FOkno->Button1);
+    QCOMPARE(biogramyZMenu(), QStringList({wszystkie, wszystkie}));
+
+    // The next run, with the marked ones only, is refused for a wrong
+    // password; the report follows its ranges all the same.
+    przygotujPublikacje(Qt::Key_Up, QStringLiteral("tajne"));
+    QCOMPARE(FOkno->AdvComboBoxBiogramy->currentIndex(), ZakresTylkoOznaczone);
+    KliknijKontrolke(FOkno->ButtonPublikuj);
+    QCOMPARE(FKomunikaty->komunikaty.last(), QStringLiteral("Hasło powinno mieć więcej niż 6 znaków"));
+    QVERIFY(!FOkno->PublikacjaTrwa());
+    KliknijKontrolke(FOkno->Button1);
+    QCOMPARE(biogramyZMenu(), QStringList({wszystkie, tylkoOznaczone}));
+    glowne.reset();
 }
 
 void TestPublikacja::adresBezSzyfrowania()

@@ -455,8 +455,15 @@ void TKlientSerwisu::Proba(TZadanieSerwisu *zadanie)
             if (odpowiedz->isOpen())
                 cialoOdpowiedzi.append(odpowiedz->readAll());
         }
-        const QNetworkReply::NetworkError bladSieci = odpowiedz->error();
-        const bool bezOdpowiedzi = kod < 200 || (kod >= 300 && kod < 400);
+        const bool przekierowanie = kod >= 300 && kod < 400;
+        // The network layer sends a request again when its connection closed
+        // before the answer (or brought no HTTP answer), or to follow a
+        // redirect; a body read once cannot go again, and it says so
+        // whichever it was. Without a redirect status the connection dropped.
+        QNetworkReply::NetworkError bladSieci = odpowiedz->error();
+        if (bladSieci == QNetworkReply::ContentReSendError && !przekierowanie)
+            bladSieci = QNetworkReply::RemoteHostClosedError;
+        const bool bezOdpowiedzi = kod < 200 || przekierowanie;
         // Followed redirects that led to no answer: the network layer ends
         // such a loop with no error at all, or with the redirect's status;
         // where the request then failed (the connection refused or closed),
@@ -465,10 +472,8 @@ void TKlientSerwisu::Proba(TZadanieSerwisu *zadanie)
             && (bladSieci == QNetworkReply::TooManyRedirectsError || (*przekierowania > 0 && bezOdpowiedzi)))
             blad = bladSieci == QNetworkReply::NoError ? PrzekierowanieBezKonca()
                                                        : OpisBledu(bladSieci, odpowiedz->errorString());
-        // A redirected upload: an answer with a redirect status, or the
-        // network layer's refusal to send the body a second time.
-        if (blad.isEmpty() && wysylka
-            && ((kod >= 300 && kod < 400) || bladSieci == QNetworkReply::ContentReSendError)) {
+        // A redirected upload: an answer with a redirect status.
+        if (blad.isEmpty() && wysylka && przekierowanie) {
             const QUrl cel = odpowiedz->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
             blad = PrzekierowanaWysylka(cel.isEmpty() ? cel : adres.resolved(cel));
         }

@@ -1,12 +1,26 @@
 #include "wspolne/SerwisTestowy.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QPointer>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
 namespace {
+
+// The stand-in's certificate and key, made for these tests alone (a
+// self-signed certificate for 127.0.0.1 and localhost; the key protects
+// nothing and is used nowhere else).
+QByteArray DaneTls(const char *nazwa)
+{
+    QFile plik(QStringLiteral(VELMORA_DANE_TESTOW "/tls/") + QLatin1String(nazwa));
+    if (!plik.open(QIODevice::ReadOnly))
+        qFatal("cannot read the test certificate %s", nazwa);
+    return plik.readAll();
+}
 
 QByteArray Szukaj(const QList<QPair<QByteArray, QByteArray>> &pary, const QByteArray &klucz, bool bezWielkosci)
 {
@@ -89,7 +103,8 @@ QList<CzescFormularza> Czesci(const QByteArray &typ, const QByteArray &cialo)
 }
 
 // Reads one whole request from the front of `bufor`; false while it is not
-// all there yet.
+// all there yet (once the headers are in, `zadanie` has them, its target and
+// query too).
 bool Przetworz(const QByteArray &bufor, ZadanieHttp *zadanie)
 {
     const qsizetype koniecNaglowkow = bufor.indexOf("\r\n\r\n");
@@ -107,6 +122,9 @@ bool Przetworz(const QByteArray &bufor, ZadanieHttp *zadanie)
         if (dwukropek > 0)
             zadanie->Naglowki.append({l.left(dwukropek).trimmed(), l.mid(dwukropek + 1).trimmed()});
     }
+    const qsizetype pytajnik = zadanie->Cel.indexOf('?');
+    zadanie->Sciezka = pytajnik < 0 ? zadanie->Cel : zadanie->Cel.left(pytajnik);
+    zadanie->Zapytanie = pytajnik < 0 ? decltype(zadanie->Zapytanie)() : Pary(zadanie->Cel.mid(pytajnik + 1), false);
     const QByteArray reszta = bufor.mid(koniecNaglowkow + 4);
     if (zadanie->Naglowek("Transfer-Encoding").toLower().contains("chunked")) {
         QByteArray cialo;
@@ -135,9 +153,6 @@ bool Przetworz(const QByteArray &bufor, ZadanieHttp *zadanie)
         zadanie->Cialo = reszta.left(dlugosc);
     }
 
-    const qsizetype pytajnik = zadanie->Cel.indexOf('?');
-    zadanie->Sciezka = pytajnik < 0 ? zadanie->Cel : zadanie->Cel.left(pytajnik);
-    zadanie->Zapytanie = pytajnik < 0 ? decltype(zadanie->Zapytanie)() : Pary(zadanie->Cel.mid(pytajnik + 1), false);
     const QByteArray typ = zadanie->Naglowek("Content-Type");
     if (typ.toLower().startsWith("multipart/form-data"))
         zadanie->Czesci = Czesci(typ, zadanie->Cialo);
@@ -216,10 +231,28 @@ QString ZadanieHttp::Opis() const
     return opis;
 }
 
-TSerwisTestowy::TSerwisTestowy(QObject *rodzic) : QObject(rodzic), FSerwer(new QTcpServer(this))
+TSerwisTestowy::TSerwisTestowy(Szyfrowanie szyfrowanie, QObject *rodzic)
+    : QObject(rodzic), FTls(szyfrowanie == Szyfrowanie::Tls)
 {
-    connect(FSerwer, &QTcpServer::newConnection, this, &TSerwisTestowy::NowePolaczenie);
+    if (FTls) {
+        auto *serwer = new QSslServer(this);
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(Certyfikat());
+        tls.setPrivateKey(QSslKey(DaneTls("klucz.pem"), QSsl::Ec));
+        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+        serwer->setSslConfiguration(tls);
+        FSerwer = serwer;
+    } else {
+        FSerwer = new QTcpServer(this);
+    }
+    // A TLS connection is pending once its handshake is over.
+    connect(FSerwer, &QTcpServer::pendingConnectionAvailable, this, &TSerwisTestowy::NowePolaczenie);
     FSerwer->listen(QHostAddress::LocalHost, 0);
+}
+
+QSslCertificate TSerwisTestowy::Certyfikat()
+{
+    return QSslCertificate(DaneTls("certyfikat.pem"));
 }
 
 TSerwisTestowy::~TSerwisTestowy()
@@ -234,7 +267,10 @@ TSerwisTestowy::~TSerwisTestowy()
 
 bool TSerwisTestowy::Dziala() const { return FSerwer->isListening(); }
 quint16 TSerwisTestowy::Port() const { return FSerwer->serverPort(); }
-QString TSerwisTestowy::Adres() const { return QStringLiteral("http://127.0.0.1:%1/").arg(Port()); }
+QString TSerwisTestowy::Adres() const
+{
+    return (FTls ? QStringLiteral("https://127.0.0.1:%1/") : QStringLiteral("http://127.0.0.1:%1/")).arg(Port());
+}
 
 void TSerwisTestowy::UstawKonto(const QByteArray &login, const QByteArray &haslo)
 {
@@ -258,6 +294,11 @@ void TSerwisTestowy::DodajPlik(const QByteArray &katalog, const QByteArray &nazw
 
 void TSerwisTestowy::Zerwij(const QByteArray &wzorzec, int ile) { FReguly.append({Regula::Zerwij, wzorzec, ile, 0, 0, {}}); }
 
+void TSerwisTestowy::ZerwijWTrakcie(const QByteArray &wzorzec, int ile)
+{
+    FReguly.append({Regula::ZerwijWTrakcie, wzorzec, ile, 0, 0, {}});
+}
+
 void TSerwisTestowy::Opoznij(const QByteArray &wzorzec, int ms, int ile)
 {
     FReguly.append({Regula::Opoznij, wzorzec, ile, ms, 0, {}});
@@ -276,6 +317,11 @@ void TSerwisTestowy::Przekieruj(const QByteArray &wzorzec, const QByteArray &dok
 void TSerwisTestowy::Odpowiedz(const QByteArray &wzorzec, int kod, const QByteArray &tresc, int ile)
 {
     FReguly.append({Regula::Odpowiedz, wzorzec, ile, 0, kod, tresc});
+}
+
+void TSerwisTestowy::OdpowiedzBezHttp(const QByteArray &wzorzec, const QByteArray &bajty, int ile)
+{
+    FReguly.append({Regula::BezHttp, wzorzec, ile, 0, 0, bajty});
 }
 
 void TSerwisTestowy::OdpowiadajBezKonca(const QByteArray &wzorzec, BezKonca jak, int ms, int ile)
@@ -328,8 +374,14 @@ void TSerwisTestowy::Czytaj(QTcpSocket *gniazdo)
         return;
     bufor->append(gniazdo->readAll());
     ZadanieHttp zadanie;
-    if (!Przetworz(*bufor, &zadanie))
-        return;
+    if (!Przetworz(*bufor, &zadanie)) {
+        // Headers in, body still coming: only a rule that closes the
+        // connection now takes the request so far.
+        const Regula *r = zadanie.Cel.isEmpty() ? nullptr : Pierwsza(zadanie);
+        if (!r || r->Co != Regula::ZerwijWTrakcie)
+            return;
+        zadanie.Cialo = bufor->mid(bufor->indexOf("\r\n\r\n") + 4);
+    }
     // One request a connection: every answer closes it.
     FBufory.erase(bufor);
     FZadania.append(zadanie);
@@ -337,17 +389,26 @@ void TSerwisTestowy::Czytaj(QTcpSocket *gniazdo)
     Obsluz(gniazdo, zadanie);
 }
 
-void TSerwisTestowy::Obsluz(QTcpSocket *gniazdo, ZadanieHttp zadanie)
+TSerwisTestowy::Regula *TSerwisTestowy::Pierwsza(const ZadanieHttp &zadanie)
 {
     for (Regula &r : FReguly) {
-        if (r.Ile == 0
-            || (!r.Wzorzec.isEmpty() && !zadanie.Cel.contains(r.Wzorzec)
-                && !zadanie.Opis().contains(QString::fromLatin1(r.Wzorzec))))
-            continue;
+        if (r.Ile != 0
+            && (r.Wzorzec.isEmpty() || zadanie.Cel.contains(r.Wzorzec)
+                || zadanie.Opis().contains(QString::fromLatin1(r.Wzorzec))))
+            return &r;
+    }
+    return nullptr;
+}
+
+void TSerwisTestowy::Obsluz(QTcpSocket *gniazdo, ZadanieHttp zadanie)
+{
+    if (Regula *regula = Pierwsza(zadanie)) {
+        Regula &r = *regula;
         if (r.Ile > 0)
             --r.Ile;
         switch (r.Co) {
         case Regula::Zerwij:
+        case Regula::ZerwijWTrakcie:
             gniazdo->disconnectFromHost();
             return;
         case Regula::Opoznij: {
@@ -367,6 +428,10 @@ void TSerwisTestowy::Obsluz(QTcpSocket *gniazdo, ZadanieHttp zadanie)
             return;
         case Regula::Odpowiedz:
             Wyslij(gniazdo, r.Kod, r.Tresc);
+            return;
+        case Regula::BezHttp:
+            gniazdo->write(r.Tresc);
+            gniazdo->disconnectFromHost();
             return;
         case Regula::Nieskonczona:
             Strumien(gniazdo, BezKonca(r.Kod), r.Ms);
@@ -461,6 +526,18 @@ void TSerwisTestowy::Wyslij(QTcpSocket *gniazdo, int kod, const QByteArray &tres
     odpowiedz += "\r\n" + tresc;
     gniazdo->write(odpowiedz);
     gniazdo->disconnectFromHost();
+}
+
+TZaufanieTestowe::TZaufanieTestowe() : FPoprzednia(QSslConfiguration::defaultConfiguration())
+{
+    QSslConfiguration tls = FPoprzednia;
+    tls.addCaCertificate(TSerwisTestowy::Certyfikat());
+    QSslConfiguration::setDefaultConfiguration(tls);
+}
+
+TZaufanieTestowe::~TZaufanieTestowe()
+{
+    QSslConfiguration::setDefaultConfiguration(FPoprzednia);
 }
 
 TPosrednikTestowy::TPosrednikTestowy(const TSerwisTestowy &serwis) : FPoprzedni(QNetworkProxy::applicationProxy())

@@ -1,6 +1,8 @@
 #pragma once
 // A stand-in for the hosting service, for tests: a small HTTP/1.1 server on
-// 127.0.0.1 at a port the system picks, alive as long as the object. It
+// 127.0.0.1 at a port the system picks, alive as long as the object, over
+// plain TCP or over TLS (Szyfrowanie::Tls, with the test certificate of
+// tests/dane/tls, which a client trusts only under a TZaufanieTestowe). It
 // records every request in the order it came, keeps uploads per folder,
 // answers with the service's markers, and on demand drops, delays, holds,
 // redirects or fails requests, or answers them without end.
@@ -26,6 +28,7 @@
 #include <QObject>
 #include <QPair>
 #include <QSet>
+#include <QSslConfiguration>
 #include <QString>
 #include <QStringList>
 
@@ -75,13 +78,21 @@ class TSerwisTestowy : public QObject
 {
     Q_OBJECT
 public:
-    explicit TSerwisTestowy(QObject *rodzic = nullptr);
+    enum class Szyfrowanie { Brak, Tls };
+
+    explicit TSerwisTestowy(QObject *rodzic = nullptr) : TSerwisTestowy(Szyfrowanie::Brak, rodzic) {}
+    explicit TSerwisTestowy(Szyfrowanie szyfrowanie, QObject *rodzic = nullptr);
     ~TSerwisTestowy() override;
 
     bool Dziala() const;
     quint16 Port() const;
-    // "http://127.0.0.1:<port>/": the base address to give the client.
+    // "http://127.0.0.1:<port>/" ("https://" over TLS): the base address to
+    // give the client.
     QString Adres() const;
+
+    // The certificate the stand-in shows over TLS: self-signed, for
+    // 127.0.0.1 and localhost.
+    static QSslCertificate Certyfikat();
 
     // The account whose Basic credentials the service accepts; until it is
     // set, any credentials (or none) pass.
@@ -105,8 +116,13 @@ public:
     // "newName=min_"), the first `ile` of them (-1: all); the first rule added
     // that still takes a request wins. A request a rule takes is still
     // recorded, but stored only when it is then answered normally.
-    // The connection is closed without an answer.
+    // The connection is closed without an answer, once the request is in.
     void Zerwij(const QByteArray &wzorzec, int ile = 1);
+    // The connection is closed as soon as the request's headers are in,
+    // while its body is still coming (a body of some kilobytes or more; a
+    // request that comes whole in one piece is closed as by Zerwij). The
+    // request is recorded as far as it came.
+    void ZerwijWTrakcie(const QByteArray &wzorzec, int ile = 1);
     // Answered normally after `ms` milliseconds.
     void Opoznij(const QByteArray &wzorzec, int ms, int ile = 1);
     // Never answered while the connection lasts (until Zwolnij).
@@ -117,6 +133,8 @@ public:
     void Przekieruj(const QByteArray &wzorzec, const QByteArray &dokad, int kod = 302, int ile = 1);
     // Answered with status `kod` and `tresc`, nothing stored.
     void Odpowiedz(const QByteArray &wzorzec, int kod, const QByteArray &tresc, int ile = 1);
+    // Answered with `bajty` as they are, no HTTP at all, then closed.
+    void OdpowiedzBezHttp(const QByteArray &wzorzec, const QByteArray &bajty, int ile = 1);
     // Answered without end, until the client closes the connection.
     enum class BezKonca {
         Kapie,     // a 200 answer of 1000 bytes whose body comes one byte every `ms`
@@ -139,7 +157,7 @@ Q_SIGNALS:
 private:
     struct Regula
     {
-        enum Akcja { Zerwij, Opoznij, Wstrzymaj, Przekieruj, Odpowiedz, Nieskonczona } Co;
+        enum Akcja { Zerwij, ZerwijWTrakcie, Opoznij, Wstrzymaj, Przekieruj, Odpowiedz, BezHttp, Nieskonczona } Co;
         QByteArray Wzorzec;
         int Ile;
         int Ms = 0;
@@ -148,6 +166,8 @@ private:
     };
 
     void Strumien(QTcpSocket *gniazdo, BezKonca jak, int ms);
+    // The first rule that takes `zadanie`, or null.
+    Regula *Pierwsza(const ZadanieHttp &zadanie);
 
     void NowePolaczenie();
     void Czytaj(QTcpSocket *gniazdo);
@@ -158,6 +178,7 @@ private:
                        const QList<QPair<QByteArray, QByteArray>> &naglowki = {});
 
     QTcpServer *FSerwer;
+    const bool FTls;
     QList<Regula> FReguly;
     QList<ZadanieHttp> FZadania;
     QMap<QByteArray, QMap<QByteArray, QByteArray>> FPliki;
@@ -172,6 +193,23 @@ private:
     QSet<QTcpSocket *> FStrumienie;
     qint64 FWyslaneBezKonca = 0;
     int FPorzucone = 0;
+};
+
+// While it lives, the stand-in's certificate is trusted over TLS: it is added
+// to the default TLS configuration as one more authority, which a client
+// made meanwhile takes up (an older one may keep a server's connection
+// settings for a while). The client verifies the service's certificate all
+// the same; no test turns that off.
+class TZaufanieTestowe
+{
+public:
+    TZaufanieTestowe();
+    ~TZaufanieTestowe();
+    TZaufanieTestowe(const TZaufanieTestowe &) = delete;
+    TZaufanieTestowe &operator=(const TZaufanieTestowe &) = delete;
+
+private:
+    QSslConfiguration FPoprzednia;
 };
 
 // While it lives, the program's requests go to `serwis` as to an HTTP proxy,
