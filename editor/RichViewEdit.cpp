@@ -39,11 +39,14 @@ namespace {
 
 // A word typed in the text that becomes a link: an address that the one rule
 // of addresses (store/Odsylacze) links, with more than its scheme ("http://"
-// or "mailto:" alone stays a word).
+// or "mailto:" alone stays a word). A bare host name ("x.pl") stays a word
+// too: in a sentence typed without a blank after its full stop
+// ("koniec.To") it is none.
 bool JestAdresem(const QString &slowo)
 {
     static const QRegularExpression samSchemat(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:/*$"));
-    return RodzajAdresu(slowo) == RodzajOdsylacza::Sieciowy && !samSchemat.match(slowo).hasMatch();
+    const AdresOdsylacza adres = RozpoznajOdsylacz(slowo);
+    return adres.Rodzaj == RodzajOdsylacza::Sieciowy && !adres.SamHost && !samSchemat.match(slowo).hasMatch();
 }
 
 // Every table of the frame and of the frames inside it.

@@ -254,6 +254,7 @@ bool TBudowaSerwisu::Buduj()
 {
     FBledy.clear();
     FOpublikowane.clear();
+    FOdnosnikiDokumentow.clear();
     QString blad;
     KatalogSerwisu = KatalogDocelowy(Opcje.Serwis.SerwisKatalog, &blad);
     if (KatalogSerwisu.isEmpty()) {
@@ -268,6 +269,7 @@ bool TBudowaSerwisu::Buduj()
     bool zapisanoAktualnosci = false;
     for (const StronaSekcji &strona : StronySekcji())
         ZbudujStrone(strona.Kod, &zapisanoAktualnosci);
+    SprawdzOdnosnikiDokumentow();
 
     // An older news page must not pass for the result of this run.
     if (zapisanoAktualnosci)
