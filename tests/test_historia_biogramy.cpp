@@ -16,6 +16,7 @@
 #include "store/DokumentRVF.h"
 #include "store/Guid.h"
 #include "store/XMLModule.h"
+#include "test_edytor_wspolne.h"
 #include "test_serwis_fikstura.h"
 #include "wspolne/Listy.h"
 #include "wspolne/Nagrywacze.h"
@@ -44,6 +45,8 @@
 #include <QToolButton>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -173,6 +176,8 @@ private Q_SLOTS:
     void przyciskiOknaGlownego();
     void bezEdytora_data();
     void bezEdytora();
+    void dokumentNieDoOdczytu_data();
+    void dokumentNieDoOdczytu();
 
 private:
     // Writes the section's list (texts after "LP") and shows the window on it.
@@ -884,6 +889,83 @@ void TestHistoriaBiogramy::bezEdytora()
     QCOMPARE(TekstDokumentu(podfolder + "opis.rvf"), QStringLiteral("Opis"));
     okno->close();
     QCOMPARE(nagrywacz.komunikaty.size(), 1);
+}
+
+void TestHistoriaBiogramy::dokumentNieDoOdczytu_data()
+{
+    QTest::addColumn<bool>("historia");
+    QTest::addColumn<bool>("potok");  // else a folder
+    QTest::addColumn<QString>("powod");
+    QTest::newRow("rozdział, potok") << true << true << "to nie jest zwykły plik";
+    QTest::newRow("rozdział, folder") << true << false << "to jest folder, nie plik";
+    QTest::newRow("biogram, potok") << false << true << "to nie jest zwykły plik";
+    QTest::newRow("biogram, folder") << false << false << "to jest folder, nie plik";
+}
+
+void TestHistoriaBiogramy::dokumentNieDoOdczytu()
+{
+    // An entry's document that is a named pipe or a folder: the document
+    // window opens at once, empty, and says which file and why; a save is
+    // refused; the entry keeps the document's name and what stands there
+    // stays.
+    QFETCH(bool, historia);
+    QFETCH(bool, potok);
+    QFETCH(QString, powod);
+    NagrywaczKomunikatow nagrywacz;
+    const QString dokument = FKatalog + (historia ? QStringLiteral("historia/") : QStringLiteral("biogramy/"))
+        + QStringLiteral("opis.rvf");
+    if (potok)
+        QCOMPARE(::mkfifo(QFile::encodeName(dokument).constData(), 0644), 0);
+    else
+        QVERIFY(QDir().mkpath(dokument));
+    TFormEdycjaHistoriaRodziny dialogHistorii;
+    TFormEdycjaBiogramu dialogBiogramu;
+    std::unique_ptr<TFormListyOpisow> okno;
+    if (historia) {
+        auto h = std::make_unique<TFormHistoria>();
+        h->UstawPartnerow(FModul, &dialogHistorii, &FEdytor);
+        okno = std::move(h);
+        Otworz(okno.get(), {{"Rozdział", "Tak", "", "opis.rvf"}});
+    } else {
+        auto b = std::make_unique<TFormBigramy>();
+        b->UstawPartnerow(FModul, &dialogBiogramu, &FEdytor);
+        okno = std::move(b);
+        Otworz(okno.get(), {{"Anna", "1910-1990", "Tak", "", "opis.rvf", ""}});
+    }
+    KliknijWiersz(okno.get(), 0);
+    const WierszListy przed = okno->Lista().Wiersz(0);
+
+    Straznik straznik("dokument, który nie jest zwykłym plikiem", 60);
+    bool edytorBylo = false;
+    NaOknieGdyPokaze<TFormEdytorHTML2>(
+        [&](TFormEdytorHTML2 *e) {
+            Aktywne(e);
+            QCOMPARE(e->SciezkaDokumentu, dokument);
+            QCOMPARE(e->RichViewEdit1->toPlainText(), QString());
+            QVERIFY(QTest::qWaitFor([e] { return QApplication::focusWidget() == e->RichViewEdit1; }));
+            PiszZnaki(QApplication::focusWidget(), QStringLiteral("Nowy opis"));
+            QCOMPARE(e->RichViewEdit1->toPlainText(), QStringLiteral("Nowy opis"));
+            nagrywacz.odpowiedzi = {Odpowiedz::Tak,   // replace the file that could not be read
+                                    Odpowiedz::Nie};  // close without saving
+            Kliknij(e->ButtonZapisz);
+            Kliknij(e->ButtonZamknij);
+        },
+        &edytorBylo);
+    Kliknij(okno->SpeedButtonPodglad);
+    QVERIFY(edytorBylo);
+    QCOMPARE(nagrywacz.komunikaty.size(), 2);
+    QCOMPARE(nagrywacz.komunikaty.at(0),
+             QStringLiteral("Nie można odczytać pliku: ") + dokument + QStringLiteral(" (") + powod + QLatin1Char(')'));
+    QVERIFY2(nagrywacz.komunikaty.at(1).startsWith(QStringLiteral("Nie można zapisać pliku: ") + dokument),
+             qPrintable(nagrywacz.komunikaty.at(1)));
+
+    QCOMPARE(okno->Lista().Wiersz(0).Teksty, przed.Teksty);
+    QCOMPARE(okno->Lista().Ikona(0), przed.Ikona);
+    QCOMPARE(PlikiFolderu(QFileInfo(dokument).path()), QStringList());
+    struct stat opis;
+    QCOMPARE(::lstat(QFile::encodeName(dokument).constData(), &opis), 0);
+    QVERIFY(potok ? S_ISFIFO(opis.st_mode) : S_ISDIR(opis.st_mode));
+    okno->close();
 }
 
 QTEST_MAIN(TestHistoriaBiogramy)
