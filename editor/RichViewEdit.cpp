@@ -101,8 +101,11 @@ bool TRichViewEdit::WstawObraz(const QByteArray &bajty, QString *powod)
 
 bool TRichViewEdit::WstawObraz(const QString &plik)
 {
+    // Judged by its size and header before a byte more of it is read.
     QFile zrodlo;
     QString powod = OtworzDoOdczytu(zrodlo, plik);
+    if (powod.isEmpty())
+        powod = PowodOdmowyObrazu(zrodlo);
     if (powod.isEmpty() && WstawObraz(zrodlo.readAll(), &powod))
         return true;
     PokazKomunikat(QStringLiteral("Nie można wczytać obrazu: ") + plik + QStringLiteral(" (") + powod
@@ -434,20 +437,37 @@ bool TRichViewEdit::WstawPliki(const QList<QUrl> &adresy)
         const QString plik = adres.toLocalFile();
         const QString rozszerzenie = QFileInfo(plik).suffix().toLower();
         QFile zrodlo;
-        if (!OtworzDoOdczytu(zrodlo, plik).isEmpty()) {
-            PokazKomunikat(QStringLiteral("Nie można wczytać pliku: ") + plik);
+        QString powod = OtworzDoOdczytu(zrodlo, plik, kNajwiekszyPlikDanych);
+        // Told from the file opened, never by opening the name again, and
+        // before its bytes are read: a picture (or a file named as one) by
+        // its size and header.
+        static const QStringList obrazy{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                        QStringLiteral("gif"), QStringLiteral("bmp")};
+        const bool obraz =
+            powod.isEmpty() && (!QImageReader::imageFormat(&zrodlo).isEmpty() || obrazy.contains(rozszerzenie));
+        if (powod.isEmpty() && !zrodlo.seek(0))
+            powod = zrodlo.errorString();
+        if (!powod.isEmpty()) {
+            PokazKomunikat(QStringLiteral("Nie można wczytać pliku: ") + plik + QStringLiteral(" (") + powod
+                           + QStringLiteral(")"));
             continue;
         }
-        const QByteArray bajty = zrodlo.readAll();
-        // Told from the file opened, never by opening the name again.
-        if (zrodlo.seek(0) && !QImageReader::imageFormat(&zrodlo).isEmpty()) {
-            QString powod;
-            if (WstawObraz(bajty, &powod))
+        if (obraz) {
+            powod = PowodOdmowyObrazu(zrodlo);
+            if (powod.isEmpty() && WstawObraz(zrodlo.readAll(), &powod))
                 cos = true;
             else
                 PokazKomunikat(QStringLiteral("Nie można wczytać obrazu: ") + plik + QStringLiteral(" (") + powod
                                + QStringLiteral(")"));
-        } else if (rozszerzenie == QLatin1String("rvf")) {
+            continue;
+        }
+        if (rozszerzenie != QLatin1String("rvf") && rozszerzenie != QLatin1String("htm")
+            && rozszerzenie != QLatin1String("html") && rozszerzenie != QLatin1String("txt")) {
+            PokazKomunikat(QStringLiteral("Nie można wstawić pliku: ") + plik);
+            continue;
+        }
+        const QByteArray bajty = zrodlo.readAll();
+        if (rozszerzenie == QLatin1String("rvf")) {
             QTextDocument dokument;
             bool wPliku = false;
             if (DokumentRVF::WczytajZawartosc(bajty, &dokument, nullptr, &wPliku) != DokumentRVF::Wynik::Ok) {
@@ -461,11 +481,9 @@ bool TRichViewEdit::WstawPliki(const QList<QUrl> &adresy)
             cos = true;
         } else if (rozszerzenie == QLatin1String("htm") || rozszerzenie == QLatin1String("html")) {
             cos = WstawHTML(TekstPliku(bajty), &splaszczone) || cos;
-        } else if (rozszerzenie == QLatin1String("txt")) {
+        } else {
             textCursor().insertText(TekstPliku(bajty));
             cos = true;
-        } else {
-            PokazKomunikat(QStringLiteral("Nie można wstawić pliku: ") + plik);
         }
     }
     if (splaszczone)
