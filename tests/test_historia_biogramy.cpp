@@ -182,6 +182,14 @@ private Q_SLOTS:
 private:
     // Writes the section's list (texts after "LP") and shows the window on it.
     void Otworz(TFormListy *okno, const QList<QStringList> &wiersze);
+    // The family-history window (`historia`) or the biographies window,
+    // handed its dialog of `dialogi` and the document opener `otwieracz`.
+    struct Dialogi
+    {
+        TFormEdycjaHistoriaRodziny Historia;
+        TFormEdycjaBiogramu Biogram;
+    };
+    std::unique_ptr<TFormListyOpisow> OknoOpisow(bool historia, Dialogi &dialogi, OtwieraczDokumentu *otwieracz);
     // A JPEG of the given size in the test folder.
     QString Obraz(const QString &nazwa, int szerokosc, int wysokosc);
 
@@ -208,6 +216,19 @@ void TestHistoriaBiogramy::Otworz(TFormListy *okno, const QList<QStringList> &wi
     QVERIFY(QTest::qWaitForWindowActive(okno));
     QCOMPARE(okno->Lista().LiczbaWierszy(), wiersze.size());
     QCOMPARE(QApplication::focusWidget(), okno->TabelaWpisow);
+}
+
+std::unique_ptr<TFormListyOpisow> TestHistoriaBiogramy::OknoOpisow(bool historia, Dialogi &dialogi,
+                                                                   OtwieraczDokumentu *otwieracz)
+{
+    std::unique_ptr<TFormListyOpisow> okno;
+    if (historia)
+        okno = std::make_unique<TFormHistoria>();
+    else
+        okno = std::make_unique<TFormBigramy>();
+    okno->UstawPartnerow(FModul, historia ? static_cast<TFormEdycjaWpisu *>(&dialogi.Historia) : &dialogi.Biogram,
+                         otwieracz);
+    return okno;
 }
 
 QString TestHistoriaBiogramy::Obraz(const QString &nazwa, int szerokosc, int wysokosc)
@@ -256,18 +277,8 @@ void TestHistoriaBiogramy::uklad()
     QFETCH(QStringList, zWierszem);
     QFETCH(int, wielu);
 
-    TFormEdycjaHistoriaRodziny dialogHistorii;
-    TFormEdycjaBiogramu dialogBiogramu;
-    std::unique_ptr<TFormListyOpisow> okno;
-    if (historia) {
-        auto h = std::make_unique<TFormHistoria>();
-        h->UstawPartnerow(FModul, &dialogHistorii, &FEdytor);
-        okno = std::move(h);
-    } else {
-        auto b = std::make_unique<TFormBigramy>();
-        b->UstawPartnerow(FModul, &dialogBiogramu, &FEdytor);
-        okno = std::move(b);
-    }
+    Dialogi dialogi;
+    const std::unique_ptr<TFormListyOpisow> okno = OknoOpisow(historia, dialogi, &FEdytor);
     QStringList pusty(okno->Uklad().Sekcja->Kolumny.size() - 1);
     QList<QStringList> wiersze;
     for (const char *nazwa : {"Pierwszy", "Drugi", "Trzeci"}) {
@@ -836,20 +847,10 @@ void TestHistoriaBiogramy::bezEdytora()
     NagrywaczKomunikatow nagrywacz;
     const QString podfolder = FKatalog + (historia ? QStringLiteral("historia/") : QStringLiteral("biogramy/"));
     QVERIFY(fikstura::ZapiszDokument(podfolder + "opis.rvf", QStringLiteral("Opis")));
-    TFormEdycjaHistoriaRodziny dialogHistorii;
-    TFormEdycjaBiogramu dialogBiogramu;
-    std::unique_ptr<TFormListyOpisow> okno;
-    if (historia) {
-        auto h = std::make_unique<TFormHistoria>();
-        h->UstawPartnerow(FModul, &dialogHistorii, nullptr);
-        okno = std::move(h);
-        Otworz(okno.get(), {{"Rozdział", "Tak", "", "opis.rvf"}});
-    } else {
-        auto b = std::make_unique<TFormBigramy>();
-        b->UstawPartnerow(FModul, &dialogBiogramu, nullptr);
-        okno = std::move(b);
-        Otworz(okno.get(), {{"Anna", "1910-1990", "Tak", "", "opis.rvf", ""}});
-    }
+    Dialogi dialogi;
+    const std::unique_ptr<TFormListyOpisow> okno = OknoOpisow(historia, dialogi, nullptr);
+    Otworz(okno.get(), historia ? QList<QStringList>{{"Rozdział", "Tak", "", "opis.rvf"}}
+                                : QList<QStringList>{{"Anna", "1910-1990", "Tak", "", "opis.rvf", ""}});
     KliknijWiersz(okno.get(), 0);
     const WierszListy przed = okno->Lista().Wiersz(0);
     QCOMPARE(przed.Ikona, IkonaSzczegoly);
@@ -918,20 +919,10 @@ void TestHistoriaBiogramy::dokumentNieDoOdczytu()
         QCOMPARE(::mkfifo(QFile::encodeName(dokument).constData(), 0644), 0);
     else
         QVERIFY(QDir().mkpath(dokument));
-    TFormEdycjaHistoriaRodziny dialogHistorii;
-    TFormEdycjaBiogramu dialogBiogramu;
-    std::unique_ptr<TFormListyOpisow> okno;
-    if (historia) {
-        auto h = std::make_unique<TFormHistoria>();
-        h->UstawPartnerow(FModul, &dialogHistorii, &FEdytor);
-        okno = std::move(h);
-        Otworz(okno.get(), {{"Rozdział", "Tak", "", "opis.rvf"}});
-    } else {
-        auto b = std::make_unique<TFormBigramy>();
-        b->UstawPartnerow(FModul, &dialogBiogramu, &FEdytor);
-        okno = std::move(b);
-        Otworz(okno.get(), {{"Anna", "1910-1990", "Tak", "", "opis.rvf", ""}});
-    }
+    Dialogi dialogi;
+    const std::unique_ptr<TFormListyOpisow> okno = OknoOpisow(historia, dialogi, &FEdytor);
+    Otworz(okno.get(), historia ? QList<QStringList>{{"Rozdział", "Tak", "", "opis.rvf"}}
+                                : QList<QStringList>{{"Anna", "1910-1990", "Tak", "", "opis.rvf", ""}});
     KliknijWiersz(okno.get(), 0);
     const WierszListy przed = okno->Lista().Wiersz(0);
 
