@@ -326,8 +326,11 @@ void TFormEdytorHTML2::UstawTryb()
     setWindowTitle((biogram ? QStringLiteral("Velmora [Edycja biogramu - ") : QStringLiteral("Velmora [Historia Rodziny - "))
                    + FParametry.Tytul + QStringLiteral("] "));
     // A document whose file is gone (or that never had one) gets a new name;
-    // nothing is written before the user saves.
-    if (!JestNazwaPliku(plik) || !QFileInfo(folder + plik).isFile())
+    // nothing is written before the user saves. Whatever else stands at its
+    // place (a named pipe, a folder, a link) keeps the name: loading it
+    // says why it is refused, and the entry still names it.
+    const QFileInfo stoi(folder + plik);
+    if (!JestNazwaPliku(plik) || (!stoi.exists() && !stoi.isSymLink()))
         plik = NowyGuid() + QStringLiteral(".rvf");
     SciezkaDokumentu = folder + plik;
     NazwaDokumentu = plik;

@@ -39,11 +39,14 @@ namespace {
 
 // A word typed in the text that becomes a link: an address that the one rule
 // of addresses (store/Odsylacze) links, with more than its scheme ("http://"
-// or "mailto:" alone stays a word).
+// or "mailto:" alone stays a word). A bare host name ("x.pl") stays a word
+// too: in a sentence typed without a blank after its full stop
+// ("koniec.To") it is none.
 bool JestAdresem(const QString &slowo)
 {
     static const QRegularExpression samSchemat(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:/*$"));
-    return RodzajAdresu(slowo) == RodzajOdsylacza::Sieciowy && !samSchemat.match(slowo).hasMatch();
+    const AdresOdsylacza adres = RozpoznajOdsylacz(slowo);
+    return adres.Rodzaj == RodzajOdsylacza::Sieciowy && !adres.SamHost && !samSchemat.match(slowo).hasMatch();
 }
 
 // Every table of the frame and of the frames inside it.
@@ -98,8 +101,11 @@ bool TRichViewEdit::WstawObraz(const QByteArray &bajty, QString *powod)
 
 bool TRichViewEdit::WstawObraz(const QString &plik)
 {
+    // Judged by its size and header before a byte more of it is read.
     QFile zrodlo;
     QString powod = OtworzDoOdczytu(zrodlo, plik);
+    if (powod.isEmpty())
+        powod = PowodOdmowyObrazu(zrodlo);
     if (powod.isEmpty() && WstawObraz(zrodlo.readAll(), &powod))
         return true;
     PokazKomunikat(QStringLiteral("Nie można wczytać obrazu: ") + plik + QStringLiteral(" (") + powod
@@ -431,20 +437,37 @@ bool TRichViewEdit::WstawPliki(const QList<QUrl> &adresy)
         const QString plik = adres.toLocalFile();
         const QString rozszerzenie = QFileInfo(plik).suffix().toLower();
         QFile zrodlo;
-        if (!OtworzDoOdczytu(zrodlo, plik).isEmpty()) {
-            PokazKomunikat(QStringLiteral("Nie można wczytać pliku: ") + plik);
+        QString powod = OtworzDoOdczytu(zrodlo, plik, kNajwiekszyPlikDanych);
+        // Told from the file opened, never by opening the name again, and
+        // before its bytes are read: a picture (or a file named as one) by
+        // its size and header.
+        static const QStringList obrazy{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                        QStringLiteral("gif"), QStringLiteral("bmp")};
+        const bool obraz =
+            powod.isEmpty() && (!QImageReader::imageFormat(&zrodlo).isEmpty() || obrazy.contains(rozszerzenie));
+        if (powod.isEmpty() && !zrodlo.seek(0))
+            powod = zrodlo.errorString();
+        if (!powod.isEmpty()) {
+            PokazKomunikat(QStringLiteral("Nie można wczytać pliku: ") + plik + QStringLiteral(" (") + powod
+                           + QStringLiteral(")"));
             continue;
         }
-        const QByteArray bajty = zrodlo.readAll();
-        // Told from the file opened, never by opening the name again.
-        if (zrodlo.seek(0) && !QImageReader::imageFormat(&zrodlo).isEmpty()) {
-            QString powod;
-            if (WstawObraz(bajty, &powod))
+        if (obraz) {
+            powod = PowodOdmowyObrazu(zrodlo);
+            if (powod.isEmpty() && WstawObraz(zrodlo.readAll(), &powod))
                 cos = true;
             else
                 PokazKomunikat(QStringLiteral("Nie można wczytać obrazu: ") + plik + QStringLiteral(" (") + powod
                                + QStringLiteral(")"));
-        } else if (rozszerzenie == QLatin1String("rvf")) {
+            continue;
+        }
+        if (rozszerzenie != QLatin1String("rvf") && rozszerzenie != QLatin1String("htm")
+            && rozszerzenie != QLatin1String("html") && rozszerzenie != QLatin1String("txt")) {
+            PokazKomunikat(QStringLiteral("Nie można wstawić pliku: ") + plik);
+            continue;
+        }
+        const QByteArray bajty = zrodlo.readAll();
+        if (rozszerzenie == QLatin1String("rvf")) {
             QTextDocument dokument;
             bool wPliku = false;
             if (DokumentRVF::WczytajZawartosc(bajty, &dokument, nullptr, &wPliku) != DokumentRVF::Wynik::Ok) {
@@ -458,11 +481,9 @@ bool TRichViewEdit::WstawPliki(const QList<QUrl> &adresy)
             cos = true;
         } else if (rozszerzenie == QLatin1String("htm") || rozszerzenie == QLatin1String("html")) {
             cos = WstawHTML(TekstPliku(bajty), &splaszczone) || cos;
-        } else if (rozszerzenie == QLatin1String("txt")) {
+        } else {
             textCursor().insertText(TekstPliku(bajty));
             cos = true;
-        } else {
-            PokazKomunikat(QStringLiteral("Nie można wstawić pliku: ") + plik);
         }
     }
     if (splaszczone)

@@ -20,18 +20,15 @@ TFormEdycjaLinki *FormEdycjaLinki = nullptr;
 namespace {
 
 // The address of the web option as it is kept. A host name typed without
-// its scheme ("example.pl", "parafia.example.pl/kontakt") gets "http://" in
-// front, so that it is read as a web address again, and linked. Any other
-// text stays as typed: an address the rule of addresses reads as one (a
-// scheme, "www.", a mail address), no address, and a path of this computer.
+// its scheme ("example.pl", "parafia.example.pl/kontakt") is kept with the
+// "http://" the rule of addresses gives it, so that it reads as a web
+// address wherever it is used. Any other text stays as typed: an address
+// with a scheme, a short form the rule writes out where it is used ("www.",
+// "ftp.", a mail address), no address, and a file's name or path.
 QString AdresStrony(const QString &tekst)
 {
-    const QString adres = tekst.trimmed();
-    const AdresOdsylacza odsylacz = RozpoznajOdsylacz(adres);
-    if (odsylacz.Rodzaj != RodzajOdsylacza::PlikLokalny || odsylacz.Dysk || adres.isEmpty()
-        || adres.startsWith(QLatin1Char('/')) || adres.startsWith(QLatin1Char('\\')))
-        return tekst;
-    return QStringLiteral("http://") + adres;
+    const AdresOdsylacza odsylacz = RozpoznajOdsylacz(tekst.trimmed());
+    return odsylacz.SamHost ? odsylacz.Cel : tekst;
 }
 
 }  // namespace

@@ -15,10 +15,10 @@ class QToolButton;
 // nothing was changed.
 //
 // A link opens as a web address when its "URL" has a scheme or is one in
-// short form ("www.", "ftp.", a mail address: RodzajAdresu,
+// short form ("www.", "ftp.", a mail address, a host name: RodzajAdresu,
 // store/Odsylacze.h), and a new link (empty name) always does; otherwise as a
 // local file. "Zapisz" takes "URL" from the edit of the checked option (a
-// web address typed without its scheme, "example.pl", with "http://" in
+// host name typed without its scheme, "example.pl", with "http://" in
 // front).
 class TFormEdycjaLinki : public TFormEdycjaWpisu
 {

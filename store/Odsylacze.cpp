@@ -5,7 +5,42 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
+
+namespace {
+
+// The generic top-level domains people give their addresses under; a
+// country's is any two-letter code of one.
+bool DomenaNajwyzsza(const QString &nazwa)
+{
+    static const QStringList ogolne{
+        QStringLiteral("com"),    QStringLiteral("org"),    QStringLiteral("net"),     QStringLiteral("info"),
+        QStringLiteral("edu"),    QStringLiteral("gov"),    QStringLiteral("mil"),     QStringLiteral("int"),
+        QStringLiteral("biz"),    QStringLiteral("name"),   QStringLiteral("pro"),     QStringLiteral("eu"),
+        QStringLiteral("uk"),     QStringLiteral("mobi"),   QStringLiteral("museum"),  QStringLiteral("travel"),
+        QStringLiteral("online"), QStringLiteral("site"),   QStringLiteral("website"), QStringLiteral("store"),
+        QStringLiteral("shop"),   QStringLiteral("blog"),   QStringLiteral("church"),  QStringLiteral("family"),
+        QStringLiteral("app"),    QStringLiteral("dev"),    QStringLiteral("page"),    QStringLiteral("xyz"),
+    };
+    const QString maly = nazwa.toLower();
+    if (maly.startsWith(QLatin1String("xn--")) || ogolne.contains(maly))
+        return true;
+    return maly.size() == 2 && QLocale::codeToTerritory(maly.toUpper()) != QLocale::AnyTerritory;
+}
+
+// A host name as people write it without a scheme: labels of letters,
+// digits and hyphens joined by dots, the last one a top-level domain, then
+// perhaps ":" and a port, then perhaps a path, a query or a fragment.
+bool JestNazwaHosta(const QString &adres)
+{
+    static const QRegularExpression wzor(QStringLiteral(
+        "^(?:[\\p{L}\\p{N}](?:[\\p{L}\\p{N}-]*[\\p{L}\\p{N}])?\\.)+([\\p{L}\\p{N}-]+)(?::\\d{1,5})?(?:[/?#]\\S*)?$"));
+    const QRegularExpressionMatch m = wzor.match(adres);
+    return m.hasMatch() && DomenaNajwyzsza(m.captured(1));
+}
+
+}  // namespace
 
 AdresOdsylacza RozpoznajOdsylacz(const QString &url)
 {
@@ -34,6 +69,14 @@ AdresOdsylacza RozpoznajOdsylacz(const QString &url)
     static const QRegularExpression poczta(QStringLiteral("^[^@\\s:/\\\\]+@[^@\\s:/\\\\]+\\.[^@\\s:/\\\\]+$"));
     if (poczta.match(url.trimmed()).hasMatch())
         return skrot("mailto:");
+    // A host name without its scheme, with a port or a path after it or
+    // not ("example.pl", "parafia.example.pl/kontakt", "example.pl:8080/a"):
+    // a web server's, never a scheme called "example.pl".
+    if (JestNazwaHosta(url.trimmed())) {
+        skrot("http://");
+        wynik.SamHost = true;
+        return wynik;
+    }
     // A scheme is a letter, then letters, digits, "+", "-" or ".", then ":".
     static const QRegularExpression schemat(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):"));
     const QRegularExpressionMatch m = schemat.match(czysty);

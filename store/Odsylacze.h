@@ -26,19 +26,27 @@ struct AdresOdsylacza
     // PlikLokalny beginning with a drive letter ("C:\...", "c:/..."), which a
     // browser would read as a scheme.
     bool Dysk = false;
+    // Sieciowy: a host name written without its scheme ("example.pl",
+    // "x.pl:8080/a"), which a typed word does not become on its own.
+    bool SamHost = false;
 };
 
 // The rule. The short forms people write are addresses: one beginning with
 // "www." (any letter case) is written and opened as "http://" + the
-// address, one beginning with "ftp." as "ftp://" + the address, and a mail
+// address, one beginning with "ftp." as "ftp://" + the address, a mail
 // address without its scheme ("jan@x.pl": no blank, "/", "\" or ":" in it)
-// as "mailto:" + the address (blanks around them left out). An address whose
-// scheme is "http", "https", "ftp", "mailto", "tel" or "sms" (any letter
-// case) stands as it is. Any other scheme is Inny; an address without one is
-// a file of this computer, and so is a one-letter "scheme", a drive. As
-// browsers do, blanks and control characters are passed over when the
-// scheme is read ("java\tscript:" is "javascript:"). The list file keeps
-// the address as typed; the rule applies where it is used.
+// as "mailto:" + the address, and a host name without its scheme
+// ("example.pl", "parafia.example.pl/kontakt", "example.pl:8080/galeria":
+// labels of letters, digits and hyphens joined by dots, the last a
+// country's two letters or a generic top-level domain such as "com" or
+// "org", then perhaps a port and a path; "plik.html" is a file's name) as
+// "http://" + the address; blanks around them are left out. An address whose scheme is "http", "https", "ftp",
+// "mailto", "tel" or "sms" (any letter case) stands as it is. Any other
+// scheme is Inny; an address without one is a file of this computer, and so
+// is a one-letter "scheme", a drive. As browsers do, blanks and control
+// characters are passed over when the scheme is read ("java\tscript:" is
+// "javascript:"). The list file keeps the address as typed; the rule
+// applies where it is used.
 AdresOdsylacza RozpoznajOdsylacz(const QString &url);
 inline RodzajOdsylacza RodzajAdresu(const QString &url) { return RozpoznajOdsylacz(url).Rodzaj; }
 // The target a document's link keeps for an address typed, pasted or

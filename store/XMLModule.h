@@ -200,6 +200,11 @@ public:
     // Full paths of the picture files of the last export, in document
     // order, each once.
     QStringList ListaObrazow;
+    // The links of the last export that lead to a file beside the page (a
+    // relative address, its "?" and "#" parts left out; a link within the
+    // page itself is none), as the page gives them, in document order, each
+    // once.
+    QStringList OdnosnikiWzgledne;
 };
 
 extern TFormXML *FormXML;

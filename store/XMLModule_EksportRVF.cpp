@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -60,8 +61,9 @@ QString CelOdnosnika(const QString &adres)
 
 // Gives every link the target a page may carry (CelOdnosnika), and turns
 // every link that may carry none into its plain text; the ranges are
-// collected first.
-void UsunNiedozwoloneOdnosniki(QTextDocument *dokument)
+// collected first. The relative targets that name a file go to
+// `wzgledne`, each once.
+void UsunNiedozwoloneOdnosniki(QTextDocument *dokument, QStringList *wzgledne)
 {
     struct Zmiana
     {
@@ -76,6 +78,11 @@ void UsunNiedozwoloneOdnosniki(QTextDocument *dokument)
             if (!fragment.isValid() || !format.hasProperty(QTextFormat::AnchorHref))
                 continue;
             const QString cel = CelOdnosnika(format.anchorHref());
+            if (RodzajAdresu(cel) == RodzajOdsylacza::PlikLokalny) {
+                const QString plik = cel.left(cel.indexOf(QRegularExpression(QStringLiteral("[?#]"))));
+                if (!plik.isEmpty() && !wzgledne->contains(plik))
+                    wzgledne->append(plik);
+            }
             if (cel == format.anchorHref())
                 continue;
             if (cel.isEmpty()) {
@@ -138,6 +145,7 @@ bool TFormXML::EksportujRVF(bool lokalny, const QString &plikDokumentu, const QS
                             const QString &nazwaFragmentu, QString *blad)
 {
     ListaObrazow.clear();
+    OdnosnikiWzgledne.clear();
     // The fragment's name comes from list data: it must be a bare file name.
     if (!JestNazwaPliku(nazwaFragmentu)) {
         if (blad)
@@ -160,7 +168,7 @@ bool TFormXML::EksportujRVF(bool lokalny, const QString &plikDokumentu, const QS
     if (odczyt == DokumentRVF::Wynik::Nieczytelny)
         zawiodlo(bladOdczytu);
     if (odczyt == DokumentRVF::Wynik::Ok && !dokument.isEmpty()) {
-        UsunNiedozwoloneOdnosniki(&dokument);
+        UsunNiedozwoloneOdnosniki(&dokument, &OdnosnikiWzgledne);
         // A picture is named by its JPEG's content: the same picture at the
         // same size always gets the same file, written once, and a file
         // already there with those bytes is left as it is. A picture whose

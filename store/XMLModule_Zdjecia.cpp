@@ -516,6 +516,30 @@ QImage ObrazZKatalogu(const QString &sciezka, const QString &katalog)
     return QImageReader(&plik).read();
 }
 
+QString PowodOdmowyObrazu(QFile &plik)
+{
+    if (plik.size() > kNajwiekszyPlikObrazu)
+        return QStringLiteral("plik jest za duży (ponad %1 MB)").arg(kNajwiekszyPlikObrazu >> 20);
+    QString powod;
+    {
+        // The file's name stays the reader's hint of the format.
+        QImageReader czytnik(&plik);
+        const qint64 najwiecejPikseli = qint64(QImageReader::allocationLimit()) << 18;  // MB / 4 bytes a pixel
+        const bool obraz = czytnik.canRead();
+        const QSize rozmiar = obraz ? czytnik.size() : QSize();
+        if (!obraz)
+            powod = QStringLiteral("to nie jest obraz w formacie, który program czyta");
+        else if (najwiecejPikseli > 0 && rozmiar.isValid()
+                 && qint64(rozmiar.width()) * rozmiar.height() > najwiecejPikseli)
+            powod = QStringLiteral("obraz ma za dużo pikseli, by go pokazać (%1 × %2)")
+                        .arg(rozmiar.width())
+                        .arg(rozmiar.height());
+    }
+    if (!plik.seek(0) && powod.isEmpty())
+        powod = plik.errorString();
+    return powod;
+}
+
 QString BladDanychJPEG(const QByteArray &bajty)
 {
     if (!bajty.startsWith("\xFF\xD8"))

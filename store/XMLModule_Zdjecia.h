@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+class QFile;
 class QImage;
 
 // The size of a picture w x h limited to `maxSzerokosc` pixels of width:
@@ -32,6 +33,15 @@ QString BladObrazu(const QString &zrodlo);
 // (without waiting, a regular file only) and decoded from what was opened.
 // Null when there is no such picture or it may not or cannot be read.
 QImage ObrazZKatalogu(const QString &sciezka, const QString &katalog);
+// The largest picture file put into a document: far beyond any photograph.
+constexpr qint64 kNajwiekszyPlikObrazu = qint64(256) << 20;
+// Why the picture file opened in `plik` (by OtworzDoOdczytu) is refused
+// before its bytes are read: larger than kNajwiekszyPlikObrazu (its size
+// taken from the opened file), no picture in a format the program reads, or
+// a picture whose header gives more pixels than the program decodes
+// (QImageReader's allocation limit, four bytes a pixel). Empty when it may
+// be read; only its header is read, and the file is left at its start.
+QString PowodOdmowyObrazu(QFile &plik);
 // Why the bytes of a JPEG picture cannot be read whole (cut short, damaged
 // data), as BladObrazu says it; empty for a whole JPEG and for bytes that
 // are no JPEG. A picture put into a document is checked so.

@@ -29,7 +29,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -60,6 +62,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -241,6 +247,42 @@ bool KliknijWMenu(TFormEdytorHTML2 *okno, const QString &tytul, const QString &p
     return false;
 }
 
+// A file of `rozmiar` bytes beginning with `poczatek`, the rest a hole
+// that takes no room on the disk.
+bool PlikRzadki(const QString &sciezka, const QByteArray &poczatek, qint64 rozmiar)
+{
+    const int fd = ::open(QFile::encodeName(sciezka).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool zapisany = ::write(fd, poczatek.constData(), size_t(poczatek.size())) == poczatek.size()
+        && ::ftruncate(fd, rozmiar) == 0;
+    return ::close(fd) == 0 && zapisany;
+}
+
+// While it lives, the process may take at most `mb` megabytes of address
+// space more than it holds now: reading a file of gigabytes ends it.
+class LimitPamieci
+{
+public:
+    explicit LimitPamieci(qint64 mb)
+    {
+        ::getrlimit(RLIMIT_AS, &FPoprzedni);
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        const qint64 strony = statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(0).toLongLong() : 0;
+        struct rlimit nowy = FPoprzedni;
+        nowy.rlim_cur = rlim_t(strony * ::sysconf(_SC_PAGESIZE) + (mb << 20));
+        FUstawiony = strony > 0 && ::setrlimit(RLIMIT_AS, &nowy) == 0;
+    }
+    ~LimitPamieci() { ::setrlimit(RLIMIT_AS, &FPoprzedni); }
+    bool Ustawiony() const { return FUstawiony; }
+    LimitPamieci(const LimitPamieci &) = delete;
+    LimitPamieci &operator=(const LimitPamieci &) = delete;
+
+private:
+    struct rlimit FPoprzedni;
+    bool FUstawiony = false;
+};
+
 }  // namespace
 
 class TestEdytorEdycja : public QObject
@@ -283,6 +325,8 @@ private Q_SLOTS:
     void tabela_podzielPoCofnieciu();
     void tabele_zagniezdzone_wklejone();
     void obraz_uszkodzonyWklejony();
+    void obraz_zaDuzy_data();
+    void obraz_zaDuzy();
     void tabela_usunKolumnyScalonej();
     void tabela_tekstKomorek_data();
     void tabela_tekstKomorek();
@@ -1587,6 +1631,80 @@ void TestEdytorEdycja::obraz_uszkodzonyWklejony()
              QStringList{QStringLiteral("Nie można wczytać obrazu: ") + urwany
                          + QStringLiteral(" (plik jest niepełny: dane obrazu kończą się przedwcześnie)")});
     QCOMPARE(DokumentRVF::Obrazy(*okno->RichViewEdit1->document()).size(), 1);
+}
+
+void TestEdytorEdycja::obraz_zaDuzy_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<QByteArray>("poczatek");
+    QTest::addColumn<qint64>("rozmiar");
+    QTest::addColumn<QString>("wstawiony");  // the reason "Obraz..." gives
+    QTest::addColumn<QString>("upuszczony"); // the message of the file dropped
+    const qint64 mb = qint64(1) << 20;
+    const QString nieObraz = QStringLiteral("to nie jest obraz w formacie, który program czyta");
+    const QString zaDuzy = QStringLiteral("plik jest za duży (ponad 256 MB)");
+    const QString obrazu = QStringLiteral("Nie można wczytać obrazu: %1 (%2)");
+    // A JPEG whose header gives 60000 x 60000 pixels: 3.6 billion.
+    QByteArray olbrzym = KodujObraz(WzorZdjecia(16, 16), "jpeg");
+    const qsizetype sof = olbrzym.indexOf("\xFF\xC0");
+    QVERIFY(sof > 0);
+    olbrzym.replace(sof + 5, 4, QByteArray("\xEA\x60\xEA\x60", 4));
+    QTest::newRow("1,5 GB bez obrazu") << "duzy.png" << QByteArray() << 1536 * mb << obrazu.arg("%1", zaDuzy)
+                                       << QStringLiteral("Nie można wczytać pliku: %1 (plik jest za duży (ponad 1024 MB))");
+    QTest::newRow("200 MB bez obrazu") << "zera.png" << QByteArray() << 200 * mb << obrazu.arg("%1", nieObraz)
+                                       << obrazu.arg("%1", nieObraz);
+    QTest::newRow("300 MB za nagłówkiem JPEG") << "duzy.jpg" << KodujObraz(WzorZdjecia(16, 16), "jpeg") << 300 * mb
+                                               << obrazu.arg("%1", zaDuzy) << obrazu.arg("%1", zaDuzy);
+    const QString pikseli = obrazu.arg("%1", QStringLiteral("obraz ma za dużo pikseli, by go pokazać (60000 × 60000)"));
+    QTest::newRow("nagłówek 60000 x 60000") << "olbrzym.jpg" << olbrzym << qint64(olbrzym.size()) << pikseli << pikseli;
+}
+
+void TestEdytorEdycja::obraz_zaDuzy()
+{
+    // A file chosen with "Obraz..." or dropped into the text that is no
+    // picture, or whose size or header is beyond any photograph, is refused
+    // at once with the reason, before its bytes are read: in moments and in
+    // little memory. Nothing goes into the document.
+    QFETCH(QString, nazwa);
+    QFETCH(QByteArray, poczatek);
+    QFETCH(qint64, rozmiar);
+    QFETCH(QString, wstawiony);
+    QFETCH(QString, upuszczony);
+    QTemporaryDir folder;
+    const QString plik = folder.filePath(nazwa);
+    QVERIFY(PlikRzadki(plik, poczatek, rozmiar));
+    auto okno = otworz(QStringLiteral("<p>tekst</p>"));
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    TRichViewEdit *e = okno->RichViewEdit1;
+
+    Straznik straznik(QTest::currentDataTag(), 30);
+    LimitPamieci limit(128);  // room for the file dialog and its thread, not for the file
+    QVERIFY(limit.Ustawiony());
+    bool wybrano = false;
+    ::NaOknie<QFileDialog>(
+        [&plik](QFileDialog *d) {
+            d->selectFile(plik);
+            static_cast<QDialog *>(d)->accept();
+        },
+        &wybrano);
+    QTest::mouseClick(okno->findChild<QToolButton *>(QStringLiteral("Przycisk_rvActionInsertPicture1")), Qt::LeftButton);
+    QVERIFY(wybrano);
+    QCOMPARE(FKomunikaty->komunikaty, QStringList{wstawiony.arg(plik)});
+
+    FKomunikaty->komunikaty.clear();
+    QMimeData dane;
+    dane.setUrls({QUrl::fromLocalFile(plik)});
+    const QPoint miejsce = e->viewport()->rect().center();
+    QDragEnterEvent wejscie(miejsce, Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e->viewport(), &wejscie);
+    QVERIFY(wejscie.isAccepted());
+    QDropEvent upuszczenie(miejsce, Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e->viewport(), &upuszczenie);
+    QCOMPARE(FKomunikaty->komunikaty, QStringList{upuszczony.arg(plik)});
+
+    QCOMPARE(DokumentRVF::Obrazy(*e->document()).size(), 0);
+    QCOMPARE(e->toPlainText(), QStringLiteral("tekst"));
 }
 
 // A document file holding 30 tables nested in one another opens quickly,

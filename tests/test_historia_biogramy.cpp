@@ -16,6 +16,7 @@
 #include "store/DokumentRVF.h"
 #include "store/Guid.h"
 #include "store/XMLModule.h"
+#include "test_edytor_wspolne.h"
 #include "test_serwis_fikstura.h"
 #include "wspolne/Listy.h"
 #include "wspolne/Nagrywacze.h"
@@ -44,6 +45,8 @@
 #include <QToolButton>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -173,10 +176,20 @@ private Q_SLOTS:
     void przyciskiOknaGlownego();
     void bezEdytora_data();
     void bezEdytora();
+    void dokumentNieDoOdczytu_data();
+    void dokumentNieDoOdczytu();
 
 private:
     // Writes the section's list (texts after "LP") and shows the window on it.
     void Otworz(TFormListy *okno, const QList<QStringList> &wiersze);
+    // The family-history window (`historia`) or the biographies window,
+    // handed its dialog of `dialogi` and the document opener `otwieracz`.
+    struct Dialogi
+    {
+        TFormEdycjaHistoriaRodziny Historia;
+        TFormEdycjaBiogramu Biogram;
+    };
+    std::unique_ptr<TFormListyOpisow> OknoOpisow(bool historia, Dialogi &dialogi, OtwieraczDokumentu *otwieracz);
     // A JPEG of the given size in the test folder.
     QString Obraz(const QString &nazwa, int szerokosc, int wysokosc);
 
@@ -203,6 +216,19 @@ void TestHistoriaBiogramy::Otworz(TFormListy *okno, const QList<QStringList> &wi
     QVERIFY(QTest::qWaitForWindowActive(okno));
     QCOMPARE(okno->Lista().LiczbaWierszy(), wiersze.size());
     QCOMPARE(QApplication::focusWidget(), okno->TabelaWpisow);
+}
+
+std::unique_ptr<TFormListyOpisow> TestHistoriaBiogramy::OknoOpisow(bool historia, Dialogi &dialogi,
+                                                                   OtwieraczDokumentu *otwieracz)
+{
+    std::unique_ptr<TFormListyOpisow> okno;
+    if (historia)
+        okno = std::make_unique<TFormHistoria>();
+    else
+        okno = std::make_unique<TFormBigramy>();
+    okno->UstawPartnerow(FModul, historia ? static_cast<TFormEdycjaWpisu *>(&dialogi.Historia) : &dialogi.Biogram,
+                         otwieracz);
+    return okno;
 }
 
 QString TestHistoriaBiogramy::Obraz(const QString &nazwa, int szerokosc, int wysokosc)
@@ -251,18 +277,8 @@ void TestHistoriaBiogramy::uklad()
     QFETCH(QStringList, zWierszem);
     QFETCH(int, wielu);
 
-    TFormEdycjaHistoriaRodziny dialogHistorii;
-    TFormEdycjaBiogramu dialogBiogramu;
-    std::unique_ptr<TFormListyOpisow> okno;
-    if (historia) {
-        auto h = std::make_unique<TFormHistoria>();
-        h->UstawPartnerow(FModul, &dialogHistorii, &FEdytor);
-        okno = std::move(h);
-    } else {
-        auto b = std::make_unique<TFormBigramy>();
-        b->UstawPartnerow(FModul, &dialogBiogramu, &FEdytor);
-        okno = std::move(b);
-    }
+    Dialogi dialogi;
+    const std::unique_ptr<TFormListyOpisow> okno = OknoOpisow(historia, dialogi, &FEdytor);
     QStringList pusty(okno->Uklad().Sekcja->Kolumny.size() - 1);
     QList<QStringList> wiersze;
     for (const char *nazwa : {"Pierwszy", "Drugi", "Trzeci"}) {
@@ -831,20 +847,10 @@ void TestHistoriaBiogramy::bezEdytora()
     NagrywaczKomunikatow nagrywacz;
     const QString podfolder = FKatalog + (historia ? QStringLiteral("historia/") : QStringLiteral("biogramy/"));
     QVERIFY(fikstura::ZapiszDokument(podfolder + "opis.rvf", QStringLiteral("Opis")));
-    TFormEdycjaHistoriaRodziny dialogHistorii;
-    TFormEdycjaBiogramu dialogBiogramu;
-    std::unique_ptr<TFormListyOpisow> okno;
-    if (historia) {
-        auto h = std::make_unique<TFormHistoria>();
-        h->UstawPartnerow(FModul, &dialogHistorii, nullptr);
-        okno = std::move(h);
-        Otworz(okno.get(), {{"Rozdział", "Tak", "", "opis.rvf"}});
-    } else {
-        auto b = std::make_unique<TFormBigramy>();
-        b->UstawPartnerow(FModul, &dialogBiogramu, nullptr);
-        okno = std::move(b);
-        Otworz(okno.get(), {{"Anna", "1910-1990", "Tak", "", "opis.rvf", ""}});
-    }
+    Dialogi dialogi;
+    const std::unique_ptr<TFormListyOpisow> okno = OknoOpisow(historia, dialogi, nullptr);
+    Otworz(okno.get(), historia ? QList<QStringList>{{"Rozdział", "Tak", "", "opis.rvf"}}
+                                : QList<QStringList>{{"Anna", "1910-1990", "Tak", "", "opis.rvf", ""}});
     KliknijWiersz(okno.get(), 0);
     const WierszListy przed = okno->Lista().Wiersz(0);
     QCOMPARE(przed.Ikona, IkonaSzczegoly);
@@ -884,6 +890,73 @@ void TestHistoriaBiogramy::bezEdytora()
     QCOMPARE(TekstDokumentu(podfolder + "opis.rvf"), QStringLiteral("Opis"));
     okno->close();
     QCOMPARE(nagrywacz.komunikaty.size(), 1);
+}
+
+void TestHistoriaBiogramy::dokumentNieDoOdczytu_data()
+{
+    QTest::addColumn<bool>("historia");
+    QTest::addColumn<bool>("potok");  // else a folder
+    QTest::addColumn<QString>("powod");
+    QTest::newRow("rozdział, potok") << true << true << "to nie jest zwykły plik";
+    QTest::newRow("rozdział, folder") << true << false << "to jest folder, nie plik";
+    QTest::newRow("biogram, potok") << false << true << "to nie jest zwykły plik";
+    QTest::newRow("biogram, folder") << false << false << "to jest folder, nie plik";
+}
+
+void TestHistoriaBiogramy::dokumentNieDoOdczytu()
+{
+    // An entry's document that is a named pipe or a folder: the document
+    // window opens at once, empty, and says which file and why; a save is
+    // refused; the entry keeps the document's name and what stands there
+    // stays.
+    QFETCH(bool, historia);
+    QFETCH(bool, potok);
+    QFETCH(QString, powod);
+    NagrywaczKomunikatow nagrywacz;
+    const QString dokument = FKatalog + (historia ? QStringLiteral("historia/") : QStringLiteral("biogramy/"))
+        + QStringLiteral("opis.rvf");
+    if (potok)
+        QCOMPARE(::mkfifo(QFile::encodeName(dokument).constData(), 0644), 0);
+    else
+        QVERIFY(QDir().mkpath(dokument));
+    Dialogi dialogi;
+    const std::unique_ptr<TFormListyOpisow> okno = OknoOpisow(historia, dialogi, &FEdytor);
+    Otworz(okno.get(), historia ? QList<QStringList>{{"Rozdział", "Tak", "", "opis.rvf"}}
+                                : QList<QStringList>{{"Anna", "1910-1990", "Tak", "", "opis.rvf", ""}});
+    KliknijWiersz(okno.get(), 0);
+    const WierszListy przed = okno->Lista().Wiersz(0);
+
+    Straznik straznik("dokument, który nie jest zwykłym plikiem", 60);
+    bool edytorBylo = false;
+    NaOknieGdyPokaze<TFormEdytorHTML2>(
+        [&](TFormEdytorHTML2 *e) {
+            Aktywne(e);
+            QCOMPARE(e->SciezkaDokumentu, dokument);
+            QCOMPARE(e->RichViewEdit1->toPlainText(), QString());
+            QVERIFY(QTest::qWaitFor([e] { return QApplication::focusWidget() == e->RichViewEdit1; }));
+            PiszZnaki(QApplication::focusWidget(), QStringLiteral("Nowy opis"));
+            QCOMPARE(e->RichViewEdit1->toPlainText(), QStringLiteral("Nowy opis"));
+            nagrywacz.odpowiedzi = {Odpowiedz::Tak,   // replace the file that could not be read
+                                    Odpowiedz::Nie};  // close without saving
+            Kliknij(e->ButtonZapisz);
+            Kliknij(e->ButtonZamknij);
+        },
+        &edytorBylo);
+    Kliknij(okno->SpeedButtonPodglad);
+    QVERIFY(edytorBylo);
+    QCOMPARE(nagrywacz.komunikaty.size(), 2);
+    QCOMPARE(nagrywacz.komunikaty.at(0),
+             QStringLiteral("Nie można odczytać pliku: ") + dokument + QStringLiteral(" (") + powod + QLatin1Char(')'));
+    QVERIFY2(nagrywacz.komunikaty.at(1).startsWith(QStringLiteral("Nie można zapisać pliku: ") + dokument),
+             qPrintable(nagrywacz.komunikaty.at(1)));
+
+    QCOMPARE(okno->Lista().Wiersz(0).Teksty, przed.Teksty);
+    QCOMPARE(okno->Lista().Ikona(0), przed.Ikona);
+    QCOMPARE(PlikiFolderu(QFileInfo(dokument).path()), QStringList());
+    struct stat opis;
+    QCOMPARE(::lstat(QFile::encodeName(dokument).constData(), &opis), 0);
+    QVERIFY(potok ? S_ISFIFO(opis.st_mode) : S_ISDIR(opis.st_mode));
+    okno->close();
 }
 
 QTEST_MAIN(TestHistoriaBiogramy)

@@ -95,6 +95,11 @@ const QList<RegulaAdresu> &RegulyAdresow()
         {"dokument", "@", "odsylacze/@", "plik:@", brak, true},
         {"brak pliku", "/home/u/plik.pdf", brak, "plik:/home/u/plik.pdf", brak, false},
         {"nazwa wzgledna", "plan rodu.pdf", brak, "plik:plan rodu.pdf", "plan rodu.pdf", false},
+        {"strona wzgledna", "plik.html", brak, "plik:plik.html", "plik.html", false},
+        {"host bez schematu", "parafia.example.pl/kontakt", "http://parafia.example.pl/kontakt",
+         "http://parafia.example.pl/kontakt", "http://parafia.example.pl/kontakt", false},
+        {"host z portem", "example.pl:8080/galeria", "http://example.pl:8080/galeria",
+         "http://example.pl:8080/galeria", "http://example.pl:8080/galeria", false},
         {"dysk windows", "C:\\Dokumenty\\plan.pdf", brak, "plik:C:\\Dokumenty\\plan.pdf", brak, false},
     };
     return tabela;
@@ -114,6 +119,45 @@ std::pair<QString, QStringList> StronaOdsylaczy(const QString &baza, const QList
     budowa.BiezacaSekcja = KodSekcji::Odsylacze;
     const QString tresc = budowa.PageProducerSerwisHTMLTag(QStringLiteral("TRESC_STRONY"));
     return {tresc, budowa.Bledy()};
+}
+
+// The editor's link command on a word of its own: "odsylacz" typed and
+// selected, Ctrl+K, the address typed into the link dialog (pasted when a
+// key cannot type it), Enter. The link's target, and the editor's cursor
+// inside it in `kursor`.
+QString OdsylaczZEdytora(TFormEdytorHTML2 &edytor, const QString &adres, QTextCursor *kursor)
+{
+    edytor.show();
+    if (!QTest::qWaitForWindowActive(&edytor))
+        return QStringLiteral("(okno edytora nieaktywne)");
+    TRichViewEdit *e = edytor.RichViewEdit1;
+    if (QApplication::focusWidget() != e)
+        return QStringLiteral("(edytor bez fokusu)");
+    PiszWFokusie(QStringLiteral("odsylacz"));
+    KlawiszWFokusie(Qt::Key_A, Qt::ControlModifier);
+    bool dialog = false;
+    NaOknie<TDialogOdsylacz>(
+        [&adres](TDialogOdsylacz *okno) {
+            okno->activateWindow();
+            QVERIFY(QTest::qWaitFor([okno] { return QApplication::activeWindow() == okno; }));
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("EditAdres"));
+            if (std::any_of(adres.begin(), adres.end(), [](QChar z) { return !z.isPrint(); })) {
+                QApplication::clipboard()->setText(adres);
+                KlawiszWFokusie(Qt::Key_V, Qt::ControlModifier);
+            } else {
+                PiszWFokusie(adres);
+            }
+            KlawiszWFokusie(Qt::Key_Return);
+        },
+        &dialog);
+    KlawiszWFokusie(Qt::Key_K, Qt::ControlModifier);
+    if (!dialog)
+        return QStringLiteral("(brak okna odsyłacza)");
+    QTextCursor k = e->document()->find(QStringLiteral("odsylacz"));
+    k.setPosition(k.selectionStart() + 2);
+    if (kursor)
+        *kursor = k;
+    return k.charFormat().anchorHref();
 }
 
 // The server file name of row `i` of the table.
@@ -396,12 +440,21 @@ void TestLinki::adresStrony_data()
     QTest::newRow("poczta") << "jan@x.pl" << "jan@x.pl" << "mailto:jan@x.pl";
     QTest::newRow("ścieżka pliku") << "/home/jan/plan.pdf" << "/home/jan/plan.pdf" << "";
     QTest::newRow("pusty") << "" << "" << "";
+    QTest::newRow("host z portem") << "example.pl:8080/galeria" << "http://example.pl:8080/galeria"
+                                   << "http://example.pl:8080/galeria";
+    QTest::newRow("ftp bez schematu") << "ftp.x.pl" << "ftp.x.pl" << "ftp://ftp.x.pl";
+    QTest::newRow("telefon") << "tel:+48 123 456 789" << "tel:+48 123 456 789" << "tel:+48 123 456 789";
+    QTest::newRow("mailto") << "mailto:jan@x.pl" << "mailto:jan@x.pl" << "mailto:jan@x.pl";
+    QTest::newRow("http") << "http://www.x.pl" << "http://www.x.pl" << "http://www.x.pl";
+    QTest::newRow("plik strony") << "plik.html" << "plik.html" << "";
 }
 
-// An address typed without its scheme under the web option is kept with
+// A host name typed without its scheme under the web option is kept with
 // "http://", so that the dialog opens it again as a web address and the
-// links page links it; what the rule reads as an address already, and a
-// path, stay as typed.
+// links page links it; what the rule reads as an address already, a file's
+// name and a path stay as typed. The same text typed into the editor's link
+// dialog leads where the links page's link does, and where that makes none,
+// stays as typed (a file beside the page).
 void TestLinki::adresStrony()
 {
     QFETCH(QString, wpis);
@@ -448,6 +501,13 @@ void TestLinki::adresStrony()
                  qPrintable(tresc));
         QCOMPARE(bledy, QStringList());
     }
+
+    if (wpis.isEmpty())
+        return;  // an empty address takes the editor's link away
+    TFormEdytorHTML2 edytor(nullptr, {TrybEdytora::Kontakt, baza.path() + QStringLiteral("/edytor/"), QString(),
+                                      QStringLiteral("kontakt.rvf")});
+    QCOMPARE(OdsylaczZEdytora(edytor, wpis, nullptr), odnosnik.isEmpty() ? wpis.trimmed() : odnosnik);
+    QCOMPARE(nagrywacz.komunikaty, QStringList());
 }
 
 void TestLinki::pustaNazwa()
@@ -611,40 +671,16 @@ void TestLinki::jednaRegula()
     }
     FOkno->close();
 
-    // The editor's link command: the text typed and selected, Ctrl+K, the
-    // address typed into the link dialog (pasted when a key cannot type it),
-    // Enter; then the link followed with Ctrl and a click: a web address
-    // opens, anything else is refused and kept as typed.
+    // The editor's link command (OdsylaczZEdytora); then the link followed
+    // with Ctrl and a click: a web address opens, anything else is refused
+    // and kept as typed.
     komunikaty.komunikaty.clear();
     powloka.otwarte.clear();
     TFormEdytorHTML2 edytor(nullptr, {TrybEdytora::Kontakt, baza.path() + QStringLiteral("/edytor/"), QString(),
                                       QStringLiteral("kontakt.rvf")});
-    edytor.show();
-    QVERIFY(QTest::qWaitForWindowActive(&edytor));
     TRichViewEdit *e = edytor.RichViewEdit1;
-    QCOMPARE(QApplication::focusWidget(), e);
-    PiszWFokusie(QStringLiteral("odsylacz"));
-    KlawiszWFokusie(Qt::Key_A, Qt::ControlModifier);
-    bool dialog = false;
-    NaOknie<TDialogOdsylacz>(
-        [&adres](TDialogOdsylacz *okno) {
-            okno->activateWindow();
-            QVERIFY(QTest::qWaitFor([okno] { return QApplication::activeWindow() == okno; }));
-            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("EditAdres"));
-            if (std::any_of(adres.begin(), adres.end(), [](QChar z) { return !z.isPrint(); })) {
-                QApplication::clipboard()->setText(adres);
-                KlawiszWFokusie(Qt::Key_V, Qt::ControlModifier);
-            } else {
-                PiszWFokusie(adres);
-            }
-            KlawiszWFokusie(Qt::Key_Return);
-        },
-        &dialog);
-    KlawiszWFokusie(Qt::Key_K, Qt::ControlModifier);
-    QVERIFY(dialog);
-    QTextCursor k = e->document()->find(QStringLiteral("odsylacz"));
-    k.setPosition(k.selectionStart() + 2);
-    const QString cel = k.charFormat().anchorHref();
+    QTextCursor k;
+    const QString cel = OdsylaczZEdytora(edytor, adres, &k);
     QTest::mouseClick(e->viewport(), Qt::LeftButton, Qt::ControlModifier, e->cursorRect(k).center());
     if (otwarty.isEmpty() || plik) {
         QCOMPARE(cel, adres.trimmed());

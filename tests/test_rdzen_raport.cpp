@@ -11,6 +11,7 @@
 #include "report/rdzen/ZapisRTF.h"
 #include "store/DokumentRVF.h"
 #include "test_edytor_wspolne.h"
+#include "test_serwis_fikstura.h"
 #include "wspolne/Obrazki.h"
 #include "wspolne/Pliki.h"
 
@@ -23,6 +24,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -102,6 +106,8 @@ private Q_SLOTS:
     void lamaniaPrzedObrazami_data();
     void lamaniaPrzedObrazami();
     void lamaniaBezUkladuCalosci();
+    void dokumentNieDoOdczytu_data();
+    void dokumentNieDoOdczytu();
 
 private:
     std::unique_ptr<QTemporaryDir> FBaza;
@@ -295,6 +301,50 @@ void TestRdzenRaportu::lamaniaBezUkladuCalosci()
     QCOMPARE(dokument.lastBlock().layout()->lineCount(), 0);
     QVERIFY(TStronyRaportu(dokument, A4(), BX_Marginesy().WJednostkach()).LiczbaStron() > 40);
     QCOMPARE(dokument.lastBlock().layout()->lineCount(), 1);
+}
+
+void TestRdzenRaportu::dokumentNieDoOdczytu_data()
+{
+    QTest::addColumn<QString>("plik");    // in the data folder
+    QTest::addColumn<QString>("rodzaj");  // what stands there
+    QTest::addColumn<QString>("powod");   // in the report's note; empty: left out in silence
+    for (const char *plik : {"historia/rozdzial.rvf", "kontakt.rvf"}) {
+        QTest::addRow("%s, potok", plik) << plik << "potok" << "to nie jest zwykły plik";
+        QTest::addRow("%s, folder", plik) << plik << "folder" << "to jest folder, nie plik";
+        QTest::addRow("%s, dowiązanie donikąd", plik)
+            << plik << "donikad" << "dowiązanie symboliczne do nieistniejącego pliku: /nie/ma/takiego.rvf";
+        QTest::addRow("%s, brak", plik) << plik << "brak" << "";
+    }
+}
+
+void TestRdzenRaportu::dokumentNieDoOdczytu()
+{
+    // A chapter's or the contact document that exists but is no document
+    // to read is noted with the reason; a missing one is left out in
+    // silence. The report is made all the same.
+    QFETCH(QString, plik);
+    QFETCH(QString, rodzaj);
+    QFETCH(QString, powod);
+    const QString katalog = FBaza->path() + QStringLiteral("/dane/");
+    QVERIFY(QDir().mkpath(katalog + QStringLiteral("historia")));
+    QVERIFY(fikstura::ZapiszListe(SekcjaHistoriaRodziny(), katalog, {{"Rozdział", "Tak", "Krótko", "rozdzial.rvf"}}));
+    const QString sciezka = katalog + plik;
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    if (rodzaj == QLatin1String("potok"))
+        QCOMPARE(::mkfifo(nazwa.constData(), 0644), 0);
+    else if (rodzaj == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(sciezka));
+    else if (rodzaj == QLatin1String("donikad"))
+        QCOMPARE(::symlink("/nie/ma/takiego.rvf", nazwa.constData()), 0);
+
+    Straznik straznik(QTest::currentDataTag(), 60);
+    TFormXML modul;
+    TRaport raport(BX_DaneRaportu{katalog, QStringLiteral("Rodzina"), QString(), 2024, &modul});
+    raport.Zbuduj();
+    QCOMPARE(raport.Uwagi(), powod.isEmpty() ? QStringList()
+                                             : QStringList{QStringLiteral("Nie można odczytać dokumentu: ") + sciezka
+                                                           + QStringLiteral(" (") + powod + QLatin1Char(')')});
+    QVERIFY(raport.Dokument().toPlainText().contains(QStringLiteral("Rozdział")));
 }
 
 QTEST_MAIN(TestRdzenRaportu)

@@ -27,6 +27,9 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 WierszListy Wiersz(const QStringList &teksty)
@@ -647,22 +650,35 @@ void TestRdzenSerwisu::kopiujPlik()
 
 void TestRdzenSerwisu::naglowek_data()
 {
-    QTest::addColumn<QString>("wybor");  // "" none, "gif" a picture of the user's, "wlasny" the site's own, "brak" a missing file
+    // "" none, "gif" a picture of the user's, "wlasny" the site's own, "brak"
+    // a missing file; "potok", "folder", "do folderu" and "donikad" (a link
+    // to nothing) stand where the picture was chosen.
+    QTest::addColumn<QString>("wybor");
     QTest::addColumn<QByteArray>("oczekiwany");
-    QTest::newRow("wbudowany") << "" << TFormXML::Obrazek(QStringLiteral("TOP"));
-    QTest::newRow("gif uzytkownika") << "gif" << fikstura::MalyGif();
-    QTest::newRow("wlasny naglowek serwisu") << "wlasny" << QByteArray("naglowek uzytkownika");
-    QTest::newRow("usuniety plik") << "brak" << TFormXML::Obrazek(QStringLiteral("TOP"));
+    QTest::addColumn<QString>("powod");  // in the closing message; empty: nothing to tell
+    const QByteArray wbudowany = TFormXML::Obrazek(QStringLiteral("TOP"));
+    QTest::newRow("wbudowany") << "" << wbudowany << "";
+    QTest::newRow("gif uzytkownika") << "gif" << fikstura::MalyGif() << "";
+    QTest::newRow("wlasny naglowek serwisu") << "wlasny" << QByteArray("naglowek uzytkownika") << "";
+    QTest::newRow("usuniety plik") << "brak" << wbudowany << "";
+    QTest::newRow("potok") << "potok" << wbudowany << "to nie jest zwykły plik";
+    QTest::newRow("folder") << "folder" << wbudowany << "to nie jest zwykły plik";
+    QTest::newRow("dowiazanie do folderu") << "do folderu" << wbudowany << "to nie jest zwykły plik";
+    QTest::newRow("dowiazanie donikad") << "donikad" << wbudowany
+                                        << "dowiązanie symboliczne do nieistniejącego pliku: /nie/ma/takiego.jpg";
 }
 
 void TestRdzenSerwisu::naglowek()
 {
     QFETCH(QString, wybor);
     QFETCH(QByteArray, oczekiwany);
+    QFETCH(QString, powod);
     const QString serwis = Baza() + QStringLiteral("/serwis/");
     QVERIFY(QDir().mkpath(serwis));
     BX_OpcjeBudowy opcje = Opcje();
     opcje.Serwis.SerwisKatalog = serwis;
+    const QString wybrany = Baza() + QStringLiteral("/naglowek.jpg");
+    const QByteArray nazwa = QFile::encodeName(wybrany);
     if (wybor == QLatin1String("gif")) {
         opcje.Serwis.Top = Baza() + QStringLiteral("/naglowek.gif");
         QVERIFY(fikstura::ZapiszBajty(opcje.Serwis.Top, fikstura::MalyGif()));
@@ -671,9 +687,21 @@ void TestRdzenSerwisu::naglowek()
         QVERIFY(fikstura::ZapiszBajty(opcje.Serwis.Top, oczekiwany));
     } else if (wybor == QLatin1String("brak")) {
         opcje.Serwis.Top = Baza() + QStringLiteral("/usuniety.jpg");
+    } else if (!wybor.isEmpty()) {
+        opcje.Serwis.Top = wybrany;
+        if (wybor == QLatin1String("potok"))
+            QCOMPARE(::mkfifo(nazwa.constData(), 0644), 0);
+        else if (wybor == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(wybrany));
+        else
+            QCOMPARE(::symlink(wybor == QLatin1String("donikad") ? "/nie/ma/takiego.jpg" : "/tmp", nazwa.constData()), 0);
     }
     TBudowaSerwisu budowa(opcje);
-    QVERIFY2(budowa.Buduj(), qPrintable(budowa.Bledy().join('\n')));
+    QCOMPARE(budowa.Buduj(), powod.isEmpty());
+    QCOMPARE(budowa.Bledy(), powod.isEmpty() ? QStringList()
+                                             : QStringList{QStringLiteral("Pominięto nagłówek strony: ") + wybrany
+                                                           + QStringLiteral(" (") + powod
+                                                           + QStringLiteral("), zapisano nagłówek wbudowany")});
     QCOMPARE(CzytajPlik(serwis + "velmora.jpg"), oczekiwany);
 }
 

@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -37,6 +38,21 @@ QString Tresc(const QString &strona)
 QString Strona(const QString &sciezka)
 {
     return QString::fromUtf8(CzytajPlik(sciezka));
+}
+
+// A document of links, each its address as its text.
+bool ZapiszOdnosniki(const QString &sciezka, const QStringList &adresy)
+{
+    QTextDocument dokument;
+    QTextCursor kursor(&dokument);
+    for (const QString &adres : adresy) {
+        QTextCharFormat odsylacz;
+        odsylacz.setAnchor(true);
+        odsylacz.setAnchorHref(adres);
+        kursor.insertText(adres, odsylacz);
+        kursor.insertText(QStringLiteral(" "), QTextCharFormat());
+    }
+    return DokumentRVF::Zapisz(dokument, sciezka);
 }
 
 // Every file under the folder, relative, sorted.
@@ -68,6 +84,7 @@ private Q_SLOTS:
     void nieczytelnyDokument();
     void brakujacePliki();
     void niedozwoloneNazwy();
+    void odnosnikiDonikad();
 
 private:
     // Builds the site into Baza()/serwis/ and returns that folder; the
@@ -291,6 +308,28 @@ void TestRdzenSerwisuSzczegoly::niedozwoloneNazwy()
                      && !plik.contains(QLatin1String("obcy")) && !plik.contains(fikstura::ZdjecieBiogramu(2))
                      && !plik.startsWith(QLatin1String("serwis/biogram_")) && !plik.startsWith(QLatin1String("serwis/historia_")),
                  qPrintable(plik));
+}
+
+void TestRdzenSerwisuSzczegoly::odnosnikiDonikad()
+{
+    // A link of a document to a file beside its page that the site does not
+    // hold is named in the closing message with its entry, once; a page or
+    // file of the site, a place in the page and a web address are not.
+    QVERIFY(ZapiszOdnosniki(Dane() + "biogramy/" + fikstura::DokumentBiogramu(2),
+                            {"plik.html", "historia.html", "galerie.html#rok", "#gora", "../poza.html",
+                             "odsylacze/" + fikstura::ZdjecieBiogramu(2), "http://x.pl", "plik.html"}));
+    QVERIFY(ZapiszOdnosniki(Dane() + "kontakt.rvf", {"biogram_2.html?a=1", "mapa%20dojazdu.pdf"}));
+    const QString serwis = Zbuduj(FStan->Opcje());
+    const QString tekst = QStringLiteral("Odsyłacz w dokumencie prowadzi do pliku, którego nie ma w serwisie: ");
+    QCOMPARE(FBledy, QStringList({tekst + "[Jan Żółkiewski] plik.html", tekst + "[Jan Żółkiewski] ../poza.html",
+                                  tekst + "[Kontakt] mapa%20dojazdu.pdf"}));
+    QVERIFY(!FUdane);
+    QVERIFY(Tresc(Strona(serwis + "biogram_2.html")).contains(QStringLiteral("<a href=\"plik.html\">")));
+
+    // With the file put into the site, the next build names it no more.
+    QVERIFY(fikstura::ZapiszBajty(serwis + "mapa dojazdu.pdf", "%PDF-1.4"));
+    Zbuduj(FStan->Opcje());
+    QCOMPARE(FBledy.size(), 2);
 }
 
 QTEST_MAIN(TestRdzenSerwisuSzczegoly)

@@ -8,7 +8,6 @@
 #include "store/XMLModule.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
@@ -427,11 +426,14 @@ void TRaport::DzialHistoria(const ListaSekcji &lista)
 
 void TRaport::WstawDokument(const QString &sciezka)
 {
-    if (!QFileInfo(sciezka).isFile())
-        return;
+    // A document that is not there is left out in silence; anything else
+    // refused (a named pipe, a folder, a link, a damaged file) is noted.
     QTextDocument dokument;
     QString blad;
-    if (DokumentRVF::Wczytaj(sciezka, &dokument, &blad) != DokumentRVF::Wynik::Ok) {
+    const DokumentRVF::Wynik wynik = DokumentRVF::Wczytaj(sciezka, &dokument, &blad);
+    if (wynik == DokumentRVF::Wynik::BrakPliku)
+        return;
+    if (wynik != DokumentRVF::Wynik::Ok) {
         FUwagi.append(QStringLiteral("Nie można odczytać dokumentu: ") + sciezka + QStringLiteral(" (") + blad
                       + QLatin1Char(')'));
         return;

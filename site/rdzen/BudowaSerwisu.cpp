@@ -207,11 +207,20 @@ bool TBudowaSerwisu::ZapiszPlikiStale()
 
     ZapiszObrazek(QStringLiteral("RSS"), KatalogSerwisu + QStringLiteral("rss.jpg"));
 
+    // No header picture chosen, or nothing where it was: the built-in one,
+    // in silence. Anything else that is no file to copy (a named pipe, a
+    // folder, a link to nothing) is named with the reason.
     const QString naglowek = KatalogSerwisu + QStringLiteral("velmora.jpg");
-    if (!Opcje.Serwis.Top.isEmpty() && QFileInfo(Opcje.Serwis.Top).isFile())
+    bool brak = false;
+    const QString powod = PowodOdmowyPliku(Opcje.Serwis.Top, QString(), &brak);
+    if (powod.isEmpty()) {
         KopiujPlik(Opcje.Serwis.Top, naglowek);
-    else
+    } else {
+        if (!brak)
+            ZglosBlad(QStringLiteral("Pominięto nagłówek strony: ") + Opcje.Serwis.Top + QStringLiteral(" (") + powod
+                      + QStringLiteral("), zapisano nagłówek wbudowany"));
         ZapiszObrazek(QStringLiteral("TOP"), naglowek);
+    }
 
     ZapiszStrone(TFormXML::PobierzCSS(), KatalogSerwisu + QStringLiteral("style.css"));
     return true;
@@ -254,6 +263,7 @@ bool TBudowaSerwisu::Buduj()
 {
     FBledy.clear();
     FOpublikowane.clear();
+    FOdnosnikiDokumentow.clear();
     QString blad;
     KatalogSerwisu = KatalogDocelowy(Opcje.Serwis.SerwisKatalog, &blad);
     if (KatalogSerwisu.isEmpty()) {
@@ -268,6 +278,7 @@ bool TBudowaSerwisu::Buduj()
     bool zapisanoAktualnosci = false;
     for (const StronaSekcji &strona : StronySekcji())
         ZbudujStrone(strona.Kod, &zapisanoAktualnosci);
+    SprawdzOdnosnikiDokumentow();
 
     // An older news page must not pass for the result of this run.
     if (zapisanoAktualnosci)

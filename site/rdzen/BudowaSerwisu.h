@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 // Everything a build run needs, filled by the builder window: the run reads
 // no program-wide value. (The publishing run and the printed report take
@@ -224,6 +225,12 @@ private:
                                 const QString &nazwaPliku);
 
     bool ZapiszPlikiStale();
+    // Keeps the links of the document just exported that lead to a file
+    // beside its page (TFormXML::OdnosnikiWzgledne), under the entry's name.
+    void ZapamietajOdnosniki(const QString &nazwa);
+    // Once every page is written: notes each such link whose file is not in
+    // the site, a link that leads nowhere.
+    void SprawdzOdnosnikiDokumentow();
     // Writes a built-in picture (TFormXML::ZapiszObrazek); a failure is noted.
     void ZapiszObrazek(const QString &selektor, const QString &sciezka);
     void ZglosBladZapisu(const QString &sciezka, const QString &powod);
@@ -232,6 +239,7 @@ private:
     FunkcjaPostepu FPostep;
     QStringList FBledy;
     QStringList FOpublikowane;
+    QList<std::pair<QString, QString>> FOdnosnikiDokumentow;  // entry's name, relative address
     bool FZachowajStrone = false;  // set by a body whose content could not be made: the page stays as it was
     TFormXML FModul;  // the run's own data module: lists and the contact export
 };

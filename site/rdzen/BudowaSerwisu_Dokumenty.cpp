@@ -10,8 +10,10 @@
 #include "store/Kodowanie.h"
 #include "store/ProducentStron.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 QString TBudowaSerwisu::PageProducerBiogramSTHTMLTag(const QString &tag)
 {
@@ -60,6 +62,7 @@ void TBudowaSerwisu::ZbudujStroneSzczegolow(const QString &plikStrony, const QSt
         ZglosBlad(QStringLiteral("Nie można przygotować treści strony ") + plikStrony + QStringLiteral(": ") + dokument
                   + QStringLiteral(" (") + powod + QStringLiteral(")"));
     }
+    ZapamietajOdnosniki(nazwa);
     const QString strona = RozwinSzablon(TFormXML::PobierzSerwisSzablon(), [this](const QString &tag) {
         return PageProducerBiogramSTHTMLTag(tag);
     });
@@ -129,4 +132,23 @@ QString TBudowaSerwisu::TrescHistoria()
         t += QStringLiteral("</table></td></tr>");
         t += QStringLiteral("<tr height=\"5\"><td>&nbsp;</td><td>&nbsp;</td></tr>");
     });
+}
+
+void TBudowaSerwisu::ZapamietajOdnosniki(const QString &nazwa)
+{
+    for (const QString &adres : FModul.OdnosnikiWzgledne)
+        FOdnosnikiDokumentow.append({nazwa, adres});
+}
+
+void TBudowaSerwisu::SprawdzOdnosnikiDokumentow()
+{
+    // Every page lies straight in the site folder: a relative address is
+    // read from there, and one that leaves the folder leads out of the site.
+    const QString katalog = KatalogSerwisu;  // clean, ends in "/"
+    for (const auto &[nazwa, adres] : FOdnosnikiDokumentow) {
+        const QString sciezka = QDir::cleanPath(katalog + QUrl::fromPercentEncoding(adres.toUtf8()));
+        if (!(sciezka + QLatin1Char('/')).startsWith(katalog) || !QFileInfo::exists(sciezka))
+            ZglosBlad(QStringLiteral("Odsyłacz w dokumencie prowadzi do pliku, którego nie ma w serwisie: [") + nazwa
+                      + QStringLiteral("] ") + adres);
+    }
 }

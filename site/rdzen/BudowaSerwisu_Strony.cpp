@@ -277,6 +277,7 @@ QString TBudowaSerwisu::TrescKontakt()
         FZachowajStrone = true;
         return QString();
     }
+    ZapamietajOdnosniki(QStringLiteral("Kontakt"));
 
     QFile plik;
     bool brak = false;
