@@ -99,7 +99,7 @@ bool TRichViewEdit::WstawObraz(const QByteArray &bajty, QString *powod)
 bool TRichViewEdit::WstawObraz(const QString &plik)
 {
     QFile zrodlo;
-    QString powod = OtworzDoOdczytu(zrodlo, plik);
+    QString powod = OtworzDoOdczytu(zrodlo, plik, {kNajwiekszyObraz});
     if (powod.isEmpty() && WstawObraz(zrodlo.readAll(), &powod))
         return true;
     PokazKomunikat(QStringLiteral("Nie można wczytać obrazu: ") + plik + QStringLiteral(" (") + powod
@@ -431,7 +431,7 @@ bool TRichViewEdit::WstawPliki(const QList<QUrl> &adresy)
         const QString plik = adres.toLocalFile();
         const QString rozszerzenie = QFileInfo(plik).suffix().toLower();
         QFile zrodlo;
-        if (!OtworzDoOdczytu(zrodlo, plik).isEmpty()) {
+        if (!OtworzDoOdczytu(zrodlo, plik, {qMax(kNajwiekszyObraz, kNajwiekszyDokument)}).isEmpty()) {
             PokazKomunikat(QStringLiteral("Nie można wczytać pliku: ") + plik);
             continue;
         }

@@ -98,7 +98,7 @@ void UsunNiedozwoloneOdnosniki(QTextDocument *dokument)
 bool TenSamPlik(const QString &sciezka, const QByteArray &bajty)
 {
     QFile plik;
-    return OtworzDoOdczytu(plik, sciezka, bajty.size()).isEmpty() && plik.size() == bajty.size()
+    return OtworzDoOdczytu(plik, sciezka, {bajty.size()}).isEmpty() && plik.size() == bajty.size()
         && plik.readAll() == bajty;
 }
 

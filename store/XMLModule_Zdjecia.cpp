@@ -479,7 +479,7 @@ namespace {
 bool OtworzObraz(QImageReader &czytnik, QFile &plik, const QString &zrodlo, QString *blad)
 {
     bool brak = false;
-    const QString powod = OtworzDoOdczytu(plik, zrodlo, kNajwiekszyPlikDanych, &brak);
+    const QString powod = OtworzDoOdczytu(plik, zrodlo, {kNajwiekszyObraz}, &brak);
     if (!powod.isEmpty()) {
         *blad = brak ? QStringLiteral("nie ma takiego pliku") : powod;
         return false;
@@ -508,10 +508,8 @@ QString BladObrazu(const QString &zrodlo)
 
 QImage ObrazZKatalogu(const QString &sciezka, const QString &katalog)
 {
-    if (!PowodDowiazaniaWKatalogu(sciezka, katalog).isEmpty())
-        return QImage();
     QFile plik;
-    if (!OtworzDoOdczytu(plik, sciezka, kNajwiekszyPlikDanych).isEmpty())
+    if (!OtworzDoOdczytu(plik, sciezka, {kNajwiekszyObraz, katalog}).isEmpty())
         return QImage();
     return QImageReader(&plik).read();
 }

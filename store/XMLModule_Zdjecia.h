@@ -28,8 +28,9 @@ QByteArray KodujJPEG(const QImage &obraz);
 QString BladObrazu(const QString &zrodlo);
 // A picture of the folder `katalog`'s own (the data folder: a thumbnail, a
 // biography photograph), read as every file of it is: never through a
-// symbolic link (PowodDowiazaniaWKatalogu), opened by OtworzDoOdczytu
-// (without waiting, a regular file only) and decoded from what was opened.
+// symbolic link below the folder, opened so by OtworzDoOdczytu (without
+// waiting, a regular file only, kNajwiekszyObraz at most) and decoded from
+// what was opened.
 // Null when there is no such picture or it may not or cannot be read.
 QImage ObrazZKatalogu(const QString &sciezka, const QString &katalog);
 // Why the bytes of a JPEG picture cannot be read whole (cut short, damaged
