@@ -103,7 +103,7 @@ bool TRichViewEdit::WstawObraz(const QString &plik)
 {
     // Judged by its size and header before a byte more of it is read.
     QFile zrodlo;
-    QString powod = OtworzDoOdczytu(zrodlo, plik);
+    QString powod = OtworzDoOdczytu(zrodlo, plik, {kNajwiekszyObraz});
     if (powod.isEmpty())
         powod = PowodOdmowyObrazu(zrodlo);
     if (powod.isEmpty() && WstawObraz(zrodlo.readAll(), &powod))
@@ -437,7 +437,7 @@ bool TRichViewEdit::WstawPliki(const QList<QUrl> &adresy)
         const QString plik = adres.toLocalFile();
         const QString rozszerzenie = QFileInfo(plik).suffix().toLower();
         QFile zrodlo;
-        QString powod = OtworzDoOdczytu(zrodlo, plik, kNajwiekszyPlikDanych);
+        QString powod = OtworzDoOdczytu(zrodlo, plik, {qMax(kNajwiekszyObraz, kNajwiekszyDokument)});
         // Told from the file opened, never by opening the name again, and
         // before its bytes are read: a picture (or a file named as one) by
         // its size and header.

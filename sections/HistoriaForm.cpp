@@ -103,7 +103,7 @@ void TFormHistoria::ImportujpoprzedniedanezHistoriirodziny1Click()
     if (powod.isEmpty())
         powod = PowodDowiazaniaWKatalogu(cel, Katalog);
     if (powod.isEmpty())
-        powod = OtworzDoOdczytu(wejscie, zrodlo, kNajwiekszyPlikDanych);
+        powod = OtworzDoOdczytu(wejscie, zrodlo, {kNajwiekszyDokument, Katalog});
     if (!powod.isEmpty() || !ZapiszPlikAtomowo(cel, wejscie, &powod)) {
         PokazKomunikat(QStringLiteral("Nie można skopiować pliku: ") + zrodlo + QStringLiteral(" do ") + cel
                        + QStringLiteral(" (") + powod + QStringLiteral(")"));

@@ -479,10 +479,11 @@ DokumentRVF::Wynik DokumentRVF::Wczytaj(const QString &sciezka, QTextDocument *d
         Blad(blad, dowiazanie);
         return Wynik::Nieczytelny;
     }
-    // Never a named pipe or a device, never a file larger than any document.
+    // Never a named pipe or a device, never a file larger than any document;
+    // the file opened is the one judged, with no link followed.
     QFile plik;
     bool brak = false;
-    const QString powod = OtworzDoOdczytu(plik, sciezka, kNajwiekszyPlikDanych, &brak);
+    const QString powod = OtworzDoOdczytu(plik, sciezka, {kNajwiekszyDokument, QFileInfo(sciezka).path()}, &brak);
     if (brak)
         return Wynik::BrakPliku;
     if (!powod.isEmpty()) {

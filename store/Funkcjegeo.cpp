@@ -176,15 +176,33 @@ QString PowodLinku(const QString &sciezka, bool plik)
 
 }  // namespace
 
+namespace {
+
+// The folder `katalog` (absolute, cleaned, not resolved) into `folder` and
+// the steps from it down to the file at `sciezka`, the file last, into
+// `kroki`. False when the path does not lie inside the folder.
+bool KrokiWKatalogu(const QString &sciezka, const QString &katalog, QString *folder, QStringList *kroki)
+{
+    *folder = QDir::cleanPath(QFileInfo(katalog).absoluteFilePath());
+    const QString plik = QDir::cleanPath(QFileInfo(sciezka).absoluteFilePath());
+    const QString poczatek = folder->endsWith(QLatin1Char('/')) ? *folder : *folder + QLatin1Char('/');
+    if (katalog.isEmpty() || sciezka.isEmpty() || !plik.startsWith(poczatek) || plik.size() == poczatek.size())
+        return false;
+    *kroki = plik.mid(poczatek.size()).split(QLatin1Char('/'));
+    return true;
+}
+
+const QString kPozaKatalogiem = QStringLiteral("plik leży poza katalogiem danych");
+
+}  // namespace
+
 QString PowodDowiazaniaWKatalogu(const QString &sciezka, const QString &katalog)
 {
-    const QString folder = QDir::cleanPath(QFileInfo(katalog).absoluteFilePath());
-    const QString plik = QDir::cleanPath(QFileInfo(sciezka).absoluteFilePath());
-    const QString poczatek = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    if (katalog.isEmpty() || !plik.startsWith(poczatek) || plik.size() == poczatek.size())
-        return QStringLiteral("plik leży poza katalogiem danych");
+    QString folder;
+    QStringList kroki;
+    if (!KrokiWKatalogu(sciezka, katalog, &folder, &kroki))
+        return kPozaKatalogiem;
     // Each step below the folder, the file last.
-    const QStringList kroki = plik.mid(poczatek.size()).split(QLatin1Char('/'));
     QString droga = folder;
     for (qsizetype i = 0; i < kroki.size(); ++i) {
         droga += QLatin1Char('/') + kroki.at(i);
@@ -531,37 +549,106 @@ bool ZapiszPlikAtomowo(const QString &sciezka, const QByteArray &bajty, QString 
     return zapis.Zatwierdz(blad);
 }
 
-QString OtworzDoOdczytu(QFile &plik, const QString &sciezka, qint64 najwiecej, bool *brak)
+void (*PrzedOtwarciemDoOdczytu)(const QString &sciezka) = nullptr;
+
+namespace {
+
+// openat() again after a signal.
+int OtworzW(int katalog, const char *nazwa, int flagi)
+{
+    int fd;
+    do
+        fd = ::openat(katalog, nazwa, flagi);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// The flags of a file opened for reading: without waiting for a writer or
+// taking a terminal.
+constexpr int kDoOdczytu = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// Opens the file at `sciezka`, one of the folder `katalog`'s own, with no
+// link followed below the folder: the folder is opened as it is named (it
+// may be a link), each folder below it and the file itself only when no
+// link stands there. The descriptor, or -1 with `powod` and `brak` set.
+int OtworzWKatalogu(const QString &sciezka, const QString &katalog, QString *powod, bool *brak)
+{
+    QString folder;
+    QStringList kroki;
+    if (!KrokiWKatalogu(sciezka, katalog, &folder, &kroki)) {
+        *powod = kPozaKatalogiem;
+        return -1;
+    }
+    int fd = OtworzW(AT_FDCWD, QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    QString droga = folder;
+    for (qsizetype i = 0; fd >= 0 && i < kroki.size(); ++i) {
+        const bool ostatni = i + 1 == kroki.size();
+        const QByteArray krok = QFile::encodeName(kroki.at(i));
+        droga += QLatin1Char('/') + kroki.at(i);
+        const int nastepny =
+            OtworzW(fd, krok.constData(), ostatni ? kDoOdczytu | O_NOFOLLOW : O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int numer = errno;
+        if (nastepny < 0) {
+            // What stands there, told as it is now: a link is named with
+            // where it leads.
+            struct stat opis;
+            if (::fstatat(fd, krok.constData(), &opis, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(opis.st_mode))
+                *powod = PowodLinku(droga, ostatni);
+            else if (numer == ENOENT || numer == ENOTDIR)
+                *brak = true;
+            else
+                *powod = Powod(nullptr, numer);
+        }
+        ::close(fd);
+        fd = nastepny;
+    }
+    if (fd < 0 && powod->isEmpty() && !*brak) {
+        const int numer = errno;
+        if (numer == ENOENT || numer == ENOTDIR)
+            *brak = true;
+        else
+            *powod = Powod(nullptr, numer);
+    }
+    return fd;
+}
+
+}  // namespace
+
+QString OtworzDoOdczytu(QFile &plik, const QString &sciezka, const ZasadyOdczytu &zasady, bool *brak)
 {
     if (brak)
         *brak = false;
     plik.close();
     plik.setFileName(sciezka);
-    const QByteArray nazwa = QFile::encodeName(sciezka);
-    int fd;
-    do
-        fd = ::open(nazwa.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
+    if (PrzedOtwarciemDoOdczytu)
+        PrzedOtwarciemDoOdczytu(sciezka);
+    QString powod;
+    bool nieMa = false;
+    int fd = -1;
+    if (!zasady.Katalog.isEmpty()) {
+        fd = OtworzWKatalogu(sciezka, zasady.Katalog, &powod, &nieMa);
+    } else {
+        fd = OtworzW(AT_FDCWD, QFile::encodeName(sciezka).constData(), kDoOdczytu);
+        if (fd < 0 && (errno == ENOENT || errno == ENOTDIR))
+            nieMa = true;
+        else if (fd < 0)
+            powod = Powod(nullptr, errno);
+    }
     if (fd < 0) {
-        const int numer = errno;
-        if (numer == ENOENT || numer == ENOTDIR) {
-            if (brak)
-                *brak = true;
-            return QStringLiteral("brak pliku");
-        }
-        return Powod(nullptr, numer);
+        if (brak)
+            *brak = nieMa;
+        return nieMa ? QStringLiteral("brak pliku") : powod;
     }
     // What was opened is what is judged: nothing can be swapped in between.
     struct stat opis;
-    QString powod;
     if (::fstat(fd, &opis) != 0)
         powod = Powod(nullptr, errno);
     else if (S_ISDIR(opis.st_mode))
         powod = QStringLiteral("to jest folder, nie plik");
     else if (!S_ISREG(opis.st_mode))
         powod = QStringLiteral("to nie jest zwykły plik");
-    else if (najwiecej >= 0 && qint64(opis.st_size) > najwiecej)
-        powod = QStringLiteral("plik jest za duży (ponad %1 MB)").arg(najwiecej >> 20);
+    else if (zasady.Najwiecej >= 0 && qint64(opis.st_size) > zasady.Najwiecej)
+        powod = QStringLiteral("plik jest za duży (ponad %1 MB)").arg(zasady.Najwiecej >> 20);
     else if (const int flagi = ::fcntl(fd, F_GETFL); flagi < 0 || ::fcntl(fd, F_SETFL, flagi & ~O_NONBLOCK) != 0)
         powod = Powod(nullptr, errno);
     if (!powod.isEmpty()) {
@@ -574,12 +661,12 @@ QString OtworzDoOdczytu(QFile &plik, const QString &sciezka, qint64 najwiecej, b
     return QString();
 }
 
-bool WczytajCalyPlik(const QString &sciezka, QByteArray *bajty, QString *blad)
+bool WczytajCalyPlik(const QString &sciezka, QByteArray *bajty, const ZasadyOdczytu &zasady, QString *blad)
 {
     bajty->clear();
     QFile plik;
     bool brak = false;
-    const QString powod = OtworzDoOdczytu(plik, sciezka, kNajwiekszyPlikDanych, &brak);
+    const QString powod = OtworzDoOdczytu(plik, sciezka, zasady, &brak);
     if (brak)
         return true;
     if (!powod.isEmpty()) {

@@ -136,28 +136,75 @@ QStringList UsunStarePlikiTymczasowePliku(const QString &plik, const QDateTime &
 // file did on Windows. A missing path is not read-only.
 bool TylkoDoOdczytu(const QString &sciezka);
 
-// The largest list, document or settings file the program reads: far more
-// than any it writes. A larger one is refused before a byte of it is read.
-constexpr qint64 kNajwiekszyPlikDanych = qint64(1) << 30;
+// The largest file of each kind the program reads whole; a larger one is
+// refused before a byte of it is read. Each is far more than any such file
+// the program writes, and small enough that reading one costs at most a few
+// hundred megabytes of memory. Files copied into the site or sent to the
+// service go in pieces and have no such limit.
+// The data file and the settings file (INI: a few kilobytes), and any
+// plain text file read whole (the file editor's).
+constexpr qint64 kNajwiekszyPlikUstawien = qint64(16) << 20;
+// A list of a section (100,000 news with 1 KB texts make 170 MB); its
+// entries are limited too (PlikListy::kNajwiecejWpisow).
+constexpr qint64 kNajwiekszaLista = qint64(192) << 20;
+// A document (family history, biography, the contact page), its pictures
+// held in it.
+constexpr qint64 kNajwiekszyDokument = qint64(32) << 20;
+// A picture or photo read to be decoded (added to a gallery or a document).
+constexpr qint64 kNajwiekszyObraz = qint64(64) << 20;
+// A document's page exported for the site or the service (its fragment).
+constexpr qint64 kNajwiekszyFragment = qint64(64) << 20;
+
+// How OtworzDoOdczytu takes the path.
+struct ZasadyOdczytu
+{
+    // Any size: for a file that is copied or sent in pieces, never read whole.
+    static constexpr qint64 BezLimitu = -1;
+
+    ZasadyOdczytu(qint64 najwiecej = BezLimitu, const QString &katalog = QString())
+        : Najwiecej(najwiecej), Katalog(katalog)
+    {
+    }
+
+    // The most bytes the file may have (BezLimitu: any size).
+    qint64 Najwiecej;
+    // The folder whose own file this is (the data folder, the site folder,
+    // or the file's own folder for a file that lies straight in it), when
+    // none of its files may be reached through a symbolic link: from it
+    // down every folder and the file itself are opened one by one with no
+    // link followed, so a link anywhere below it (also one put there after
+    // any earlier check) is refused. The folder itself may be a link (the
+    // user's choice), and so may any folder above it. Empty: the path is
+    // the user's own choice (a link's file, the header picture, a picture
+    // added to a gallery) and links are followed.
+    QString Katalog;
+};
+
+// Called (when set) by OtworzDoOdczytu with the path, just before it is
+// opened: the moment between any check of the path and its open. Set by
+// tests only, to change what stands at the path then.
+extern void (*PrzedOtwarciemDoOdczytu)(const QString &sciezka);
 
 // Opens the file at `sciezka` for reading into `plik`: the one way the
 // program opens a file of the user's (a list, a document, the contact page,
 // a settings or data file, a fragment, a picture, a file it copies or
 // sends). What stands at the path is opened without waiting (a named pipe
 // or a device would hold a plain open() for ever) and kept only when it is
-// a regular file; one larger than `najwiecej` bytes (when not negative) is
-// refused before it is read. Links are followed: the rules on links are the
-// caller's (PowodDowiazaniaPliku, PowodOdmowyPliku). Empty when `plik` is
-// open for reading at the file's start; otherwise the reason, and `brak`,
-// when given, tells that there is no file to read at the path (nothing
-// stands there, or a link to nothing).
-QString OtworzDoOdczytu(QFile &plik, const QString &sciezka, qint64 najwiecej = -1, bool *brak = nullptr);
+// a regular file; one larger than `zasady.Najwiecej` bytes is refused
+// before it is read. A file of `zasady.Katalog` is opened with no link
+// followed below that folder, and what was opened is what is judged: a
+// file checked before (PowodOdmowyPliku, PowodDowiazaniaPliku) and swapped
+// for a link since is refused, never read where the link leads. Empty when
+// `plik` is open for reading at the file's start; otherwise the reason,
+// and `brak`, when given, tells that there is no file to read at the path
+// (nothing stands there, or a link to nothing where links are followed).
+QString OtworzDoOdczytu(QFile &plik, const QString &sciezka, const ZasadyOdczytu &zasady = {}, bool *brak = nullptr);
 
 // Reads the whole file at `sciezka` into `bajty`, opened by
-// OtworzDoOdczytu (at most kNajwiekszyPlikDanych bytes). A file that is not
-// there reads as empty (true); anything else that cannot be read gives
+// OtworzDoOdczytu with `zasady` (a limit must be given). A file that is
+// not there reads as empty (true); anything else that cannot be read gives
 // false and, in `blad`, the reason.
-bool WczytajCalyPlik(const QString &sciezka, QByteArray *bajty, QString *blad = nullptr);
+bool WczytajCalyPlik(const QString &sciezka, QByteArray *bajty, const ZasadyOdczytu &zasady, QString *blad = nullptr);
 
 // Replaces the file at `sciezka` by the text's bytes exactly as they are (no
 // byte-order mark, no change of line ends or code page). True when written;

@@ -23,7 +23,7 @@ bool PlikIni::Wczytaj(QString *blad)
     FSekcje.clear();
     FIndeks.clear();
     QByteArray bajty;
-    if (!WczytajCalyPlik(FSciezka, &bajty, blad))
+    if (!WczytajCalyPlik(FSciezka, &bajty, {kNajwiekszyPlikUstawien}, blad))
         return false;
     WczytajZawartosc(bajty);
     return true;

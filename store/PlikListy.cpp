@@ -81,17 +81,28 @@ QString ZPliku(QStringView wartosc)
     return tekst;
 }
 
-void CzytajZdjecia(QXmlStreamReader &r, BX_Galeria &galeria)
+// Counts one entry more in `wpisy`; false once there are more than a list
+// may hold.
+bool KolejnyWpis(qsizetype &wpisy)
+{
+    return ++wpisy <= PlikListy::kNajwiecejWpisow;
+}
+
+bool CzytajZdjecia(QXmlStreamReader &r, BX_Galeria &galeria, qsizetype &wpisy)
 {
     while (r.readNextStartElement()) {
+        if (!KolejnyWpis(wpisy))
+            return false;
         const QXmlStreamAttributes a = r.attributes();
         galeria.Dodaj(a.value(kNazwa).toString(), a.value(kPlik).toString(), a.value(kOpis).toString(),
                       a.value(kSerwer).toString());
         r.skipCurrentElement();
     }
+    return true;
 }
 
-void CzytajItem(QXmlStreamReader &r, bool zIkona, const QStringList &kolumny, WierszListy &wiersz)
+// False when the row's photos make too many entries.
+bool CzytajItem(QXmlStreamReader &r, bool zIkona, const QStringList &kolumny, WierszListy &wiersz, qsizetype &wpisy)
 {
     const QXmlStreamAttributes atrybuty = r.attributes();
     wiersz.Teksty.reserve(kolumny.size());
@@ -103,11 +114,13 @@ void CzytajItem(QXmlStreamReader &r, bool zIkona, const QStringList &kolumny, Wi
     while (r.readNextStartElement()) {
         if (!plikiWczytane && r.qualifiedName() == kPliki) {
             plikiWczytane = true;
-            CzytajZdjecia(r, *wiersz.Galeria);
+            if (!CzytajZdjecia(r, *wiersz.Galeria, wpisy))
+                return false;
         } else {
             r.skipCurrentElement();
         }
     }
+    return true;
 }
 
 // --- The quick reader --------------------------------------------------------
@@ -236,6 +249,7 @@ private:
     QVarLengthArray<Atrybut, 16> FAtrybuty;
     std::u16string FTekst;
     qsizetype FUzyte = 0;
+    qsizetype FWpisy = 0;  // rows and photos read
 };
 
 // Skips white space and reads the next tag, reading more of the file as
@@ -509,6 +523,9 @@ QString CzytnikSzybki::Tekst(QByteArrayView nazwa, int podpowiedz) const
 // A row from the "Item" tag just read, with its photos.
 bool CzytnikSzybki::CzytajWiersz()
 {
+    // Too many entries: the full reader says so.
+    if (++FWpisy > PlikListy::kNajwiecejWpisow)
+        return false;
     WierszListy wiersz;
     wiersz.Teksty.reserve(FKolumny.size());
     for (int k = 0; k < FNazwyKolumn.size(); ++k)
@@ -538,7 +555,7 @@ bool CzytnikSzybki::CzytajZdjecia(BX_Galeria &galeria)
         const Znacznik z = Nastepny();
         if (z == Znacznik::Zamykajacy && Nazwany("Pliki"))
             return true;
-        if (z != Znacznik::Otwierajacy || !Nazwany("Plik"))
+        if (z != Znacznik::Otwierajacy || !Nazwany("Plik") || ++FWpisy > PlikListy::kNajwiecejWpisow)
             return false;
         galeria.Dodaj(Tekst("Nazwa"), Tekst("Plik"), Tekst("Opis"), Tekst("Serwer"));
         if (!FPusty && (Nastepny() != Znacznik::Zamykajacy || !Nazwany("Plik")))
@@ -622,13 +639,19 @@ bool CzytajPelnym(QIODevice &plik, const QString &rodzaj, const QStringList &kol
     }
     const bool zIkona = ZIkona(rodzaj);
     bool itemsWczytane = false;
+    qsizetype wpisy = 0;
+    const auto zaDuzo = [&wynik] {
+        wynik.Powod = QStringLiteral("lista ma za dużo wpisów (ponad %1)").arg(PlikListy::kNajwiecejWpisow);
+        return false;
+    };
     while (r.readNextStartElement()) {
         if (!itemsWczytane && r.qualifiedName() == kItems) {
             itemsWczytane = true;
             while (r.readNextStartElement()) {
                 if (r.qualifiedName() == kItem) {
                     WierszListy wiersz;
-                    CzytajItem(r, zIkona, kolumny, wiersz);
+                    if (!KolejnyWpis(wpisy) || !CzytajItem(r, zIkona, kolumny, wiersz, wpisy))
+                        return zaDuzo();
                     wiersze.append(std::move(wiersz));
                 } else {
                     r.skipCurrentElement();

@@ -19,6 +19,13 @@ class QIODevice;
 
 namespace PlikListy {
 
+// The most entries (rows and gallery photos together) a list may hold: far
+// more than any family's list (100,000 news make 170 MB), and few enough
+// that a list of empty entries (a few bytes each in the file, a few hundred
+// in memory) stays within a few hundred megabytes. A list holding more is
+// refused whole by both readers (the full one with the reason).
+constexpr qsizetype kNajwiecejWpisow = 500000;
+
 // Reads the list of kind `rodzaj` from `plik` (open for reading, at its
 // start), appending its rows to `wiersze`. False when the file holds
 // anything the quick reader leaves to the full one; the rows appended until
@@ -28,8 +35,9 @@ bool CzytajSzybko(QIODevice &plik, const QString &rodzaj, const QStringList &kol
 // Reads the whole document from `plik` (open for reading, at its start), a
 // piece at a time, appending its rows to `wiersze`. False when it is
 // malformed or its root is not `rodzaj` (the reason, and for malformed XML
-// where, in `wynik`); `wiersze` then holds nothing of use. Reading stops at
-// the first error: nothing after it is read.
+// where, in `wynik`), or when it holds more than kNajwiecejWpisow entries;
+// `wiersze` then holds nothing of use. Reading stops at the first error:
+// nothing after it is read.
 bool CzytajPelnym(QIODevice &plik, const QString &rodzaj, const QStringList &kolumny, QList<WierszListy> &wiersze,
                   WynikListy &wynik);
 // The same for bytes in memory.

@@ -105,7 +105,7 @@ void UsunNiedozwoloneOdnosniki(QTextDocument *dokument, QStringList *wzgledne)
 bool TenSamPlik(const QString &sciezka, const QByteArray &bajty)
 {
     QFile plik;
-    return OtworzDoOdczytu(plik, sciezka, bajty.size()).isEmpty() && plik.size() == bajty.size()
+    return OtworzDoOdczytu(plik, sciezka, {bajty.size()}).isEmpty() && plik.size() == bajty.size()
         && plik.readAll() == bajty;
 }
 

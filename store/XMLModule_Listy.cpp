@@ -90,11 +90,13 @@ WynikListy TFormXML::WczytajListe(const QString &rodzaj, const QString &sciezka,
             return utworzenie;
         }
     }
-    // Never a named pipe or a device, never a file larger than any list.
+    // Never a named pipe or a device, never a file larger than any list;
+    // the file opened is the one judged, with no link followed.
     QFile plik;
     QList<WierszListy> wiersze;
     WynikListy wynik = Wynik(StanListy::Ok, sciezka);
-    if (const QString powod = OtworzDoOdczytu(plik, sciezka, kNajwiekszyPlikDanych); !powod.isEmpty()) {
+    if (const QString powod = OtworzDoOdczytu(plik, sciezka, {kNajwiekszaLista, QFileInfo(sciezka).path()});
+        !powod.isEmpty()) {
         wynik = Wynik(StanListy::Nieczytelny, sciezka, powod);
     } else if (!PlikListy::CzytajSzybko(plik, rodzaj, kolumny, wiersze)) {
         // Not in the form this program writes: the full XML reader reads
@@ -155,7 +157,7 @@ WynikListy TFormXML::ZapiszZachowujacNieczytelny(const QString &rodzaj, const QS
         // Only a regular file is kept and replaced: a named pipe or a device
         // stays as it is (a copy of it would wait for ever).
         QFile plik;
-        QString powod = OtworzDoOdczytu(plik, sciezka);
+        QString powod = OtworzDoOdczytu(plik, sciezka, {ZasadyOdczytu::BezLimitu, info.path()});
         if (!powod.isEmpty())
             return Wynik(StanListy::NieZapisano, sciezka, powod);
         const QString poczatek =

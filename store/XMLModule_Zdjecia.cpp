@@ -479,7 +479,7 @@ namespace {
 bool OtworzObraz(QImageReader &czytnik, QFile &plik, const QString &zrodlo, QString *blad)
 {
     bool brak = false;
-    const QString powod = OtworzDoOdczytu(plik, zrodlo, kNajwiekszyPlikDanych, &brak);
+    const QString powod = OtworzDoOdczytu(plik, zrodlo, {kNajwiekszyObraz}, &brak);
     if (!powod.isEmpty()) {
         *blad = brak ? QStringLiteral("nie ma takiego pliku") : powod;
         return false;
@@ -508,18 +508,16 @@ QString BladObrazu(const QString &zrodlo)
 
 QImage ObrazZKatalogu(const QString &sciezka, const QString &katalog)
 {
-    if (!PowodDowiazaniaWKatalogu(sciezka, katalog).isEmpty())
-        return QImage();
     QFile plik;
-    if (!OtworzDoOdczytu(plik, sciezka, kNajwiekszyPlikDanych).isEmpty())
+    if (!OtworzDoOdczytu(plik, sciezka, {kNajwiekszyObraz, katalog}).isEmpty())
         return QImage();
     return QImageReader(&plik).read();
 }
 
 QString PowodOdmowyObrazu(QFile &plik)
 {
-    if (plik.size() > kNajwiekszyPlikObrazu)
-        return QStringLiteral("plik jest za duży (ponad %1 MB)").arg(kNajwiekszyPlikObrazu >> 20);
+    if (plik.size() > kNajwiekszyObraz)
+        return QStringLiteral("plik jest za duży (ponad %1 MB)").arg(kNajwiekszyObraz >> 20);
     QString powod;
     {
         // The file's name stays the reader's hint of the format.

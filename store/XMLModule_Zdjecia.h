@@ -29,14 +29,13 @@ QByteArray KodujJPEG(const QImage &obraz);
 QString BladObrazu(const QString &zrodlo);
 // A picture of the folder `katalog`'s own (the data folder: a thumbnail, a
 // biography photograph), read as every file of it is: never through a
-// symbolic link (PowodDowiazaniaWKatalogu), opened by OtworzDoOdczytu
-// (without waiting, a regular file only) and decoded from what was opened.
+// symbolic link below the folder, opened so by OtworzDoOdczytu (without
+// waiting, a regular file only, kNajwiekszyObraz at most) and decoded from
+// what was opened.
 // Null when there is no such picture or it may not or cannot be read.
 QImage ObrazZKatalogu(const QString &sciezka, const QString &katalog);
-// The largest picture file put into a document: far beyond any photograph.
-constexpr qint64 kNajwiekszyPlikObrazu = qint64(256) << 20;
 // Why the picture file opened in `plik` (by OtworzDoOdczytu) is refused
-// before its bytes are read: larger than kNajwiekszyPlikObrazu (its size
+// before its bytes are read: larger than kNajwiekszyObraz (its size
 // taken from the opened file), no picture in a format the program reads, or
 // a picture whose header gives more pixels than the program decodes
 // (QImageReader's allocation limit, four bytes a pixel). Empty when it may

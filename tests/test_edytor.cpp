@@ -7,6 +7,7 @@
 #include "editor/RichViewEdit.h"
 #include "shared_ui/Daneogolne.h"
 #include "store/DokumentRVF.h"
+#include "store/Funkcjegeo.h"
 #include "store/Guid.h"
 #include "test_edytor_wspolne.h"
 #include "wspolne/Nagrywacze.h"
@@ -389,7 +390,8 @@ void TestEdytor::nieZwyklyPlik_data()
     QTest::addColumn<bool>("potok");  // else a sparse file larger than any document
     QTest::addColumn<QString>("powod");
     QTest::newRow("potok") << true << QStringLiteral(" (to nie jest zwykły plik)");
-    QTest::newRow("ponad 1 GB") << false << QStringLiteral(" (plik jest za duży (ponad 1024 MB))");
+    QTest::newRow("ponad granice") << false
+                                   << QStringLiteral(" (plik jest za duży (ponad %1 MB))").arg(kNajwiekszyDokument >> 20);
 }
 
 void TestEdytor::nieZwyklyPlik()
@@ -407,13 +409,13 @@ void TestEdytor::nieZwyklyPlik()
     } else {
         const int fd = ::open(nazwa.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         QVERIFY(fd >= 0);
-        QCOMPARE(::ftruncate(fd, (qint64(1) << 30) + 1), 0);
+        QCOMPARE(::ftruncate(fd, kNajwiekszyDokument + 1), 0);
         QCOMPARE(::close(fd), 0);
     }
     const auto naMiejscu = [&] {
         struct stat opis;
         return ::lstat(nazwa.constData(), &opis) == 0
-            && (potok ? S_ISFIFO(opis.st_mode) : S_ISREG(opis.st_mode) && opis.st_size == (qint64(1) << 30) + 1);
+            && (potok ? S_ISFIFO(opis.st_mode) : S_ISREG(opis.st_mode) && opis.st_size == kNajwiekszyDokument + 1);
     };
 
     Straznik straznik("edytor z plikiem, który nie jest zwykłym plikiem", 60);

@@ -1642,19 +1642,20 @@ void TestEdytorEdycja::obraz_zaDuzy_data()
     QTest::addColumn<QString>("upuszczony"); // the message of the file dropped
     const qint64 mb = qint64(1) << 20;
     const QString nieObraz = QStringLiteral("to nie jest obraz w formacie, który program czyta");
-    const QString zaDuzy = QStringLiteral("plik jest za duży (ponad 256 MB)");
+    const QString zaDuzy = QStringLiteral("plik jest za duży (ponad %1 MB)").arg(kNajwiekszyObraz >> 20);
     const QString obrazu = QStringLiteral("Nie można wczytać obrazu: %1 (%2)");
+    const QString pliku = QStringLiteral("Nie można wczytać pliku: %1 (%2)");
     // A JPEG whose header gives 60000 x 60000 pixels: 3.6 billion.
     QByteArray olbrzym = KodujObraz(WzorZdjecia(16, 16), "jpeg");
     const qsizetype sof = olbrzym.indexOf("\xFF\xC0");
     QVERIFY(sof > 0);
     olbrzym.replace(sof + 5, 4, QByteArray("\xEA\x60\xEA\x60", 4));
     QTest::newRow("1,5 GB bez obrazu") << "duzy.png" << QByteArray() << 1536 * mb << obrazu.arg("%1", zaDuzy)
-                                       << QStringLiteral("Nie można wczytać pliku: %1 (plik jest za duży (ponad 1024 MB))");
-    QTest::newRow("200 MB bez obrazu") << "zera.png" << QByteArray() << 200 * mb << obrazu.arg("%1", nieObraz)
-                                       << obrazu.arg("%1", nieObraz);
+                                       << pliku.arg("%1", zaDuzy);
+    QTest::newRow("50 MB bez obrazu") << "zera.png" << QByteArray() << 50 * mb << obrazu.arg("%1", nieObraz)
+                                      << obrazu.arg("%1", nieObraz);
     QTest::newRow("300 MB za nagłówkiem JPEG") << "duzy.jpg" << KodujObraz(WzorZdjecia(16, 16), "jpeg") << 300 * mb
-                                               << obrazu.arg("%1", zaDuzy) << obrazu.arg("%1", zaDuzy);
+                                               << obrazu.arg("%1", zaDuzy) << pliku.arg("%1", zaDuzy);
     const QString pikseli = obrazu.arg("%1", QStringLiteral("obraz ma za dużo pikseli, by go pokazać (60000 × 60000)"));
     QTest::newRow("nagłówek 60000 x 60000") << "olbrzym.jpg" << olbrzym << qint64(olbrzym.size()) << pikseli << pikseli;
 }

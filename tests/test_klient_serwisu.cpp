@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void wyslijPlik_data();
     void wyslijPlik();
     void koniecNigdyWewnatrzWywolania();
+    void zamianaNaDowiazanie_data();
+    void zamianaNaDowiazanie();
     void sprawdzPlik_data();
     void sprawdzPlik();
     void utworzKonto_data();
@@ -354,6 +357,44 @@ void TestKlientSerwisu::koniecNigdyWewnatrzWywolania()
     QVERIFY(!zla.Wynik);
     QCOMPARE(zla.Komunikaty, QStringList{kBlad});
     QVERIFY(FSerwis->Zadania().isEmpty());
+}
+
+void TestKlientSerwisu::zamianaNaDowiazanie_data()
+{
+    // What is swapped for a link to a place outside the data folder after
+    // the run checked the photo and before the upload opens it.
+    QTest::addColumn<bool>("folder");  // the gallery folder, else the photo itself
+    QTest::newRow("zdjecie") << false;
+    QTest::newRow("folder galerii") << true;
+}
+
+void TestKlientSerwisu::zamianaNaDowiazanie()
+{
+    // A photo of the data folder goes as it is there: sent at once, then
+    // swapped for a link between the check and the open, it is refused with
+    // the reason and nothing of the outside file reaches the service.
+    QFETCH(bool, folder);
+    QTemporaryDir baza(FSrodowisko.katalog() + QStringLiteral("/zamianaXXXXXX"));
+    const QString dane = baza.path() + QStringLiteral("/velmora/");
+    const QString galerie = dane + QStringLiteral("galerie");
+    const QString poza = baza.path() + QStringLiteral("/poza");
+    QVERIFY(QDir().mkpath(galerie) && QDir().mkpath(poza));
+    const QString zdjecie = galerie + QStringLiteral("/A.jpg");
+    QVERIFY(ZapiszPlik(zdjecie, "ZDJECIE"));
+    QVERIFY(ZapiszPlik(poza + QStringLiteral("/A.jpg"), "TAJNE"));
+    const QUrl adres = FKlient->Adresy().OdsylaczeZdjecie(QStringLiteral("A.jpg"));
+    QVERIFY(Czekaj(FKlient->WyslijPlik(adres, zdjecie, dane)).Wynik);
+    QCOMPARE(FSerwis->Pliki("Odsylacze").value("A.jpg"), QByteArray("ZDJECIE"));
+
+    ZamianaNaDowiazanie zamiana(zdjecie, folder ? galerie : zdjecie, folder ? poza : poza + QStringLiteral("/A.jpg"));
+    const BX_WynikZadania w = Czekaj(FKlient->WyslijPlik(adres, zdjecie, dane));
+    QVERIFY(zamiana.Zrobiona());
+    QVERIFY(!w.Wynik);
+    QVERIFY2(w.Blad.contains(zdjecie) && w.Blad.contains(QStringLiteral("jest dowiązaniem symbolicznym do: ")),
+             qPrintable(w.Blad));
+    QCOMPARE(w.Komunikaty, (QStringList{kBlad, kBlad}));
+    QCOMPARE(FSerwis->Zadania().size(), 1);
+    QCOMPARE(FSerwis->Pliki("Odsylacze").value("A.jpg"), QByteArray("ZDJECIE"));
 }
 
 void TestKlientSerwisu::sprawdzPlik_data()

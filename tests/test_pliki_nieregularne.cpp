@@ -13,6 +13,7 @@
 #include "sections/FotoGaleriaListaZdjec.h"
 #include "shared_ui/Daneogolne.h"
 #include "store/GaleriaZdjec.h"
+#include "store/Funkcjegeo.h"
 #include "test_edytor_wspolne.h"
 #include "test_publikacja_fikstura.h"
 #include "wspolne/Nagrywacze.h"
@@ -39,11 +40,15 @@ namespace {
 // What stands at the file's place.
 enum class Rodzaj {
     Potok,   // a named pipe
-    Zera,    // 1 GB of zero bytes: as large as a file may be, damaged from its first byte
-    Wiekszy  // a byte more: larger than any file the program reads
+    Zera,    // zero bytes, as many as a file of its kind may have: damaged from its first byte
+    Wiekszy  // a byte more: larger than any file of its kind the program reads
 };
 
-constexpr qint64 kGB = qint64(1) << 30;
+// The most bytes a file of the kind at `sciezka` may have: a list or a document.
+qint64 Granica(const QString &sciezka)
+{
+    return sciezka.endsWith(QLatin1String(".xml")) ? kNajwiekszaLista : kNajwiekszyDokument;
+}
 
 // Puts `rodzaj` at `sciezka` (a file there goes first). The large files are
 // sparse: they take no room on the disk.
@@ -56,7 +61,7 @@ bool Zrob(const QString &sciezka, Rodzaj rodzaj)
     const int fd = ::open(nazwa.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
-    const bool zrobiony = ::ftruncate(fd, rodzaj == Rodzaj::Zera ? kGB : kGB + 1) == 0;
+    const bool zrobiony = ::ftruncate(fd, rodzaj == Rodzaj::Zera ? Granica(sciezka) : Granica(sciezka) + 1) == 0;
     return ::close(fd) == 0 && zrobiony;
 }
 
@@ -68,7 +73,7 @@ bool NaMiejscu(const QString &sciezka, Rodzaj rodzaj)
         return false;
     if (rodzaj == Rodzaj::Potok)
         return S_ISFIFO(opis.st_mode);
-    return S_ISREG(opis.st_mode) && opis.st_size == (rodzaj == Rodzaj::Zera ? kGB : kGB + 1);
+    return S_ISREG(opis.st_mode) && opis.st_size == (rodzaj == Rodzaj::Zera ? Granica(sciezka) : Granica(sciezka) + 1);
 }
 
 // The process's peak memory so far, in megabytes.
@@ -90,7 +95,8 @@ bool Aktywuj(QWidget *okno)
 }
 
 // A file of the data folder is refused in far less than it would take to
-// read 1 GB (3 GB of memory before these readers stopped at the first byte).
+// read the whole file (3 GB of memory for 1 GB before these readers stopped
+// at the first byte).
 constexpr qint64 kNajwiecejPamieciMB = 256;
 
 }  // namespace
@@ -129,10 +135,10 @@ void TestPlikiNieregularne::budowaIPublikacja_data()
         const bool lista = plik.endsWith(QLatin1String(".xml"));
         QTest::addRow("%s, potok", nazwa) << plik << Rodzaj::Potok << QStringLiteral("to nie jest zwykły plik");
         // A list says where it is damaged: at its very start.
-        QTest::addRow("%s, 1 GB zer", nazwa)
+        QTest::addRow("%s, zera do granicy", nazwa)
             << plik << Rodzaj::Zera
             << (lista ? QStringLiteral(", wiersz 1, kolumna ") : QStringLiteral("nieznany format pliku"));
-        QTest::addRow("%s, ponad 1 GB", nazwa) << plik << Rodzaj::Wiekszy << QStringLiteral("plik jest za duży");
+        QTest::addRow("%s, ponad granice", nazwa) << plik << Rodzaj::Wiekszy << QStringLiteral("plik jest za duży");
     }
 }
 
@@ -166,8 +172,9 @@ void TestPlikiNieregularne::budowaIPublikacja()
     QVERIFY2(SzczytPamieciMB() - pamiec < kNajwiecejPamieciMB, qPrintable(QString::number(SzczytPamieciMB() - pamiec)));
 
     // The publishing run against the local stand-in of the service ends
-    // too: a named pipe is named with the reason; a folder holding 1 GB is
-    // refused whole before any file of it is read.
+    // too: a named pipe, or a file in a folder under the publishing limit of
+    // 50 MB, is named with the reason; a larger folder is refused whole
+    // before any file of it is read.
     {
         Straznik straznik("publikacja", 60);
         TSerwisTestowy serwis;
@@ -175,7 +182,7 @@ void TestPlikiNieregularne::budowaIPublikacja()
         const BX_WynikPublikacji wynik = fikstura_publikacji::Opublikuj(baza, serwis);
         QVERIFY(wynik.Stan != StanPublikacji::Trwa);
         const QString opis = wynik.Powod + QLatin1Char('\n') + wynik.Nieprzeslane.join(QLatin1Char('\n'));
-        if (rodzaj == Rodzaj::Potok)
+        if (rodzaj == Rodzaj::Potok || Granica(sciezka) < qint64(50) << 20)
             QVERIFY2(opis.contains(QFileInfo(plik).completeBaseName()) && opis.contains(powod), qPrintable(opis));
         else
             QVERIFY2(wynik.Stan == StanPublikacji::Blad && wynik.Powod.contains(QStringLiteral("50 MB")),
@@ -190,8 +197,8 @@ void TestPlikiNieregularne::oknoListy_data()
     QTest::addColumn<Rodzaj>("rodzaj");
     QTest::addColumn<QString>("powod");
     QTest::newRow("potok") << Rodzaj::Potok << QStringLiteral("(to nie jest zwykły plik)");
-    QTest::newRow("1 GB zer") << Rodzaj::Zera << QStringLiteral(", wiersz 1, kolumna ");
-    QTest::newRow("ponad 1 GB") << Rodzaj::Wiekszy << QStringLiteral("(plik jest za duży");
+    QTest::newRow("zera do granicy") << Rodzaj::Zera << QStringLiteral(", wiersz 1, kolumna ");
+    QTest::newRow("ponad granice") << Rodzaj::Wiekszy << QStringLiteral("(plik jest za duży");
 }
 
 void TestPlikiNieregularne::oknoListy()

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void dodawanieWieluNaRaz();
     void galerieSerwisu();
     void odrzuconeZdjecia();
+    void zamianaNaDowiazanie_data();
+    void zamianaNaDowiazanie();
     void zdjecieBezPliku_data();
     void zdjecieBezPliku();
     void podpisy_data();
@@ -334,6 +336,57 @@ void TestRdzenGalerii::odrzuconeZdjecia()
     for (const QString &nazwa : {galerie + QStringLiteral("SYM.jpg"), QStringLiteral("[") + ucieczka + "]",
                                  galerie + QStringLiteral("album")})
         QVERIFY2(zakonczenie.contains(nazwa), qPrintable(zakonczenie));
+}
+
+void TestRdzenGalerii::zamianaNaDowiazanie_data()
+{
+    // What is swapped for a link to a place outside the data folder after
+    // the build checked the photo and before it opens it.
+    QTest::addColumn<bool>("folder");  // the gallery folder, else the photo itself
+    QTest::newRow("zdjecie") << false;
+    QTest::newRow("folder galerii") << true;
+}
+
+void TestRdzenGalerii::zamianaNaDowiazanie()
+{
+    // The photo checked is the photo copied: swapped for a link between the
+    // check and the open, it is refused by name with the reason, and the
+    // outside file's bytes never land in the site.
+    QFETCH(bool, folder);
+    const QString zrodla = Baza() + QStringLiteral("/zrodla/");
+    const QString poza = Baza() + QStringLiteral("/poza/");
+    const QString galerie = KatalogGalerii(Dane());
+    QVERIFY(QDir().mkpath(zrodla) && QDir().mkpath(poza));
+    QVERIFY(ZapiszZrodlo(zrodla + "plaza.jpg", 800, 600));
+    BX_Galeria galeria;
+    QVERIFY(DodajZdjecie(galeria, Dane(), zrodla + "plaza.jpg", QStringLiteral("Plaża")));
+    QVERIFY(ZapiszGalerie(Dane(), {{QStringLiteral("Wakacje"), QStringLiteral("1"), QStringLiteral("Tak"), QString(), galeria}}));
+    const QString nazwa = galeria.Pozycja(0).Serwer;
+    QVERIFY(ZapiszPlik(poza + nazwa, "TAJNE"));
+    QVERIFY(ZapiszPlik(poza + QStringLiteral("min_") + nazwa, "TAJNE"));
+
+    BX_OpcjeBudowy opcje = FStan->Opcje();
+    opcje.Serwis.SerwisKatalog = Baza() + QStringLiteral("/serwis");
+    TBudowaSerwisu budowa(opcje);
+    bool zbudowany = true;
+    {
+        const QString galerieBezUkosnika = QDir::cleanPath(galerie);
+        ZamianaNaDowiazanie zamiana(galerie + nazwa, folder ? galerieBezUkosnika : galerie + nazwa,
+                                    folder ? QDir::cleanPath(poza) : poza + nazwa);
+        zbudowany = budowa.Buduj();
+        QVERIFY(zamiana.Zrobiona());
+    }
+    QVERIFY(!zbudowany);
+    const QString bledy = budowa.Bledy().join(QLatin1Char('\n'));
+    QVERIFY2(bledy.contains(galerie + nazwa) && bledy.contains(QStringLiteral("jest dowiązaniem symbolicznym do: "))
+                 && bledy.contains(QStringLiteral("pliki katalogu danych nie są czytane")),
+             qPrintable(bledy));
+    const QString serwis = Baza() + QStringLiteral("/serwis/");
+    QVERIFY(!QFileInfo::exists(serwis + QStringLiteral("odsylacze/") + nazwa));
+    QDirIterator pliki(serwis, QDir::Files, QDirIterator::Subdirectories);
+    while (pliki.hasNext())
+        QVERIFY2(!CzytajPlik(pliki.next()).contains("TAJNE"), qPrintable(pliki.filePath()));
+    QVERIFY(!QString::fromUtf8(CzytajPlik(serwis + "galeria_1.html")).contains(nazwa));
 }
 
 void TestRdzenGalerii::zdjecieBezPliku_data()

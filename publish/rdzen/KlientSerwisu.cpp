@@ -230,10 +230,11 @@ TZadanieSerwisu *TKlientSerwisu::Nowe(Rodzaj rodzaj, const QUrl &adres)
     return zadanie;
 }
 
-TZadanieSerwisu *TKlientSerwisu::WyslijPlik(const QUrl &adres, const QString &sciezka)
+TZadanieSerwisu *TKlientSerwisu::WyslijPlik(const QUrl &adres, const QString &sciezka, const QString &katalog)
 {
     TZadanieSerwisu *zadanie = Nowe(Rodzaj::Wysylka, adres);
     zadanie->FSciezka = sciezka;
+    zadanie->FKatalog = katalog;
     Proba(zadanie);
     return zadanie;
 }
@@ -318,8 +319,12 @@ QNetworkReply *TKlientSerwisu::Wyslij(TZadanieSerwisu *zadanie, QString *blad)
     case Rodzaj::Wysylka: {
         const QFileInfo info(zadanie->FSciezka);
         auto plik = std::make_unique<QFile>();
-        if (!OtworzDoOdczytu(*plik, zadanie->FSciezka).isEmpty()) {
-            *blad = QStringLiteral("Nie można odczytać pliku ") + zadanie->FSciezka + QLatin1Char('.');
+        // Sent in pieces as it is read: any size. What goes is what the
+        // open judged.
+        const QString powod = OtworzDoOdczytu(*plik, zadanie->FSciezka, {ZasadyOdczytu::BezLimitu, zadanie->FKatalog});
+        if (!powod.isEmpty()) {
+            *blad = QStringLiteral("Nie można odczytać pliku ") + zadanie->FSciezka + QStringLiteral(" (") + powod
+                + QStringLiteral(").");
             return nullptr;
         }
         // Uploads are never redirected and never answered from a cache.

@@ -129,6 +129,7 @@ private:
     const Rodzaj FRodzaj;
     QUrl FAdres;
     QString FSciezka;                 // the file of an upload
+    QString FKatalog;                 // the folder whose own file it is (ZasadyOdczytu::Katalog)
     QByteArray FCialo;                // the form of account creation
     BX_ZapytanieSerwisu FZapytanie = BX_ZapytanieSerwisu::Stan;
     bool FZakonczone = false;
@@ -171,8 +172,11 @@ public:
     // attempt fails too, each attempt adds "Wystąpił błąd z przesyłaniem
     // danych na serwer!" (so it shows twice); when the second attempt is
     // refused, "Błąd logowania" comes first, then the error message. An
-    // invalid address is not tried: one error message.
-    TZadanieSerwisu *WyslijPlik(const QUrl &adres, const QString &sciezka);
+    // invalid address is not tried: one error message. A file of the folder
+    // `katalog` (the data folder) is opened with no link followed below it
+    // (OtworzDoOdczytu): one that is a link when it is opened is refused
+    // with the reason and nothing of where it leads is sent.
+    TZadanieSerwisu *WyslijPlik(const QUrl &adres, const QString &sciezka, const QString &katalog = QString());
 
     // Whether the documents folder holds `nazwa` (an answer holding
     // "PLIK_VALID"). An error is tried once more; two errors count as not

@@ -21,7 +21,7 @@ bool KonwertujNaUtf8(const QString &sciezka, QString *blad)
     if (!QFileInfo::exists(sciezka))
         return true;
     QByteArray bajty;
-    if (!WczytajCalyPlik(sciezka, &bajty, blad))
+    if (!WczytajCalyPlik(sciezka, &bajty, {kNajwiekszyFragment}, blad))
         return false;
     const QString tekst = Kodowanie::ZCp1250(bajty);
 

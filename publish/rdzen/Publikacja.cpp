@@ -165,11 +165,11 @@ TKrok TPublikacja::PunktZatrzymania()
     co_return !Zatrzymany();
 }
 
-TKrok TPublikacja::Wyslij(QUrl adres, QString sciezka, QString *powod)
+TKrok TPublikacja::Wyslij(QUrl adres, QString sciezka, QString katalog, QString *powod)
 {
     if (Zatrzymany())
         co_return false;
-    TZadanieSerwisu *zadanie = FKlient->WyslijPlik(adres, sciezka);
+    TZadanieSerwisu *zadanie = FKlient->WyslijPlik(adres, sciezka, katalog);
     connect(zadanie, &TZadanieSerwisu::PostepWysylania, this, &TPublikacja::PostepWysylania);
     const BX_WynikZadania wynik = co_await CzekajNa(zadanie, this);
     if (wynik.Przerwane || Zatrzymany())
@@ -197,7 +197,7 @@ TKrok TPublikacja::Wyslij(QUrl adres, QString sciezka, QString *powod)
 TKrok TPublikacja::WyslijBezPrzerywania(QUrl adres, QString sciezka)
 {
     QString powod;
-    const bool wyslano = co_await Wyslij(adres, sciezka, &powod);
+    const bool wyslano = co_await Wyslij(adres, sciezka, QString(), &powod);
     if (wyslano)
         co_return true;
     if (Zatrzymany())

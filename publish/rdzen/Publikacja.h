@@ -166,8 +166,10 @@ private:
     Strona EksportujStrone(const QString &dokument, const QString &strona, QStringList *obrazy);
 
     // One upload; its messages are shown. True when the service took the
-    // file; `powod` gets why not.
-    TKrok Wyslij(QUrl adres, QString sciezka, QString *powod = nullptr);
+    // file; `powod` gets why not. A file of the folder `katalog` (the data
+    // folder) is sent only as it is there, never through a link
+    // (TKlientSerwisu::WyslijPlik).
+    TKrok Wyslij(QUrl adres, QString sciezka, QString katalog = QString(), QString *powod = nullptr);
     // An upload whose failure does not stop the run: the name goes to
     // Nieprzeslane. False only when the run was stopped.
     TKrok WyslijBezPrzerywania(QUrl adres, QString sciezka);

@@ -117,7 +117,7 @@ TKrok TPublikacja::PublikujBiogramy()
             }
             const QString foto = FLista.Tekst(w, KolumnyBiogramow::KolFotoPliku);
             if (JestNazwaPliku(foto) && MoznaWyslac(katalog + foto, FOpcje.KatalogDanych, &odmowa)) {
-                dalej = co_await Wyslij(FKlient->Adresy().Odsylacze(), katalog + foto);
+                dalej = co_await Wyslij(FKlient->Adresy().Odsylacze(), katalog + foto, FOpcje.KatalogDanych);
                 if (!dalej)
                     co_return false;
                 FWynik.WyslanePliki.append(foto);
@@ -211,10 +211,11 @@ TKrok TPublikacja::PublikujFotogalerie()
                 if (!dalej)
                     co_return false;
                 if (!jest) {
-                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeZdjecie(nazwa), katalog + nazwa);
+                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeZdjecie(nazwa), katalog + nazwa, FOpcje.KatalogDanych);
                     if (!dalej)
                         co_return false;
-                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeZdjecie(miniatura), katalog + miniatura);
+                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeZdjecie(miniatura), katalog + miniatura,
+                                         FOpcje.KatalogDanych);
                     if (!dalej)
                         co_return false;
                 }

@@ -31,7 +31,7 @@ bool WczytajPlikTekstowy(const QString &sciezka, QStringList *linie, QString *bl
 {
     linie->clear();
     QByteArray bajty;
-    if (!WczytajCalyPlik(sciezka, &bajty, blad))
+    if (!WczytajCalyPlik(sciezka, &bajty, {kNajwiekszyPlikUstawien}, blad))
         return false;
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString tekst = utf8.decode(bajty);

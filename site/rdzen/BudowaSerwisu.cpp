@@ -152,7 +152,7 @@ bool TBudowaSerwisu::KopiujPlik(const QString &zrodlo, const QString &cel, const
     QString powod = PowodOdmowyPliku(zrodlo, katalog);
     QFile wejscie;
     if (powod.isEmpty())
-        powod = OtworzDoOdczytu(wejscie, zrodlo);
+        powod = OtworzDoOdczytu(wejscie, zrodlo, {ZasadyOdczytu::BezLimitu, katalog});
     if (powod.isEmpty()) {
         if (TylkoDoOdczytu(cel))
             powod = QStringLiteral("plik docelowy tylko do odczytu");

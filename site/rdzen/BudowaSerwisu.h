@@ -114,8 +114,10 @@ public:
     // complete; a source that is the target itself is left alone. Only a
     // regular file outside /proc, /sys and /dev is ever read, and a file of
     // the folder `katalog` (the data folder) only as it is there, never
-    // through a symbolic link (PowodOdmowyPliku, store/Funkcjegeo.h). A
-    // failure is noted and gives false.
+    // through a symbolic link: checked first (PowodOdmowyPliku,
+    // store/Funkcjegeo.h) for the reason, and opened with no link followed
+    // (OtworzDoOdczytu), so a file swapped for a link after the check is
+    // refused too. A failure is noted and gives false.
     bool KopiujPlik(const QString &zrodlo, const QString &cel, const QString &katalog = QString());
     // True when anything stands at the data folder's path `sciezka`: a file,
     // a folder, a symbolic link (even one to nothing) or a link on the way

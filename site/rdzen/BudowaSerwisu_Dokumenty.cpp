@@ -34,7 +34,7 @@ QString TBudowaSerwisu::PageProducerBiogramSTHTMLTag(const QString &tag)
         // no file there is an empty body.
         QByteArray bajty;
         QString powod;
-        if (!WczytajCalyPlik(PlikFragmentu, &bajty, &powod)) {
+        if (!WczytajCalyPlik(PlikFragmentu, &bajty, {kNajwiekszyFragment, KatalogSerwisu}, &powod)) {
             ZglosBlad(QStringLiteral("Nie można odczytać pliku: ") + PlikFragmentu + QStringLiteral(" (") + powod
                       + QStringLiteral(")"));
             return QString();

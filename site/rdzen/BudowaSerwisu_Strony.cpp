@@ -281,7 +281,7 @@ QString TBudowaSerwisu::TrescKontakt()
 
     QFile plik;
     bool brak = false;
-    powod = OtworzDoOdczytu(plik, fragment, kNajwiekszyPlikDanych, &brak);
+    powod = OtworzDoOdczytu(plik, fragment, {kNajwiekszyFragment, KatalogSerwisu}, &brak);
     if (brak) {
         if (QFileInfo::exists(dokument))
             ZglosBlad(QStringLiteral("Nie można przygotować treści strony kontaktowej: ") + dokument);
