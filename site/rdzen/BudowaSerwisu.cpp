@@ -4,7 +4,6 @@
 
 #include "store/Funkcjegeo.h"
 #include "store/Odsylacze.h"
-#include "store/Powloka.h"
 #include "store/ProducentStron.h"
 
 #include <QDir>
@@ -254,6 +253,7 @@ bool TBudowaSerwisu::Buduj()
 {
     FBledy.clear();
     FOpublikowane.clear();
+    FDoOtwarcia.clear();
     QString blad;
     KatalogSerwisu = KatalogDocelowy(Opcje.Serwis.SerwisKatalog, &blad);
     if (KatalogSerwisu.isEmpty()) {
@@ -269,8 +269,7 @@ bool TBudowaSerwisu::Buduj()
     for (const StronaSekcji &strona : StronySekcji())
         ZbudujStrone(strona.Kod, &zapisanoAktualnosci);
 
-    // An older news page must not pass for the result of this run.
     if (zapisanoAktualnosci)
-        OtworzPlik(KatalogSerwisu + kAktualnosci);
+        FDoOtwarcia = KatalogSerwisu + kAktualnosci;
     return FBledy.isEmpty();
 }
