@@ -3,10 +3,9 @@
 # subfolder such as site/rdzen (a folder's widget-free core) gives
 # velmora_site_rdzen.
 #
-# A folder that holds no code yet makes no library: it is named in the status
-# output and remembered, and a library that names it as a dependency leaves it
-# out, also with a status line. Any other dependency named velmora_* that is no
-# library (a typo, or a library defined later) stops the configuration.
+# A folder without a source file stops the configuration, as does a
+# dependency named velmora_* that is no library (a typo, an empty folder, or a
+# library defined later).
 #
 # Widget-free libraries: store and every .../rdzen. They may depend on neither
 # Qt Widgets nor PrintSupport (which pulls Widgets in), nor on a library that
@@ -20,9 +19,7 @@ function(velmora_library folder)
   set(target velmora_${nazwa})
   file(GLOB cpp CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT cpp)
-    message(STATUS "${folder}/: no code yet, no library ${target}")
-    set_property(GLOBAL APPEND PROPERTY VELMORA_BEZ_KODU ${target})
-    return()
+    message(FATAL_ERROR "${folder}/ holds no source file, so there is no library ${target}")
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
 
@@ -145,21 +142,14 @@ endfunction()
 
 # velmora_zaleznosci(<out> <who> <dependencies...>)
 # The dependencies as they may be linked: a velmora_* name must be a library
-# or a folder known to hold no code yet (left out, with a status line).
+# already defined; any other stops the configuration.
 function(velmora_zaleznosci out kto)
-  get_property(bez_kodu GLOBAL PROPERTY VELMORA_BEZ_KODU)
-  set(wynik)
   foreach(dep IN LISTS ARGN)
     if(dep MATCHES "^velmora_" AND NOT TARGET ${dep})
-      if(dep IN_LIST bez_kodu)
-        message(STATUS "${kto}: ${dep} has no code yet, left out")
-        continue()
-      endif()
       message(FATAL_ERROR "${kto}: unknown dependency ${dep}")
     endif()
-    list(APPEND wynik ${dep})
   endforeach()
-  set(${out} ${wynik} PARENT_SCOPE)
+  set(${out} ${ARGN} PARENT_SCOPE)
 endfunction()
 
 # velmora_test(<name> [BEZ_OKIEN] SOURCES <sources...> [LIBS <libs...>])
