@@ -124,10 +124,10 @@ endfunction()
 # whole archive (every object, whether anything calls it or not), its own
 # dependencies and a bare main, <target>_bez_kodu_okien, is built with the
 # rest. A reference to anything that only window code defines, above all
-# the program-wide values of shared_ui/Daneogolne (whatever include reached
-# them), stops the build there; the program and the window tests, which
-# link velmora_shared_ui too, would hide it. cmake/link-rdzenia names the
-# rule and what was used.
+# the program-wide values of shared_ui/Daneogolne and app/'s data module
+# FormXML (whatever include reached them), stops the build there; the
+# program and the window tests, which link velmora_app, would hide it.
+# cmake/link-rdzenia names the rule and what was used.
 set(VELMORA_PUSTY_MAIN ${CMAKE_BINARY_DIR}/rdzenie/pusty_main.cpp)
 file(CONFIGURE OUTPUT ${VELMORA_PUSTY_MAIN} CONTENT "int main() { return 0; }\n" @ONLY)
 function(velmora_sam_rdzen target)
