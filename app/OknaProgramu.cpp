@@ -32,6 +32,8 @@
 #include "site/SerwisPodglad.h"
 #include "store/XMLModule.h"
 
+TFormXML *FormXML = nullptr;
+
 std::unique_ptr<TFormMainStart> UtworzOkna(const QStringList &argumenty)
 {
     auto glowne = std::make_unique<TFormMainStart>(argumenty);

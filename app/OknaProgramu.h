@@ -6,6 +6,13 @@
 #include <memory>
 
 class TFormMainStart;
+class TFormXML;
+
+// The program's data module: made by UtworzOkna, deleted by its caller after
+// the windows. Only app/ reads it: it hands the module to each window that
+// needs it (UstawPartnerow), and no core links app/, so a core that reaches
+// for it does not build.
+extern TFormXML *FormXML;
 
 // Creates every window of the program into its program-wide instance, in
 // the fixed order, the main window first: it owns every other window, so

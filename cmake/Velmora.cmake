@@ -3,10 +3,9 @@
 # subfolder such as site/rdzen (a folder's widget-free core) gives
 # velmora_site_rdzen.
 #
-# A folder that holds no code yet makes no library: it is named in the status
-# output and remembered, and a library that names it as a dependency leaves it
-# out, also with a status line. Any other dependency named velmora_* that is no
-# library (a typo, or a library defined later) stops the configuration.
+# A folder without a source file stops the configuration, as does a
+# dependency named velmora_* that is no library (a typo, an empty folder, or a
+# library defined later).
 #
 # Widget-free libraries: store and every .../rdzen. They may depend on neither
 # Qt Widgets nor PrintSupport (which pulls Widgets in), nor on a library that
@@ -14,24 +13,45 @@
 # header of those (velmora_bez_okien), nor use anything only window code
 # defines, a program-wide value above all (velmora_sam_rdzen): either stops
 # the build.
+#
+# Libraries of windows: every folder but store, shared_ui and the cores
+# (app/ is no velmora_library). They may depend on their own core,
+# velmora_shared_ui, velmora_store and Qt alone; naming another library stops
+# the configuration, and using another folder's window (or anything else only
+# another folder defines), whatever the include, stops the build
+# (velmora_same_okna).
+
+# What every library of windows may depend on besides its own core and Qt.
+set(VELMORA_DLA_OKIEN velmora_shared_ui velmora_store)
+
 function(velmora_library folder)
   set(dir ${CMAKE_SOURCE_DIR}/${folder})
   string(REPLACE "/" "_" nazwa ${folder})
   set(target velmora_${nazwa})
   file(GLOB cpp CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT cpp)
-    message(STATUS "${folder}/: no code yet, no library ${target}")
-    set_property(GLOBAL APPEND PROPERTY VELMORA_BEZ_KODU ${target})
-    return()
+    message(FATAL_ERROR "${folder}/ holds no source file, so there is no library ${target}")
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
 
   set(bez_okien FALSE)
+  set(okna FALSE)
   if(folder STREQUAL "store" OR folder MATCHES "/rdzen$")
     set(bez_okien TRUE)
+  elseif(NOT folder STREQUAL "shared_ui")
+    set(okna TRUE)
   endif()
 
   velmora_zaleznosci(deps ${target} ${ARGN})
+  if(okna)
+    foreach(dep IN LISTS deps)
+      if(NOT dep MATCHES "^Qt6::" AND NOT dep IN_LIST VELMORA_DLA_OKIEN AND NOT dep STREQUAL "${target}_rdzen")
+        message(FATAL_ERROR "${target} is a library of windows and may depend only on its own core "
+                "(${target}_rdzen), velmora_shared_ui, velmora_store and Qt, not on ${dep}: what windows of two "
+                "folders both need goes into shared_ui/, and app/ hands one folder's window to another")
+      endif()
+    endforeach()
+  endif()
   get_property(z_oknami GLOBAL PROPERTY VELMORA_Z_OKNAMI)
   set(okienna FALSE)
   foreach(dep IN LISTS deps)
@@ -52,6 +72,8 @@ function(velmora_library folder)
   if(bez_okien)
     velmora_rdzen(${target})
     velmora_sam_rdzen(${target})
+  elseif(okna)
+    velmora_same_okna(${target})
   endif()
 endfunction()
 
@@ -125,41 +147,45 @@ endfunction()
 # velmora_sam_rdzen(<target> [EXCLUDE_FROM_ALL])
 # A widget-free library links without any window code: a program of its
 # whole archive (every object, whether anything calls it or not), its own
-# dependencies and a bare main, <target>_bez_kodu_okien, is built with the
-# rest. A reference to anything that only window code defines, above all
-# the program-wide values of shared_ui/Daneogolne (whatever include reached
-# them), stops the build there; the program and the window tests, which
-# link velmora_shared_ui too, would hide it. cmake/link-rdzenia names the
-# rule and what was used.
+# dependencies and a bare main, <target>_bez_kodu_okien in build/rdzenie/,
+# is built with the rest. A reference to anything that only window code
+# defines, above all the program-wide values of shared_ui/Daneogolne and
+# app/'s data module FormXML (whatever include reached them), stops the
+# build there; the program and the window tests, which link velmora_app,
+# would hide it. cmake/link-osobno names the rule and what was used.
+#
+# velmora_same_okna(<target> [EXCLUDE_FROM_ALL])
+# The same for a library of windows, <target>_bez_cudzych_okien in
+# build/okna/: it links with its own dependencies alone (its core,
+# shared_ui, store, Qt), so a use of another folder's window, which only
+# velmora_app brings together, stops the build.
 set(VELMORA_PUSTY_MAIN ${CMAKE_BINARY_DIR}/rdzenie/pusty_main.cpp)
 file(CONFIGURE OUTPUT ${VELMORA_PUSTY_MAIN} CONTENT "int main() { return 0; }\n" @ONLY)
-function(velmora_sam_rdzen target)
-  set(program ${target}_bez_kodu_okien)
+function(velmora_osobno target regula program folder)
   add_executable(${program} ${ARGN} ${VELMORA_PUSTY_MAIN})
   target_link_libraries(${program} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
   set_target_properties(${program} PROPERTIES
     AUTOMOC OFF
-    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/rdzenie
-    RULE_LAUNCH_LINK "${CMAKE_SOURCE_DIR}/cmake/link-rdzenia ${target}")
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder}
+    RULE_LAUNCH_LINK "${CMAKE_SOURCE_DIR}/cmake/link-osobno ${regula} ${target}")
+endfunction()
+function(velmora_sam_rdzen target)
+  velmora_osobno(${target} rdzen ${target}_bez_kodu_okien rdzenie ${ARGN})
+endfunction()
+function(velmora_same_okna target)
+  velmora_osobno(${target} okna ${target}_bez_cudzych_okien okna ${ARGN})
 endfunction()
 
 # velmora_zaleznosci(<out> <who> <dependencies...>)
 # The dependencies as they may be linked: a velmora_* name must be a library
-# or a folder known to hold no code yet (left out, with a status line).
+# already defined; any other stops the configuration.
 function(velmora_zaleznosci out kto)
-  get_property(bez_kodu GLOBAL PROPERTY VELMORA_BEZ_KODU)
-  set(wynik)
   foreach(dep IN LISTS ARGN)
     if(dep MATCHES "^velmora_" AND NOT TARGET ${dep})
-      if(dep IN_LIST bez_kodu)
-        message(STATUS "${kto}: ${dep} has no code yet, left out")
-        continue()
-      endif()
       message(FATAL_ERROR "${kto}: unknown dependency ${dep}")
     endif()
-    list(APPEND wynik ${dep})
   endforeach()
-  set(${out} ${wynik} PARENT_SCOPE)
+  set(${out} ${ARGN} PARENT_SCOPE)
 endfunction()
 
 # velmora_test(<name> [BEZ_OKIEN] SOURCES <sources...> [LIBS <libs...>])

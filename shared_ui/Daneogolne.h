@@ -48,7 +48,9 @@ void WyczyscDaneOgolne();
 BX_Ogolne OgolneZDanych();
 void UstawDaneOgolne(const BX_Ogolne &ogolne);
 
-// The site builder's options (kept in the settings file) between the main
-// window's first activation and its close; the site builder window shows and
-// edits them.
+// The site builder's options (kept in the settings file), carried from the
+// main window's first activation, which reads them and hands them to the
+// site builder window, to its close, which takes them back from that window
+// and saves them. The window keeps its own copy, which it shows and edits;
+// in between this value is not read.
 extern BX_OpcjeSerwisu OpcjeSerwisu;

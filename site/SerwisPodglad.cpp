@@ -4,6 +4,7 @@
 #include "store/Funkcjegeo.h"
 #include "store/Kolory.h"
 #include "store/Komunikaty.h"
+#include "store/Powloka.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -274,6 +275,7 @@ void TFormPodgladSerwisu::Button2Click()
 
     QStringList bledy;
     QStringList opublikowane;
+    QString doOtwarcia;
     {
         TWaitCursorKX kursor;
         GroupBoxPostep->setVisible(true);
@@ -288,8 +290,11 @@ void TFormPodgladSerwisu::Button2Click()
         }
         bledy = budowa.Bledy();
         opublikowane = budowa.Opublikowane();
+        doOtwarcia = budowa.DoOtwarcia();
         GroupBoxPostep->setVisible(false);
     }
+    if (!doOtwarcia.isEmpty())
+        OtworzPlik(doOtwarcia);
     const QString zakonczenie = TBudowaSerwisu::TekstZakonczenia(bledy, opublikowane);
     if (!zakonczenie.isEmpty())
         PokazKomunikat(zakonczenie);

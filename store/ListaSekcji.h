@@ -8,7 +8,7 @@
 // Reading and writing go through the data module (store/XMLModule.h, included
 // here):
 //     ListaSekcji lista;
-//     FormXML->WczytajListe(SekcjaAktualnosci(), KatalogDanych, lista);
+//     modul.WczytajListe(SekcjaAktualnosci(), katalogDanych, lista);
 //     for (int w = 0; w < lista.LiczbaWierszy(); ++w)
 //         lista.Tekst(w, KolumnyAktualnosci::KolTemat);
 

@@ -1,8 +1,10 @@
 #pragma once
 // The data module: reads and writes every section list, keeps the page
 // templates and built-in pictures, converts pictures and exports documents.
-// It knows no window and shows no message. One program-wide instance,
-// FormXML. Implemented in store/XMLModule_Listy.cpp (list files),
+// It knows no window and shows no message. The program makes one (FormXML,
+// app/OknaProgramu.h) and hands it to the windows that need it; a core is
+// handed one in its options or makes its own.
+// Implemented in store/XMLModule_Listy.cpp (list files),
 // XMLModule_Szablony.cpp (templates, built-in pictures), XMLModule_Zdjecia.cpp
 // (picture conversion), XMLModule_EksportRVF.cpp (document export) and
 // XMLModule_Galeria.cpp (gallery preview page).
@@ -27,7 +29,7 @@ enum class StanListy {
 // The result of a list operation, with enough to tell the user what went
 // wrong and where. Tests as true when the list was read or written
 // (BrakPliku included):
-//     const WynikListy wynik = FormXML->ZapiszListe(SekcjaAktualnosci(), KatalogDanych, lista);
+//     const WynikListy wynik = modul.ZapiszListe(SekcjaAktualnosci(), katalogDanych, lista);
 //     if (!wynik)
 //         PokazKomunikat(wynik.Komunikat());
 struct WynikListy
@@ -206,5 +208,3 @@ public:
     // once.
     QStringList OdnosnikiWzgledne;
 };
-
-extern TFormXML *FormXML;

@@ -1,4 +1,4 @@
-// TFormXML (store/XMLModule.h), part 4 of 4: document-to-HTML export.
+// TFormXML (store/XMLModule.h), part 4 of 5: document-to-HTML export.
 // Document-to-HTML export of the data module: a stored document becomes an
 // HTML fragment for a page body, its pictures JPEG files beside it.
 

@@ -1,4 +1,4 @@
-// TFormXML (store/XMLModule.h), part 1 of 4: the section list files.
+// TFormXML (store/XMLModule.h), part 1 of 5: the section list files.
 // The data module's section list files: reading, writing, the empty file and
 // the two row operations every list window uses.
 //

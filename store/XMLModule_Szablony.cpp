@@ -1,4 +1,4 @@
-// TFormXML (store/XMLModule.h), part 2 of 4: page templates and built-in pictures.
+// TFormXML (store/XMLModule.h), part 2 of 5: page templates and built-in pictures.
 // The page templates and built-in pictures of the data module, kept as
 // resources compiled into the program.
 

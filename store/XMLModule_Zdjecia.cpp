@@ -1,4 +1,4 @@
-// TFormXML (store/XMLModule.h), part 3 of 4: picture conversion (helpers in XMLModule_Zdjecia.h).
+// TFormXML (store/XMLModule.h), part 3 of 5: picture conversion (helpers in XMLModule_Zdjecia.h).
 // Picture conversion: photos chosen by the user become bounded JPEG files
 // with thumbnails; pictures of documents become JPEG files of a given size.
 

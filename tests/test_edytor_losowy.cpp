@@ -7,8 +7,9 @@
 // the row and column where it now belongs (a plain grid of the table's texts,
 // changed as the command says, beside the document), a change the grid
 // allows is never refused in a table without merged cells (there nothing
-// stands in its way, so a refusal is a fault, not a safe way out), and at
-// every checkpoint the document saved, loaded and saved again gives the same
+// stands in its way, so a refusal is a fault, not a safe way out), nor is
+// an inserted row or column in any table (a merged cell across the place
+// grows), and at every checkpoint the document saved, loaded and saved again gives the same
 // bytes. Also built with AddressSanitizer by scripts/test.
 //
 // VELMORA_SLAD=1 prints every command; VELMORA_ZIARNO=n and
@@ -115,6 +116,8 @@ private:
     // Table changes made in tables without merged cells, by command; and
     // the refusals of all table commands.
     QMap<QString, int> FWykonaneWZwyklych;
+    // Rows and columns inserted in tables with merged cells, by command.
+    QMap<QString, int> FWstawioneWScalonych;
     int FOdmowy = 0;
 };
 
@@ -130,6 +133,9 @@ const char *const kZmianySiatki[] = {"rvActionTableInsertColLeft1", "rvActionTab
                                       "rvActionTableInsertRowsAbove1", "rvActionTableInsertRowsBelow1",
                                       "rvActionTableDeleteRows1", "rvActionTableDeleteCols1",
                                       "rvActionTableMergeCells1"};
+// Of them, those that insert, which no merged cell stands in the way of.
+const char *const kWstawienia[] = {"rvActionTableInsertColLeft1", "rvActionTableInsertColRight1",
+                                   "rvActionTableInsertRowsAbove1", "rvActionTableInsertRowsBelow1"};
 
 }  // namespace
 
@@ -138,7 +144,8 @@ const char *const kZmianySiatki[] = {"rvActionTableInsertColLeft1", "rvActionTab
 // not removed keeps its text at its new row and column. A command that is
 // refused (with its message) leaves the table as it was; in a table without
 // merged cells, with the caret in it, a change the grid allows is neither
-// refused nor not offered. Empty when so, else the difference.
+// refused nor not offered, and in any table so is an insertion. Empty when
+// so, else the difference.
 QString TestEdytorLosowy::WyzwolWTabeli(const char *nazwa, QTextTable *tabela)
 {
     const std::optional<SiatkaKomorek> przed = SiatkaKomorek::Z(*tabela);
@@ -154,6 +161,7 @@ QString TestEdytorLosowy::WyzwolWTabeli(const char *nazwa, QTextTable *tabela)
                        [](const SiatkaKomorek::Komorka &k) { return k.Wierszy == 1 && k.Kolumn == 1; });
     bool zmiana = true;    // the grid says the change can be made
     bool zmienia = false;  // the command changes the grid here
+    const bool wstawienie = n.startsWith(QLatin1String("rvActionTableInsert"));
     if (n == QLatin1String("rvActionTableInsertColLeft1") || n == QLatin1String("rvActionTableInsertColRight1")) {
         const bool prawa = n.contains(QLatin1String("Right"));
         zmiana = po->WstawKolumny(komorka.column() + (prawa ? komorka.columnSpan() : 0), 1);
@@ -204,6 +212,15 @@ QString TestEdytorLosowy::WyzwolWTabeli(const char *nazwa, QTextTable *tabela)
         if (odmowa)
             return QStringLiteral("odmowa w tabeli bez scalonych komórek");
     }
+    // A row or column goes in wherever the grid lets it, merged cells or
+    // not (a merged cell across the place grows): neither refused nor not
+    // offered with the caret in the table.
+    if (wstawienie && zmiana && FEdytor->Tabela() == tabela) {
+        if (!oferowane)
+            return QStringLiteral("wstawianie niedostępne w tabeli");
+        if (odmowa)
+            return QStringLiteral("odmowa wstawienia, na które siatka pozwala");
+    }
     if (!oferowane) {
         po = przed;  // not offered here: nothing changes
         zmiana = true;
@@ -218,6 +235,8 @@ QString TestEdytorLosowy::WyzwolWTabeli(const char *nazwa, QTextTable *tabela)
     const QString roznica = (odmowa ? *przed : *po).Roznica(*teraz);
     if (roznica.isEmpty() && zwykla && zmienia && zmiana)
         ++FWykonaneWZwyklych[n];
+    if (roznica.isEmpty() && wstawienie && !zwykla && zmiana && !odmowa && FEdytor->Tabela() == tabela)
+        ++FWstawioneWScalonych[n];
     return roznica.isEmpty() ? QString() : (odmowa ? QStringLiteral("po odmowie: ") : QString()) + roznica;
 }
 
@@ -442,7 +461,7 @@ void TestEdytorLosowy::losoweEdycje()
         // place without a cell): laying such a table out crashes.
         // After a table command every cell not removed holds its text where
         // it now belongs, and a change the grid allows in a table without
-        // merged cells was made.
+        // merged cells, or an insertion in any table, was made.
         QVERIFY2(!opis.contains(kBladTabeli),
                  qPrintable(QStringLiteral("po poleceniu %1 (%2)").arg(numer).arg(ostatnie.join(QStringLiteral("; ")))));
         QVERIFY2(ZmianaTabeli::WszystkieCale(*FEdytor->document()),
@@ -464,6 +483,13 @@ void TestEdytorLosowy::losoweEdycje()
         qInfo("%s: %d in tables without merged cells", nazwa, wykonane);
         if (Ziarno() == kZiarno && polecen == kPolecen)
             QVERIFY2(wykonane > 0, nazwa);
+    }
+    // And inserts rows and columns in tables with merged cells.
+    for (const char *nazwa : kWstawienia) {
+        const int wstawione = FWstawioneWScalonych.value(QLatin1String(nazwa));
+        qInfo("%s: %d in tables with merged cells", nazwa, wstawione);
+        if (Ziarno() == kZiarno && polecen == kPolecen)
+            QVERIFY2(wstawione > 0, nazwa);
     }
     // Nothing the commands did may make a picture name reach a file.
     for (const DokumentRVF::MiejsceObrazu &obraz : DokumentRVF::Obrazy(*FEdytor->document()))

@@ -430,7 +430,7 @@ void TestLinki::adresStrony_data()
 {
     QTest::addColumn<QString>("wpis");      // typed into "URL / Link", the web option chosen
     QTest::addColumn<QString>("url");       // as stored
-    QTest::addColumn<QString>("odnosnik");  // the links page's href; empty: no link
+    QTest::addColumn<QString>("odnosnik");  // the links page's href; empty: no link, but for an empty address
     QTest::newRow("domena") << "example.pl" << "http://example.pl" << "http://example.pl";
     QTest::newRow("domena ze ścieżką") << "parafia.example.pl/kontakt" << "http://parafia.example.pl/kontakt"
                                       << "http://parafia.example.pl/kontakt";
@@ -495,8 +495,10 @@ void TestLinki::adresStrony()
     QVERIFY(baza.isValid());
     QVERIFY(fikstura::UtworzKatalogi(baza.path()));
     const auto [tresc, bledy] = StronaOdsylaczy(baza.path(), {{"Parafia", "", "Tak", url, "", ""}});
-    QCOMPARE(tresc.count(QLatin1String("href")), odnosnik.isEmpty() ? 0 : 1);
-    if (!odnosnik.isEmpty()) {
+    // An empty address is linked too: href="" leads nowhere outside the page.
+    const bool link = !odnosnik.isEmpty() || url.isEmpty();
+    QCOMPARE(tresc.count(QLatin1String("href")), link ? 1 : 0);
+    if (link) {
         QVERIFY2(tresc.contains(QStringLiteral("<a href=\"") + odnosnik + QStringLiteral("\">Parafia</a>")),
                  qPrintable(tresc));
         QCOMPARE(bledy, QStringList());

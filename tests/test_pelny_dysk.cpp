@@ -209,7 +209,6 @@ void TestPelnyDysk::pelnyDysk()
     if (co == QLatin1String("serwis")) {
         TBudowaSerwisu pierwsza(budowa);
         QVERIFY2(pierwsza.Buduj(), qPrintable(pierwsza.Bledy().join('\n')));
-        FPowloka->otwarte.clear();
         // What the next build will write differs from what stands.
         QVERIFY(FModul.ZapiszListe(SekcjaAktualnosci(), KatalogDanych, Aktualnosci(40, QStringLiteral("nowy "))));
         QVERIFY(fikstura::ZapiszKontakt(KatalogDanych, QStringLiteral("Nowy adres kontaktowy")));
@@ -223,6 +222,7 @@ void TestPelnyDysk::pelnyDysk()
     bool zapisano = true;
     QString powod;
     WynikListy wynikListy;
+    QString doOtwarcia;
     {
         LimitRozmiaru limit(16);
         if (co == QLatin1String("dane")) {
@@ -241,6 +241,7 @@ void TestPelnyDysk::pelnyDysk()
             TBudowaSerwisu druga(budowa);
             zapisano = druga.Buduj();
             powod = druga.Bledy().join('\n');
+            doOtwarcia = druga.DoOtwarcia();
         }
     }
     const QString efbig = QString::fromLocal8Bit(std::strerror(EFBIG));
@@ -254,9 +255,11 @@ void TestPelnyDysk::pelnyDysk()
     QVERIFY2(!powod.contains(QLatin1String("Unknown error")), qPrintable(powod));
     if (co == QLatin1String("serwis")) {
         // Every failure is named: the fixed files, the pages, the contact
-        // document; and no page was opened in the browser.
+        // document; and no page is to be opened in the browser (nor was
+        // any opened).
         for (const char *plik : {"tabdefault.gif", "rss.jpg", "style.css", "aktualnosci.html", "kontakt.rvf"})
             QVERIFY2(powod.contains(QLatin1String(plik)), plik);
+        QCOMPARE(doOtwarcia, QString());
         QVERIFY(FPowloka->otwarte.isEmpty());
     }
     // Nothing of the user's became shorter or different, nothing was left behind.

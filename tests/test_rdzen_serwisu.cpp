@@ -328,7 +328,6 @@ void TestRdzenSerwisu::nieczytelnaLista()
         QVERIFY(fikstura::ZapiszBajty(Dane() + lista, tresc));
     }
     QVERIFY(fikstura::ZapiszListe(SekcjaCiekawostki(), Dane(), {{"Nowa ciekawostka", "Tak", ""}}));
-    FPowloka->otwarte.clear();
 
     TBudowaSerwisu budowa(opcje);
     QVERIFY(!budowa.Buduj());
@@ -349,11 +348,13 @@ void TestRdzenSerwisu::nieczytelnaLista()
         QVERIFY(!QFileInfo::exists(cel));
         QVERIFY(!QFileInfo::exists(QFileInfo(cel).path()));
     }
-    // The browser opens only a news page this build wrote.
+    // Neither run opened anything itself; the page to open is only a news
+    // page this build wrote.
+    QCOMPARE(FPowloka->otwarte, QList<QUrl>());
     if (lista == QLatin1String("aktualnosci.xml"))
-        QCOMPARE(FPowloka->otwarte, QList<QUrl>());
+        QCOMPARE(budowa.DoOtwarcia(), QString());
     else
-        QCOMPARE(FPowloka->otwarte, QList<QUrl>{QUrl::fromLocalFile(serwis + QStringLiteral("aktualnosci.html"))});
+        QCOMPARE(budowa.DoOtwarcia(), serwis + QStringLiteral("aktualnosci.html"));
     QVERIFY(QString::fromUtf8(CzytajPlik(serwis + "ciekawostki.html")).contains(QStringLiteral("Nowa ciekawostka")));
 }
 

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void plikiKomputera_data();
     void plikiKomputera();
     void zrodloWSerwisie();
+    void pustyAdres();
     void nicOpublikowanego();
     void nazwaWSerwisie_data();
     void nazwaWSerwisie();
@@ -361,6 +362,18 @@ void TestSerwisOdsylacze::zrodloWSerwisie()
     QCOMPARE(Tresc(0, false, nullptr, &bledy), Tabela(Odsylacz("odsylacze/PLIK.pdf", "Plan", "", QString())));
     QCOMPARE(bledy, QStringList());
     QCOMPARE(CzytajPlik(kopia), QByteArray("%PDF-1.4 jedyna kopia"));
+}
+
+void TestSerwisOdsylacze::pustyAdres()
+{
+    // A link without an address is a link all the same, one that leads
+    // nowhere outside the page: nothing is told, nothing copied.
+    QVERIFY(Linki({{"Bez adresu", "Rodzina", "Tak", "", "Opis", "STARY.pdf"}}));
+    QStringList bledy;
+    QCOMPARE(Tresc(0, true, nullptr, &bledy),
+             Tabela(Naglowek("Rodzina", true) + Odsylacz("", "Bez adresu", "Opis", kWciecie)));
+    QCOMPARE(bledy, QStringList());
+    QVERIFY(!QFileInfo::exists(Serwis() + QStringLiteral("odsylacze/STARY.pdf")));
 }
 
 void TestSerwisOdsylacze::nicOpublikowanego()

@@ -4,7 +4,6 @@
 
 #include "store/Funkcjegeo.h"
 #include "store/Odsylacze.h"
-#include "store/Powloka.h"
 #include "store/ProducentStron.h"
 
 #include <QDir>
@@ -264,6 +263,7 @@ bool TBudowaSerwisu::Buduj()
     FBledy.clear();
     FOpublikowane.clear();
     FOdnosnikiDokumentow.clear();
+    FDoOtwarcia.clear();
     QString blad;
     KatalogSerwisu = KatalogDocelowy(Opcje.Serwis.SerwisKatalog, &blad);
     if (KatalogSerwisu.isEmpty()) {
@@ -280,8 +280,7 @@ bool TBudowaSerwisu::Buduj()
         ZbudujStrone(strona.Kod, &zapisanoAktualnosci);
     SprawdzOdnosnikiDokumentow();
 
-    // An older news page must not pass for the result of this run.
     if (zapisanoAktualnosci)
-        OtworzPlik(KatalogSerwisu + kAktualnosci);
+        FDoOtwarcia = KatalogSerwisu + kAktualnosci;
     return FBledy.isEmpty();
 }

@@ -59,10 +59,13 @@ public:
     explicit TBudowaSerwisu(const BX_OpcjeBudowy &opcje, FunkcjaPostepu postep = {});
 
     // The whole run. True when every file was written; otherwise Bledy()
-    // names what failed. The news page is opened in the default browser
-    // when it was written.
+    // names what failed. It opens nothing: DoOtwarcia() gives the page the
+    // window then opens in the browser.
     bool Buduj();
     const QStringList &Bledy() const { return FBledy; }
+    // The page to open after the run: the news page when this run wrote it
+    // (an older one must not pass for its result), else empty.
+    const QString &DoOtwarcia() const { return FDoOtwarcia; }
     // The files of this computer that this run put into the site for the
     // first time (a link's document whose copy was not there yet), each as
     // "[" + link name + "] " + path, once.
@@ -242,6 +245,7 @@ private:
     QStringList FBledy;
     QStringList FOpublikowane;
     QList<std::pair<QString, QString>> FOdnosnikiDokumentow;  // entry's name, relative address
+    QString FDoOtwarcia;
     bool FZachowajStrone = false;  // set by a body whose content could not be made: the page stays as it was
     TFormXML FModul;  // the run's own data module: lists and the contact export
 };

@@ -30,9 +30,10 @@ void UlozWgNazwy(ListaSekcji &lista)
 
 // The link of a row, by the rule of store/Odsylacze: web, mail, phone and
 // text-message addresses are linked ("www." ones with "http://"); a file of
-// this computer only as its copy in the site's "odsylacze" folder. Anything
-// else is written as the link's name alone and told: a page never points
-// into the user's computer.
+// this computer only as its copy in the site's "odsylacze" folder; an empty
+// address as it stands, `href=""`, which leads nowhere outside the page.
+// Anything else is written as the link's name alone and told: a page never
+// points into the user's computer.
 QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz)
 {
     const ListaSekcji &lista = budowa.ListaRobocza;
@@ -46,7 +47,7 @@ QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz)
     const AdresOdsylacza rodzaj = RozpoznajOdsylacz(adres);
     switch (rodzaj.Rodzaj) {
     case RodzajOdsylacza::Pusty:
-        return KodujTekst(nazwa);
+        return Odnosnik(QString(), nazwa);
     case RodzajOdsylacza::Sieciowy:
         return Odnosnik(rodzaj.Cel, nazwa);
     case RodzajOdsylacza::Inny:
