@@ -16,13 +16,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 Q_DECLARE_METATYPE(std::function<void(TSerwisTestowy &)>)
+Q_DECLARE_METATYPE(std::function<void(ListaSekcji &, const QString &)>)
 
 namespace {
 
 using Przygotowanie = std::function<void(TSerwisTestowy &)>;
+// A change of a section list; the second argument is the test's base folder.
+using ZmianaListy = std::function<void(ListaSekcji &, const QString &)>;
 
 const QString kBlad = QStringLiteral("Wystąpił błąd z przesyłaniem danych na serwer!");
 const QString kRozmiar = QStringLiteral("Rozmiar katalogu do publikacji jest większy niż 50 MB");
@@ -91,6 +95,8 @@ private Q_SLOTS:
     void plikiJuzWSerwisie();
     void zniszczenieWTrakcie();
     void zdjeciaBezKopii();
+    void bezSciezekKomputera_data();
+    void bezSciezekKomputera();
     void rozmiarKatalogu_data();
     void rozmiarKatalogu();
     void adresBezSzyfrowania();
@@ -236,11 +242,12 @@ void TestRdzenPublikacji::calyPrzebieg()
     QCOMPARE(Kolumna(SekcjaFotogalerie(), glowny.value("fotogalerie.xml"), KolumnyFotogalerii::KolNazwa, Robocze(),
                      &galerie),
              QStringList({"Rodzinne"}));
+    // Only the photos sent, each naming its file on the service.
     QVERIFY(galerie.Galeria(0));
-    QCOMPARE(galerie.Galeria(0)->LiczbaPozycji(), 3);
+    QCOMPARE(galerie.Galeria(0)->LiczbaPozycji(), 2);
     QCOMPARE(galerie.Galeria(0)->Pozycja(0).Plik, Zdjecie(1));
-    QCOMPARE(galerie.Galeria(0)->Pozycja(1).Plik, fikstura::Dokumenty(Baza()) + "/zrodlo2.jpg");
-    QCOMPARE(galerie.Galeria(0)->Pozycja(2).Plik, Zdjecie(3));
+    QCOMPARE(galerie.Galeria(0)->Pozycja(1).Plik, Zdjecie(3));
+    QCOMPARE(galerie.Galeria(0)->Pozycja(1).Nazwa, QStringLiteral("Sad"));
 
     // Document pages go in UTF-8 and name their pictures on the service.
     const QByteArray historia = glowny.value("historia.html");
@@ -556,6 +563,75 @@ void TestRdzenPublikacji::zdjeciaBezKopii()
     QVERIFY(!opisy.contains("Odsylacze:" + Zdjecie(3)));
     QVERIFY(!opisy.contains("Odsylacze:min_" + Zdjecie(3)));
     QVERIFY(!z.wynik.WyslanePliki.contains(Zdjecie(3)));
+}
+
+void TestRdzenPublikacji::bezSciezekKomputera_data()
+{
+    // A published entry of the family whose file column names a path of this
+    // computer (the photo "Ogród", whose stored copies are missing, names
+    // its source picture in every case).
+    QTest::addColumn<int>("sekcja");  // KodSekcji
+    QTest::addColumn<ZmianaListy>("zmiana");
+    QTest::addColumn<QString>("nieprzeslany");  // the start of what the end names, "@" the base folder
+    using namespace fikstura_publikacji;
+    const auto tekst = [](int wiersz, int kolumna, const QString &wartosc) -> ZmianaListy {
+        return [=](ListaSekcji &lista, const QString &baza) {
+            lista.UstawTekst(wiersz, kolumna, QString(wartosc).replace(QLatin1Char('@'), baza));
+        };
+    };
+    QTest::newRow("zdjęcie bez kopii") << int(KodSekcji::Fotogalerie) << ZmianaListy() << ZdjecieBezKopii();
+    QTest::newRow("zdjęcie nazwane ścieżką")
+        << int(KodSekcji::Fotogalerie) << ZmianaListy([](ListaSekcji &lista, const QString &baza) {
+               lista.Galeria(0)->Pozycja(0).Serwer = baza + QStringLiteral("/tajne.jpg");
+           })
+        << "@/tajne.jpg (fotogaleria „Rodzinne”, zdjęcie „Dom”";
+    QTest::newRow("odsyłacz do brakującego pliku")
+        << int(KodSekcji::Odsylacze) << tekst(1, KolumnyOdsylaczy::KolURL, "@/dokumenty/zaginiony.pdf")
+        << "@/dokumenty/zaginiony.pdf (brak pliku)";
+    QTest::newRow("nazwa w serwisie ścieżką")
+        << int(KodSekcji::Odsylacze) << tekst(1, KolumnyOdsylaczy::KolSerwerPlik, "@/dokumenty/plan rodu.pdf")
+        << "@/dokumenty/plan rodu.pdf (niedozwolona nazwa pliku w serwisie";
+    QTest::newRow("dokument biogramu ścieżką")
+        << int(KodSekcji::Biogramy) << tekst(0, KolumnyBiogramow::KolNazwaPliku, "@/dane/biogramy/" + Biogram())
+        << "";
+    QTest::newRow("fotografia biogramu ścieżką")
+        << int(KodSekcji::Biogramy) << tekst(0, KolumnyBiogramow::KolFotoPliku, "@/tajne.jpg") << "";
+}
+
+void TestRdzenPublikacji::bezSciezekKomputera()
+{
+    QFETCH(int, sekcja);
+    QFETCH(ZmianaListy, zmiana);
+    QFETCH(QString, nieprzeslany);
+    using namespace fikstura_publikacji;
+    const OpisSekcji *opis = SekcjaOKodzie(KodSekcji(sekcja));
+    QVERIFY(opis);
+    if (zmiana) {
+        ListaSekcji lista;
+        TFormXML modul;
+        QVERIFY(modul.WczytajListe(*opis, Dane(Baza()), lista));
+        zmiana(lista, Baza());
+        QVERIFY(modul.ZapiszListe(*opis, Dane(Baza()), lista).Ok());
+    }
+
+    TPublikacja p(Opcje(Baza(), FKlient.get()));
+    Zapis z;
+    Przebiegnij(p, z);
+    QCOMPARE(z.wynik.Stan, StanPublikacji::Wyslano);
+    // The entry is sent; no value of any list sent names a folder of this
+    // computer, nor the source pictures of the photos.
+    const QMap<QByteArray, QByteArray> glowny = FSerwis->Pliki("Glowny");
+    QVERIFY(glowny.contains(opis->NazwaPliku.toUtf8()));
+    for (auto it = glowny.cbegin(); it != glowny.cend(); ++it)
+        for (const QString &lokalny : {Baza(), QStringLiteral("/nie/ma/"), QStringLiteral("/proc/")})
+            QVERIFY2(!QString::fromUtf8(it.value()).contains(lokalny), it.key().constData());
+    // What was not sent is still named at the end.
+    if (!nieprzeslany.isEmpty()) {
+        nieprzeslany.replace(QLatin1Char('@'), Baza());
+        QVERIFY2(std::any_of(z.wynik.Nieprzeslane.cbegin(), z.wynik.Nieprzeslane.cend(),
+                             [&](const QString &n) { return n.startsWith(nieprzeslany); }),
+                 qPrintable(z.wynik.Nieprzeslane.join(QLatin1Char('\n'))));
+    }
 }
 
 void TestRdzenPublikacji::rozmiarKatalogu_data()

@@ -27,6 +27,13 @@ bool MoznaWyslac(const QString &sciezka, const QString &katalogDanych, QString *
     return !brak && odmowa->isEmpty();
 }
 
+// A file name as a sent list keeps it: a bare name, or nothing. A path
+// would tell the service the folders of this computer.
+QString NazwaDoListy(const QString &nazwa)
+{
+    return JestNazwaPliku(nazwa) ? nazwa : QString();
+}
+
 QString ZNumerem(int i, int n)
 {
     return QString::number(i + 1) + QStringLiteral(" z ") + QString::number(n);
@@ -124,6 +131,8 @@ TKrok TPublikacja::PublikujBiogramy()
             } else if (JestNazwaPliku(foto) && !odmowa.isEmpty()) {
                 Nieprzeslany(foto, odmowa);
             }
+            FLista.UstawTekst(w, KolumnyBiogramow::KolNazwaPliku, NazwaDoListy(dokument));
+            FLista.UstawTekst(w, KolumnyBiogramow::KolFotoPliku, NazwaDoListy(foto));
         }
         PostepCzesci(300, w, n);
         Q_EMIT Element(ZNumerem(w, n));
@@ -168,6 +177,7 @@ TKrok TPublikacja::PublikujOdsylacze()
             Nieprzeslany(adres, plik.Powod);
             FLista.UstawTekst(w, KolURL, QString());
         }
+        FLista.UstawTekst(w, KolSerwerPlik, NazwaDoListy(nazwa));
         if (Zatrzymany())
             co_return false;
         PostepCzesci(600, w, n);
@@ -186,6 +196,10 @@ TKrok TPublikacja::PublikujFotogalerie()
     const int n = FLista.LiczbaWierszy();
     for (int g = 0; g < n; ++g) {
         const int zdjec = wysylane.at(g) && FLista.Galeria(g) ? FLista.Galeria(g)->LiczbaPozycji() : 0;
+        // The photos sent, which alone the sent list keeps: one that did not
+        // go would name the picture it was made from, a path of this
+        // computer, and show as a broken picture.
+        QList<BX_PozycjaGalerii> wyslaneZdjecia;
         for (int z = 0; z < zdjec; ++z) {
             // A photo goes as the copies the program keeps of it (its
             // picture and thumbnail), never as the picture it was made from,
@@ -220,7 +234,8 @@ TKrok TPublikacja::PublikujFotogalerie()
                 }
                 FWynik.WyslanePliki.append(miniatura);
                 FWynik.WyslanePliki.append(nazwa);
-                FLista.Galeria(g)->Pozycja(z).Plik = nazwa;
+                wyslaneZdjecia.append(FLista.Galeria(g)->Pozycja(z));
+                wyslaneZdjecia.last().Plik = nazwa;
             } else {
                 NieprzeslaneZdjecie(FLista.Tekst(g, KolumnyFotogalerii::KolNazwa), FLista.Galeria(g)->Pozycja(z));
             }
@@ -229,6 +244,8 @@ TKrok TPublikacja::PublikujFotogalerie()
             if (Zatrzymany())
                 co_return false;
         }
+        if (zdjec > 0)
+            FLista.Galeria(g)->Pliki = wyslaneZdjecia;
         PostepCzesci(700, g, n);
     }
     co_return co_await WyslijListe(sekcja, wysylane);
