@@ -2,6 +2,8 @@
 
 #include "store/ZakresyDanych.h"
 
+#include <QHash>
+
 namespace {
 
 // Where `zakresy` keeps the range of section `kod`; null for a section
@@ -62,4 +64,36 @@ bool Opublikowany(KodSekcji kod, const ListaSekcji &lista, int wiersz, const BX_
     const QString znak = lista.Tekst(wiersz, sekcja->KolumnaPublikacji);
     // News count while they are not archived; every other entry when marked.
     return kod == KodSekcji::Aktualnosci ? znak.isEmpty() : znak == Tak();
+}
+
+QList<PlikOdsylacza> PlikiOdsylaczy(const ListaSekcji &lista, const BX_ZakresyDanych &zakresy)
+{
+    using namespace KolumnyOdsylaczy;
+    const int n = lista.LiczbaWierszy();
+    QList<PlikOdsylacza> pliki(n);
+    // In name order, as the links page lists them and the publishing run
+    // sends them, whatever order the list is in.
+    QList<QVariant> nazwy;
+    nazwy.reserve(n);
+    for (int w = 0; w < n; ++w)
+        nazwy.append(QVariant(lista.Tekst(w, KolNazwa)));
+    QHash<QString, int> zajete;  // a name in the site -> the row whose file took it
+    for (int w : KolejnoscSortowania(nazwy)) {
+        if (!Opublikowany(KodSekcji::Odsylacze, lista, w, zakresy))
+            continue;
+        const QString serwer = lista.Tekst(w, KolSerwerPlik);
+        PlikOdsylacza plik = RozpoznajPlikOdsylacza(lista.Tekst(w, KolURL), serwer);
+        if (!plik.Sciezka.isEmpty()) {
+            const auto pierwszy = zajete.constFind(serwer);
+            if (pierwszy == zajete.cend()) {
+                zajete.insert(serwer, w);
+            } else {
+                plik.Sciezka.clear();
+                plik.Powod = QStringLiteral("nazwę pliku w serwisie ma już odsyłacz „")
+                    + lista.Tekst(*pierwszy, KolNazwa) + QStringLiteral("”");
+            }
+        }
+        pliki[w] = plik;
+    }
+    return pliki;
 }

@@ -3,6 +3,7 @@
 // site build, the publishing run and the data-folder size report share.
 
 #include "store/ListaSekcji.h"
+#include "store/Odsylacze.h"
 
 // The range of every section, as its "Zakres danych" box holds it: the
 // box's index, ZakresTylkoOznaczone or ZakresWszystkie; any other value
@@ -37,3 +38,12 @@ constexpr int ZakresWszystkie = 1;
 // under `zakresy`. Under ZakresTylkoOznaczone a news entry goes while it is
 // not archived, any other entry when it is marked for publication.
 bool Opublikowany(KodSekcji kod, const ListaSekcji &lista, int wiersz, const BX_ZakresyDanych &zakresy);
+
+// The files of this computer that the links of `lista` (the links list)
+// take out of it in one run under `zakresy`: element w is row w's
+// (RozpoznajPlikOdsylacza), nothing for a row the range does not let
+// through. A name in the site names one file: of the links that give their
+// files the same name, in name order, the first whose file goes takes it and
+// every later one is refused, with the reason. The site build, the
+// publishing run and the size report take the links' files from here.
+QList<PlikOdsylacza> PlikiOdsylaczy(const ListaSekcji &lista, const BX_ZakresyDanych &zakresy);

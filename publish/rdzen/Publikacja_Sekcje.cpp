@@ -150,17 +150,19 @@ TKrok TPublikacja::PublikujOdsylacze()
     // By name, as the links page lists them.
     FLista.Sortuj([this](int w) { return QVariant(FLista.Tekst(w, KolNazwa)); });
     const QList<bool> wysylane = Wysylane(sekcja.Kod);
+    const QList<PlikOdsylacza> pliki = PlikiOdsylaczy(FLista, FOpcje.Zakresy);
     const int n = FLista.LiczbaWierszy();
     for (int w = 0; w < n; ++w) {
         Q_EMIT Element(ZNumerem(w, n));
         // Only a file the link may take out of this computer goes, under the
-        // link's own name on the service, sent once; the sent list names it
+        // link's own name on the service (one no link before it in the run
+        // took, PlikiOdsylaczy), sent once; the sent list names it
         // there. A link to a file that does not go keeps its name without
         // an address (as on the site's links page) and is told with why: the
         // list never carries a path of this computer to the service.
         const QString adres = FLista.Tekst(w, KolURL);
         const QString nazwa = FLista.Tekst(w, KolSerwerPlik);
-        const PlikOdsylacza plik = wysylane.at(w) ? RozpoznajPlikOdsylacza(adres, nazwa) : PlikOdsylacza();
+        const PlikOdsylacza &plik = pliki.at(w);
         if (!plik.Sciezka.isEmpty()) {
             bool jest = false;
             dalej = co_await Sprawdz(nazwa, &jest);

@@ -146,12 +146,22 @@ BX_RozmiarKatalogu ObliczRozmiarKatalogu(const BX_PomiarKatalogu &pomiar)
                         + RozmiarWKatalogu(katalog, galerie, zdjecie.Serwer);
         return kb;
     });
-    zWpisami(wynik.Dzialy[6], SekcjaOdsylacze(), [&](int w) {
-        // The file the site build would copy and the publishing run send.
-        const PlikOdsylacza plik = RozpoznajPlikOdsylacza(lista.Tekst(w, KolumnyOdsylaczy::KolURL),
-                                                          lista.Tekst(w, KolumnyOdsylaczy::KolSerwerPlik));
-        return plik.Sciezka.isEmpty() ? 0.0 : RozmiarPlikuKB(plik.Sciezka);
-    });
+    {
+        // The links' files as the site build would copy them and the
+        // publishing run send them, the same for both columns: all links,
+        // then those the range lets through (PlikiOdsylaczy).
+        BX_RozmiarDzialu &dzial = wynik.Dzialy[6];
+        const OpisSekcji &sekcja = SekcjaOdsylacze();
+        dzial.WszystkoKB = RozmiarPlikuDanychKB(katalog + sekcja.NazwaPliku, katalog);
+        dzial.DoPublikacjiKB = dzial.WszystkoKB;
+        CzytajListe(modul, sekcja, katalog, lista, wynik.NieczytelneListy);
+        BX_ZakresyDanych wszystkie;
+        wszystkie.Odsylacze = ZakresWszystkie;
+        for (const PlikOdsylacza &plik : PlikiOdsylaczy(lista, wszystkie))
+            dzial.WszystkoKB += plik.Sciezka.isEmpty() ? 0.0 : RozmiarPlikuKB(plik.Sciezka);
+        for (const PlikOdsylacza &plik : PlikiOdsylaczy(lista, zakres))
+            dzial.DoPublikacjiKB += plik.Sciezka.isEmpty() ? 0.0 : RozmiarPlikuKB(plik.Sciezka);
+    }
     tylkoLista(wynik.Dzialy[7], QStringLiteral("kontakt.rvf"));
 
     for (const BX_RozmiarDzialu &dzial : wynik.Dzialy) {

@@ -32,8 +32,8 @@ void UlozWgNazwy(ListaSekcji &lista)
 // text-message addresses are linked ("www." ones with "http://"); a file of
 // this computer only as its copy in the site's "odsylacze" folder. Anything
 // else is written as the link's name alone and told: a page never points
-// into the user's computer.
-QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz)
+// into the user's computer. `plik` is the row's file (PlikiOdsylaczy).
+QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz, const PlikOdsylacza &plik)
 {
     const ListaSekcji &lista = budowa.ListaRobocza;
     const QString nazwa = lista.Tekst(wiersz, KolNazwa);
@@ -55,7 +55,6 @@ QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz)
         break;
     }
     const QString serwer = lista.Tekst(wiersz, KolSerwerPlik);
-    const PlikOdsylacza plik = RozpoznajPlikOdsylacza(adres, serwer);
     if (!plik.Powod.isEmpty())
         return bezOdnosnika(plik.Powod);
     // The copy replaces an earlier one only when whole; a failure is noted
@@ -75,6 +74,7 @@ QString TBudowaSerwisu::TrescOdsylacze()
 {
     WczytajSekcje(KodSekcji::Odsylacze);
     UlozWgNazwy(ListaRobocza);
+    const QList<PlikOdsylacza> pliki = PlikiOdsylaczy(ListaRobocza, Opcje.Serwis.Zakresy);
     const bool grupuj = Opcje.GrupujOdsylacze;
     const QString wciecie = grupuj ? QStringLiteral("style=\"padding-left:60\"") : QString();
 
@@ -106,7 +106,7 @@ QString TBudowaSerwisu::TrescOdsylacze()
         for (int w : wiersze.at(numer)) {
             tresc += QStringLiteral("<tr class=\"wiersz_odsylacz\">");
             tresc += QStringLiteral("<td class=\"wiersz_dane_odsylacz\" ") + wciecie + QStringLiteral(">")
-                + OdnosnikOdsylacza(*this, w) + QStringLiteral("</td></tr>");
+                + OdnosnikOdsylacza(*this, w, pliki.at(w)) + QStringLiteral("</td></tr>");
             tresc += QStringLiteral("<tr><td class=\"wiersz_tresc\"  ") + wciecie + QStringLiteral(">")
                 + KodujHTML(ListaRobocza.Tekst(w, KolTresc)) + QStringLiteral("</td></tr>");
             UstawPostep(QStringLiteral("Odsyłacze"), QStringLiteral("Odsyłacz %1 z %2").arg(k).arg(n));
