@@ -1,4 +1,4 @@
-#include "settings/rdzen/RozmiarKatalogu.h"
+#include "store/RozmiarKatalogu.h"
 
 #include "store/Funkcjegeo.h"
 #include "store/ListaSekcji.h"
