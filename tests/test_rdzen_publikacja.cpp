@@ -5,12 +5,15 @@
 #include "publish/rdzen/KlientSerwisu.h"
 #include "publish/rdzen/PlikiSerwisu.h"
 #include "publish/rdzen/Publikacja.h"
+#include "site/rdzen/BudowaSerwisu.h"
+#include "store/Funkcjegeo.h"
 #include "test_publikacja_fikstura.h"
 #include "wspolne/KlientTestowy.h"
 #include "wspolne/Pliki.h"
 #include "wspolne/SerwisTestowy.h"
 #include "wspolne/Srodowisko.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -97,6 +100,7 @@ private Q_SLOTS:
     void zdjeciaBezKopii();
     void bezSciezekKomputera_data();
     void bezSciezekKomputera();
+    void tePlikiWszedzie();
     void rozmiarKatalogu_data();
     void rozmiarKatalogu();
     void adresBezSzyfrowania();
@@ -632,6 +636,109 @@ void TestRdzenPublikacji::bezSciezekKomputera()
                              [&](const QString &n) { return n.startsWith(nieprzeslany); }),
                  qPrintable(z.wynik.Nieprzeslane.join(QLatin1Char('\n'))));
     }
+}
+
+void TestRdzenPublikacji::tePlikiWszedzie()
+{
+    // The family, all ranges at their first item, with a biography's
+    // photograph that is a symbolic link and a second link whose file takes
+    // the name in the site of "Plan rodu", first by name: the size report
+    // counts, the site build copies and the publishing run sends the same
+    // files of each entry. Each file that may go has a size of its own, so
+    // the report's sums tell which it counted.
+    using namespace fikstura_publikacji;
+    const QString dane = Dane(Baza());
+    const QString kopia = fikstura::Dokumenty(Baza()) + QStringLiteral("/plan kopia.pdf");
+    const auto kb = [](int k) { return QByteArray(1024 << k, 'x'); };
+    QVERIFY(ZapiszPlik(dane + "biogramy/" + FotoBiogramu(), kb(0)));
+    QVERIFY(ZapiszPlik(dane + "galerie/" + Zdjecie(1), kb(1)));
+    QVERIFY(ZapiszPlik(dane + "galerie/min_" + Zdjecie(1), kb(2)));
+    QVERIFY(ZapiszPlik(dane + "galerie/" + Zdjecie(3), kb(3)));
+    QVERIFY(ZapiszPlik(dane + "galerie/min_" + Zdjecie(3), kb(4)));
+    QVERIFY(ZapiszPlik(dane + "galerie/" + Zdjecie(4), kb(5)));
+    QVERIFY(ZapiszPlik(kopia, kb(6)));
+    QVERIFY(QFile::link(dane + "biogramy/" + FotoBiogramu(), dane + "biogramy/LINK.jpg"));
+    TFormXML modul;
+    ListaSekcji biogramy, odsylacze;
+    QVERIFY(modul.WczytajListe(SekcjaBiogramy(), dane, biogramy));
+    biogramy.UstawTekst(2, KolumnyBiogramow::KolFotoPliku, QStringLiteral("LINK.jpg"));  // "Piotr"
+    QVERIFY(modul.ZapiszListe(SekcjaBiogramy(), dane, biogramy).Ok());
+    QVERIFY(modul.WczytajListe(SekcjaOdsylacze(), dane, odsylacze));
+    WierszListy drugi;
+    drugi.Teksty = QStringList{"6", "Plan kopia", "", "Tak", kopia, "", fikstura::PlikOdsylacza()};
+    odsylacze.Dodaj(drugi);
+    QVERIFY(modul.ZapiszListe(SekcjaOdsylacze(), dane, odsylacze).Ok());
+
+    // What goes: its name in the site, its file and whether it is a
+    // document (made into a page) or a thumbnail (not in the site's viewer).
+    struct Plik
+    {
+        QString Nazwa, Sciezka;
+        bool Dokument = false, Miniatura = false;
+    };
+    struct Dzial
+    {
+        int Wiersz;  // in the size report
+        const OpisSekcji &Sekcja;
+        QList<Plik> Pliki;
+    };
+    const QList<Dzial> oczekiwane = {
+        {3, SekcjaBiogramy(), {{Biogram(), dane + "biogramy/" + Biogram(), true}, {FotoBiogramu(), dane + "biogramy/" + FotoBiogramu()}}},
+        {5,
+         SekcjaFotogalerie(),
+         {{Zdjecie(1), dane + "galerie/" + Zdjecie(1)},
+          {"min_" + Zdjecie(1), dane + "galerie/min_" + Zdjecie(1), false, true},
+          {Zdjecie(3), dane + "galerie/" + Zdjecie(3)},
+          {"min_" + Zdjecie(3), dane + "galerie/min_" + Zdjecie(3), false, true}}},
+        {6, SekcjaOdsylacze(), {{fikstura::PlikOdsylacza(), kopia}}},
+    };
+    // Beside them go the pictures of the document pages (the family
+    // history's too, to the service).
+    const QStringList obrazy = ObrazyDokumentu(dane + "biogramy/" + Biogram(), Robocze());
+    QStringList skopiowane = obrazy;
+    QStringList wyslane = obrazy + ObrazyDokumentu(dane + "historia.rvf", Robocze());
+
+    // The size report.
+    const BX_RozmiarKatalogu rozmiar = ObliczRozmiarKatalogu({dane, BX_ZakresyDanych(), nullptr});
+    for (const Dzial &dzial : oczekiwane) {
+        double suma = RozmiarPlikuKB(dane + dzial.Sekcja.NazwaPliku);
+        for (const Plik &plik : dzial.Pliki) {
+            suma += RozmiarPlikuKB(plik.Sciezka);
+            wyslane.append(plik.Nazwa);
+            if (!plik.Dokument && !plik.Miniatura)
+                skopiowane.append(plik.Nazwa);
+        }
+        QCOMPARE(rozmiar.Dzialy.at(dzial.Wiersz).DoPublikacjiKB, suma);
+    }
+    wyslane.sort();
+    skopiowane.sort();
+
+    // The site build: the copies beside the pages, the detail page of the
+    // one document that goes.
+    NagrywaczPowloki powloka;
+    BX_OpcjeBudowy budowa = fikstura::Opcje(Baza());
+    budowa.Serwis.SerwisKatalog = Baza() + QStringLiteral("/serwis");
+    TBudowaSerwisu serwis(budowa);
+    serwis.Buduj();
+    QCOMPARE(PlikiFolderu(budowa.Serwis.SerwisKatalog + QStringLiteral("/odsylacze")), skopiowane);
+    QStringList strony = QDir(budowa.Serwis.SerwisKatalog).entryList({QStringLiteral("biogram_*")}, QDir::Files);
+    QCOMPARE(strony, QStringList{QStringLiteral("biogram_1.html")});
+    QVERIFY2(serwis.Bledy().filter(QStringLiteral("LINK.jpg")).size() == 1, qPrintable(serwis.Bledy().join('\n')));
+    QVERIFY2(serwis.Bledy().filter(QStringLiteral("[Plan rodu]")).size() == 1, qPrintable(serwis.Bledy().join('\n')));
+
+    // The publishing run.
+    TPublikacja p(Opcje(Baza(), FKlient.get()));
+    Zapis z;
+    Przebiegnij(p, z);
+    QCOMPARE(z.wynik.Stan, StanPublikacji::Wyslano);
+    QStringList naSerwisie;
+    for (const QByteArray &nazwa : FSerwis->Pliki("Odsylacze").keys())
+        naSerwisie.append(QString::fromUtf8(nazwa));
+    naSerwisie.sort();
+    QCOMPARE(naSerwisie, wyslane);
+    QCOMPARE(FSerwis->Pliki("Odsylacze").value(fikstura::PlikOdsylacza().toUtf8()), kb(6));
+    QCOMPARE(z.wynik.Nieprzeslane.filter(QStringLiteral("LINK.jpg")).size(), 1);
+    QCOMPARE(z.wynik.Nieprzeslane.filter(QStringLiteral("plan rodu.pdf")).size(), 1);
 }
 
 void TestRdzenPublikacji::rozmiarKatalogu_data()

@@ -32,8 +32,8 @@ void UlozWgNazwy(ListaSekcji &lista)
 // text-message addresses are linked ("www." ones with "http://"); a file of
 // this computer only as its copy in the site's "odsylacze" folder. Anything
 // else is written as the link's name alone and told: a page never points
-// into the user's computer. `plik` is the row's file (PlikiOdsylaczy).
-QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz, const PlikOdsylacza &plik)
+// into the user's computer. `plik` is the row's file (PlikiWpisow).
+QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz, const PlikWpisu &plik)
 {
     const ListaSekcji &lista = budowa.ListaRobocza;
     const QString nazwa = lista.Tekst(wiersz, KolNazwa);
@@ -74,7 +74,8 @@ QString TBudowaSerwisu::TrescOdsylacze()
 {
     WczytajSekcje(KodSekcji::Odsylacze);
     UlozWgNazwy(ListaRobocza);
-    const QList<PlikOdsylacza> pliki = PlikiOdsylaczy(ListaRobocza, Opcje.Serwis.Zakresy);
+    const QList<QList<PlikWpisu>> pliki =
+        PlikiWpisow(KodSekcji::Odsylacze, ListaRobocza, Opcje.Serwis.Zakresy, Opcje.KatalogDanych);
     const bool grupuj = Opcje.GrupujOdsylacze;
     const QString wciecie = grupuj ? QStringLiteral("style=\"padding-left:60\"") : QString();
 
@@ -106,7 +107,7 @@ QString TBudowaSerwisu::TrescOdsylacze()
         for (int w : wiersze.at(numer)) {
             tresc += QStringLiteral("<tr class=\"wiersz_odsylacz\">");
             tresc += QStringLiteral("<td class=\"wiersz_dane_odsylacz\" ") + wciecie + QStringLiteral(">")
-                + OdnosnikOdsylacza(*this, w, pliki.at(w)) + QStringLiteral("</td></tr>");
+                + OdnosnikOdsylacza(*this, w, pliki.at(w).value(0)) + QStringLiteral("</td></tr>");
             tresc += QStringLiteral("<tr><td class=\"wiersz_tresc\"  ") + wciecie + QStringLiteral(">")
                 + KodujHTML(ListaRobocza.Tekst(w, KolTresc)) + QStringLiteral("</td></tr>");
             UstawPostep(QStringLiteral("Odsyłacze"), QStringLiteral("Odsyłacz %1 z %2").arg(k).arg(n));
