@@ -15,6 +15,7 @@
 #include "store/Komunikaty.h"
 #include "store/Powloka.h"
 #include "store/Ustawienia.h"
+#include "store/ZakresyDanych.h"
 
 #include <QAction>
 #include <QApplication>
@@ -417,9 +418,7 @@ void TFormMainStart::OtworzPlikDanych(const QString &sciezka)
     // Opening goes on without them, but the user learns at once why what
     // is saved there will fail.
     QStringList nieutworzone;
-    for (const QString &folder : {KatalogDanych, KatalogDanych + QStringLiteral("biogramy"),
-                                  KatalogDanych + QStringLiteral("galerie"), KatalogDanych + QStringLiteral("historia"),
-                                  KatalogTemp})
+    for (const QString &folder : QStringList{KatalogDanych} + KatalogiWpisow(KatalogDanych) + QStringList{KatalogTemp})
         if (!QDir().mkpath(folder))
             nieutworzone.append(QDir::toNativeSeparators(folder));
     if (!nieutworzone.isEmpty())

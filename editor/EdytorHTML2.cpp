@@ -11,6 +11,7 @@
 #include "store/Guid.h"
 #include "store/Komunikaty.h"
 #include "store/TabeleZagniezdzone.h"
+#include "store/ZakresyDanych.h"
 
 #include <QAction>
 #include <QApplication>
@@ -322,7 +323,7 @@ void TFormEdytorHTML2::UstawTryb()
         return;
     }
     const bool biogram = tryb == TrybEdytora::Biogram;
-    const QString folder = FParametry.Katalog + (biogram ? QStringLiteral("biogramy/") : QStringLiteral("historia/"));
+    const QString folder = biogram ? KatalogBiogramow(FParametry.Katalog) : KatalogHistorii(FParametry.Katalog);
     setWindowTitle((biogram ? QStringLiteral("Velmora [Edycja biogramu - ") : QStringLiteral("Velmora [Historia Rodziny - "))
                    + FParametry.Tytul + QStringLiteral("] "));
     // A document whose file is gone (or that never had one) gets a new name;

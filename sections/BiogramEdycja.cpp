@@ -6,6 +6,7 @@
 #include "store/ListaSekcji.h"
 #include "store/XMLModule.h"
 #include "store/XMLModule_Zdjecia.h"
+#include "store/ZakresyDanych.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -105,7 +106,7 @@ void TFormEdycjaBiogramu::Wypelnij(const QStringList &)
 
 QString TFormEdycjaBiogramu::KatalogZdjec() const
 {
-    return FKatalog + QStringLiteral("biogramy/");
+    return KatalogBiogramow(FKatalog);
 }
 
 QString TFormEdycjaBiogramu::FotoPliku() const

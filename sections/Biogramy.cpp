@@ -1,6 +1,7 @@
 #include "sections/Biogramy.h"
 
 #include "sections/BiogramEdycja.h"
+#include "store/ZakresyDanych.h"
 
 TFormBigramy *FormBigramy = nullptr;
 
@@ -30,7 +31,7 @@ UkladListy UkladBiogramow()
 
 UkladOpisow OpisyBiogramow()
 {
-    return {TrybEdytora::Biogram, QStringLiteral("biogramy/"), QStringLiteral("Podgldfotogalerii1"),
+    return {TrybEdytora::Biogram, KatalogBiogramow(QString()), QStringLiteral("Podgldfotogalerii1"),
             QStringLiteral("Usuopisszczegowy1"), KolNazwaPliku};
 }
 

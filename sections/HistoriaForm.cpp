@@ -4,6 +4,7 @@
 #include "store/Funkcjegeo.h"
 #include "store/Guid.h"
 #include "store/Komunikaty.h"
+#include "store/ZakresyDanych.h"
 
 #include <QAction>
 #include <QDir>
@@ -38,7 +39,7 @@ UkladListy UkladHistorii()
 
 UkladOpisow OpisyHistorii()
 {
-    return {TrybEdytora::RozdzialHistorii, QStringLiteral("historia/"), QStringLiteral("Szczegowyopis1"),
+    return {TrybEdytora::RozdzialHistorii, KatalogHistorii(QString()), QStringLiteral("Szczegowyopis1"),
             QStringLiteral("Ususzczegowyopis1"), KolNazwaPliku};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/rdzen/RozmiarKatalogu.h"
+#include "store/RozmiarKatalogu.h"
 #include "shared_ui/OknoRozmiaruKatalogu.h"
 
 #include <QDialog>

@@ -1,6 +1,8 @@
 #include "store/Funkcjegeo.h"
 
 #include "store/Galeria.h"
+#include "store/GaleriaZdjec.h"
+#include "store/ZakresyDanych.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -366,8 +368,7 @@ QStringList UsunStarePlikiDanych(const QString &katalogDanych, const QDateTime &
     if (katalogDanych.isEmpty())
         return {};
     QStringList usuniete = UsunStarePlikiTymczasowe(katalogDanych, przed);
-    for (const char *podkatalog : {"historia", "biogramy", "galerie"}) {
-        const QString folder = katalogDanych + QLatin1String(podkatalog);
+    for (const QString &folder : KatalogiWpisow(katalogDanych)) {
         if (!JestDowiazaniem(folder) && QFileInfo(folder).isDir())
             usuniete += UsunStarePlikiTymczasowe(folder, przed);
     }
@@ -784,7 +785,7 @@ QString FormatujLiczbe(double wartosc, int miejsca, const QString &separatorTysi
 
 QString SciezkaZdjecia(const QString &katalogDanych, const BX_PozycjaGalerii &zdjecie)
 {
-    QString sciezka = katalogDanych + QStringLiteral("galerie/") + zdjecie.Serwer;
+    QString sciezka = KatalogGalerii(katalogDanych) + zdjecie.Serwer;
     sciezka.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return sciezka;
 }

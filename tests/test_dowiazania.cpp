@@ -9,7 +9,7 @@
 #include "sections/AktualnosciForm.h"
 #include "sections/BiogramEdycja.h"
 #include "sections/FotoGaleriaListaZdjec.h"
-#include "settings/rdzen/RozmiarKatalogu.h"
+#include "store/RozmiarKatalogu.h"
 #include "shared_ui/Daneogolne.h"
 #include "store/Funkcjegeo.h"
 #include "store/GaleriaZdjec.h"

@@ -5,7 +5,7 @@
 // do; the size report creates nothing).
 
 #include "report/rdzen/Raport.h"
-#include "settings/rdzen/RozmiarKatalogu.h"
+#include "store/RozmiarKatalogu.h"
 #include "store/XMLModule.h"
 #include "wspolne/Pliki.h"
 #include "wspolne/Srodowisko.h"

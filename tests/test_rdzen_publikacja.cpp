@@ -5,24 +5,31 @@
 #include "publish/rdzen/KlientSerwisu.h"
 #include "publish/rdzen/PlikiSerwisu.h"
 #include "publish/rdzen/Publikacja.h"
+#include "site/rdzen/BudowaSerwisu.h"
+#include "store/Funkcjegeo.h"
 #include "test_publikacja_fikstura.h"
 #include "wspolne/KlientTestowy.h"
 #include "wspolne/Pliki.h"
 #include "wspolne/SerwisTestowy.h"
 #include "wspolne/Srodowisko.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 Q_DECLARE_METATYPE(std::function<void(TSerwisTestowy &)>)
+Q_DECLARE_METATYPE(std::function<void(ListaSekcji &, const QString &)>)
 
 namespace {
 
 using Przygotowanie = std::function<void(TSerwisTestowy &)>;
+// A change of a section list; the second argument is the test's base folder.
+using ZmianaListy = std::function<void(ListaSekcji &, const QString &)>;
 
 const QString kBlad = QStringLiteral("Wystąpił błąd z przesyłaniem danych na serwer!");
 const QString kRozmiar = QStringLiteral("Rozmiar katalogu do publikacji jest większy niż 50 MB");
@@ -91,6 +98,9 @@ private Q_SLOTS:
     void plikiJuzWSerwisie();
     void zniszczenieWTrakcie();
     void zdjeciaBezKopii();
+    void bezSciezekKomputera_data();
+    void bezSciezekKomputera();
+    void tePlikiWszedzie();
     void rozmiarKatalogu_data();
     void rozmiarKatalogu();
     void adresBezSzyfrowania();
@@ -236,11 +246,12 @@ void TestRdzenPublikacji::calyPrzebieg()
     QCOMPARE(Kolumna(SekcjaFotogalerie(), glowny.value("fotogalerie.xml"), KolumnyFotogalerii::KolNazwa, Robocze(),
                      &galerie),
              QStringList({"Rodzinne"}));
+    // Only the photos sent, each naming its file on the service.
     QVERIFY(galerie.Galeria(0));
-    QCOMPARE(galerie.Galeria(0)->LiczbaPozycji(), 3);
+    QCOMPARE(galerie.Galeria(0)->LiczbaPozycji(), 2);
     QCOMPARE(galerie.Galeria(0)->Pozycja(0).Plik, Zdjecie(1));
-    QCOMPARE(galerie.Galeria(0)->Pozycja(1).Plik, fikstura::Dokumenty(Baza()) + "/zrodlo2.jpg");
-    QCOMPARE(galerie.Galeria(0)->Pozycja(2).Plik, Zdjecie(3));
+    QCOMPARE(galerie.Galeria(0)->Pozycja(1).Plik, Zdjecie(3));
+    QCOMPARE(galerie.Galeria(0)->Pozycja(1).Nazwa, QStringLiteral("Sad"));
 
     // Document pages go in UTF-8 and name their pictures on the service.
     const QByteArray historia = glowny.value("historia.html");
@@ -556,6 +567,178 @@ void TestRdzenPublikacji::zdjeciaBezKopii()
     QVERIFY(!opisy.contains("Odsylacze:" + Zdjecie(3)));
     QVERIFY(!opisy.contains("Odsylacze:min_" + Zdjecie(3)));
     QVERIFY(!z.wynik.WyslanePliki.contains(Zdjecie(3)));
+}
+
+void TestRdzenPublikacji::bezSciezekKomputera_data()
+{
+    // A published entry of the family whose file column names a path of this
+    // computer (the photo "Ogród", whose stored copies are missing, names
+    // its source picture in every case).
+    QTest::addColumn<int>("sekcja");  // KodSekcji
+    QTest::addColumn<ZmianaListy>("zmiana");
+    QTest::addColumn<QString>("nieprzeslany");  // the start of what the end names, "@" the base folder
+    using namespace fikstura_publikacji;
+    const auto tekst = [](int wiersz, int kolumna, const QString &wartosc) -> ZmianaListy {
+        return [=](ListaSekcji &lista, const QString &baza) {
+            lista.UstawTekst(wiersz, kolumna, QString(wartosc).replace(QLatin1Char('@'), baza));
+        };
+    };
+    QTest::newRow("zdjęcie bez kopii") << int(KodSekcji::Fotogalerie) << ZmianaListy() << ZdjecieBezKopii();
+    QTest::newRow("zdjęcie nazwane ścieżką")
+        << int(KodSekcji::Fotogalerie) << ZmianaListy([](ListaSekcji &lista, const QString &baza) {
+               lista.Galeria(0)->Pozycja(0).Serwer = baza + QStringLiteral("/tajne.jpg");
+           })
+        << "@/tajne.jpg (fotogaleria „Rodzinne”, zdjęcie „Dom”";
+    QTest::newRow("odsyłacz do brakującego pliku")
+        << int(KodSekcji::Odsylacze) << tekst(1, KolumnyOdsylaczy::KolURL, "@/dokumenty/zaginiony.pdf")
+        << "@/dokumenty/zaginiony.pdf (brak pliku)";
+    QTest::newRow("nazwa w serwisie ścieżką")
+        << int(KodSekcji::Odsylacze) << tekst(1, KolumnyOdsylaczy::KolSerwerPlik, "@/dokumenty/plan rodu.pdf")
+        << "@/dokumenty/plan rodu.pdf (niedozwolona nazwa pliku w serwisie";
+    QTest::newRow("dokument biogramu ścieżką")
+        << int(KodSekcji::Biogramy) << tekst(0, KolumnyBiogramow::KolNazwaPliku, "@/dane/biogramy/" + Biogram())
+        << "";
+    QTest::newRow("fotografia biogramu ścieżką")
+        << int(KodSekcji::Biogramy) << tekst(0, KolumnyBiogramow::KolFotoPliku, "@/tajne.jpg") << "";
+}
+
+void TestRdzenPublikacji::bezSciezekKomputera()
+{
+    QFETCH(int, sekcja);
+    QFETCH(ZmianaListy, zmiana);
+    QFETCH(QString, nieprzeslany);
+    using namespace fikstura_publikacji;
+    const OpisSekcji *opis = SekcjaOKodzie(KodSekcji(sekcja));
+    QVERIFY(opis);
+    if (zmiana) {
+        ListaSekcji lista;
+        TFormXML modul;
+        QVERIFY(modul.WczytajListe(*opis, Dane(Baza()), lista));
+        zmiana(lista, Baza());
+        QVERIFY(modul.ZapiszListe(*opis, Dane(Baza()), lista).Ok());
+    }
+
+    TPublikacja p(Opcje(Baza(), FKlient.get()));
+    Zapis z;
+    Przebiegnij(p, z);
+    QCOMPARE(z.wynik.Stan, StanPublikacji::Wyslano);
+    // The entry is sent; no value of any list sent names a folder of this
+    // computer, nor the source pictures of the photos.
+    const QMap<QByteArray, QByteArray> glowny = FSerwis->Pliki("Glowny");
+    QVERIFY(glowny.contains(opis->NazwaPliku.toUtf8()));
+    for (auto it = glowny.cbegin(); it != glowny.cend(); ++it)
+        for (const QString &lokalny : {Baza(), QStringLiteral("/nie/ma/"), QStringLiteral("/proc/")})
+            QVERIFY2(!QString::fromUtf8(it.value()).contains(lokalny), it.key().constData());
+    // What was not sent is still named at the end.
+    if (!nieprzeslany.isEmpty()) {
+        nieprzeslany.replace(QLatin1Char('@'), Baza());
+        QVERIFY2(std::any_of(z.wynik.Nieprzeslane.cbegin(), z.wynik.Nieprzeslane.cend(),
+                             [&](const QString &n) { return n.startsWith(nieprzeslany); }),
+                 qPrintable(z.wynik.Nieprzeslane.join(QLatin1Char('\n'))));
+    }
+}
+
+void TestRdzenPublikacji::tePlikiWszedzie()
+{
+    // The family, all ranges at their first item, with a biography's
+    // photograph that is a symbolic link and a second link whose file takes
+    // the name in the site of "Plan rodu", first by name: the size report
+    // counts, the site build copies and the publishing run sends the same
+    // files of each entry. Each file that may go has a size of its own, so
+    // the report's sums tell which it counted.
+    using namespace fikstura_publikacji;
+    const QString dane = Dane(Baza());
+    const QString kopia = fikstura::Dokumenty(Baza()) + QStringLiteral("/plan kopia.pdf");
+    const auto kb = [](int k) { return QByteArray(1024 << k, 'x'); };
+    QVERIFY(ZapiszPlik(dane + "biogramy/" + FotoBiogramu(), kb(0)));
+    QVERIFY(ZapiszPlik(dane + "galerie/" + Zdjecie(1), kb(1)));
+    QVERIFY(ZapiszPlik(dane + "galerie/min_" + Zdjecie(1), kb(2)));
+    QVERIFY(ZapiszPlik(dane + "galerie/" + Zdjecie(3), kb(3)));
+    QVERIFY(ZapiszPlik(dane + "galerie/min_" + Zdjecie(3), kb(4)));
+    QVERIFY(ZapiszPlik(dane + "galerie/" + Zdjecie(4), kb(5)));
+    QVERIFY(ZapiszPlik(kopia, kb(6)));
+    QVERIFY(QFile::link(dane + "biogramy/" + FotoBiogramu(), dane + "biogramy/LINK.jpg"));
+    TFormXML modul;
+    ListaSekcji biogramy, odsylacze;
+    QVERIFY(modul.WczytajListe(SekcjaBiogramy(), dane, biogramy));
+    biogramy.UstawTekst(2, KolumnyBiogramow::KolFotoPliku, QStringLiteral("LINK.jpg"));  // "Piotr"
+    QVERIFY(modul.ZapiszListe(SekcjaBiogramy(), dane, biogramy).Ok());
+    QVERIFY(modul.WczytajListe(SekcjaOdsylacze(), dane, odsylacze));
+    WierszListy drugi;
+    drugi.Teksty = QStringList{"6", "Plan kopia", "", "Tak", kopia, "", fikstura::PlikOdsylacza()};
+    odsylacze.Dodaj(drugi);
+    QVERIFY(modul.ZapiszListe(SekcjaOdsylacze(), dane, odsylacze).Ok());
+
+    // What goes: its name in the site, its file and whether it is a
+    // document (made into a page) or a thumbnail (not in the site's viewer).
+    struct Plik
+    {
+        QString Nazwa, Sciezka;
+        bool Dokument = false, Miniatura = false;
+    };
+    struct Dzial
+    {
+        int Wiersz;  // in the size report
+        const OpisSekcji &Sekcja;
+        QList<Plik> Pliki;
+    };
+    const QList<Dzial> oczekiwane = {
+        {3, SekcjaBiogramy(), {{Biogram(), dane + "biogramy/" + Biogram(), true}, {FotoBiogramu(), dane + "biogramy/" + FotoBiogramu()}}},
+        {5,
+         SekcjaFotogalerie(),
+         {{Zdjecie(1), dane + "galerie/" + Zdjecie(1)},
+          {"min_" + Zdjecie(1), dane + "galerie/min_" + Zdjecie(1), false, true},
+          {Zdjecie(3), dane + "galerie/" + Zdjecie(3)},
+          {"min_" + Zdjecie(3), dane + "galerie/min_" + Zdjecie(3), false, true}}},
+        {6, SekcjaOdsylacze(), {{fikstura::PlikOdsylacza(), kopia}}},
+    };
+    // Beside them go the pictures of the document pages (the family
+    // history's too, to the service).
+    const QStringList obrazy = ObrazyDokumentu(dane + "biogramy/" + Biogram(), Robocze());
+    QStringList skopiowane = obrazy;
+    QStringList wyslane = obrazy + ObrazyDokumentu(dane + "historia.rvf", Robocze());
+
+    // The size report.
+    const BX_RozmiarKatalogu rozmiar = ObliczRozmiarKatalogu({dane, BX_ZakresyDanych(), nullptr});
+    for (const Dzial &dzial : oczekiwane) {
+        double suma = RozmiarPlikuKB(dane + dzial.Sekcja.NazwaPliku);
+        for (const Plik &plik : dzial.Pliki) {
+            suma += RozmiarPlikuKB(plik.Sciezka);
+            wyslane.append(plik.Nazwa);
+            if (!plik.Dokument && !plik.Miniatura)
+                skopiowane.append(plik.Nazwa);
+        }
+        QCOMPARE(rozmiar.Dzialy.at(dzial.Wiersz).DoPublikacjiKB, suma);
+    }
+    wyslane.sort();
+    skopiowane.sort();
+
+    // The site build: the copies beside the pages, the detail page of the
+    // one document that goes.
+    NagrywaczPowloki powloka;
+    BX_OpcjeBudowy budowa = fikstura::Opcje(Baza());
+    budowa.Serwis.SerwisKatalog = Baza() + QStringLiteral("/serwis");
+    TBudowaSerwisu serwis(budowa);
+    serwis.Buduj();
+    QCOMPARE(PlikiFolderu(budowa.Serwis.SerwisKatalog + QStringLiteral("/odsylacze")), skopiowane);
+    QStringList strony = QDir(budowa.Serwis.SerwisKatalog).entryList({QStringLiteral("biogram_*")}, QDir::Files);
+    QCOMPARE(strony, QStringList{QStringLiteral("biogram_1.html")});
+    QVERIFY2(serwis.Bledy().filter(QStringLiteral("LINK.jpg")).size() == 1, qPrintable(serwis.Bledy().join('\n')));
+    QVERIFY2(serwis.Bledy().filter(QStringLiteral("[Plan rodu]")).size() == 1, qPrintable(serwis.Bledy().join('\n')));
+
+    // The publishing run.
+    TPublikacja p(Opcje(Baza(), FKlient.get()));
+    Zapis z;
+    Przebiegnij(p, z);
+    QCOMPARE(z.wynik.Stan, StanPublikacji::Wyslano);
+    QStringList naSerwisie;
+    for (const QByteArray &nazwa : FSerwis->Pliki("Odsylacze").keys())
+        naSerwisie.append(QString::fromUtf8(nazwa));
+    naSerwisie.sort();
+    QCOMPARE(naSerwisie, wyslane);
+    QCOMPARE(FSerwis->Pliki("Odsylacze").value(fikstura::PlikOdsylacza().toUtf8()), kb(6));
+    QCOMPARE(z.wynik.Nieprzeslane.filter(QStringLiteral("LINK.jpg")).size(), 1);
+    QCOMPARE(z.wynik.Nieprzeslane.filter(QStringLiteral("plan rodu.pdf")).size(), 1);
 }
 
 void TestRdzenPublikacji::rozmiarKatalogu_data()

@@ -4,11 +4,13 @@
 
 #include "publish/rdzen/Publikacja.h"
 #include "site/rdzen/BudowaSerwisu.h"
+#include "store/Funkcjegeo.h"
 #include "store/Kodowanie.h"
 #include "store/Odsylacze.h"
 #include "test_publikacja_fikstura.h"
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Obrazki.h"
+#include "wspolne/Pliki.h"
 #include "wspolne/Srodowisko.h"
 
 #include <QDir>
@@ -77,6 +79,8 @@ private Q_SLOTS:
     void nazwaWSerwisie();
     void publikacja_data();
     void publikacja();
+    void tenSamaNazwaWSerwisie_data();
+    void tenSamaNazwaWSerwisie();
 
 private:
     // Writes the links (Nazwa, Grupa, Publikacja, URL, Tresc, SerwerPlik).
@@ -510,6 +514,67 @@ void TestSerwisOdsylacze::publikacja()
     const bool dokument = wyslany == QLatin1String("A.pdf");
     QCOMPARE(serwis.Pliki("Odsylacze").value("A.pdf"), dokument ? QByteArray("%PDF-1.4 plan") : QByteArray());
     QCOMPARE(wynik.WyslanePliki.contains(QStringLiteral("A.pdf")), dokument);
+}
+
+void TestSerwisOdsylacze::tenSamaNazwaWSerwisie_data()
+{
+    QTest::addColumn<bool>("pierwszyOpublikowany");  // "Alfa", first by name
+    QTest::newRow("oba opublikowane") << true;
+    QTest::newRow("pierwszy nieopublikowany") << false;
+}
+
+void TestSerwisOdsylacze::tenSamaNazwaWSerwisie()
+{
+    // Two links whose files take the same name in the site (a list edited by
+    // hand): the first by name whose file goes takes it, in the list's order
+    // and the page's group order alike; the other is refused with the
+    // reason, in the build, the size report and the publishing run.
+    QFETCH(bool, pierwszyOpublikowany);
+    QVERIFY(fikstura_publikacji::Przygotuj(FBaza->path()));
+    const QString inny = FBaza->path() + QStringLiteral("/kopie.2019/inny plan.pdf");
+    QVERIFY(ZapiszPlik(inny, QByteArray(3000, 'z')));
+    QVERIFY(Linki({
+        {"Zeta", "", "Tak", inny, "", "dup.pdf"},
+        {"Alfa", "Rodzina", pierwszyOpublikowany ? "Tak" : "", FPdf, "", "dup.pdf"},
+    }));
+    const QString plikWygranego = pierwszyOpublikowany ? FPdf : inny;
+    const QByteArray bajty = CzytajPlik(plikWygranego);
+    const QString odmowa =
+        QStringLiteral("%1 (nazwę pliku w serwisie ma już odsyłacz „Alfa”)").arg(inny);
+
+    // The site build.
+    for (int zakres : {0, 1}) {
+        QStringList bledy;
+        const QString tresc = Tresc(zakres, true, nullptr, &bledy);
+        const bool oba = zakres == 1 || pierwszyOpublikowany;
+        QVERIFY2(tresc.contains(QStringLiteral("<a href=\"odsylacze/dup.pdf\">") + (oba ? "Alfa" : "Zeta")),
+                 qPrintable(tresc));
+        QCOMPARE(tresc.count(QStringLiteral("odsylacze/dup.pdf")), 1);
+        QCOMPARE(bledy, oba ? QStringList{"Odsyłacz bez odnośnika, jego plik nie trafił do serwisu: [Zeta] " + odmowa}
+                            : QStringList());
+        QCOMPARE(CzytajPlik(Serwis() + QStringLiteral("odsylacze/dup.pdf")), CzytajPlik(oba ? FPdf : inny));
+        QFile::remove(Serwis() + QStringLiteral("odsylacze/dup.pdf"));
+    }
+
+    // The size report counts the file that goes, in each column.
+    const QString dane = fikstura::Opcje(FBaza->path()).KatalogDanych;
+    const BX_RozmiarKatalogu rozmiar = ObliczRozmiarKatalogu({dane, BX_ZakresyDanych(), nullptr});
+    const double lista = RozmiarPlikuKB(dane + SekcjaOdsylacze().NazwaPliku);
+    QCOMPARE(rozmiar.Dzialy.at(6).WszystkoKB, lista + RozmiarPlikuKB(FPdf));
+    QCOMPARE(rozmiar.Dzialy.at(6).DoPublikacjiKB, lista + RozmiarPlikuKB(plikWygranego));
+
+    // The publishing run sends that file alone and names the other.
+    TSerwisTestowy serwis;
+    QVERIFY(serwis.Dziala());
+    const BX_WynikPublikacji wynik = fikstura_publikacji::Opublikuj(FBaza->path(), serwis);
+    QCOMPARE(wynik.Stan, StanPublikacji::Wyslano);
+    QCOMPARE(serwis.Pliki("Odsylacze").value("dup.pdf"), bajty);
+    QCOMPARE(serwis.Opisy().count(QStringLiteral("Odsylacze:dup.pdf")), 1);
+    QCOMPARE(wynik.WyslanePliki.count(QStringLiteral("dup.pdf")), 1);
+    QCOMPARE(wynik.Nieprzeslane.filter(QStringLiteral("nazwę pliku w serwisie")),
+             pierwszyOpublikowany ? QStringList{odmowa} : QStringList());
+    QCOMPARE(WyslaneAdresy(serwis),
+             pierwszyOpublikowany ? QStringList({"dup.pdf", QString()}) : QStringList{"dup.pdf"});
 }
 
 QTEST_MAIN(TestSerwisOdsylacze)

@@ -4,7 +4,7 @@
 
 #include "app/StartUnit.h"
 #include "settings/RozmiarObliczenia.h"
-#include "settings/rdzen/RozmiarKatalogu.h"
+#include "store/RozmiarKatalogu.h"
 #include "shared_ui/Daneogolne.h"
 #include "store/XMLModule.h"
 #include "wspolne/Menu.h"

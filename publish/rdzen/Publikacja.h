@@ -29,7 +29,7 @@
 //   (SprawdzRozmiar). Powod says what; in the last two cases nothing is sent.
 
 #include "publish/rdzen/Korutyna.h"
-#include "settings/rdzen/RozmiarKatalogu.h"
+#include "store/RozmiarKatalogu.h"
 #include "store/ListaSekcji.h"
 #include "store/Ustawienia.h"
 #include "store/XMLModule.h"

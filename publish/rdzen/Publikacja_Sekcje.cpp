@@ -15,16 +15,11 @@
 
 namespace {
 
-// True when the data folder's file `sciezka` may be sent (PowodOdmowyPliku
-// with the data folder). False when nothing stands there, and when what
-// stands there is refused (a symbolic link, a folder): then `odmowa` says why.
-bool MoznaWyslac(const QString &sciezka, const QString &katalogDanych, QString *odmowa)
+// A file name as a sent list keeps it: a bare name, or nothing. A path
+// would tell the service the folders of this computer.
+QString NazwaDoListy(const QString &nazwa)
 {
-    bool brak = false;
-    *odmowa = PowodOdmowyPliku(sciezka, katalogDanych, &brak);
-    if (brak)
-        odmowa->clear();
-    return !brak && odmowa->isEmpty();
+    return JestNazwaPliku(nazwa) ? nazwa : QString();
 }
 
 QString ZNumerem(int i, int n)
@@ -88,23 +83,24 @@ TKrok TPublikacja::PublikujBiogramy()
         co_return false;
     bool dalej = false;
     const QList<bool> wysylane = Wysylane(sekcja.Kod);
-    const QString katalog = FOpcje.KatalogDanych + QStringLiteral("biogramy/");
+    const QList<QList<PlikWpisu>> pliki = PlikiWpisow(sekcja.Kod, FLista, FOpcje.Zakresy, FOpcje.KatalogDanych);
     const int n = FLista.LiczbaWierszy();
     for (int w = 0; w < n; ++w) {
         if (wysylane.at(w)) {
-            // The detail page, named as its document, with its pictures.
-            const QString dokument = FLista.Tekst(w, KolumnyBiogramow::KolNazwaPliku);
-            QString odmowa;
-            if (JestNazwaPliku(dokument) && MoznaWyslac(katalog + dokument, FOpcje.KatalogDanych, &odmowa)) {
+            // The detail page, named as its document, with its pictures;
+            // then the photograph. A file refused is named at the end, one
+            // not there is passed over.
+            const PlikWpisu *dokument = PlikRodzaju(pliki.at(w), RodzajPlikuWpisu::Dokument);
+            if (dokument && dokument->Idzie()) {
                 QStringList obrazy;
-                const Strona strona = EksportujStrone(katalog + dokument, dokument, &obrazy);
+                const Strona strona = EksportujStrone(dokument->Sciezka, dokument->Nazwa, &obrazy);
                 if (strona == Strona::Blad)
                     co_return false;
                 if (strona == Strona::Gotowa) {
-                    dalej = co_await Wyslij(FKlient->Adresy().Odsylacze(), FOpcje.KatalogTemp + dokument);
+                    dalej = co_await Wyslij(FKlient->Adresy().Odsylacze(), FOpcje.KatalogTemp + dokument->Nazwa);
                     if (!dalej)
                         co_return false;
-                    FWynik.WyslanePliki.append(dokument);
+                    FWynik.WyslanePliki.append(dokument->Nazwa);
                     for (const QString &obraz : obrazy) {
                         dalej = co_await Wyslij(FKlient->Adresy().Odsylacze(), obraz);
                         if (!dalej)
@@ -112,18 +108,21 @@ TKrok TPublikacja::PublikujBiogramy()
                         FWynik.WyslanePliki.append(QFileInfo(obraz).fileName());
                     }
                 }
-            } else if (!odmowa.isEmpty()) {
-                Nieprzeslany(dokument, odmowa);
+            } else if (dokument && dokument->Stan == StanPlikuWpisu::Odmowa) {
+                Nieprzeslany(dokument->Nazwa, dokument->Powod);
             }
-            const QString foto = FLista.Tekst(w, KolumnyBiogramow::KolFotoPliku);
-            if (JestNazwaPliku(foto) && MoznaWyslac(katalog + foto, FOpcje.KatalogDanych, &odmowa)) {
-                dalej = co_await Wyslij(FKlient->Adresy().Odsylacze(), katalog + foto, FOpcje.KatalogDanych);
+            const PlikWpisu *foto = PlikRodzaju(pliki.at(w), RodzajPlikuWpisu::Fotografia);
+            if (foto && foto->Idzie()) {
+                dalej = co_await Wyslij(FKlient->Adresy().Odsylacze(), foto->Sciezka, FOpcje.KatalogDanych);
                 if (!dalej)
                     co_return false;
-                FWynik.WyslanePliki.append(foto);
-            } else if (JestNazwaPliku(foto) && !odmowa.isEmpty()) {
-                Nieprzeslany(foto, odmowa);
+                FWynik.WyslanePliki.append(foto->Nazwa);
+            } else if (foto && foto->Stan == StanPlikuWpisu::Odmowa) {
+                Nieprzeslany(foto->Nazwa, foto->Powod);
             }
+            using namespace KolumnyBiogramow;
+            FLista.UstawTekst(w, KolNazwaPliku, NazwaDoListy(FLista.Tekst(w, KolNazwaPliku)));
+            FLista.UstawTekst(w, KolFotoPliku, NazwaDoListy(FLista.Tekst(w, KolFotoPliku)));
         }
         PostepCzesci(300, w, n);
         Q_EMIT Element(ZNumerem(w, n));
@@ -141,17 +140,19 @@ TKrok TPublikacja::PublikujOdsylacze()
     // By name, as the links page lists them.
     FLista.Sortuj([this](int w) { return QVariant(FLista.Tekst(w, KolNazwa)); });
     const QList<bool> wysylane = Wysylane(sekcja.Kod);
+    const QList<QList<PlikWpisu>> pliki = PlikiWpisow(sekcja.Kod, FLista, FOpcje.Zakresy, FOpcje.KatalogDanych);
     const int n = FLista.LiczbaWierszy();
     for (int w = 0; w < n; ++w) {
         Q_EMIT Element(ZNumerem(w, n));
         // Only a file the link may take out of this computer goes, under the
-        // link's own name on the service, sent once; the sent list names it
+        // link's own name on the service (one no link before it in the run
+        // took, PlikiWpisow), sent once; the sent list names it
         // there. A link to a file that does not go keeps its name without
         // an address (as on the site's links page) and is told with why: the
         // list never carries a path of this computer to the service.
         const QString adres = FLista.Tekst(w, KolURL);
         const QString nazwa = FLista.Tekst(w, KolSerwerPlik);
-        const PlikOdsylacza plik = wysylane.at(w) ? RozpoznajPlikOdsylacza(adres, nazwa) : PlikOdsylacza();
+        const PlikWpisu plik = pliki.at(w).value(0);
         if (!plik.Sciezka.isEmpty()) {
             bool jest = false;
             dalej = co_await Sprawdz(nazwa, &jest);
@@ -168,6 +169,7 @@ TKrok TPublikacja::PublikujOdsylacze()
             Nieprzeslany(adres, plik.Powod);
             FLista.UstawTekst(w, KolURL, QString());
         }
+        FLista.UstawTekst(w, KolSerwerPlik, NazwaDoListy(nazwa));
         if (Zatrzymany())
             co_return false;
         PostepCzesci(600, w, n);
@@ -182,46 +184,48 @@ TKrok TPublikacja::PublikujFotogalerie()
         co_return false;
     bool dalej = false;
     const QList<bool> wysylane = Wysylane(sekcja.Kod);
-    const QString katalog = FOpcje.KatalogDanych + QStringLiteral("galerie/");
+    const QList<QList<PlikWpisu>> pliki = PlikiWpisow(sekcja.Kod, FLista, FOpcje.Zakresy, FOpcje.KatalogDanych);
     const int n = FLista.LiczbaWierszy();
     for (int g = 0; g < n; ++g) {
         const int zdjec = wysylane.at(g) && FLista.Galeria(g) ? FLista.Galeria(g)->LiczbaPozycji() : 0;
+        // The photos sent, which alone the sent list keeps: one that did not
+        // go would name the picture it was made from, a path of this
+        // computer, and show as a broken picture.
+        QList<BX_PozycjaGalerii> wyslaneZdjecia;
         for (int z = 0; z < zdjec; ++z) {
             // A photo goes as the copies the program keeps of it (its
             // picture and thumbnail), never as the picture it was made from,
             // which may be gone or on another computer.
-            const QString nazwa = FLista.Galeria(g)->Pozycja(z).Serwer;
-            const QString miniatura = QStringLiteral("min_") + nazwa;
-            QString odmowa, odmowaMiniatury;
-            const bool zdjecie = JestNazwaPliku(nazwa) && MoznaWyslac(katalog + nazwa, FOpcje.KatalogDanych, &odmowa);
-            const bool maMiniature =
-                JestNazwaPliku(nazwa) && MoznaWyslac(katalog + miniatura, FOpcje.KatalogDanych, &odmowaMiniatury);
-            if (!odmowaMiniatury.isEmpty())
-                Nieprzeslany(miniatura, odmowaMiniatury);
-            if (!odmowa.isEmpty())
-                Nieprzeslany(nazwa, odmowa);
-            if (zdjecie && maMiniature) {
+            // (Its picture, then its thumbnail: PlikiWpisow.)
+            const PlikWpisu &zdjecie = pliki.at(g).at(2 * z);
+            const PlikWpisu &miniatura = pliki.at(g).at(2 * z + 1);
+            if (miniatura.Stan == StanPlikuWpisu::Odmowa)
+                Nieprzeslany(miniatura.Nazwa, miniatura.Powod);
+            if (zdjecie.Stan == StanPlikuWpisu::Odmowa)
+                Nieprzeslany(zdjecie.Nazwa, zdjecie.Powod);
+            if (zdjecie.Idzie() && miniatura.Idzie()) {
                 // Only the thumbnail is asked for. It goes after its picture,
                 // so a thumbnail on the service means the picture is there
                 // too: a picture that failed to arrive (or a run stopped
                 // between the two) leaves no thumbnail, and the next run
                 // sends both.
                 bool jest = false;
-                dalej = co_await Sprawdz(miniatura, &jest);
+                dalej = co_await Sprawdz(miniatura.Nazwa, &jest);
                 if (!dalej)
                     co_return false;
                 if (!jest) {
-                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeZdjecie(nazwa), katalog + nazwa, FOpcje.KatalogDanych);
+                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeZdjecie(zdjecie.Nazwa), zdjecie.Sciezka, FOpcje.KatalogDanych);
                     if (!dalej)
                         co_return false;
-                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeZdjecie(miniatura), katalog + miniatura,
+                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeZdjecie(miniatura.Nazwa), miniatura.Sciezka,
                                          FOpcje.KatalogDanych);
                     if (!dalej)
                         co_return false;
                 }
-                FWynik.WyslanePliki.append(miniatura);
-                FWynik.WyslanePliki.append(nazwa);
-                FLista.Galeria(g)->Pozycja(z).Plik = nazwa;
+                FWynik.WyslanePliki.append(miniatura.Nazwa);
+                FWynik.WyslanePliki.append(zdjecie.Nazwa);
+                wyslaneZdjecia.append(FLista.Galeria(g)->Pozycja(z));
+                wyslaneZdjecia.last().Plik = zdjecie.Nazwa;
             } else {
                 NieprzeslaneZdjecie(FLista.Tekst(g, KolumnyFotogalerii::KolNazwa), FLista.Galeria(g)->Pozycja(z));
             }
@@ -230,6 +234,8 @@ TKrok TPublikacja::PublikujFotogalerie()
             if (Zatrzymany())
                 co_return false;
         }
+        if (zdjec > 0)
+            FLista.Galeria(g)->Pliki = wyslaneZdjecia;
         PostepCzesci(700, g, n);
     }
     co_return co_await WyslijListe(sekcja, wysylane);

@@ -6,6 +6,7 @@
 #include "store/Funkcjegeo.h"
 #include "store/GrupyOdsylaczy.h"
 #include "store/XMLModule.h"
+#include "store/ZakresyDanych.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -420,7 +421,7 @@ void TRaport::DzialHistoria(const ListaSekcji &lista)
             FUwagi.append(QStringLiteral("Pominięto dokument o niedozwolonej nazwie: ") + plik);
             continue;
         }
-        WstawDokument(FDane.KatalogDanych + QStringLiteral("historia/") + plik);
+        WstawDokument(KatalogHistorii(FDane.KatalogDanych) + plik);
     }
 }
 

@@ -107,21 +107,30 @@ bool TBudowaSerwisu::NazwaPlikuDozwolona(const QString &nazwa)
     return false;
 }
 
-bool TBudowaSerwisu::CosJest(const QString &sciezka) const
+bool TBudowaSerwisu::KopiujPlikWpisu(const PlikWpisu &plik, const QString &cel)
 {
-    bool brak = false;
-    PowodOdmowyPliku(sciezka, Opcje.KatalogDanych, &brak);
-    return !brak;
+    if (plik.Stan == StanPlikuWpisu::ZlaNazwa) {
+        NazwaPlikuDozwolona(plik.Nazwa);
+        return false;
+    }
+    return KopiujPlik(plik.Sciezka, cel, Opcje.KatalogDanych);
 }
 
-bool TBudowaSerwisu::PlikDanychDozwolony(const QString &sciezka)
+bool TBudowaSerwisu::PlikWpisuDozwolony(const PlikWpisu &plik)
 {
-    bool brak = false;
-    const QString powod = PowodOdmowyPliku(sciezka, Opcje.KatalogDanych, &brak);
-    if (powod.isEmpty())
+    switch (plik.Stan) {
+    case StanPlikuWpisu::Idzie:
         return true;
-    if (!brak)
-        ZglosBlad(QStringLiteral("Pominięto plik: ") + sciezka + QStringLiteral(" (") + powod + QStringLiteral(")"));
+    case StanPlikuWpisu::ZlaNazwa:
+        NazwaPlikuDozwolona(plik.Nazwa);
+        return false;
+    case StanPlikuWpisu::Odmowa:
+        ZglosBlad(QStringLiteral("Pominięto plik: ") + plik.Sciezka + QStringLiteral(" (") + plik.Powod
+                  + QStringLiteral(")"));
+        return false;
+    case StanPlikuWpisu::Brak:
+        break;
+    }
     return false;
 }
 

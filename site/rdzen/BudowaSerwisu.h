@@ -100,14 +100,15 @@ public:
     // The answer to one tag of the gallery page of BiezacaGaleria: its two
     // script arrays list every photo of it, numbered from 0.
     QString PageProducerGaleriaSTHTMLTag(const QString &tag);
-    // Copies the photos of BiezacaGaleria into the site's "odsylacze" folder
-    // and keeps in it only those its page may name: a photo whose name is no
-    // bare file name, or whose file the build refused or could not copy,
-    // goes (the refusal is noted); one missing from the data folder stays
-    // only where the copy of an earlier build, a regular file of the site's
-    // "odsylacze" folder, stands for it, and goes (noted as "brak pliku")
-    // where none does. Progress per photo.
-    void ZdjeciaDoSerwisu();
+    // Copies the photos of BiezacaGaleria, whose files are `pliki` (its
+    // row's, PlikiWpisow), into the site's "odsylacze" folder and keeps in it
+    // only those its page may name: a photo whose name is no bare file name,
+    // or whose file the build refused or could not copy, goes (the refusal
+    // is noted); one missing from the data folder stays only where the copy
+    // of an earlier build, a regular file of the site's "odsylacze" folder,
+    // stands for it, and goes (noted as "brak pliku") where none does.
+    // Progress per photo.
+    void ZdjeciaDoSerwisu(const QList<PlikWpisu> &pliki);
 
     // The tags every page of the site shares (colours, styles, menu, meta
     // texts, titles). False for a tag that is none of them.
@@ -122,20 +123,19 @@ public:
     // (OtworzDoOdczytu), so a file swapped for a link after the check is
     // refused too. A failure is noted and gives false.
     bool KopiujPlik(const QString &zrodlo, const QString &cel, const QString &katalog = QString());
-    // True when anything stands at the data folder's path `sciezka`: a file,
-    // a folder, a symbolic link (even one to nothing) or a link on the way
-    // to it; KopiujPlik then names what it refuses.
-    bool CosJest(const QString &sciezka) const;
+    // Copies an entry's file (PlikiWpisow) to `cel` as KopiujPlik does,
+    // which names a file refused or not there; a name that is no bare file
+    // name is noted as NazwaPlikuDozwolona does, and gives false.
+    bool KopiujPlikWpisu(const PlikWpisu &plik, const QString &cel);
 
     // Writes a text as UTF-8 (no byte-order mark); a failure is noted.
     bool ZapiszStrone(const QString &tekst, const QString &sciezka);
     bool ZapiszStrone(const QByteArray &utf8, const QString &sciezka);
 
-    // True when the file `sciezka` of the data folder may be read for the
-    // site (PowodOdmowyPliku with the data folder). A path where nothing
-    // stands gives false in silence; anything else refused (a symbolic link,
-    // a folder) is noted by name.
-    bool PlikDanychDozwolony(const QString &sciezka);
+    // True when an entry's file (PlikiWpisow) may be read for the site. One
+    // that is not there gives false in silence; a name that is no bare file
+    // name, and a file refused (a symbolic link, a folder), are noted.
+    bool PlikWpisuDozwolony(const PlikWpisu &plik);
 
     // Removes from the site folder `katalog` (ends in "/") and its
     // "odsylacze/" what a killed build left behind, last changed before
@@ -220,10 +220,12 @@ private:
 
     // The body of the biographies or the family history: for each admitted
     // row, `wiersz` appends its rows given the title (the name escaped as
-    // text, linked to the detail page when the entry's document exists); the
-    // detail page follows.
-    QString TrescZOpisami(KodSekcji kod, int kolumnaPliku,
-                          const std::function<void(QString &tresc, int wiersz, const QString &tytul)> &wiersz);
+    // text, linked to the detail page when the entry's document exists) and
+    // the row's files (PlikiWpisow); the detail page follows.
+    QString TrescZOpisami(
+        KodSekcji kod,
+        const std::function<void(QString &tresc, int wiersz, const QString &tytul, const QList<PlikWpisu> &pliki)>
+            &wiersz);
     // Writes the detail page `plikStrony` of the entry `nazwa` from its
     // document `dokument` (in the data folder; `nazwaPliku` its bare name).
     void ZbudujStroneSzczegolow(const QString &plikStrony, const QString &nazwa, const QString &dokument,

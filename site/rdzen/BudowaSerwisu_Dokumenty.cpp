@@ -70,14 +70,14 @@ void TBudowaSerwisu::ZbudujStroneSzczegolow(const QString &plikStrony, const QSt
     QFile::remove(PlikFragmentu);
 }
 
-QString TBudowaSerwisu::TrescZOpisami(KodSekcji kod, int kolumnaPliku,
-                                     const std::function<void(QString &, int, const QString &)> &wiersz)
+QString TBudowaSerwisu::TrescZOpisami(
+    KodSekcji kod, const std::function<void(QString &, int, const QString &, const QList<PlikWpisu> &)> &wiersz)
 {
     const bool historia = kod == KodSekcji::HistoriaRodziny;
-    const QString pliki = Opcje.KatalogDanych + (historia ? QStringLiteral("historia/") : QStringLiteral("biogramy/"));
     const QString przedrostek = historia ? QStringLiteral("historia_") : QStringLiteral("biogram_");
     const int kolumnaNazwy = historia ? KolumnyHistoriiRodziny::KolNazwa : KolumnyBiogramow::KolNazwa;
     WczytajSekcje(kod);
+    const QList<QList<PlikWpisu>> pliki = PlikiWpisow(kod, ListaRobocza, Opcje.Serwis.Zakresy, Opcje.KatalogDanych);
     const QString liczba = QString::number(ListaRobocza.LiczbaWierszy());
     return TabelaWierszy(kod, [&](QString &t, int w) {
         // Numbered by the place in the list file, skipped rows included.
@@ -85,13 +85,14 @@ QString TBudowaSerwisu::TrescZOpisami(KodSekcji kod, int kolumnaPliku,
         const QString plikStrony = przedrostek + QString::number(numer) + QStringLiteral(".html");
         const QString nazwa = ListaRobocza.Tekst(w, kolumnaNazwy);
         const QString tytul = KodujTekst(nazwa);
-        const QString nazwaPliku = ListaRobocza.Tekst(w, kolumnaPliku);
-        const bool maOpis = NazwaPlikuDozwolona(nazwaPliku) && PlikDanychDozwolony(pliki + nazwaPliku);
+        const PlikWpisu *dokument = PlikRodzaju(pliki.at(w), RodzajPlikuWpisu::Dokument);
+        const bool maOpis = dokument && PlikWpisuDozwolony(*dokument);
         wiersz(t, w,
                maOpis ? QStringLiteral("<a href=\"") + plikStrony + QStringLiteral("\">") + tytul + QStringLiteral("</a>")
-                      : tytul);
+                      : tytul,
+               pliki.at(w));
         if (maOpis)
-            ZbudujStroneSzczegolow(plikStrony, nazwa, pliki + nazwaPliku, nazwaPliku);
+            ZbudujStroneSzczegolow(plikStrony, nazwa, dokument->Sciezka, dokument->Nazwa);
         UstawPostep(historia ? QStringLiteral("Historia rodziny") : QStringLiteral("Biogramy"),
                     QStringLiteral("Pozycja ") + QString::number(numer) + QStringLiteral(" z ") + liczba);
     });
@@ -100,14 +101,14 @@ QString TBudowaSerwisu::TrescZOpisami(KodSekcji kod, int kolumnaPliku,
 QString TBudowaSerwisu::TrescBiogramy()
 {
     using namespace KolumnyBiogramow;
-    const QString pliki = Opcje.KatalogDanych + QStringLiteral("biogramy/");
-    return TrescZOpisami(KodSekcji::Biogramy, KolNazwaPliku, [&](QString &t, int w, const QString &tytul) {
-        // The photograph goes into the site beside the linked files.
-        const QString foto = ListaRobocza.Tekst(w, KolFotoPliku);
+    return TrescZOpisami(KodSekcji::Biogramy, [&](QString &t, int w, const QString &tytul, const QList<PlikWpisu> &pliki) {
+        // The photograph goes into the site beside the linked files; one
+        // that is not there is passed over in silence.
+        const PlikWpisu *foto = PlikRodzaju(pliki, RodzajPlikuWpisu::Fotografia);
         QString zdjecie = QStringLiteral("&nbsp;");
-        if (NazwaPlikuDozwolona(foto) && CosJest(pliki + foto)
-            && KopiujPlik(pliki + foto, KatalogSerwisu + QStringLiteral("odsylacze/") + foto, Opcje.KatalogDanych))
-            zdjecie = QStringLiteral("<img src=\"odsylacze/") + KodujAtrybut(foto) + QStringLiteral("\">");
+        if (foto && foto->Stan != StanPlikuWpisu::Brak
+            && KopiujPlikWpisu(*foto, KatalogSerwisu + QStringLiteral("odsylacze/") + foto->Nazwa))
+            zdjecie = QStringLiteral("<img src=\"odsylacze/") + KodujAtrybut(foto->Nazwa) + QStringLiteral("\">");
         t += QStringLiteral("<tr><td width=\"160\" align=\"center\" valign=\"top\">") + zdjecie + QStringLiteral("</td>");
         t += QStringLiteral("<td valign=\"top\"><table width=\"100%\">");
         t += QStringLiteral("<tr class=\"Naglowek\">");
@@ -123,7 +124,8 @@ QString TBudowaSerwisu::TrescBiogramy()
 QString TBudowaSerwisu::TrescHistoria()
 {
     using namespace KolumnyHistoriiRodziny;
-    return TrescZOpisami(KodSekcji::HistoriaRodziny, KolNazwaPliku, [this](QString &t, int w, const QString &tytul) {
+    return TrescZOpisami(KodSekcji::HistoriaRodziny, [this](QString &t, int w, const QString &tytul,
+                                                            const QList<PlikWpisu> &) {
         t += QStringLiteral("<tr>");
         t += QStringLiteral("<td valign=\"top\"><table width=\"100%\">");
         t += QStringLiteral("<tr class=\"Naglowek\">");

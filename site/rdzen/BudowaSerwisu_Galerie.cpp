@@ -26,6 +26,8 @@ QString TBudowaSerwisu::TrescGalerie()
 {
     using namespace KolumnyFotogalerii;
     WczytajSekcje(KodSekcji::Fotogalerie);
+    const QList<QList<PlikWpisu>> pliki =
+        PlikiWpisow(KodSekcji::Fotogalerie, ListaRobocza, Opcje.Serwis.Zakresy, Opcje.KatalogDanych);
     const int n = ListaRobocza.LiczbaWierszy();
     QString tresc = PoczatekTabeli();
     for (int w = 0; w < n; ++w) {
@@ -48,7 +50,7 @@ QString TBudowaSerwisu::TrescGalerie()
         tresc += WierszTresci(ListaRobocza.Tekst(w, KolTresc));
 
         if (zeZdjeciami) {
-            ZdjeciaDoSerwisu();
+            ZdjeciaDoSerwisu(pliki.at(w));
             ZapiszStrone(RozwinSzablon(TFormXML::PobierzSerwisGaleria(),
                                        [this](const QString &tag) { return PageProducerGaleriaSTHTMLTag(tag); }),
                          KatalogSerwisu + strona);
@@ -57,24 +59,23 @@ QString TBudowaSerwisu::TrescGalerie()
     return tresc + KoniecTabeli();
 }
 
-void TBudowaSerwisu::ZdjeciaDoSerwisu()
+void TBudowaSerwisu::ZdjeciaDoSerwisu(const QList<PlikWpisu> &pliki)
 {
-    const QString galerie = KatalogGalerii(Opcje.KatalogDanych);
     const int n = BiezacaGaleria.LiczbaPozycji();
     QList<BX_PozycjaGalerii> wSerwisie;
     for (int i = 0; i < n; ++i) {
-        const BX_PozycjaGalerii &zdjecie = BiezacaGaleria.Pozycja(i);
         // Only names that are bare file names touch the disk. A photo missing
         // from the data folder keeps its place in the viewer only where the
         // copy of an earlier build stands in the site for it; one without
         // such a copy, or whose file was refused or not copied, is left out
-        // of the page, and the closing message names it (KopiujPlik).
-        if (NazwaPlikuDozwolona(zdjecie.Serwer)) {
-            const QString zrodlo = galerie + zdjecie.Serwer;
-            const QString kopia = KatalogSerwisu + QStringLiteral("odsylacze/") + zdjecie.Serwer;
-            if ((!CosJest(zrodlo) && PowodOdmowyPliku(kopia, KatalogSerwisu).isEmpty())
-                || KopiujPlik(zrodlo, kopia, Opcje.KatalogDanych))
-                wSerwisie.append(zdjecie);
+        // of the page, and the closing message names it (KopiujPlik). The
+        // viewer shows no thumbnail.
+        const PlikWpisu *zdjecie = 2 * i < pliki.size() ? &pliki.at(2 * i) : nullptr;  // its picture
+        if (zdjecie) {
+            const QString kopia = KatalogSerwisu + QStringLiteral("odsylacze/") + zdjecie->Nazwa;
+            if ((zdjecie->Stan == StanPlikuWpisu::Brak && PowodOdmowyPliku(kopia, KatalogSerwisu).isEmpty())
+                || KopiujPlikWpisu(*zdjecie, kopia))
+                wSerwisie.append(BiezacaGaleria.Pozycja(i));
         }
         UstawPostep(QString(), QStringLiteral("Zdjęcie %1 z %2").arg(i + 1).arg(n));
     }

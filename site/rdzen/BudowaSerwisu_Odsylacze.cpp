@@ -33,8 +33,8 @@ void UlozWgNazwy(ListaSekcji &lista)
 // this computer only as its copy in the site's "odsylacze" folder; an empty
 // address as it stands, `href=""`, which leads nowhere outside the page.
 // Anything else is written as the link's name alone and told: a page never
-// points into the user's computer.
-QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz)
+// points into the user's computer. `plik` is the row's file (PlikiWpisow).
+QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz, const PlikWpisu &plik)
 {
     const ListaSekcji &lista = budowa.ListaRobocza;
     const QString nazwa = lista.Tekst(wiersz, KolNazwa);
@@ -56,7 +56,6 @@ QString OdnosnikOdsylacza(TBudowaSerwisu &budowa, int wiersz)
         break;
     }
     const QString serwer = lista.Tekst(wiersz, KolSerwerPlik);
-    const PlikOdsylacza plik = RozpoznajPlikOdsylacza(adres, serwer);
     if (!plik.Powod.isEmpty())
         return bezOdnosnika(plik.Powod);
     // The copy replaces an earlier one only when whole; a failure is noted
@@ -76,6 +75,8 @@ QString TBudowaSerwisu::TrescOdsylacze()
 {
     WczytajSekcje(KodSekcji::Odsylacze);
     UlozWgNazwy(ListaRobocza);
+    const QList<QList<PlikWpisu>> pliki =
+        PlikiWpisow(KodSekcji::Odsylacze, ListaRobocza, Opcje.Serwis.Zakresy, Opcje.KatalogDanych);
     const bool grupuj = Opcje.GrupujOdsylacze;
     const QString wciecie = grupuj ? QStringLiteral("style=\"padding-left:60\"") : QString();
 
@@ -107,7 +108,7 @@ QString TBudowaSerwisu::TrescOdsylacze()
         for (int w : wiersze.at(numer)) {
             tresc += QStringLiteral("<tr class=\"wiersz_odsylacz\">");
             tresc += QStringLiteral("<td class=\"wiersz_dane_odsylacz\" ") + wciecie + QStringLiteral(">")
-                + OdnosnikOdsylacza(*this, w) + QStringLiteral("</td></tr>");
+                + OdnosnikOdsylacza(*this, w, pliki.at(w).value(0)) + QStringLiteral("</td></tr>");
             tresc += QStringLiteral("<tr><td class=\"wiersz_tresc\"  ") + wciecie + QStringLiteral(">")
                 + KodujHTML(ListaRobocza.Tekst(w, KolTresc)) + QStringLiteral("</td></tr>");
             UstawPostep(QStringLiteral("Odsyłacze"), QStringLiteral("Odsyłacz %1 z %2").arg(k).arg(n));

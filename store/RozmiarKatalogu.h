@@ -45,12 +45,15 @@ struct BX_RozmiarKatalogu
 // The nine row captions of the report: the eight sections, then "RAZEM".
 const QStringList &NazwyDzialow();
 
-// Measures the data folder. A missing file counts 0, as does a folder, a
-// name from list data that is not a bare file name, and any file that the
-// site build would not copy nor the publishing run send (PowodOdmowyPliku,
-// store/Funkcjegeo.h: a file of the data folder reached through a symbolic
-// link); a link counts the local file its full path names. Reads only list files that are there, so it never
-// creates one, and with no data folder it touches nothing at all.
+// Measures the data folder. An entry counts its files as the site build
+// copies them and the publishing run sends them (PlikiWpisow,
+// store/ZakresyDanych.h): a missing file counts 0, as does a name from list
+// data that is not a bare file name and any file refused (PowodOdmowyPliku,
+// store/Funkcjegeo.h: a folder, a file of the data folder reached through a
+// symbolic link); a link counts the local file its full path names, unless
+// an earlier link took its name in the site. Reads only list files that are
+// there, so it never creates one, and with no data folder it touches
+// nothing at all.
 BX_RozmiarKatalogu ObliczRozmiarKatalogu(const BX_PomiarKatalogu &pomiar);
 
 // Kilobytes as the report shows them, grouped by `separatorTysiecy` (the

@@ -1,8 +1,7 @@
-#include "settings/rdzen/RozmiarKatalogu.h"
+#include "store/RozmiarKatalogu.h"
 
 #include "store/Funkcjegeo.h"
 #include "store/ListaSekcji.h"
-#include "store/Odsylacze.h"
 #include "store/XMLModule.h"
 
 #include <QFileInfo>
@@ -22,11 +21,15 @@ double RozmiarPlikuDanychKB(const QString &sciezka, const QString &katalogDanych
     return PowodOdmowyPliku(sciezka, katalogDanych).isEmpty() ? RozmiarPlikuKB(sciezka) : 0.0;
 }
 
-// A file of the data folder named by list data; anything but a bare name
-// (an empty one names the folder itself) counts nothing.
-double RozmiarWKatalogu(const QString &katalogDanych, const QString &podkatalog, const QString &nazwa)
+// The kilobytes of the entries' files that go (PlikiWpisow).
+double RozmiarPlikow(const QList<QList<PlikWpisu>> &pliki)
 {
-    return JestNazwaPliku(nazwa) ? RozmiarPlikuDanychKB(katalogDanych + podkatalog + nazwa, katalogDanych) : 0.0;
+    double kb = 0.0;
+    for (const QList<PlikWpisu> &wpisu : pliki)
+        for (const PlikWpisu &plik : wpisu)
+            if (plik.Idzie())
+                kb += RozmiarPlikuKB(plik.Sciezka);
+    return kb;
 }
 
 // The one place the measure reads a section list. A list file that is not
@@ -109,49 +112,26 @@ BX_RozmiarKatalogu ObliczRozmiarKatalogu(const BX_PomiarKatalogu &pomiar)
         dzial.WszystkoKB = RozmiarPlikuDanychKB(katalog + plik, katalog);
         dzial.DoPublikacjiKB = dzial.WszystkoKB;
     };
-    // A section whose entries own files: `plikiWpisu` gives an entry's
-    // kilobytes; the ranges say which entries are to be published.
-    auto zWpisami = [&](BX_RozmiarDzialu &dzial, const OpisSekcji &sekcja, auto plikiWpisu) {
+    // A section whose entries own files: theirs as the site build copies
+    // them and the publishing run sends them (PlikiWpisow), of all entries
+    // and of those the ranges let through.
+    auto zWpisami = [&](BX_RozmiarDzialu &dzial, const OpisSekcji &sekcja) {
         dzial.WszystkoKB = RozmiarPlikuDanychKB(katalog + sekcja.NazwaPliku, katalog);
         dzial.DoPublikacjiKB = dzial.WszystkoKB;
         CzytajListe(modul, sekcja, katalog, lista, wynik.NieczytelneListy);
-        for (int w = 0; w < lista.LiczbaWierszy(); ++w) {
-            const double kb = plikiWpisu(w);
-            dzial.WszystkoKB += kb;
-            if (Opublikowany(sekcja.Kod, lista, w, zakres))
-                dzial.DoPublikacjiKB += kb;
-        }
+        BX_ZakresyDanych wszystkie;
+        wszystkie.UstawZakres(sekcja.Kod, ZakresWszystkie);
+        dzial.WszystkoKB += RozmiarPlikow(PlikiWpisow(sekcja.Kod, lista, wszystkie, katalog));
+        dzial.DoPublikacjiKB += RozmiarPlikow(PlikiWpisow(sekcja.Kod, lista, zakres, katalog));
     };
 
-    const QString historia = QStringLiteral("historia/");
-    const QString biogramy = QStringLiteral("biogramy/");
-    const QString galerie = QStringLiteral("galerie/");
-
     tylkoLista(wynik.Dzialy[0], SekcjaAktualnosci().NazwaPliku);
-    zWpisami(wynik.Dzialy[1], SekcjaHistoriaRodziny(), [&](int w) {
-        return RozmiarWKatalogu(katalog, historia, lista.Tekst(w, KolumnyHistoriiRodziny::KolNazwaPliku));
-    });
+    zWpisami(wynik.Dzialy[1], SekcjaHistoriaRodziny());
     tylkoLista(wynik.Dzialy[2], SekcjaKalendarium().NazwaPliku);
-    zWpisami(wynik.Dzialy[3], SekcjaBiogramy(), [&](int w) {
-        return RozmiarWKatalogu(katalog, biogramy, lista.Tekst(w, KolumnyBiogramow::KolNazwaPliku))
-            + RozmiarWKatalogu(katalog, biogramy, lista.Tekst(w, KolumnyBiogramow::KolFotoPliku));
-    });
+    zWpisami(wynik.Dzialy[3], SekcjaBiogramy());
     tylkoLista(wynik.Dzialy[4], SekcjaCiekawostki().NazwaPliku);
-    zWpisami(wynik.Dzialy[5], SekcjaFotogalerie(), [&](int w) {
-        double kb = 0.0;
-        if (const BX_Galeria *galeria = lista.Galeria(w))
-            for (const BX_PozycjaGalerii &zdjecie : galeria->Pliki)
-                if (JestNazwaPliku(zdjecie.Serwer))
-                    kb += RozmiarWKatalogu(katalog, galerie, QStringLiteral("min_") + zdjecie.Serwer)
-                        + RozmiarWKatalogu(katalog, galerie, zdjecie.Serwer);
-        return kb;
-    });
-    zWpisami(wynik.Dzialy[6], SekcjaOdsylacze(), [&](int w) {
-        // The file the site build would copy and the publishing run send.
-        const PlikOdsylacza plik = RozpoznajPlikOdsylacza(lista.Tekst(w, KolumnyOdsylaczy::KolURL),
-                                                          lista.Tekst(w, KolumnyOdsylaczy::KolSerwerPlik));
-        return plik.Sciezka.isEmpty() ? 0.0 : RozmiarPlikuKB(plik.Sciezka);
-    });
+    zWpisami(wynik.Dzialy[5], SekcjaFotogalerie());
+    zWpisami(wynik.Dzialy[6], SekcjaOdsylacze());
     tylkoLista(wynik.Dzialy[7], QStringLiteral("kontakt.rvf"));
 
     for (const BX_RozmiarDzialu &dzial : wynik.Dzialy) {
