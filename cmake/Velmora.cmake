@@ -23,6 +23,9 @@
 
 # What every library of windows may depend on besides its own core and Qt.
 set(VELMORA_DLA_OKIEN velmora_shared_ui velmora_store)
+# The folders in the README's order: dependencies point down this list, so a
+# core may depend on the core of a folder below its own, never above.
+set(VELMORA_FOLDERY app sections editor settings site publish report shared_ui store)
 
 function(velmora_library folder)
   set(dir ${CMAKE_SOURCE_DIR}/${folder})
@@ -43,6 +46,22 @@ function(velmora_library folder)
   endif()
 
   velmora_zaleznosci(deps ${target} ${ARGN})
+  if(folder MATCHES "^([^/]+)/rdzen$")
+    list(FIND VELMORA_FOLDERY ${CMAKE_MATCH_1} miejsce)
+    if(miejsce EQUAL -1)
+      message(FATAL_ERROR "${folder}/: the folder ${CMAKE_MATCH_1}/ is missing from VELMORA_FOLDERY (the README's list)")
+    endif()
+    foreach(dep IN LISTS deps)
+      if(dep MATCHES "^velmora_(.+)_rdzen$")
+        list(FIND VELMORA_FOLDERY ${CMAKE_MATCH_1} miejsce_dep)
+        if(miejsce_dep LESS miejsce)
+          message(FATAL_ERROR "${target} may not depend on ${dep}: the folder ${CMAKE_MATCH_1}/ stands above "
+                  "${folder}/ in the README's list, and dependencies point down it; what both cores need goes "
+                  "into store/")
+        endif()
+      endif()
+    endforeach()
+  endif()
   if(okna)
     foreach(dep IN LISTS deps)
       if(NOT dep MATCHES "^Qt6::" AND NOT dep IN_LIST VELMORA_DLA_OKIEN AND NOT dep STREQUAL "${target}_rdzen")
