@@ -14,6 +14,7 @@
 #include "editor/ZmianaTabeli.h"
 #include "shared_ui/Daneogolne.h"
 #include "store/DokumentRVF.h"
+#include "store/Funkcjegeo.h"
 #include "store/SiatkaKomorek.h"
 #include "store/TabeleZagniezdzone.h"
 #include "test_edytor_wspolne.h"
