@@ -462,6 +462,14 @@ std::unique_ptr<QTextDocument> DokumentRVF::Kopia(const QTextDocument &dokument)
     return kopia;
 }
 
+qsizetype DokumentRVF::Elementy(QByteArrayView html)
+{
+    qsizetype ile = 0;
+    for (const char z : html)
+        ile += z == '<' || z == '\n' || z == '&';
+    return ile + html.count("\xE2\x80\xA9");  // U+2029 in UTF-8
+}
+
 QByteArray DokumentRVF::Naglowek()
 {
     return kNaglowek;
@@ -514,6 +522,12 @@ DokumentRVF::Wynik DokumentRVF::WczytajZawartosc(const QByteArray &bajty, QTextD
     dokument->clear();
     if (!bajty.startsWith(kNaglowek)) {
         Blad(blad, QStringLiteral("nieznany format pliku"));
+        return Wynik::Nieczytelny;
+    }
+    // Counted in the bytes before anything reads them: too many pieces
+    // would take gigabytes and minutes to read.
+    if (Elementy(QByteArrayView(bajty).sliced(kNaglowek.size())) > kNajwiecejElementow) {
+        Blad(blad, QStringLiteral("dokument ma za dużo akapitów, komórek i znaczników (ponad %1)").arg(kNajwiecejElementow));
         return Wynik::Nieczytelny;
     }
     QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

@@ -13,6 +13,7 @@
 // every picture it can find, so a load and a save give the same bytes.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -30,6 +31,21 @@ public:
     // picture dialog allows); a loaded document is held to it.
     static constexpr int kNajwiekszyWymiar = 10000;
 
+    // The most places in a document's HTML that may each make a piece of
+    // its own in memory (Elementy): a paragraph of one letter, a line
+    // break or a table cell of a few bytes costs QTextDocument kilobytes
+    // when it reads them. At this many the worst such document takes about
+    // 400 MB and a few seconds to read; a long chapter of thousands of
+    // formatted paragraphs with tables and photos has a fraction of it. A
+    // document with more is refused before its HTML is read.
+    static constexpr qsizetype kNajwiecejElementow = 100000;
+
+    // How many such places the HTML (the file's bytes) has: every "<" (any
+    // tag, closing ones too), every line end (a paragraph in preformatted
+    // text), every "&" (a character reference may be a paragraph
+    // separator) and every paragraph separator written out.
+    static qsizetype Elementy(QByteArrayView html);
+
     enum class Wynik {
         Ok,          // read and in our format
         BrakPliku,   // no such file: an empty, new document
@@ -43,8 +59,9 @@ public:
     // dropped, and nothing outside the file is ever read. Tables nested
     // deeper than TabeleZagniezdzone::kNajwiecej become the text of their
     // cells; `tabeleSplaszczone` (if given) tells whether any did, so the
-    // user can be told. On Nieczytelny the document is left empty and `blad`
-    // names the reason.
+    // user can be told. A file with more than kNajwiecejElementow places
+    // (Elementy) is Nieczytelny, its HTML unread. On Nieczytelny the
+    // document is left empty and `blad` names the reason.
     static Wynik Wczytaj(const QString &sciezka, QTextDocument *dokument, QString *blad = nullptr,
                          bool *tabeleSplaszczone = nullptr);
 

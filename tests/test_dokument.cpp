@@ -3,7 +3,9 @@
 
 #include "store/DokumentRVF.h"
 #include "store/TabeleZagniezdzone.h"
+#include "test_edytor_wspolne.h"
 #include "wspolne/Obrazki.h"
+#include "wspolne/Pamiec.h"
 #include "wspolne/Srodowisko.h"
 
 #include <QBuffer>
@@ -127,6 +129,9 @@ private Q_SLOTS:
     void pierwszaLiniaNazywaFormat();
     void wczytaj_data();
     void wczytaj();
+    void zaDuzoElementow_data();
+    void zaDuzoElementow();
+    void dlugiDokument();
     void brakPliku();
     void obcyObrazNieWczytany();
     void wstawZObrazami();
@@ -416,6 +421,113 @@ void TestDokument::wczytaj()
     QVERIFY(!blad.isEmpty());
     // The file is left as it was.
     QCOMPARE(CzytajPlik(sciezka), bajty);
+}
+
+// A document of many tiny pieces (paragraphs of one letter, line breaks,
+// table cells, preformatted lines, paragraph separators): in memory each
+// costs kilobytes. One more than a document may hold is refused with the
+// reason before its HTML is read (with memory for the file's bytes only);
+// one at the limit is read.
+void TestDokument::zaDuzoElementow_data()
+{
+    QTest::addColumn<QByteArray>("przed");    // opens the body
+    QTest::addColumn<QByteArray>("kawalek");  // repeated to the limit
+    QTest::addColumn<bool>("ponad");
+    QTest::newRow("akapity") << QByteArray() << QByteArray("<p>a</p>") << true;
+    QTest::newRow("akapity do granicy") << QByteArray() << QByteArray("<p>a</p>") << false;
+    QTest::newRow("nowe linie") << QByteArray() << QByteArray("a<br>") << true;
+    QTest::newRow("komorki") << QByteArray("<table><tr>") << QByteArray("<td>a") << true;
+    QTest::newRow("wiersze") << QByteArray("<table>") << QByteArray("<tr><td>a") << true;
+    QTest::newRow("spany") << QByteArray() << QByteArray("<b>a</b><i>a</i>") << true;
+    QTest::newRow("tekst preformatowany") << QByteArray("<pre>") << QByteArray("a\n") << true;
+    QTest::newRow("separatory akapitow") << QByteArray() << QByteArray("a\xE2\x80\xA9") << true;
+    QTest::newRow("encje separatorow") << QByteArray() << QByteArray("a&#x2029;") << true;
+    QTest::newRow("znaczniki bez nazwy") << QByteArray() << QByteArray("<<") << true;
+}
+
+void TestDokument::zaDuzoElementow()
+{
+    QFETCH(QByteArray, przed);
+    QFETCH(QByteArray, kawalek);
+    QFETCH(bool, ponad);
+    // The HTML after the format line.
+    const QByteArray poczatek = "<html><body>" + przed;
+    const QByteArray koniec("</body></html>\n");
+    const qsizetype stale = DokumentRVF::Elementy(poczatek + koniec);
+    const qsizetype jeden = DokumentRVF::Elementy(kawalek);
+    const qsizetype ile = ponad ? (DokumentRVF::kNajwiecejElementow + 1 - stale + jeden - 1) / jeden
+                                : (DokumentRVF::kNajwiecejElementow - stale) / jeden;
+    const QByteArray html = poczatek + kawalek.repeated(ile) + koniec;
+    // Just over the limit (one piece less would do), or at it.
+    const qsizetype elementy = DokumentRVF::Elementy(html);
+    QCOMPARE(elementy > DokumentRVF::kNajwiecejElementow, ponad);
+    QVERIFY(ponad ? elementy - jeden <= DokumentRVF::kNajwiecejElementow
+                  : elementy + jeden > DokumentRVF::kNajwiecejElementow);
+    const QByteArray bajty = DokumentRVF::Naglowek() + html;
+    const QString sciezka = Sciezka(QStringLiteral("drobny.rvf"));
+    QVERIFY(ZapiszPlik(sciezka, bajty));
+
+    QTextDocument dokument;
+    dokument.setPlainText(QStringLiteral("poprzednia treść"));
+    QString blad;
+    Straznik straznik("dokument z wieloma drobnymi elementami", 60);
+    if (ponad) {
+        LimitPamieci limit(64);
+        QVERIFY(limit.Ustawiony());
+        QCOMPARE(DokumentRVF::Wczytaj(sciezka, &dokument, &blad), DokumentRVF::Wynik::Nieczytelny);
+    } else {
+        QCOMPARE(DokumentRVF::Wczytaj(sciezka, &dokument, &blad), DokumentRVF::Wynik::Ok);
+    }
+    if (ponad) {
+        QCOMPARE(blad, QStringLiteral("dokument ma za dużo akapitów, komórek i znaczników (ponad %1)")
+                           .arg(DokumentRVF::kNajwiecejElementow));
+        QVERIFY(dokument.isEmpty());
+        QCOMPARE(CzytajPlik(sciezka), bajty);
+    } else {
+        QCOMPARE(dokument.blockCount(), int(ile));
+    }
+}
+
+// A long chapter as the editor makes it (a thousand paragraphs of
+// formatted text, a table, photos) is far below that limit, and its file
+// reads back whole.
+void TestDokument::dlugiDokument()
+{
+    QTextDocument dokument;
+    QTextCursor c(&dokument);
+    QTextCharFormat gruby;
+    gruby.setFontWeight(QFont::Bold);
+    QTextCharFormat kolor;
+    kolor.setForeground(QColor(0x99, 0x33, 0x00));
+    kolor.setFontItalic(true);
+    for (int i = 0; i < 1000; ++i) {
+        if (i > 0)
+            c.insertBlock();
+        c.insertText(QStringLiteral("Dziadek Józef urodził się w roku %1 "
+                                    "w Zagórzu, a jego żona Maria w pobliskiej Łące; ").arg(1850 + i % 100));
+        c.insertText(QStringLiteral("ślub wzięli w kościele parafialnym "), gruby);
+        c.insertText(QStringLiteral("i mieli sześcioro dzieci, "), kolor);
+        c.insertText(QStringLiteral("z których czworo dożyło starości & przeniosło się do miasta."),
+                     QTextCharFormat());
+        if (i % 300 == 150) {
+            c.insertBlock();
+            c.insertImage(DokumentRVF::DodajObraz(&dokument, Jpeg()));
+        }
+    }
+    c.insertBlock();
+    QTextTable *tabela = c.insertTable(40, 4);
+    for (int w = 0; w < 40; ++w)
+        for (int k = 0; k < 4; ++k)
+            tabela->cellAt(w, k).firstCursorPosition().insertText(QStringLiteral("%1 r. %2").arg(w).arg(k), gruby);
+    const QByteArray bajty = DokumentRVF::Zawartosc(dokument);
+    QVERIFY2(DokumentRVF::Elementy(bajty) < DokumentRVF::kNajwiecejElementow / 5,
+             qPrintable(QString::number(DokumentRVF::Elementy(bajty))));
+    QTextDocument wczytany;
+    QString blad;
+    QCOMPARE(DokumentRVF::WczytajZawartosc(bajty, &wczytany, &blad), DokumentRVF::Wynik::Ok);
+    QCOMPARE(wczytany.blockCount(), dokument.blockCount());
+    QCOMPARE(DokumentRVF::Obrazy(wczytany).size(), 3);
+    QCOMPARE(DokumentRVF::Zawartosc(wczytany), bajty);
 }
 
 void TestDokument::brakPliku()

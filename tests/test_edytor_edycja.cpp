@@ -21,6 +21,7 @@
 #include "wspolne/Nagrywacze.h"
 #include "wspolne/Obrazki.h"
 #include "wspolne/Okna.h"
+#include "wspolne/Pamiec.h"
 #include "wspolne/Pliki.h"
 #include "wspolne/Srodowisko.h"
 
@@ -65,7 +66,6 @@
 #include <optional>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -259,30 +259,6 @@ bool PlikRzadki(const QString &sciezka, const QByteArray &poczatek, qint64 rozmi
         && ::ftruncate(fd, rozmiar) == 0;
     return ::close(fd) == 0 && zapisany;
 }
-
-// While it lives, the process may take at most `mb` megabytes of address
-// space more than it holds now: reading a file of gigabytes ends it.
-class LimitPamieci
-{
-public:
-    explicit LimitPamieci(qint64 mb)
-    {
-        ::getrlimit(RLIMIT_AS, &FPoprzedni);
-        QFile statm(QStringLiteral("/proc/self/statm"));
-        const qint64 strony = statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(0).toLongLong() : 0;
-        struct rlimit nowy = FPoprzedni;
-        nowy.rlim_cur = rlim_t(strony * ::sysconf(_SC_PAGESIZE) + (mb << 20));
-        FUstawiony = strony > 0 && ::setrlimit(RLIMIT_AS, &nowy) == 0;
-    }
-    ~LimitPamieci() { ::setrlimit(RLIMIT_AS, &FPoprzedni); }
-    bool Ustawiony() const { return FUstawiony; }
-    LimitPamieci(const LimitPamieci &) = delete;
-    LimitPamieci &operator=(const LimitPamieci &) = delete;
-
-private:
-    struct rlimit FPoprzedni;
-    bool FUstawiony = false;
-};
 
 }  // namespace
 
