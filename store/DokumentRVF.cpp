@@ -470,6 +470,15 @@ qsizetype DokumentRVF::Elementy(QByteArrayView html)
     return ile + html.count("\xE2\x80\xA9");  // U+2029 in UTF-8
 }
 
+QString DokumentRVF::PowodZaDuzego(QByteArrayView bajty)
+{
+    if (bajty.size() > kNajwiekszyDokument)
+        return QStringLiteral("plik jest za duży (ponad %1 MB)").arg(kNajwiekszyDokument >> 20);
+    if (Elementy(bajty.startsWith(kNaglowek) ? bajty.sliced(kNaglowek.size()) : bajty) > kNajwiecejElementow)
+        return QStringLiteral("dokument ma za dużo akapitów, komórek i znaczników (ponad %1)").arg(kNajwiecejElementow);
+    return QString();
+}
+
 QByteArray DokumentRVF::Naglowek()
 {
     return kNaglowek;
@@ -526,8 +535,8 @@ DokumentRVF::Wynik DokumentRVF::WczytajZawartosc(const QByteArray &bajty, QTextD
     }
     // Counted in the bytes before anything reads them: too many pieces
     // would take gigabytes and minutes to read.
-    if (Elementy(QByteArrayView(bajty).sliced(kNaglowek.size())) > kNajwiecejElementow) {
-        Blad(blad, QStringLiteral("dokument ma za dużo akapitów, komórek i znaczników (ponad %1)").arg(kNajwiecejElementow));
+    if (const QString powod = PowodZaDuzego(bajty); !powod.isEmpty()) {
+        Blad(blad, powod);
         return Wynik::Nieczytelny;
     }
     QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -641,7 +650,14 @@ bool DokumentRVF::Zapisz(const QTextDocument &dokument, const QString &sciezka, 
         Blad(blad, dowiazanie);
         return false;
     }
-    return ZapiszPlikAtomowo(sciezka, Zawartosc(dokument), blad);
+    // A document that could not be read back is not written: the file
+    // keeps what it held, and the editor keeps the text to be shortened.
+    const QByteArray bajty = Zawartosc(dokument);
+    if (const QString powod = PowodZaDuzego(bajty); !powod.isEmpty()) {
+        Blad(blad, powod + QStringLiteral(": nie dałoby się go potem otworzyć; podziel go na mniejsze części"));
+        return false;
+    }
+    return ZapiszPlikAtomowo(sciezka, bajty, blad);
 }
 
 QString DokumentRVF::DodajObraz(QTextDocument *dokument, const QByteArray &bajty)

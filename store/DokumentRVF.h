@@ -46,6 +46,12 @@ public:
     // separator) and every paragraph separator written out.
     static qsizetype Elementy(QByteArrayView html);
 
+    // Why a document file of these bytes (its first line included) is too
+    // large to be read: more than kNajwiekszyDokument bytes or more than
+    // kNajwiecejElementow places. Empty when it may be read. Wczytaj refuses
+    // such a file and Zapisz never writes one.
+    static QString PowodZaDuzego(QByteArrayView bajty);
+
     enum class Wynik {
         Ok,          // read and in our format
         BrakPliku,   // no such file: an empty, new document
@@ -65,7 +71,9 @@ public:
     static Wynik Wczytaj(const QString &sciezka, QTextDocument *dokument, QString *blad = nullptr,
                          bool *tabeleSplaszczone = nullptr);
 
-    // Writes the document whole (temporary file renamed into place).
+    // Writes the document whole (temporary file renamed into place). A
+    // document too large to be read back (PowodZaDuzego) is not written: the
+    // file stays as it was and `blad` says why.
     static bool Zapisz(const QTextDocument &dokument, const QString &sciezka, QString *blad = nullptr);
 
     // The bytes Zapisz writes.

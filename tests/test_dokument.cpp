@@ -131,6 +131,7 @@ private Q_SLOTS:
     void wczytaj();
     void zaDuzoElementow_data();
     void zaDuzoElementow();
+    void zapisPonadLimit();
     void dlugiDokument();
     void brakPliku();
     void obcyObrazNieWczytany();
@@ -486,6 +487,32 @@ void TestDokument::zaDuzoElementow()
     } else {
         QCOMPARE(dokument.blockCount(), int(ile));
     }
+}
+
+// A document grown in the editor beyond what can be read back is not
+// written: the file keeps what it held and the reason says what to do.
+void TestDokument::zapisPonadLimit()
+{
+    const QString sciezka = Sciezka(QStringLiteral("rosnacy.rvf"));
+    QTextDocument maly;
+    maly.setPlainText(QStringLiteral("poprzednia treść"));
+    QVERIFY(DokumentRVF::Zapisz(maly, sciezka));
+    const QByteArray przedtem = CzytajPlik(sciezka);
+
+    QTextDocument dokument;
+    QTextCursor c(&dokument);
+    for (qsizetype i = 0; i < DokumentRVF::kNajwiecejElementow / 2; ++i) {
+        if (i > 0)
+            c.insertBlock();
+        c.insertText(QStringLiteral("a"));
+    }
+    QString blad;
+    QVERIFY(!DokumentRVF::Zapisz(dokument, sciezka, &blad));
+    QCOMPARE(blad, QStringLiteral("dokument ma za dużo akapitów, komórek i znaczników (ponad %1): nie dałoby się "
+                                  "go potem otworzyć; podziel go na mniejsze części")
+                       .arg(DokumentRVF::kNajwiecejElementow));
+    QCOMPARE(CzytajPlik(sciezka), przedtem);
+    QVERIFY(!DokumentRVF::PowodZaDuzego(DokumentRVF::Zawartosc(dokument)).isEmpty());
 }
 
 // A long chapter as the editor makes it (a thousand paragraphs of
