@@ -246,9 +246,11 @@ void TestRdzenPublikacji::calyPrzebieg()
     QCOMPARE(Kolumna(SekcjaFotogalerie(), glowny.value("fotogalerie.xml"), KolumnyFotogalerii::KolNazwa, Robocze(),
                      &galerie),
              QStringList({"Rodzinne"}));
-    // Only the photos sent, each naming its file on the service.
+    // Only the photos sent, each naming its file on the service, and the
+    // gallery's count says as many.
     QVERIFY(galerie.Galeria(0));
     QCOMPARE(galerie.Galeria(0)->LiczbaPozycji(), 2);
+    QCOMPARE(galerie.Tekst(0, KolumnyFotogalerii::KolLiczbaZdjec), QStringLiteral("2"));
     QCOMPARE(galerie.Galeria(0)->Pozycja(0).Plik, Zdjecie(1));
     QCOMPARE(galerie.Galeria(0)->Pozycja(1).Plik, Zdjecie(3));
     QCOMPARE(galerie.Galeria(0)->Pozycja(1).Nazwa, QStringLiteral("Sad"));

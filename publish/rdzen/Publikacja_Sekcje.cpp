@@ -214,7 +214,8 @@ TKrok TPublikacja::PublikujFotogalerie()
                 if (!dalej)
                     co_return false;
                 if (!jest) {
-                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeZdjecie(zdjecie.Nazwa), zdjecie.Sciezka, FOpcje.KatalogDanych);
+                    dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeZdjecie(zdjecie.Nazwa), zdjecie.Sciezka,
+                                         FOpcje.KatalogDanych);
                     if (!dalej)
                         co_return false;
                     dalej = co_await Wyslij(FKlient->Adresy().OdsylaczeZdjecie(miniatura.Nazwa), miniatura.Sciezka,
@@ -234,8 +235,10 @@ TKrok TPublikacja::PublikujFotogalerie()
             if (Zatrzymany())
                 co_return false;
         }
-        if (zdjec > 0)
+        if (zdjec > 0) {
             FLista.Galeria(g)->Pliki = wyslaneZdjecia;
+            FLista.UstawTekst(g, KolumnyFotogalerii::KolLiczbaZdjec, QString::number(wyslaneZdjecia.size()));
+        }
         PostepCzesci(700, g, n);
     }
     co_return co_await WyslijListe(sekcja, wysylane);
