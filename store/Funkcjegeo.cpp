@@ -1,8 +1,7 @@
 #include "store/Funkcjegeo.h"
 
 #include "store/Galeria.h"
-#include "store/GaleriaZdjec.h"
-#include "store/ZakresyDanych.h"
+#include "store/KatalogiDanych.h"
 
 #include <QCursor>
 #include <QDateTime>

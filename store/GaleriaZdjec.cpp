@@ -6,11 +6,6 @@
 
 #include <QFile>
 
-QString KatalogGalerii(const QString &katalogDanych)
-{
-    return katalogDanych + QStringLiteral("galerie/");
-}
-
 bool PrzygotujZdjecieGalerii(const QString &zrodlo, const QString &katalogGalerii, const QString &serwer,
                              QString *blad)
 {

@@ -5,6 +5,8 @@
 // 140 pixels wide. The viewer of the gallery pages gets the photos as two
 // script arrays of strings, `photos` (addresses) and `opisy` (captions).
 
+#include "store/KatalogiDanych.h"
+
 #include <QString>
 
 struct BX_PozycjaGalerii;
@@ -12,10 +14,8 @@ struct BX_PozycjaGalerii;
 constexpr int SzerokoscZdjeciaGalerii = 570;
 constexpr int SzerokoscMiniaturyGalerii = 140;
 
-// The gallery folder of a data folder (ends in "/"): katalogDanych + "galerie/".
-QString KatalogGalerii(const QString &katalogDanych);
-// The thumbnail's file name of a stored photo.
-inline QString NazwaMiniatury(const QString &serwer) { return QStringLiteral("min_") + serwer; }
+// The gallery folder, KatalogGalerii, and a photo's thumbnail name,
+// NazwaMiniatury: store/KatalogiDanych.h.
 
 // Converts the chosen picture into the photo `serwer` and its thumbnail in
 // `katalogGalerii`. False, with the reason in `blad` (as

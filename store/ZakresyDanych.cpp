@@ -3,7 +3,6 @@
 #include "store/ZakresyDanych.h"
 
 #include "store/Funkcjegeo.h"
-#include "store/GaleriaZdjec.h"
 
 #include <QHash>
 
@@ -70,22 +69,6 @@ bool Opublikowany(KodSekcji kod, const ListaSekcji &lista, int wiersz, const BX_
     const QString znak = lista.Tekst(wiersz, sekcja->KolumnaPublikacji);
     // News count while they are not archived; every other entry when marked.
     return kod == KodSekcji::Aktualnosci ? znak.isEmpty() : znak == Tak();
-}
-
-QString KatalogHistorii(const QString &katalogDanych)
-{
-    return katalogDanych + QStringLiteral("historia/");
-}
-
-QString KatalogBiogramow(const QString &katalogDanych)
-{
-    return katalogDanych + QStringLiteral("biogramy/");
-}
-
-QStringList KatalogiWpisow(const QString &katalogDanych)
-{
-    return {KatalogBiogramow(katalogDanych).chopped(1), KatalogGalerii(katalogDanych).chopped(1),
-            KatalogHistorii(katalogDanych).chopped(1)};
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Which entries of each section go to the family's site: the one rule the
 // site build, the publishing run and the data-folder size report share.
 
+#include "store/KatalogiDanych.h"
 #include "store/ListaSekcji.h"
 #include "store/Odsylacze.h"
 
@@ -41,16 +42,7 @@ bool Opublikowany(KodSekcji kod, const ListaSekcji &lista, int wiersz, const BX_
 
 // --- The files of an entry ---
 
-// The data folder's folders of the entries' files (each ends in "/"), named
-// here alone: the family-history chapters' documents, and the biographies'
-// documents and photographs. The gallery photos and their thumbnails lie in
-// KatalogGalerii under NazwaMiniatury (store/GaleriaZdjec.h).
-QString KatalogHistorii(const QString &katalogDanych);
-QString KatalogBiogramow(const QString &katalogDanych);
-// The three folders of the entries' files, the galleries' too, each as the
-// folder itself (no "/" at its end, so a symbolic link there is seen as
-// one): the biographies', the galleries', the family history's.
-QStringList KatalogiWpisow(const QString &katalogDanych);
+// The folders they lie in: store/KatalogiDanych.h.
 
 // What a file is to its entry.
 enum class RodzajPlikuWpisu {
