@@ -437,7 +437,9 @@ bool TRichViewEdit::WstawPliki(const QList<QUrl> &adresy)
         const QString plik = adres.toLocalFile();
         const QString rozszerzenie = QFileInfo(plik).suffix().toLower();
         QFile zrodlo;
-        QString powod = OtworzDoOdczytu(zrodlo, plik, {qMax(kNajwiekszyObraz, kNajwiekszyDokument)});
+        // The picture limit holds a document dropped here too.
+        static_assert(kNajwiekszyDokument <= kNajwiekszyObraz);
+        QString powod = OtworzDoOdczytu(zrodlo, plik, {kNajwiekszyObraz});
         // Told from the file opened, never by opening the name again, and
         // before its bytes are read: a picture (or a file named as one) by
         // its size and header.

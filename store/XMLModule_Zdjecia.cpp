@@ -516,8 +516,6 @@ QImage ObrazZKatalogu(const QString &sciezka, const QString &katalog)
 
 QString PowodOdmowyObrazu(QFile &plik)
 {
-    if (plik.size() > kNajwiekszyObraz)
-        return QStringLiteral("plik jest za duży (ponad %1 MB)").arg(kNajwiekszyObraz >> 20);
     QString powod;
     {
         // The file's name stays the reader's hint of the format.

@@ -34,10 +34,10 @@ QString BladObrazu(const QString &zrodlo);
 // what was opened.
 // Null when there is no such picture or it may not or cannot be read.
 QImage ObrazZKatalogu(const QString &sciezka, const QString &katalog);
-// Why the picture file opened in `plik` (by OtworzDoOdczytu) is refused
-// before its bytes are read: larger than kNajwiekszyObraz (its size
-// taken from the opened file), no picture in a format the program reads, or
-// a picture whose header gives more pixels than the program decodes
+// Why the picture file opened in `plik` (by OtworzDoOdczytu, whose limit,
+// kNajwiekszyObraz, has already refused a larger file) is refused before its
+// bytes are read: no picture in a format the program reads, or a picture
+// whose header gives more pixels than the program decodes
 // (QImageReader's allocation limit, four bytes a pixel). Empty when it may
 // be read; only its header is read, and the file is left at its start.
 QString PowodOdmowyObrazu(QFile &plik);
